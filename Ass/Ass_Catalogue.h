@@ -1,0 +1,19 @@
+#pragma once
+// Reading the catalogue from a reply (the session fetch's user.CT_GHP and the grade change
+// read the same body), the unit tree in its wire form, and the download of missing edition
+// covers. A reply is read whole into new lists first and only then swapped in, so an error
+// midway leaves the old catalogue as it was.
+#include <QDomElement>
+
+class Data_Unit;
+
+class Ass_Catalogue {
+public:
+    static void FunAssHeader(const QDomElement &reply); // nowdt, ais, asis, ams, logo
+    static void FunAssBody(const QDomElement &reply);   // bbi, pcs, group
+    // The units of a book from its wire form: dy (id, name) / reason (prtid, prtname) /
+    // rsn (rsnid, rsnname).
+    static Data_Unit FunAssUnits(const QDomElement &parent);
+    // Downloads every cover of the subjects' cover lists that is not stored yet.
+    static void FunLoaderBookLogoPicture();
+};

@@ -1,0 +1,81 @@
+#include "Basic/Basic_Loader.h"
+
+#include "Ass/Ass_Picture.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Platform/Codec.h"
+#include "Platform/Http.h"
+#include "Platform/Picture.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+bool webAddress(const QUrl &u)
+{
+    const QString s = u.scheme().toLower();
+    return u.isValid() && (s == QLatin1String("http") || s == QLatin1String("https")) && !u.host().isEmpty();
+}
+
+void later(std::function<void()> f)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [f = std::move(f)] { if (f) f(); });
+}
+} // namespace
+
+QString Basic_Loader::FunJoin(const QString &base, const QString &path)
+{
+    const QUrl b(base);
+    const QUrl joined(base + path);
+    if (!webAddress(b) || !webAddress(joined))
+        return QString();
+    // A path that names another host (or a user part) must not steer the download away.
+    if (joined.host().compare(b.host(), Qt::CaseInsensitive) != 0 || joined.port() != b.port() ||
+        !joined.userInfo().isEmpty())
+        return QString();
+    return base + path;
+}
+
+void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
+                                    std::function<void()> fail)
+{
+    if (Basic_Local::FunJuge(path)) {
+        Basic_Local::FunGetPicture(path, std::move(ok), std::move(fail));
+        return;
+    }
+    const QString address = Basic_Local::FunSafePath(path) ? FunJoin(base, path) : QString();
+    if (address.isEmpty()) {
+        later(std::move(fail));
+        return;
+    }
+    Platform::HttpClient::get(QUrl(address), [path, ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
+        const QImage pic = r.ok ? Platform::Picture::decode(r.body) : QImage();
+        if (pic.isNull()) {
+            if (fail)
+                fail();
+            return;
+        }
+        Basic_SavePicture::FunSave(Ass_Picture::FunAssPicture(pic), path);
+        if (ok)
+            ok(pic);
+    });
+}
+
+void Basic_Loader::FunLoaderSound(const QString &address, std::function<void(const QByteArray &)> ok,
+                                  std::function<void()> fail)
+{
+    const QUrl url = QUrl::fromEncoded(Platform::Codec::encodeUri(address).toLatin1(), QUrl::StrictMode);
+    if (!webAddress(url)) {
+        later(std::move(fail));
+        return;
+    }
+    Platform::HttpClient::get(url, [ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
+        if (r.ok && !r.body.isEmpty()) {
+            if (ok)
+                ok(r.body);
+        } else if (fail) {
+            fail();
+        }
+    });
+}

@@ -1,0 +1,137 @@
+#include "Basic/Basic_Local.h"
+
+#include "Basic/Basic_Error.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Basic/Basic_Xml.h"
+#include "Platform/Picture.h"
+#include "Platform/Storage.h"
+
+#include <QDir>
+
+bool Basic_Local::FunSafePath(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)) || path.contains(QLatin1Char('\\')))
+        return false;
+    if (path.startsWith(QLatin1Char('/')))
+        return false;
+    if (path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter())
+        return false;
+    const QStringList segments = path.split(QLatin1Char('/'));
+    for (const QString &s : segments)
+        if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
+            return false;
+    // The cleaned path must stay under the storage folder.
+    const QString root = Platform::Storage::storageRoot();
+    const QString full = QDir::cleanPath(Platform::Storage::inStorage(path));
+    return full.startsWith(root + QLatin1Char('/'));
+}
+
+bool Basic_Local::FunJuge(const QString &path)
+{
+    if (!FunSafePath(path))
+        return false;
+    if (Basic_SavePicture::FunWaiting(path))
+        return true;
+    return Platform::Files::isFile(Platform::Storage::inStorage(path));
+}
+
+QByteArray Basic_Local::FunRead(const QString &path)
+{
+    if (!FunSafePath(path))
+        throw Basic_Error(QStringLiteral("path refused"));
+    auto bytes = Platform::Files::read(Platform::Storage::inStorage(path));
+    if (!bytes)
+        throw Basic_Error(QStringLiteral("file missing: ") + path);
+    return *bytes;
+}
+
+void Basic_Local::FunWrite(const QString &path, const QByteArray &bytes)
+{
+    if (!FunSafePath(path))
+        throw Basic_Error(QStringLiteral("path refused"));
+    QString error;
+    if (!Platform::Files::writeAtomic(Platform::Storage::inStorage(path), bytes, &error))
+        throw Basic_Error(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + error);
+}
+
+QDomElement Basic_Local::FunGetXML(const QString &path)
+{
+    return Basic_Xml::FunParse(QString::fromUtf8(FunRead(path)), false);
+}
+
+QDomElement Basic_Local::FunGetInstalXML(const QString &path)
+{
+    if (!FunSafePath(path))
+        throw Basic_Error(QStringLiteral("path refused"));
+    auto bytes = Platform::Files::read(Platform::Storage::inInstall(path));
+    if (!bytes)
+        throw Basic_Error(QStringLiteral("install file missing: ") + path);
+    return Basic_Xml::FunParse(QString::fromUtf8(*bytes), false);
+}
+
+void Basic_Local::FunSaveXML(const QString &path, const QString &text) { FunWrite(path, text.toUtf8()); }
+
+void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail)
+{
+    if (!FunSafePath(path)) {
+        if (fail)
+            fail();
+        return;
+    }
+    const QImage waiting = Basic_SavePicture::FunWaitingPicture(path);
+    if (!waiting.isNull()) {
+        if (ok)
+            ok(waiting.copy());
+        return;
+    }
+    auto bytes = Platform::Files::read(Platform::Storage::inStorage(path));
+    if (!bytes) {
+        if (fail)
+            fail();
+        return;
+    }
+    Platform::Picture::decodeLater(*bytes, [ok = std::move(ok), fail = std::move(fail)](const QImage &img) {
+        if (img.isNull()) {
+            if (fail)
+                fail();
+        } else if (ok) {
+            ok(img);
+        }
+    });
+}
+
+QByteArray Basic_Local::FunGetPictureData(const QString &path) { return FunRead(path); }
+
+void Basic_Local::FunSavePicture(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes); }
+
+void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes); }
+
+QByteArray Basic_Local::FunGetSound(const QString &path) { return FunRead(path); }
+
+void Basic_Local::FunDeleteFile(const QString &path)
+{
+    if (path.isEmpty() || !FunSafePath(path))
+        return;
+    const bool dropped = Basic_SavePicture::FunDrop(path);
+    const QString full = Platform::Storage::inStorage(path);
+    if (Platform::Files::isFile(full)) {
+        if (!Platform::Files::remove(full))
+            throw Basic_Error(QStringLiteral("cannot delete ") + path);
+    } else if (!dropped) {
+        throw Basic_Error(QStringLiteral("file missing: ") + path);
+    }
+}
+
+QString Basic_Local::FunMoveAside(const QString &path)
+{
+    if (!FunSafePath(path))
+        return QString();
+    return Platform::Files::moveAside(Platform::Storage::inStorage(path));
+}
+
+void Basic_Local::FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes)
+{
+    if (!oldPath.isEmpty() && oldPath != newPath && FunJuge(oldPath))
+        FunDeleteFile(oldPath);
+    FunWrite(newPath, bytes);
+}

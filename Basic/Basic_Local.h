@@ -1,0 +1,43 @@
+#pragma once
+// The one gateway to files. Every path is relative to the storage folder and passes one
+// guard first: a path that could leave the storage folder counts as not present, so
+// nothing is read, written, moved, deleted or cached under it.
+#include <QByteArray>
+#include <QDomElement>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class Basic_Local {
+public:
+    // True for a relative path made only of plain segments: no absolute path, drive or UNC
+    // prefix, backslash, empty, "." or ".." segment, or NUL.
+    static bool FunSafePath(const QString &path);
+
+    // The file exists, or its picture waits in the JPEG write queue.
+    static bool FunJuge(const QString &path);
+    // Reads and parses a stored XML file; a file of zero length gives a null root. Raises
+    // Basic_Error when the file is missing or not well-formed.
+    static QDomElement FunGetXML(const QString &path);
+    static QDomElement FunGetInstalXML(const QString &path);
+    // Replaces the file whole (temporary file, then rename), creating missing folders.
+    static void FunSaveXML(const QString &path, const QString &text);
+    // ok runs at once for a queued picture, later for a decoded file; fail at once when
+    // there is neither, later when the file is no picture.
+    static void FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail);
+    static QByteArray FunGetPictureData(const QString &path);
+    static void FunSavePicture(const QString &path, const QByteArray &bytes);
+    static void FunSaveSound(const QString &path, const QByteArray &bytes);
+    static QByteArray FunGetSound(const QString &path);
+    // Deletes the file (an empty path is ignored). A picture still waiting in the write
+    // queue is dropped from it instead.
+    static void FunDeleteFile(const QString &path);
+    // Keeps a damaged file under a new name so that it is no longer read.
+    static QString FunMoveAside(const QString &path);
+    // Writes the bytes under newPath and deletes oldPath; the same bytes end up in place.
+    static void FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes);
+
+private:
+    static QByteArray FunRead(const QString &path);
+    static void FunWrite(const QString &path, const QByteArray &bytes);
+};

@@ -1,0 +1,87 @@
+#include "Basic/Basic_Net.h"
+
+#include "BuildSettings.h"
+#include "Basic/Ass/Ass_B_Decryption.h"
+#include "Basic/Ass/Ass_B_Encryption.h"
+#include "Basic/Ass/Ass_B_NetRandom.h"
+#include "Basic/Basic_Error.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Xml.h"
+#include "Platform/Http.h"
+#include "Var/Var_Basic.h"
+
+QString Basic_Net::FunFrameRequest(const QString &text)
+{
+    const QString scrambled = Ass_B_Encryption::FunReturnEncryption(text);
+    const int offset = std::min<int>(BuildSettings::WireRequestFillerOffset, static_cast<int>(scrambled.size()));
+    return scrambled.left(offset) + Ass_B_NetRandom::FunAssRandom(BuildSettings::WireRequestFillerLength) +
+           scrambled.mid(offset);
+}
+
+QDomElement Basic_Net::FunReadReply(const QByteArray &body)
+{
+    const QString cut = Ass_B_Decryption::FunCutReply(QString::fromUtf8(body));
+    return Basic_Xml::FunParse(Ass_B_Decryption::FunReturnDecryption(cut), true);
+}
+
+int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
+{
+    const QDomElement s = Basic_Xml::FunChild(reply, QStringLiteral("success"));
+    *present = !s.isNull() && !Basic_Xml::FunText(s).isEmpty();
+    return Basic_Xml::FunInt(reply, QStringLiteral("success"));
+}
+
+Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure)
+{
+    Ptr net(new Basic_Net());
+    net->fun_Success = std::move(onSuccess);
+    net->fun_Failure = std::move(onFailure);
+    Platform::HttpClient::postText(QUrl(Var_Basic::Net_Address), FunFrameRequest(text),
+                                   [net](const Platform::HttpReply &reply) { net->FunOutcome(reply); });
+    return net;
+}
+
+void Basic_Net::FunFail(int kind)
+{
+    if (boo_FailureCalled)
+        return;
+    boo_FailureCalled = true;
+    Var_Basic::Net_Failure_Type = kind;
+    if (fun_Failure)
+        fun_Failure();
+}
+
+void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
+{
+    // Keep ourselves alive through the callbacks, then let go of them, which frees whatever
+    // command object they hold.
+    const Ptr keep = shared_from_this();
+    if (!reply.ok) {
+        try {
+            FunFail(3);
+        } catch (...) {
+        }
+    } else {
+        try {
+            xml_Return = FunReadReply(reply.body);
+            bool present = false;
+            const int success = FunSuccessOf(xml_Return, &present);
+            if (present && success == 1) {
+                if (fun_Success)
+                    fun_Success();
+            } else if (present && success == 0) {
+                Var_Basic::Net_Failure_Message = Basic_Xml::FunText(xml_Return, QStringLiteral("msg"));
+                FunFail(1);
+            } else if (present && success == -1) {
+                Basic_Loading::FunRemove();
+            }
+        } catch (...) {
+            try {
+                FunFail(2);
+            } catch (...) {
+            }
+        }
+    }
+    fun_Success = nullptr;
+    fun_Failure = nullptr;
+}

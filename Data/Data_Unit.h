@@ -1,0 +1,32 @@
+#pragma once
+// The units of one book (a subject in one edition), each with its two-level tree of wrong
+// reasons, as parallel lists. Counts bound every loop; ids stay the texts that arrived.
+#include <QList>
+#include <QString>
+
+class Data_Unit {
+public:
+    Data_Unit() { FunInit(); }
+    void FunInit()
+    {
+        Unit_Num = 0;
+        Unit_Id.clear();
+        Unit_Name.clear();
+        Unit_WrongReason_Num.clear();
+        Unit_WrongReason_Id.clear();
+        Unit_WrongReason_Name.clear();
+        Unit_WrongReason_SubNum.clear();
+        Unit_WrongReason_SubId.clear();
+        Unit_WrongReason_SubName.clear();
+    }
+
+    int Unit_Num;
+    QList<QString> Unit_Id;
+    QList<QString> Unit_Name;
+    QList<int> Unit_WrongReason_Num;
+    QList<QList<QString>> Unit_WrongReason_Id;
+    QList<QList<QString>> Unit_WrongReason_Name;
+    QList<QList<int>> Unit_WrongReason_SubNum;
+    QList<QList<QList<QString>>> Unit_WrongReason_SubId;
+    QList<QList<QList<QString>>> Unit_WrongReason_SubName;
+};

@@ -1,0 +1,63 @@
+#include "Local/Local_UserMessage.h"
+
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_Xml.h"
+#include "Platform/SecretStore.h"
+#include "Var/Var_Basic.h"
+
+void Local_UserMessage::FunDefaults()
+{
+    Var_Basic::User_Local_Id = -1;
+    Var_Basic::User_Local_NickName.clear();
+    Var_Basic::User_Local_Sex = 1;
+    Var_Basic::User_Local_Name.clear();
+    Var_Basic::User_Local_GradeId = 0;
+    Var_Basic::User_Local_GraceSemester = 0;
+    Var_Basic::User_Local_Password.clear();
+    Var_Basic::User_Local_OpenId.clear();
+    Var_Basic::User_Local_LoginType = 0;
+    Var_Basic::User_Local_LoginHasFirst = 1;
+    Var_Basic::App_Introduction = 0;
+}
+
+void Local_UserMessage::FunGet()
+{
+    const QDomElement root = Basic_Local::FunGetXML(Var_Basic::Local_UserMessage_Address);
+    Var_Basic::User_Local_Id = Basic_Xml::FunInt(root, QStringLiteral("id"));
+    Var_Basic::User_Local_NickName = Basic_Xml::FunText(root, QStringLiteral("nickname"));
+    Var_Basic::User_Local_Sex = Basic_Xml::FunInt(root, QStringLiteral("sex"));
+    Var_Basic::User_Local_Name = Basic_Xml::FunText(root, QStringLiteral("name"));
+    Var_Basic::User_Local_GradeId = Basic_Xml::FunInt(root, QStringLiteral("gradeid"));
+    Var_Basic::User_Local_GraceSemester = Basic_Xml::FunInt(root, QStringLiteral("gracesemester"));
+    // A file written by an earlier version may still hold the password in the clear; the
+    // next save moves it into the protected store.
+    const QString stored = Platform::SecretStore::value(FunPasswordKey());
+    Var_Basic::User_Local_Password = stored.isEmpty() ? Basic_Xml::FunText(root, QStringLiteral("password")) : stored;
+    Var_Basic::User_Local_OpenId = Basic_Xml::FunText(root, QStringLiteral("openid"));
+    Var_Basic::User_Local_LoginType = Basic_Xml::FunInt(root, QStringLiteral("logintype"));
+    Var_Basic::User_Local_LoginHasFirst = Basic_Xml::FunInt(root, QStringLiteral("loginhasfirst"));
+    if (Basic_Xml::FunHas(root, QStringLiteral("appintroduction")))
+        Var_Basic::App_Introduction = Basic_Xml::FunInt(root, QStringLiteral("appintroduction"));
+    else
+        Var_Basic::App_Introduction = Var_Basic::User_Local_LoginType == 0 ? 0 : 1;
+}
+
+void Local_UserMessage::FunSave()
+{
+    Platform::SecretStore::setValue(FunPasswordKey(), Var_Basic::User_Local_Password);
+    Basic_XmlText x;
+    x.Begin(QStringLiteral("root"))
+        .Add(QStringLiteral("id"), Var_Basic::User_Local_Id)
+        .Add(QStringLiteral("nickname"), Var_Basic::User_Local_NickName)
+        .Add(QStringLiteral("sex"), Var_Basic::User_Local_Sex)
+        .Add(QStringLiteral("name"), Var_Basic::User_Local_Name)
+        .Add(QStringLiteral("gradeid"), Var_Basic::User_Local_GradeId)
+        .Add(QStringLiteral("gracesemester"), Var_Basic::User_Local_GraceSemester)
+        .Add(QStringLiteral("password"), QString())
+        .Add(QStringLiteral("openid"), Var_Basic::User_Local_OpenId)
+        .Add(QStringLiteral("logintype"), Var_Basic::User_Local_LoginType)
+        .Add(QStringLiteral("loginhasfirst"), Var_Basic::User_Local_LoginHasFirst)
+        .Add(QStringLiteral("appintroduction"), Var_Basic::App_Introduction)
+        .End(QStringLiteral("root"));
+    Basic_Local::FunSaveXML(Var_Basic::Local_UserMessage_Address, x.FunText());
+}

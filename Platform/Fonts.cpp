@@ -1,0 +1,52 @@
+#include "Platform/Fonts.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace Platform {
+
+namespace {
+bool g_registered = false;
+const char *const kFontFiles[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+};
+} // namespace
+
+QString Fonts::family() { return QStringLiteral("手机字体"); }
+
+bool Fonts::registerAppFont()
+{
+    if (g_registered)
+        return true;
+    QString real;
+    for (const char *path : kFontFiles) {
+        if (!QFileInfo::exists(QString::fromLatin1(path)))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+        if (id >= 0) {
+            const QStringList fams = QFontDatabase::applicationFontFamilies(id);
+            if (!fams.isEmpty()) {
+                real = fams.first();
+                break;
+            }
+        }
+    }
+    if (real.isEmpty())
+        real = QStringLiteral("WenQuanYi Micro Hei"); // installed system-wide through fontconfig
+    QFont::insertSubstitution(family(), real);
+    g_registered = true;
+    return true;
+}
+
+QFont Fonts::font(double size)
+{
+    registerAppFont();
+    QFont f(family());
+    f.setPixelSize(qMax(1, qRound(size)));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+} // namespace Platform

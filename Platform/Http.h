@@ -1,0 +1,38 @@
+#pragma once
+// HTTP on the one app thread: every call returns at once and its callback runs later
+// from the event loop, exactly once.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace Platform {
+
+struct HttpReply {
+    bool ok = false;        // false on a connection error or an error status
+    int status = 0;         // HTTP status, 0 when no response came
+    QByteArray body;
+};
+
+using HttpCallback = std::function<void(const HttpReply &)>;
+using QueryItems = QList<QPair<QString, QString>>;
+
+class HttpClient {
+public:
+    // A text body, sent with the default form content type as a browser's form post.
+    static void postText(const QUrl &url, const QString &body, HttpCallback done);
+    // Raw bytes; an empty content type sends none of our own.
+    static void postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done);
+    static void get(const QUrl &url, HttpCallback done);
+
+    // Joins query items to a URL; every value is percent-encoded (a "+" stays a "+").
+    static QUrl withQuery(const QString &base, const QueryItems &items);
+
+    static QNetworkAccessManager *manager();
+};
+
+} // namespace Platform

@@ -1,0 +1,101 @@
+#include "Platform/Storage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Platform {
+
+namespace {
+QString g_storage;
+QString g_install;
+qint64 g_crashAfter = -1;
+
+QString joined(const QString &root, const QString &relative)
+{
+    if (relative.isEmpty())
+        return root;
+    return root + QLatin1Char('/') + relative;
+}
+} // namespace
+
+void Storage::setRoots(const QString &storageDir, const QString &installDir)
+{
+    g_storage = QDir::cleanPath(QFileInfo(storageDir).absoluteFilePath());
+    g_install = QDir::cleanPath(QFileInfo(installDir).absoluteFilePath());
+    QDir().mkpath(g_storage);
+}
+
+QString Storage::storageRoot() { return g_storage; }
+QString Storage::installRoot() { return g_install; }
+QString Storage::inStorage(const QString &relative) { return joined(g_storage, relative); }
+QString Storage::inInstall(const QString &relative) { return joined(g_install, relative); }
+
+bool Files::exists(const QString &absolute) { return QFileInfo::exists(absolute); }
+
+bool Files::isFile(const QString &absolute) { return QFileInfo(absolute).isFile(); }
+
+std::optional<QByteArray> Files::read(const QString &absolute)
+{
+    QFile f(absolute);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString *error)
+{
+    const QFileInfo info(absolute);
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create folder");
+        return false;
+    }
+    QSaveFile f(absolute);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (g_crashAfter >= 0) {
+        // Stop part-way and never commit, as a killed process would; the target stays untouched.
+        const qint64 n = std::min<qint64>(g_crashAfter, data.size());
+        g_crashAfter = -1;
+        f.write(data.constData(), n);
+        f.cancelWriting();
+        if (error)
+            *error = QStringLiteral("interrupted");
+        return false;
+    }
+    if (f.write(data) != data.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Files::remove(const QString &absolute) { return QFile::remove(absolute); }
+
+QString Files::moveAside(const QString &absolute)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    QString target = absolute + QStringLiteral(".unreadable-") + stamp;
+    for (int i = 1; QFileInfo::exists(target); ++i)
+        target = absolute + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(i);
+    if (!QFile::rename(absolute, target))
+        return QString();
+    return target;
+}
+
+void Files::simulateCrashOnNextWrite(qint64 afterBytes) { g_crashAfter = afterBytes; }
+
+} // namespace Platform

@@ -1,0 +1,35 @@
+#pragma once
+// Where the app keeps its files: the private storage folder (read and write) and the
+// read-only install folder, plus the few file operations everything else builds on.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace Platform {
+
+class Storage {
+public:
+    static void setRoots(const QString &storageDir, const QString &installDir);
+    static QString storageRoot();
+    static QString installRoot();
+    static QString inStorage(const QString &relative);
+    static QString inInstall(const QString &relative);
+};
+
+class Files {
+public:
+    static bool exists(const QString &absolute);
+    static bool isFile(const QString &absolute);
+    static std::optional<QByteArray> read(const QString &absolute);
+    // Writes a temporary file beside the target and renames it over the target, creating
+    // missing folders, so a crash mid-write leaves the old file whole.
+    static bool writeAtomic(const QString &absolute, const QByteArray &data, QString *error = nullptr);
+    static bool remove(const QString &absolute);
+    // Renames a damaged file so that it is kept but no longer read; returns the new name.
+    static QString moveAside(const QString &absolute);
+
+    // Test hook: the next write stops after this many bytes as if the process died.
+    static void simulateCrashOnNextWrite(qint64 afterBytes);
+};
+
+} // namespace Platform

@@ -1,0 +1,28 @@
+# Every build setting of the app lives here, as cache variables turned into one
+# generated header. The scrambler constants must equal the request server's.
+set(WIRE_ROTATION 23 CACHE STRING "Character rotation of the wire framing (1 to 93)")
+set(WIRE_FILLER_ALPHABET "kQ7mZ2xP9wR4tY8vB3nL6jH5gF1dS0aEq" CACHE STRING "Filler characters of the wire framing (printable ASCII, no quote or backslash)")
+set(WIRE_REQUEST_FILLER_OFFSET 7 CACHE STRING "Leading characters before the request filler")
+set(WIRE_REQUEST_FILLER_LENGTH 5 CACHE STRING "Length of the request filler")
+set(WIRE_REPLY_CUT_OFFSET 11 CACHE STRING "Leading characters before the server's reply filler")
+set(WIRE_REPLY_CUT_LENGTH 6 CACHE STRING "Length of the server's reply filler")
+set(GUEST_PASSWORD "907384" CACHE STRING "Initial password the request server gives automatically registered accounts")
+set(DEFAULT_SERVER_URL "https://api.cuotiben.example" CACHE STRING "Scheme, host and port of the request server")
+set(DEFAULT_WEB_URL "https://www.cuotiben.example" CACHE STRING "Scheme, host and port of the web server")
+
+if(WIRE_ROTATION LESS 1 OR WIRE_ROTATION GREATER 93)
+  message(FATAL_ERROR "WIRE_ROTATION must lie between 1 and 93")
+endif()
+foreach(v WIRE_FILLER_ALPHABET GUEST_PASSWORD DEFAULT_SERVER_URL DEFAULT_WEB_URL)
+  if("${${v}}" MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${v} must not hold a quote or a backslash")
+  endif()
+endforeach()
+if(NOT WIRE_FILLER_ALPHABET MATCHES "^[!-~]+$")
+  message(FATAL_ERROR "WIRE_FILLER_ALPHABET must be printable ASCII (codes 33 to 126)")
+endif()
+if(WIRE_REQUEST_FILLER_OFFSET EQUAL WIRE_REPLY_CUT_OFFSET AND WIRE_REQUEST_FILLER_LENGTH EQUAL WIRE_REPLY_CUT_LENGTH)
+  message(FATAL_ERROR "The reply cut must differ from the request filler")
+endif()
+
+configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

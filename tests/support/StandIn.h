@@ -1,0 +1,107 @@
+#pragma once
+// The scripted stand-in for the request server and the web server, on 127.0.0.1. It
+// unframes each scrambled request, records it decoded, and answers from its script with a
+// reply framed as the real server frames it. It answers only what it was given.
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUrlQuery>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QHttpServerResponder;
+
+struct StandInRequest {
+    QString path;            // URL path
+    QString command;         // root element of a command, "" for other requests
+    QString text;            // the decoded request text of a command
+    QByteArray body;         // raw body as received
+    QUrlQuery query;         // as received
+    QMap<QString, QString> decodedQuery; // query values Base64-decoded where they decode
+    QByteArray method;
+};
+
+class StandIn : public QAbstractHttpServer {
+public:
+    using Script = std::function<QString(const StandInRequest &)>;
+    struct Raw {
+        QByteArray body;
+        QByteArray contentType = "application/octet-stream";
+        int status = 200;
+    };
+    using RawScript = std::function<Raw(const StandInRequest &)>;
+
+    explicit StandIn(QObject *parent = nullptr);
+    ~StandIn() override;
+
+    quint16 start(quint16 port = 0);
+    quint16 port() const { return int_Port; }
+    void stop(); // stops listening: new connections are refused
+    QString origin() const;        // http://127.0.0.1:port
+    QString requestPath() const;   // the request script's path
+    QString scriptFolder() const;  // the folder of the request script (uploads lie beside it)
+
+    // Commands: a fixed reply text, a reply built from the request, or a queue of replies
+    // used one per request (the last one then stays).
+    void reply(const QString &command, const QString &replyText);
+    void reply(const QString &command, Script script);
+    void replySequence(const QString &command, const QStringList &replies);
+    // Answers this command with a body exactly as given (no framing): broken replies.
+    void replyRaw(const QString &command, const QByteArray &body);
+    // Never answers this command (the connection stays open until the test ends).
+    void stall(const QString &command);
+    // Holds replies of this command until release() is called, then sends them in the
+    // given order of held indices.
+    void hold(const QString &command);
+    int heldCount() const { return static_cast<int>(held.size()); }
+    void release(int heldIndex);
+    // Closes the connection without an HTTP answer.
+    void drop(const QString &command);
+
+    // Raw uploads to scripts beside the request script: the reply text is framed like a
+    // command's reply.
+    void upload(const QString &scriptName, Script script);
+    // Plain GETs and other requests by URL path (pictures, sounds, pages).
+    void serve(const QString &path, RawScript script);
+    void serve(const QString &path, const QByteArray &body, const QByteArray &contentType);
+
+    void forget(const QString &command);
+    void clearScripts();
+
+    QList<StandInRequest> requests;
+    QList<StandInRequest> commands(const QString &command) const;
+    QStringList commandNames() const;
+
+    std::function<void(const StandInRequest &)> onRequest; // e.g. the --log file
+
+    // The server's framing, the mirror of the app's.
+    static QByteArray FrameReply(const QString &text);
+    static QString UnframeRequest(const QByteArray &body);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    void answerText(QHttpServerResponder &responder, const QString &text);
+    quint16 int_Port = 0;
+    QHash<QString, Script> scripts;
+    QHash<QString, QStringList> sequences;
+    QHash<QString, QByteArray> raws;
+    QHash<QString, QString> modes; // "stall", "hold", "drop"
+    QHash<QString, Script> uploads;
+    QHash<QString, RawScript> files;
+    struct Held {
+        std::unique_ptr<QHttpServerResponder> responder;
+        QString text;
+    };
+    std::vector<Held> held;
+    std::vector<std::unique_ptr<QHttpServerResponder>> stalled;
+};
+
+// Builds a reply text: <command><success>1</success> + inner + </command>.
+QString standInReply(const QString &command, const QString &inner = QString(), int success = 1);

@@ -1,0 +1,95 @@
+#include "StandInScript.h"
+
+#include "Basic/Basic_Xml.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+int g_seq = 1000;
+
+QString withSeq(QString text)
+{
+    if (text.contains(QLatin1String("{seq}")))
+        text.replace(QLatin1String("{seq}"), QString::number(++g_seq));
+    return text;
+}
+} // namespace
+
+QByteArray StandInScript::picture(const QString &text, const QString &color, int width, int height)
+{
+    QImage img(std::max(8, width), std::max(8, height), QImage::Format_RGB32);
+    img.fill(QColor(color.isEmpty() ? QStringLiteral("#77B7D9") : color));
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(std::max(10, img.width() / 6));
+    p.setFont(f);
+    p.drawText(img.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    p.end();
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG", 85);
+    return out;
+}
+
+bool StandInScript::loadText(StandIn &server, const QString &text, QString *error)
+{
+    QDomElement root;
+    try {
+        root = Basic_Xml::FunParse(text, true);
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    for (const QDomElement &c : Basic_Xml::FunChildren(root, QStringLiteral("command"))) {
+        const QString reply = c.text().trimmed();
+        server.reply(c.attribute(QStringLiteral("name")), [reply](const StandInRequest &) { return withSeq(reply); });
+    }
+    for (const QDomElement &u : Basic_Xml::FunChildren(root, QStringLiteral("upload"))) {
+        const QString reply = u.text().trimmed();
+        server.upload(u.attribute(QStringLiteral("name")), [reply](const StandInRequest &) { return withSeq(reply); });
+    }
+    for (const QDomElement &pg : Basic_Xml::FunChildren(root, QStringLiteral("page")))
+        server.serve(pg.attribute(QStringLiteral("path")), pg.text().trimmed().toUtf8(),
+                     pg.attribute(QStringLiteral("type"), QStringLiteral("text/html; charset=utf-8")).toUtf8());
+    for (const QDomElement &pic : Basic_Xml::FunChildren(root, QStringLiteral("picture")))
+        server.serve(pic.attribute(QStringLiteral("path")),
+                     picture(pic.attribute(QStringLiteral("text")), pic.attribute(QStringLiteral("color")),
+                             pic.attribute(QStringLiteral("width"), QStringLiteral("200")).toInt(),
+                             pic.attribute(QStringLiteral("height"), QStringLiteral("260")).toInt()),
+                     "image/jpeg");
+    return true;
+}
+
+bool StandInScript::load(StandIn &server, const QString &file, QString *error)
+{
+    QFile f(file.isEmpty() ? QStringLiteral(":/tools/default-script.xml") : file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read ") + f.fileName();
+        return false;
+    }
+    return loadText(server, QString::fromUtf8(f.readAll()), error);
+}
+
+bool StandInScript::logTo(StandIn &server, const QString &file)
+{
+    auto *f = new QFile(file, &server);
+    if (!f->open(QIODevice::Append | QIODevice::Text))
+        return false;
+    server.onRequest = [f](const StandInRequest &r) {
+        const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                             r.path + QLatin1Char(' ') + (r.command.isEmpty() ? r.query.toString() : r.text) +
+                             QLatin1Char('\n');
+        f->write(line.toUtf8());
+        f->flush();
+    };
+    return true;
+}

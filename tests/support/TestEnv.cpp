@@ -1,0 +1,86 @@
+#include "TestEnv.h"
+
+#include "StandIn.h"
+
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Platform/Config.h"
+#include "Platform/Fonts.h"
+#include "Platform/SecretStore.h"
+#include "Platform/Storage.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+#include "Var/Var_Net.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void TestEnv::initApp()
+{
+    Platform::Fonts::registerAppFont();
+    Platform::SecretStore::useMemoryOnly(true);
+    freshStorage();
+}
+
+void TestEnv::freshStorage()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    const QString install = qEnvironmentVariable("CUOTIBEN_TEST_INSTALL");
+    Platform::Storage::setRoots(dir->path(), install);
+    resetState();
+}
+
+QString TestEnv::storage() { return dir->path(); }
+
+void TestEnv::useServer(const StandIn &server)
+{
+    Platform::Config::setServerOrigin(server.origin());
+    Platform::Config::setWebOrigin(server.origin());
+    Var_Basic::Reset(1, 13);
+}
+
+void TestEnv::resetState()
+{
+    Platform::SecretStore::clearMemory();
+    Basic_SavePicture::Reset();
+    Basic_Loading::FunRemove();
+    Var_Basic::Reset(1, 13);
+    Var_Net::Reset();
+    Var_Basic::Net_Failure_Type = 0;
+    Var_Basic::Net_Failure_Message.clear();
+    Var_Main::UnUp_Exam_Data.clear();
+    Var_Main::UnUp_Exam_Num = 0;
+    Var_Main::AnalysisList_Exam_Data.clear();
+    Var_Main::AnalysisList_Exam_Num = 0;
+    Var_Main::AnalysisUnUp_Exam_Data.clear();
+    Var_Main::AnalysisUnUp_Exam_Num = 0;
+    Var_Main::All_Exam_Data.clear();
+    Var_Main::All_Exam_Num = 0;
+    const QString folder = QStringLiteral("Cache/57/Grade5/");
+    Var_Main::Local_BookFile_Address = folder + QStringLiteral("Book.xml");
+    Var_Main::Local_TrackFile_Address = folder + QStringLiteral("Track.xml");
+    Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
+    Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
+    Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
+    Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
+}
+
+QByteArray TestEnv::readFile(const QString &relative)
+{
+    QFile f(Platform::Storage::inStorage(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void TestEnv::writeFile(const QString &relative, const QByteArray &bytes)
+{
+    const QString path = Platform::Storage::inStorage(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+bool TestEnv::fileExists(const QString &relative) { return QFileInfo::exists(Platform::Storage::inStorage(relative)); }

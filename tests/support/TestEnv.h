@@ -1,0 +1,26 @@
+#pragma once
+// Shared set-up of the suites: a fresh storage folder per test, the install folder of the
+// build, the secret store in memory (unless a suite tests the real one), the app state reset.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class StandIn;
+
+class TestEnv {
+public:
+    // Call from initTestCase.
+    static void initApp();
+    // Call from init: new storage folder, state back to a first start.
+    static void freshStorage();
+    static QString storage();
+    // Points the app's request address at the stand-in.
+    static void useServer(const StandIn &server);
+    static void resetState();
+    static QByteArray readFile(const QString &relative);
+    static void writeFile(const QString &relative, const QByteArray &bytes);
+    static bool fileExists(const QString &relative);
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> dir;
+};
