@@ -22,34 +22,7 @@ void Ass_Catalogue::FunAssHeader(const QDomElement &reply)
 
 Data_Unit Ass_Catalogue::FunAssUnits(const QDomElement &parent)
 {
-    Data_Unit u;
-    for (const QDomElement &dy : Basic_Xml::FunChildren(parent, QStringLiteral("dy"))) {
-        QList<QString> gid, gname;
-        QList<int> subNum;
-        QList<QList<QString>> subId, subName;
-        for (const QDomElement &g : Basic_Xml::FunChildren(dy, QStringLiteral("reason"))) {
-            gid.append(Basic_Xml::FunText(g, QStringLiteral("prtid")));
-            gname.append(Basic_Xml::FunText(g, QStringLiteral("prtname")));
-            QList<QString> rid, rname;
-            for (const QDomElement &r : Basic_Xml::FunChildren(g, QStringLiteral("rsn"))) {
-                rid.append(Basic_Xml::FunText(r, QStringLiteral("rsnid")));
-                rname.append(Basic_Xml::FunText(r, QStringLiteral("rsnname")));
-            }
-            subNum.append(static_cast<int>(rid.size()));
-            subId.append(rid);
-            subName.append(rname);
-        }
-        u.Unit_Id.append(Basic_Xml::FunText(dy, QStringLiteral("id")));
-        u.Unit_Name.append(Basic_Xml::FunText(dy, QStringLiteral("name")));
-        u.Unit_WrongReason_Num.append(static_cast<int>(gid.size()));
-        u.Unit_WrongReason_Id.append(gid);
-        u.Unit_WrongReason_Name.append(gname);
-        u.Unit_WrongReason_SubNum.append(subNum);
-        u.Unit_WrongReason_SubId.append(subId);
-        u.Unit_WrongReason_SubName.append(subName);
-    }
-    u.Unit_Num = static_cast<int>(u.Unit_Id.size());
-    return u;
+    return Data_Unit::FunRead(parent, QStringLiteral("dy"));
 }
 
 void Ass_Catalogue::FunAssBody(const QDomElement &reply)

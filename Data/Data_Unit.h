@@ -1,6 +1,7 @@
 #pragma once
 // The units of one book (a subject in one edition), each with its two-level tree of wrong
 // reasons, as parallel lists. Counts bound every loop; ids stay the texts that arrived.
+#include <QDomElement>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,10 @@ public:
         Unit_WrongReason_SubId.clear();
         Unit_WrongReason_SubName.clear();
     }
+
+    // Builds the units from their XML form: one unitElement (the catalogue's "dy", the
+    // file's "unit") per unit with id and name, reason (prtid, prtname), rsn (rsnid, rsnname).
+    static Data_Unit FunRead(const QDomElement &parent, const QString &unitElement);
 
     int Unit_Num;
     QList<QString> Unit_Id;

@@ -34,34 +34,7 @@ void Local_BookData::FunEmpty()
 
 Data_Unit Local_BookData::FunReadUnits(const QDomElement &book)
 {
-    Data_Unit u;
-    for (const QDomElement &unit : Basic_Xml::FunChildren(book, QStringLiteral("unit"))) {
-        QList<QString> gid, gname;
-        QList<int> subNum;
-        QList<QList<QString>> subId, subName;
-        for (const QDomElement &g : Basic_Xml::FunChildren(unit, QStringLiteral("reason"))) {
-            gid.append(Basic_Xml::FunText(g, QStringLiteral("prtid")));
-            gname.append(Basic_Xml::FunText(g, QStringLiteral("prtname")));
-            QList<QString> rid, rname;
-            for (const QDomElement &r : Basic_Xml::FunChildren(g, QStringLiteral("rsn"))) {
-                rid.append(Basic_Xml::FunText(r, QStringLiteral("rsnid")));
-                rname.append(Basic_Xml::FunText(r, QStringLiteral("rsnname")));
-            }
-            subNum.append(static_cast<int>(rid.size()));
-            subId.append(rid);
-            subName.append(rname);
-        }
-        u.Unit_Id.append(Basic_Xml::FunText(unit, QStringLiteral("id")));
-        u.Unit_Name.append(Basic_Xml::FunText(unit, QStringLiteral("name")));
-        u.Unit_WrongReason_Num.append(static_cast<int>(gid.size()));
-        u.Unit_WrongReason_Id.append(gid);
-        u.Unit_WrongReason_Name.append(gname);
-        u.Unit_WrongReason_SubNum.append(subNum);
-        u.Unit_WrongReason_SubId.append(subId);
-        u.Unit_WrongReason_SubName.append(subName);
-    }
-    u.Unit_Num = static_cast<int>(u.Unit_Id.size());
-    return u;
+    return Data_Unit::FunRead(book, QStringLiteral("unit"));
 }
 
 void Local_BookData::FunWriteUnits(Basic_XmlText &x, const Data_Unit &u)
