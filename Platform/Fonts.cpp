@@ -1,6 +1,7 @@
 #include "Platform/Fonts.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ bool Fonts::registerAppFont()
 {
     if (g_registered)
         return true;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false; // fonts need the GUI application object
     QString real;
     for (const char *path : kFontFiles) {
         if (!QFileInfo::exists(QString::fromLatin1(path)))

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing cuotiben needs (Debian 12). Safe to run again:
+# it installs only what is missing.
+set -euo pipefail
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
+  qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
+  libxkbcommon-dev zlib1g-dev libsndfile1-dev
+  fonts-wqy-microhei
+  gnome-keyring dbus dbus-x11 libgl1-mesa-dri
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

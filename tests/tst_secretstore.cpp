@@ -1,0 +1,61 @@
+// The protected store through the system's secret service. The suite's session starts an
+// unlocked throw-away keyring (CUOTIBEN_KEYRING=1); without one the store must fall back to
+// memory and never write the secret anywhere else.
+#include "TestEnv.h"
+#include "Local/Local_UserMessage.h"
+#include "Platform/SecretStore.h"
+#include "Var/Var_Basic.h"
+
+#include <QtTest>
+
+class TestSecretStore : public QObject {
+    Q_OBJECT
+    bool reload()
+    {
+        bool done = false;
+        Platform::SecretStore::clearMemory();
+        Platform::SecretStore::load({Local_UserMessage::FunPasswordKey()}, [&] { done = true; });
+        return QTest::qWaitFor([&] { return done; }, 10000);
+    }
+    bool idle()
+    {
+        bool done = false;
+        Platform::SecretStore::whenIdle([&] { done = true; });
+        return QTest::qWaitFor([&] { return done; }, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        Platform::SecretStore::useMemoryOnly(false);
+    }
+
+    void passwordSurvivesARestartOnlyInTheStore()
+    {
+        if (qEnvironmentVariable("CUOTIBEN_KEYRING") != QLatin1String("1"))
+            QSKIP("no session keyring in this environment");
+        QVERIFY(reload());
+        Local_UserMessage::FunDefaults();
+        Var_Basic::User_Local_Name = QStringLiteral("pupil");
+        Var_Basic::User_Local_Password = QStringLiteral("s3cret-密码");
+        Local_UserMessage::FunSave();
+        QVERIFY(idle());
+        QVERIFY(Platform::SecretStore::available());
+        QVERIFY(!TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("s3cret"));
+
+        QVERIFY(reload()); // as at the next start
+        Var_Basic::User_Local_Password.clear();
+        Local_UserMessage::FunGet();
+        QCOMPARE(Var_Basic::User_Local_Password, QStringLiteral("s3cret-密码"));
+
+        Var_Basic::User_Local_Password.clear(); // sign-out empties the entry
+        Local_UserMessage::FunSave();
+        QVERIFY(idle());
+        QVERIFY(reload());
+        QVERIFY(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSecretStore)
+#include "tst_secretstore.moc"
