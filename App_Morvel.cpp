@@ -1,9 +1,178 @@
 #include "App_Morvel.h"
 
+#include "Ass/Ass_AppVersion.h"
+#include "Ass/Ass_EquipmentId.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_Net.h"
+#include "Basic/Basic_Parents.h"
+#include "Basic/Basic_Tips.h"
+#include "Basic/Basic_Xml.h"
+#include "Face/Face_Start.h"
+#include "Local/Local_EquipmentId.h"
+#include "Local/Local_Files.h"
+#include "Local/Local_SetInformation.h"
+#include "Local/Local_UserMessage.h"
+#include "Local/Local_Version.h"
+#include "Platform/Config.h"
+#include "Platform/Stage.h"
+#include "Show/Show_Login.h"
+#include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 
 App_Morvel::App_Morvel()
 {
     Var_Basic::AndroidTrack_Type = 16;
-    Var_Basic::Reset(1, 13);
+    face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
+}
+
+App_Morvel::~App_Morvel() = default;
+
+void App_Morvel::FunShowStart()
+{
+    FunStartGetData();
+    if (Var_Basic::User_Local_LoginType == 0 || Var_Basic::User_Local_LoginHasFirst == 1) {
+        Var_Basic::Login_StartShowType = 0;
+        FunShowLogin();
+    } else {
+        Var_Basic::Login_StartShowType = 1;
+        FunShowBrakmor();
+    }
+}
+
+void App_Morvel::FunStartGetData()
+{
+    FunGetUserMessage();
+    FunGetSetInformation();
+    if (Var_Basic::App_Type == 1)
+        FunGetAppVersion();
+    FunGetEquipmentId();
+}
+
+void App_Morvel::FunGetUserMessage()
+{
+    Local_Files::FunLoad(Var_Basic::Local_UserMessage_Address, Local_UserMessage::FunGet, Local_UserMessage::FunDefaults,
+                         Local_UserMessage::FunSave);
+    Var_Basic::User_Id = Var_Basic::User_Local_Id;
+    Var_Basic::User_NickName = Var_Basic::User_Local_NickName;
+    Var_Basic::User_Sex = Var_Basic::User_Local_Sex;
+    Var_Basic::User_Name = Var_Basic::User_Local_Name;
+    Var_Basic::User_Grade_Id = Var_Basic::User_Local_GradeId;
+    Var_Basic::User_Grace_Semester = Var_Basic::User_Local_GraceSemester;
+    Var_Basic::User_Password = Var_Basic::User_Local_Password;
+    Var_Basic::User_LoginHasFirst = Var_Basic::User_Local_LoginHasFirst;
+}
+
+void App_Morvel::FunGetSetInformation()
+{
+    Local_Files::FunLoad(Var_Basic::Local_SetInformation_Address, Local_SetInformation::FunGet,
+                         Local_SetInformation::FunDefaults, Local_SetInformation::FunSave);
+    Var_Basic::Tips_HasShow_StartFace = 0;
+    Var_Basic::Tips_HasShow_PracticeFace = 0;
+    // The saved orientation.
+    if (Var_Basic::SetScreen_Type == 0 && Var_Basic::Screen_Direction == 1) {
+        Var_Basic::Screen_SetDirection(0);
+        if (Platform::Config::desktopBuild())
+            Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width);
+    } else if (Var_Basic::SetScreen_Type == 1 && Var_Basic::Screen_Direction == 0) {
+        Var_Basic::Screen_SetDirection(1);
+    }
+}
+
+void App_Morvel::FunGetAppVersion()
+{
+    try {
+        Var_Basic::Version_Instal = Basic_Xml::FunText(Basic_Local::FunGetInstalXML(QStringLiteral("Version.xml")),
+                                                       QStringLiteral("version"));
+    } catch (...) {
+        Var_Basic::Version_Instal.clear();
+    }
+    Local_Files::FunLoad(
+        Var_Basic::Local_AppVersion_Address, Local_Version::FunGet, [] { Var_Basic::Version_Tips.clear(); },
+        Local_Version::FunSave);
+    auto net = std::make_shared<Basic_Net::Ptr>();
+    *net = Basic_Net::FunSend(
+        QStringLiteral("<user.Vs_GetVs><success>1</success></user.Vs_GetVs>"),
+        [this, net] {
+            const QDomElement reply = (*net)->xml_Return;
+            FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
+                            Basic_Xml::FunText(reply, QStringLiteral("url")));
+            net->reset();
+        },
+        [net] { net->reset(); });
+}
+
+void App_Morvel::FunVersionReply(const QString &version, const QString &url)
+{
+    Var_Basic::Version_Net = version;
+    Var_Basic::Version_Net_Address = url;
+    if (sprite_VersionTips)
+        return; // at most one update dialog a run
+    const int newer = Ass_AppVersion::FunCompare(Var_Basic::Version_Net, Var_Basic::Version_Instal);
+    if (newer == 2) {
+        Var_Basic::Version_NetImportant = 1;
+        FunShowVersionTips();
+    } else if (newer == 1 && Var_Basic::Version_Tips != Var_Basic::Version_Net) {
+        Var_Basic::Version_NetImportant = 0;
+        Var_Basic::Version_Tips = Var_Basic::Version_Net;
+        Local_Files::FunTrySave(Local_Version::FunSave);
+        FunShowVersionTips();
+    }
+}
+
+void App_Morvel::FunGetEquipmentId()
+{
+    Local_Files::FunLoad(
+        Var_Basic::Local_EquipmentId_Address, Local_EquipmentId::FunGet,
+        [] { Var_Basic::Equipment_Id = Ass_EquipmentId::FunAss(); }, Local_EquipmentId::FunSave);
+}
+
+void App_Morvel::FunShowLogin() { Show_Login::FunCreate([] {}); }
+
+void App_Morvel::FunShowBrakmor() { Show_Start::FunCreate([] {}); }
+
+void App_Morvel::FunShowVersionTips()
+{
+    fun_BackBeforeTips = Var_Basic::Android_FaceBack;
+    sprite_VersionTips = new Basic_Tips();
+    int_Face_Num = Basic_Parents::FunShow(sprite_VersionTips);
+    if (Var_Basic::Version_NetImportant == 1)
+        sprite_VersionTips->FunShow(QStringLiteral("有重要更新，请更新"), {QStringLiteral("更 新")});
+    else
+        sprite_VersionTips->FunShow(QStringLiteral("有更新，请更新"), {QStringLiteral("取 消"), QStringLiteral("更 新")});
+    sprite_VersionTips->listen(QStringLiteral("FunBtn"), [this] { FunVersionTipsBtn(); });
+    sprite_VersionTips->listen(QStringLiteral("FunExit"), [this] { FunExitVersionTips(); });
+}
+
+void App_Morvel::FunVersionTipsBtn()
+{
+    if (!sprite_VersionTips)
+        return;
+    if (Var_Basic::Version_NetImportant == 1) {
+        Stage::instance()->openUrl(Var_Basic::Version_Net_Address); // the dialog stays
+        return;
+    }
+    const int chosen = sprite_VersionTips->int_Choose_Btn;
+    FunRemoveVersionTips();
+    if (chosen == 1)
+        Stage::instance()->openUrl(Var_Basic::Version_Net_Address);
+}
+
+void App_Morvel::FunExitVersionTips()
+{
+    if (Var_Basic::Version_NetImportant == 1)
+        return; // the blocking dialog ignores the back key
+    FunRemoveVersionTips();
+}
+
+void App_Morvel::FunRemoveVersionTips()
+{
+    if (!sprite_VersionTips)
+        return;
+    sprite_VersionTips->unlisten(QStringLiteral("FunBtn"));
+    sprite_VersionTips->unlisten(QStringLiteral("FunExit"));
+    sprite_VersionTips->FunRemove();
+    Basic_Parents::FunRemove(int_Face_Num);
+    int_Face_Num = -1;
+    sprite_VersionTips = nullptr;
+    Var_Basic::Android_FaceBack = fun_BackBeforeTips;
 }

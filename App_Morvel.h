@@ -1,6 +1,36 @@
 #pragma once
-// The entry class: sets the channel code, prepares the stage and opens the first screen.
+// The entry class: sets the channel code, prepares the stage, reads the app-level files,
+// checks for a newer version and opens the sign-in flow or the session.
+#include <QPointer>
+#include <memory>
+
+class Basic_Tips;
+class Face_Start;
+
 class App_Morvel {
 public:
     App_Morvel();
+    ~App_Morvel();
+
+    void FunShowStart();
+    void FunStartGetData();
+    void FunShowLogin();
+    void FunShowBrakmor();
+    // The version reply: opens the update dialog the rule asks for.
+    void FunVersionReply(const QString &version, const QString &url);
+    void FunShowVersionTips();
+    void FunRemoveVersionTips();
+
+    QPointer<Basic_Tips> sprite_VersionTips;
+    int int_Face_Num = -1;
+    std::unique_ptr<Face_Start> face_Start;
+
+private:
+    void FunGetUserMessage();
+    void FunGetSetInformation();
+    void FunGetAppVersion();
+    void FunGetEquipmentId();
+    void FunVersionTipsBtn();
+    void FunExitVersionTips();
+    std::function<void()> fun_BackBeforeTips;
 };

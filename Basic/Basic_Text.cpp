@@ -2,6 +2,7 @@
 
 #include "Platform/Fonts.h"
 #include "Platform/TextMetrics.h"
+#include "Platform/TextField.h"
 
 double Basic_Text::FunAssTextWidth(const QString &text, int size)
 {
@@ -17,4 +18,14 @@ double Basic_Text::FunAssTextHeight(const QString &text, int size, double width,
 {
     const int lines = FunLineCount(text, size, width);
     return (1.16 * size + leading) * lines + 4 - leading;
+}
+
+void Basic_Text::FunShow(TextField *field, const QString &text)
+{
+    // The field draws in the app font itself; a missing field keeps nothing to show.
+    try {
+        if (field)
+            field->setText(text);
+    } catch (...) {
+    }
 }

@@ -1,0 +1,138 @@
+#include "Net/Net_Main.h"
+
+#include "Ass/Ass_Catalogue.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Xml.h"
+#include "Local/Local_BookData.h"
+#include "Local/Local_Files.h"
+#include "Net/Net_GetFeedback.h"
+#include "Platform/Clock.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+#include "Var/Var_Net.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+// The automatic path runs once, also when the main view is rebuilt while it signs in.
+bool g_autoRunning = false;
+}
+
+bool Net_Main::FunAutoRunning() { return g_autoRunning; }
+
+std::shared_ptr<Net_Main> Net_Main::FunStart()
+{
+    if (Var_Net::Net_Detail_Success != 0)
+        return nullptr;
+    if (Var_Basic::Login_StartShowType == 1 && g_autoRunning)
+        return nullptr;
+    auto self = std::shared_ptr<Net_Main>(new Net_Main());
+    Var_Main::All_GetData_Over = 0;
+    Var_Main::Analysis_GetData_Over = 0;
+    Var_Main::Main_ShowPlace = 0;
+    Var_Main::Main_ShowSubject = 0;
+    if (Var_Basic::Login_StartShowType == 1) {
+        g_autoRunning = true;
+        self->FunGetLogin();
+    } else {
+        self->FunGetDetail();
+    }
+    return self;
+}
+
+void Net_Main::FunRetry(void (Net_Main::*step)())
+{
+    int_Retry_Ms = int_Retry_Ms == 0 ? int_Retry_FirstMs : std::min(int_Retry_Ms * 2, int_Retry_MaxMs);
+    auto self = shared_from_this();
+    QTimer::singleShot(int_Retry_Ms, QCoreApplication::instance(), [self, step] { ((*self).*step)(); });
+}
+
+void Net_Main::FunGetLogin()
+{
+    // The background sign-in arrives with the accounts commands; until then the stored
+    // session goes straight on.
+    FunGetInformation();
+}
+
+void Net_Main::FunGetInformation()
+{
+    g_autoRunning = false;
+    Var_Net::Reset();
+    Var_Basic::Login_StartShowType = 0;
+    FunGetDetail();
+}
+
+void Net_Main::FunGetDetail()
+{
+    if (Var_Basic::Login_NeedUpData == 1)
+        Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
+    Var_Net::Net_Detail_Success = 1;
+    str_User_Session = Var_Basic::User_Session;
+    str_UpData = Basic_XmlText()
+                     .Begin(QStringLiteral("user.CT_GHP"))
+                     .Add(QStringLiteral("uid"), str_User_Session)
+                     .End(QStringLiteral("user.CT_GHP"))
+                     .FunText();
+    auto self = shared_from_this();
+    net = Basic_Net::FunSend(
+        str_UpData,
+        [self] {
+            Var_Net::Net_Detail_Success = 2;
+            self->xml_Return = self->net->xml_Return;
+            self->FunAssData();
+            self->FunGetExamIdList();
+            // The list downloads and the practice plan fetch join here as they are built.
+            self->FunUpTrackData();
+            Ass_Catalogue::FunLoaderBookLogoPicture();
+        },
+        [self] {
+            Var_Net::Net_Detail_Success = 0;
+            if (Var_Basic::Login_NeedUpData == 1)
+                Basic_Loading::FunRemove();
+        });
+    Net_GetFeedback::FunStart();
+}
+
+void Net_Main::FunAssData()
+{
+    Ass_Catalogue::FunAssHeader(xml_Return);
+    Ass_Catalogue::FunAssBody(xml_Return);
+    Local_BookData::FunSave();
+}
+
+void Net_Main::FunGetExamIdList()
+{
+    const QString text = Basic_XmlText()
+                             .Begin(QStringLiteral("user.CT_GTids"))
+                             .Add(QStringLiteral("uid"), str_User_Session)
+                             .End(QStringLiteral("user.CT_GTids"))
+                             .FunText();
+    auto holder = std::make_shared<Basic_Net::Ptr>();
+    *holder = Basic_Net::FunSend(
+        text,
+        [holder] {
+            const QString tids = Basic_Xml::FunText((*holder)->xml_Return, QStringLiteral("tids"));
+            Var_Main::Recently_Exam_Id = tids.isEmpty() ? QList<QString>() : tids.split(QLatin1Char(','));
+            Var_Main::Recently_Exam_Num = static_cast<int>(Var_Main::Recently_Exam_Id.size());
+            Local_BookData::FunSave();
+            holder->reset();
+        },
+        [holder] { holder->reset(); });
+}
+
+QString Net_Main::FunTrackWith(const QString &track, const QDate &today)
+{
+    const QString day = QString::number(today.year()) + QLatin1Char('-') + QString::number(today.month()) +
+                        QLatin1Char('-') + QString::number(today.day());
+    const QStringList entries = track.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (entries.contains(day))
+        return track;
+    return track + day + QLatin1Char('|');
+}
+
+void Net_Main::FunUpTrackData()
+{
+    Var_Main::UserOperation_TrackData = FunTrackWith(Var_Main::UserOperation_TrackData, Platform::Clock::now().date());
+    Local_Files::FunTrySave(Local_TrackData::FunSave);
+}

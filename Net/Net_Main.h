@@ -1,0 +1,40 @@
+#pragma once
+// The session fetch: brings a session up to date with the server. It acts only while no
+// catalogue fetch of this session is running or has succeeded. On the automatic path it
+// first signs in again in the background and fetches the user information; then it fetches
+// the catalogue with the feedback list, and after the catalogue the recent problem ids, the
+// two list downloads, the day in the usage track and the missing edition covers.
+#include "Basic/Basic_Net.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class Net_Main : public std::enable_shared_from_this<Net_Main> {
+public:
+    static std::shared_ptr<Net_Main> FunStart();
+
+    // The usage track with today's entry added once (whole "|" entries are compared).
+    static QString FunTrackWith(const QString &track, const QDate &today);
+
+    QString str_User_Session;
+    QString str_UpData;
+    QDomElement xml_Return;
+
+    // The pause before a failed background sign-in or user-information request is sent
+    // again: it grows from the first value to the last and stays there.
+    static inline int int_Retry_FirstMs = 3000;
+    static inline int int_Retry_MaxMs = 60000;
+    static bool FunAutoRunning();
+
+private:
+    void FunGetLogin();
+    void FunGetInformation();
+    void FunRetry(void (Net_Main::*step)());
+    void FunGetDetail();
+    void FunAssData();
+    void FunGetExamIdList();
+    void FunUpTrackData();
+    Basic_Net::Ptr net;
+    int int_Retry_Ms = 0;
+};

@@ -1,0 +1,357 @@
+#include "Platform/Clip.h"
+
+#include "Platform/Stage.h"
+#include "Platform/TextField.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPen>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+constexpr int kNameKey = 0;
+constexpr int kFramesKey = 1;
+
+// Items made in code take the pointer for the clip that holds them.
+class RectItem : public QGraphicsPathItem {
+public:
+    using QGraphicsPathItem::QGraphicsPathItem;
+};
+} // namespace
+
+void setItemName(QGraphicsItem *item, const QString &name)
+{
+    if (auto *c = dynamic_cast<Clip *>(item))
+        c->setName(name);
+    else if (item)
+        item->setData(kNameKey, name);
+}
+
+QString itemName(const QGraphicsItem *item)
+{
+    if (auto *c = dynamic_cast<const Clip *>(item))
+        return c->name();
+    return item ? item->data(kNameKey).toString() : QString();
+}
+
+Clip *clipOf(QGraphicsItem *item)
+{
+    for (QGraphicsItem *i = item; i; i = i->parentItem())
+        if (auto *c = dynamic_cast<Clip *>(i))
+            return c;
+    return nullptr;
+}
+
+Clip::Clip(QGraphicsItem *parent) : QGraphicsObject(parent)
+{
+    setFlag(QGraphicsItem::ItemHasNoContents, true);
+}
+
+Clip::~Clip()
+{
+    stop();
+}
+
+QGraphicsItem *Clip::item(const QString &path) const
+{
+    const QStringList names = path.split(QLatin1Char('.'));
+    const QGraphicsItem *at = this;
+    for (const QString &n : names) {
+        const QGraphicsItem *found = nullptr;
+        const auto kids = at->childItems();
+        for (const QGraphicsItem *k : kids)
+            if (itemName(k) == n) {
+                found = k;
+                break;
+            }
+        if (!found)
+            return nullptr;
+        at = found;
+    }
+    return const_cast<QGraphicsItem *>(at);
+}
+
+Clip *Clip::part(const QString &path) const { return dynamic_cast<Clip *>(item(path)); }
+
+TextField *Clip::field(const QString &path) const { return dynamic_cast<TextField *>(item(path)); }
+
+QList<Clip *> Clip::childClips() const
+{
+    QList<Clip *> out;
+    for (QGraphicsItem *k : childItems())
+        if (auto *c = dynamic_cast<Clip *>(k))
+            out.append(c);
+    return out;
+}
+
+void Clip::addChild(QGraphicsItem *child)
+{
+    if (!child)
+        return;
+    child->setParentItem(this);
+    raiseChild(child);
+    if (!child->data(kFramesKey).isNull())
+        child->setVisible(child->data(kFramesKey).value<QList<int>>().contains(int_Frame));
+}
+
+void Clip::removeChild(QGraphicsItem *child)
+{
+    if (!child || child->parentItem() != this)
+        return;
+    if (scene())
+        scene()->removeItem(child);
+    else
+        child->setParentItem(nullptr);
+}
+
+void Clip::raiseChild(QGraphicsItem *child)
+{
+    double top = 0;
+    bool any = false;
+    for (QGraphicsItem *k : childItems())
+        if (k != child) {
+            top = any ? std::max(top, k->zValue()) : k->zValue();
+            any = true;
+        }
+    child->setZValue(any ? top + 1 : 0);
+}
+
+void Clip::setItemFrames(QGraphicsItem *item, const QList<int> &frames)
+{
+    item->setData(kFramesKey, QVariant::fromValue(frames));
+    if (auto *c = clipOf(item->parentItem()))
+        item->setVisible(frames.contains(c->currentFrame()));
+}
+
+void Clip::gotoFrame(int frame)
+{
+    int_Frame = std::clamp(frame, 1, int_Frames);
+    for (QGraphicsItem *k : childItems()) {
+        const QVariant f = k->data(kFramesKey);
+        if (!f.isNull())
+            k->setVisible(f.value<QList<int>>().contains(int_Frame));
+    }
+}
+
+void Clip::advanceFrame()
+{
+    if (num_Spin != 0)
+        setRotation(std::fmod(rotation() + num_Spin, 360.0));
+    else
+        gotoFrame(int_Frame >= int_Frames ? 1 : int_Frame + 1);
+}
+
+void Clip::play(double degreesPerFrame)
+{
+    stop();
+    num_Spin = degreesPerFrame;
+    if (Stage *s = Stage::instance()) {
+        QPointer<Clip> self(this);
+        int_FrameTick = s->onFrame([self] {
+            if (self)
+                self->advanceFrame();
+        });
+    }
+}
+
+void Clip::stop()
+{
+    if (int_FrameTick) {
+        if (Stage *s = Stage::instance())
+            s->offFrame(int_FrameTick);
+        int_FrameTick = 0;
+    }
+}
+
+double Clip::width() const { return mapRectToParent(boundingRect()).width(); }
+double Clip::height() const { return mapRectToParent(boundingRect()).height(); }
+
+void Clip::setWidth(double w)
+{
+    const double own = boundingRect().width();
+    if (own > 0)
+        setScaleXY(w / own, num_ScaleY);
+}
+
+void Clip::setHeight(double h)
+{
+    const double own = boundingRect().height();
+    if (own > 0)
+        setScaleXY(num_ScaleX, h / own);
+}
+
+void Clip::setScaleXY(double sx, double sy)
+{
+    num_ScaleX = sx;
+    num_ScaleY = sy;
+    setTransform(QTransform::fromScale(sx, sy));
+}
+
+void Clip::setTint(const QColor &color)
+{
+    for (QGraphicsItem *k : childItems())
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k); shape && shape->brush().style() != Qt::NoBrush)
+            shape->setBrush(color);
+}
+
+void Clip::setMask(const QRectF &rect)
+{
+    prepareGeometryChange();
+    boo_HasMask = true;
+    rect_Mask = rect;
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    setFlag(QGraphicsItem::ItemHasNoContents, false);
+}
+
+void Clip::clearMask()
+{
+    prepareGeometryChange();
+    boo_HasMask = false;
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+    setFlag(QGraphicsItem::ItemHasNoContents, true);
+}
+
+QRectF Clip::boundingRect() const
+{
+    if (boo_HasMask)
+        return rect_Mask;
+    return childrenBoundingRect();
+}
+
+QPainterPath Clip::shape() const
+{
+    QPainterPath p;
+    p.addRect(boundingRect());
+    return p;
+}
+
+int Clip::listen(const QString &event, std::function<void()> handler)
+{
+    const int id = int_NextId++;
+    eventHandlers.emplace(event, std::make_pair(id, std::move(handler)));
+    return id;
+}
+
+void Clip::unlisten(const QString &event) { eventHandlers.erase(event); }
+
+void Clip::unlistenId(int id)
+{
+    for (auto it = eventHandlers.begin(); it != eventHandlers.end(); ++it)
+        if (it->second.first == id) {
+            eventHandlers.erase(it);
+            return;
+        }
+}
+
+void Clip::unlistenAll() { eventHandlers.clear(); }
+
+void Clip::dispatch(const QString &event)
+{
+    // A handler may remove this clip or change the listeners: call a copy, stop if gone.
+    QList<std::pair<int, std::function<void()>>> calls;
+    const auto range = eventHandlers.equal_range(event);
+    for (auto it = range.first; it != range.second; ++it)
+        calls.append(it->second);
+    QPointer<Clip> self(this);
+    for (const auto &c : calls) {
+        if (!self)
+            return;
+        bool still = false;
+        const auto now = eventHandlers.equal_range(event);
+        for (auto it = now.first; it != now.second; ++it)
+            still = still || it->second.first == c.first;
+        if (still && c.second)
+            c.second();
+    }
+}
+
+int Clip::onPointer(Pointer kind, std::function<void(const PointerEvent &)> handler)
+{
+    const int id = int_NextId++;
+    pointerHandlers.emplace(kind, std::make_pair(id, std::move(handler)));
+    return id;
+}
+
+int Clip::onClick(std::function<void()> handler)
+{
+    return onPointer(Pointer::Click, [h = std::move(handler)](const PointerEvent &) {
+        if (h)
+            h();
+    });
+}
+
+void Clip::offPointer(Pointer kind) { pointerHandlers.erase(kind); }
+
+void Clip::offPointerId(int id)
+{
+    for (auto it = pointerHandlers.begin(); it != pointerHandlers.end(); ++it)
+        if (it->second.first == id) {
+            pointerHandlers.erase(it);
+            return;
+        }
+}
+
+void Clip::offAllPointers() { pointerHandlers.clear(); }
+
+void Clip::firePointer(Pointer kind, const PointerEvent &e)
+{
+    QList<std::pair<int, std::function<void(const PointerEvent &)>>> calls;
+    const auto range = pointerHandlers.equal_range(kind);
+    for (auto it = range.first; it != range.second; ++it)
+        calls.append(it->second);
+    QPointer<Clip> self(this);
+    for (const auto &c : calls) {
+        if (!self)
+            return;
+        bool still = false;
+        const auto now = pointerHandlers.equal_range(kind);
+        for (auto it = now.first; it != now.second; ++it)
+            still = still || it->second.first == c.first;
+        if (still && c.second)
+            c.second(e);
+    }
+}
+
+QGraphicsItem *Clip::addRect(const QRectF &rect, const QColor &fill, double radius)
+{
+    QPainterPath path;
+    if (radius > 0)
+        path.addRoundedRect(rect, radius, radius);
+    else
+        path.addRect(rect);
+    auto *item = new RectItem(path);
+    item->setBrush(fill);
+    item->setPen(Qt::NoPen);
+    addChild(item);
+    return item;
+}
+
+QGraphicsItem *Clip::addPolyline(const QList<QPointF> &points, double thickness, const QColor &color)
+{
+    QPainterPath path;
+    if (!points.isEmpty()) {
+        path.moveTo(points.first());
+        for (qsizetype i = 1; i < points.size(); ++i)
+            path.lineTo(points.at(i));
+        if (points.size() == 1)
+            path.lineTo(points.first()); // a single point draws as a dot of the pen's width
+    }
+    auto *item = new RectItem(path);
+    QPen pen(color, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    item->setPen(pen);
+    item->setBrush(Qt::NoBrush);
+    addChild(item);
+    return item;
+}
+
+QGraphicsItem *Clip::addImage(const QImage &image, const QPointF &pos)
+{
+    auto *item = new QGraphicsPixmapItem(QPixmap::fromImage(image));
+    item->setTransformationMode(Qt::SmoothTransformation);
+    item->setPos(pos);
+    addChild(item);
+    return item;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The display tree. A Clip is a container on the one QGraphicsScene: its children are drawn
+// in order (newest on top), parts are found by name, a clip has numbered frames (1-based)
+// that show or hide the children made for them, string events are listened to and
+// dispatched, and pointer events (down, up, over, out, click, move) reach a clip and then
+// bubble up through the clips that hold it, as on a touch toolkit.
+#include <QGraphicsObject>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+class TextField;
+
+enum class Pointer { Down, Up, Over, Out, Click, Move };
+
+struct PointerEvent {
+    QPointF scenePos;
+    class Clip *target = nullptr; // the clip the pointer acts on, before bubbling
+};
+
+class Clip : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit Clip(QGraphicsItem *parent = nullptr);
+    ~Clip() override;
+
+    // --- names and parts
+    QString name() const { return str_Name; }
+    void setName(const QString &name) { str_Name = name; }
+    // A direct child clip or field by name, or a path "a.b.c". Null when there is none.
+    Clip *part(const QString &path) const;
+    TextField *field(const QString &path) const;
+    QGraphicsItem *item(const QString &path) const; // any named item
+    QList<Clip *> childClips() const;
+
+    // --- children in drawing order
+    void addChild(QGraphicsItem *child);     // on top of the others
+    void removeChild(QGraphicsItem *child);  // taken off, not deleted
+    void raiseChild(QGraphicsItem *child);   // to the top
+
+    // --- frames: children tagged with frames show only there; untagged ones always
+    int currentFrame() const { return int_Frame; }
+    int totalFrames() const { return int_Frames; }
+    void setTotalFrames(int n) { int_Frames = std::max(1, n); }
+    void gotoFrame(int frame);
+    static void setItemFrames(QGraphicsItem *item, const QList<int> &frames);
+    // Steps the frames on every display frame, looping (a spinner), or turns the clip.
+    void play(double degreesPerFrame = 0);
+    void stop();
+
+    // --- geometry in the parent's units (Flash-like width/height scale the clip)
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+    void setScaleXY(double sx, double sy);
+    double scaleXValue() const { return num_ScaleX; }
+    double scaleYValue() const { return num_ScaleY; }
+    // Fills every shape this clip holds directly with one flat colour.
+    void setTint(const QColor &color);
+    // Clips this clip's drawing and hit area to a rectangle in its own units.
+    void setMask(const QRectF &rect);
+    void clearMask();
+
+    // --- string events
+    int listen(const QString &event, std::function<void()> handler);
+    void unlisten(const QString &event); // every handler of that event
+    void unlistenId(int id);
+    void unlistenAll();
+    void dispatch(const QString &event);
+
+    // --- pointer events
+    int onPointer(Pointer kind, std::function<void(const PointerEvent &)> handler);
+    int onClick(std::function<void()> handler);
+    void offPointer(Pointer kind);
+    void offPointerId(int id);
+    void offAllPointers();
+    bool hasPointerHandlers() const { return !pointerHandlers.empty(); }
+    // False makes this clip take the pointer for all that it holds (its items take no taps).
+    void setChildrenTakePointer(bool on) { boo_ChildrenTakePointer = on; }
+    bool childrenTakePointer() const { return boo_ChildrenTakePointer; }
+    // False lets the pointer pass through this clip and all it holds.
+    void setTakesPointer(bool on) { boo_TakesPointer = on; }
+    bool takesPointer() const { return boo_TakesPointer; }
+    void firePointer(Pointer kind, const PointerEvent &e); // this clip only
+
+    // --- drawing helpers for clips made in code
+    QGraphicsItem *addRect(const QRectF &rect, const QColor &fill, double radius = 0);
+    QGraphicsItem *addPolyline(const QList<QPointF> &points, double thickness, const QColor &color);
+    QGraphicsItem *addImage(const QImage &image, const QPointF &pos = {});
+
+    // QGraphicsItem
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    void advanceFrame();
+    QString str_Name;
+    int int_Frame = 1;
+    int int_Frames = 1;
+    int int_NextId = 1;
+    int int_FrameTick = 0;
+    double num_Spin = 0;
+    double num_ScaleX = 1, num_ScaleY = 1;
+    bool boo_HasMask = false;
+    QRectF rect_Mask;
+    bool boo_ChildrenTakePointer = true;
+    bool boo_TakesPointer = true;
+    std::multimap<QString, std::pair<int, std::function<void()>>> eventHandlers;
+    std::multimap<Pointer, std::pair<int, std::function<void(const PointerEvent &)>>> pointerHandlers;
+};
+
+// Names of plain items (shapes, fields, pictures) for part lookup.
+void setItemName(QGraphicsItem *item, const QString &name);
+QString itemName(const QGraphicsItem *item);
+Clip *clipOf(QGraphicsItem *item); // the item itself if it is a clip, else the nearest clip above it

@@ -1,0 +1,388 @@
+#include "Platform/Stage.h"
+
+#include "Platform/Clip.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+Stage *g_stage = nullptr;
+double g_volume = 1.0;
+
+bool insideProxy(QGraphicsItem *item)
+{
+    for (QGraphicsItem *i = item; i; i = i->parentItem())
+        if (dynamic_cast<QGraphicsProxyWidget *>(i))
+            return true;
+    return false;
+}
+
+// The item under the pointer that takes it: visible, not switched off by a clip above it.
+QGraphicsItem *pick(QGraphicsScene *scene, QPointF pos)
+{
+    const auto items = scene->items(pos, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (!item->isVisible() || item->acceptedMouseButtons() == Qt::NoButton)
+            continue;
+        bool off = false;
+        for (QGraphicsItem *i = item; i && !off; i = i->parentItem())
+            if (auto *c = dynamic_cast<Clip *>(i))
+                off = !c->takesPointer();
+        if (off)
+            continue;
+        if (dynamic_cast<Clip *>(item) && !static_cast<Clip *>(item)->hasPointerHandlers() &&
+            !(item->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            continue; // a bare container is only where its children are
+        return item;
+    }
+    return nullptr;
+}
+
+// The clip the pointer acts on: the nearest clip, or the outermost one above it whose
+// items take no taps.
+Clip *resolve(QGraphicsItem *item)
+{
+    Clip *target = clipOf(item);
+    if (!target)
+        return nullptr;
+    for (QGraphicsItem *i = target->parentItem(); i; i = i->parentItem())
+        if (auto *c = dynamic_cast<Clip *>(i); c && !c->childrenTakePointer())
+            target = c;
+    return target;
+}
+
+void bubble(Clip *target, Pointer kind, QPointF pos)
+{
+    PointerEvent e;
+    e.scenePos = pos;
+    e.target = target;
+    QList<QPointer<Clip>> chain;
+    for (QGraphicsItem *i = target; i; i = i->parentItem())
+        if (auto *c = dynamic_cast<Clip *>(i))
+            chain.append(c);
+    for (const QPointer<Clip> &c : chain)
+        if (c)
+            c->firePointer(kind, e);
+}
+} // namespace
+
+class StageScene : public QGraphicsScene {
+public:
+    explicit StageScene(Stage *stage) : stage(stage) {}
+
+    void press(QPointF pos)
+    {
+        QGraphicsItem *item = pick(this, pos);
+        if (focusItem())
+            setFocusItem(nullptr);
+        Clip *target = resolve(item);
+        pressTarget = target;
+        pressed = true;
+        hover(pos);
+        if (target)
+            bubble(target, Pointer::Down, pos);
+    }
+    void move(QPointF pos)
+    {
+        stage->emitMove(pos);
+        hover(pos);
+        if (hoverTarget)
+            bubble(hoverTarget, Pointer::Move, pos);
+    }
+    void release(QPointF pos)
+    {
+        pressed = false;
+        stage->emitUp(pos);
+        Clip *target = resolve(pick(this, pos));
+        if (target)
+            bubble(target, Pointer::Up, pos);
+        if (target && target == pressTarget)
+            bubble(target, Pointer::Click, pos);
+        pressTarget = nullptr;
+        // A lifted finger points at nothing: what it was over shows its plain look again.
+        if (QPointer<Clip> old = std::exchange(hoverTarget, nullptr))
+            bubble(old, Pointer::Out, pos);
+    }
+    void hover(QPointF pos)
+    {
+        Clip *now = resolve(pick(this, pos));
+        if (now == hoverTarget)
+            return;
+        QPointer<Clip> old = hoverTarget;
+        hoverTarget = now;
+        if (old)
+            bubble(old, Pointer::Out, pos);
+        if (now)
+            bubble(now, Pointer::Over, pos);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *e) override
+    {
+        if (insideProxy(itemAt(e->scenePos(), QTransform()))) {
+            proxyPress = true;
+            QGraphicsScene::mousePressEvent(e);
+            return;
+        }
+        proxyPress = false;
+        if (e->button() != Qt::LeftButton)
+            return;
+        press(e->scenePos());
+        e->accept();
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *e) override
+    {
+        if (proxyPress) {
+            QGraphicsScene::mouseMoveEvent(e);
+            return;
+        }
+        move(e->scenePos());
+        QGraphicsScene::mouseMoveEvent(e); // hover of embedded widgets
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *e) override
+    {
+        if (proxyPress) {
+            proxyPress = false;
+            QGraphicsScene::mouseReleaseEvent(e);
+            return;
+        }
+        if (e->button() != Qt::LeftButton)
+            return;
+        release(e->scenePos());
+        e->accept();
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *e) override { mousePressEvent(e); }
+
+private:
+    Stage *stage;
+    QPointer<Clip> pressTarget;
+    QPointer<Clip> hoverTarget;
+    bool pressed = false;
+    bool proxyPress = false;
+};
+
+Stage *Stage::instance() { return g_stage; }
+
+Stage *Stage::create(const QSize &devicePixels, bool desktop)
+{
+    destroy();
+    g_stage = new Stage(devicePixels, desktop);
+    return g_stage;
+}
+
+void Stage::destroy()
+{
+    delete g_stage;
+    g_stage = nullptr;
+}
+
+Stage::Stage(const QSize &pixels, bool desktop) : boo_Desktop(desktop), size_Device(pixels)
+{
+    scene_Main = new StageScene(this);
+    scene_Main->setParent(this);
+    scene_Main->setItemIndexMethod(QGraphicsScene::NoIndex);
+    view_Main = new QGraphicsView(scene_Main);
+    view_Main->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view_Main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_Main->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_Main->setFrameShape(QFrame::NoFrame);
+    view_Main->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    view_Main->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view_Main->setMouseTracking(true);
+    view_Main->viewport()->setMouseTracking(true);
+    view_Main->setBackgroundBrush(Qt::white);
+    view_Main->setWindowTitle(QStringLiteral("错题本"));
+    view_Main->installEventFilter(this);
+    qApp->installEventFilter(this);
+    resizeStage(pixels);
+    if (desktop)
+        view_Main->setFixedSize(pixels);
+    timer_Frame = new QTimer(this);
+    timer_Frame->setInterval(kFrameMs);
+    connect(timer_Frame, &QTimer::timeout, this, [this] { tick(); });
+    timer_Frame->start();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) {
+            if (fun_Activate)
+                fun_Activate();
+        } else if (s == Qt::ApplicationInactive || s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
+            if (fun_Deactivate)
+                fun_Deactivate();
+        }
+    });
+}
+
+QGraphicsScene *Stage::scene() const { return scene_Main; }
+
+void Stage::setRoot(Clip *root)
+{
+    clip_Root = root;
+    scene_Main->addItem(root);
+}
+
+void Stage::show() { view_Main->show(); }
+
+QSize Stage::screenPixels() const { return view_Main->size(); }
+
+void Stage::resizeStage(const QSize &pixels)
+{
+    if (boo_Desktop) {
+        view_Main->setMinimumSize(0, 0);
+        view_Main->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    view_Main->resize(pixels);
+    if (boo_Desktop)
+        view_Main->setFixedSize(pixels);
+    scene_Main->setSceneRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
+}
+
+int Stage::onFrame(std::function<void()> fn)
+{
+    const int id = int_NextId++;
+    frameHandlers.emplace(id, std::move(fn));
+    return id;
+}
+
+void Stage::offFrame(int id) { frameHandlers.erase(id); }
+
+int Stage::onPointerMove(std::function<void(QPointF)> fn)
+{
+    const int id = int_NextId++;
+    moveHandlers.emplace(id, std::move(fn));
+    return id;
+}
+
+int Stage::onPointerUp(std::function<void(QPointF)> fn)
+{
+    const int id = int_NextId++;
+    upHandlers.emplace(id, std::move(fn));
+    return id;
+}
+
+void Stage::offPointer(int id)
+{
+    moveHandlers.erase(id);
+    upHandlers.erase(id);
+}
+
+void Stage::tick()
+{
+    // Handlers may add or remove handlers: run those present at the start and still present.
+    std::vector<int> ids;
+    for (const auto &[id, fn] : frameHandlers)
+        ids.push_back(id);
+    for (int id : ids) {
+        auto it = frameHandlers.find(id);
+        if (it != frameHandlers.end() && it->second) {
+            auto fn = it->second;
+            fn();
+        }
+    }
+}
+
+void Stage::emitMove(QPointF p)
+{
+    std::vector<int> ids;
+    for (const auto &[id, fn] : moveHandlers)
+        ids.push_back(id);
+    for (int id : ids)
+        if (auto it = moveHandlers.find(id); it != moveHandlers.end()) {
+            auto fn = it->second;
+            fn(p);
+        }
+}
+
+void Stage::emitUp(QPointF p)
+{
+    std::vector<int> ids;
+    for (const auto &[id, fn] : upHandlers)
+        ids.push_back(id);
+    for (int id : ids)
+        if (auto it = upHandlers.find(id); it != upHandlers.end()) {
+            auto fn = it->second;
+            fn(p);
+        }
+}
+
+void Stage::setOrientation(int orientation)
+{
+    if (boo_Desktop)
+        return; // the desktop window turns with its own button
+    int_Orientation = orientation;
+    const bool landscape = orientation == 1 || orientation == 3;
+    const QSize portrait(std::min(size_Device.width(), size_Device.height()),
+                         std::max(size_Device.width(), size_Device.height()));
+    const QSize want = landscape ? portrait.transposed() : portrait;
+    if (want != view_Main->size())
+        resizeStage(want); // the resize reaches the app through fun_Resize
+}
+
+bool Stage::simulateDeviceTurn(int orientation)
+{
+    if (fun_OrientationFilter && !fun_OrientationFilter(orientation))
+        return false;
+    if (boo_Desktop) {
+        int_Orientation = orientation;
+        return true;
+    }
+    setOrientation(orientation);
+    return true;
+}
+
+void Stage::openUrl(const QString &url)
+{
+    str_LastUrl = url;
+    const QUrl u(url);
+    if (u.isValid() && (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https")) &&
+        qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        QDesktopServices::openUrl(u);
+}
+
+void Stage::quit()
+{
+    boo_Quit = true;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+double Stage::volume() { return g_volume; }
+
+void Stage::setVolume(double v) { g_volume = std::clamp(v, 0.0, 1.0); }
+
+QImage Stage::grab() const { return view_Main->grab().toImage(); }
+
+void Stage::pointerDown(QPointF p) { scene_Main->press(p); }
+void Stage::pointerMove(QPointF p) { scene_Main->move(p); }
+void Stage::pointerUp(QPointF p) { scene_Main->release(p); }
+
+void Stage::backKey()
+{
+    if (fun_BackKey)
+        fun_BackKey();
+}
+
+bool Stage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        // Escape is the device back key on the desktop; Qt::Key_Back on devices.
+        if ((k->key() == Qt::Key_Escape || k->key() == Qt::Key_Back) && !k->isAutoRepeat()) {
+            backKey();
+            return true;
+        }
+    }
+    if (watched == view_Main && event->type() == QEvent::Resize) {
+        const QSize s = view_Main->size();
+        scene_Main->setSceneRect(QRectF(QPointF(0, 0), QSizeF(s)));
+        if (fun_Resize)
+            fun_Resize(s);
+    }
+    return QObject::eventFilter(watched, event);
+}

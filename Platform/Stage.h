@@ -1,0 +1,98 @@
+#pragma once
+// The stage: one window with one QGraphicsView over one scene, never scaled by the
+// platform. It delivers the pointer to the clips (bubbling up, taps blocked where a clip
+// says so), the one frame tick, the back key, resizes, activation and the device's
+// orientation requests.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <functional>
+#include <map>
+
+class Clip;
+class QGraphicsScene;
+class QGraphicsView;
+class StageScene;
+
+class Stage : public QObject {
+    Q_OBJECT
+public:
+    static Stage *instance();
+    // Makes the window: the desktop build's fixed window, or a device screen of this size.
+    static Stage *create(const QSize &devicePixels, bool desktop);
+    static void destroy();
+
+    QGraphicsScene *scene() const;
+    QGraphicsView *view() const { return view_Main; }
+    void setRoot(Clip *root);
+    void show();
+
+    bool desktop() const { return boo_Desktop; }
+    QSize screenPixels() const; // the stage's size now
+    void resizeStage(const QSize &pixels);
+
+    // Frame tick and global pointer listeners (the drag follows the pointer on the root).
+    int onFrame(std::function<void()> fn);
+    void offFrame(int id);
+    int onPointerMove(std::function<void(QPointF scenePos)> fn);
+    int onPointerUp(std::function<void(QPointF scenePos)> fn);
+    void offPointer(int id);
+    static constexpr int kFrameMs = 33; // about 30 frames a second
+
+    // Device: back key, resize, activation, orientation.
+    std::function<void()> fun_BackKey;
+    std::function<void(QSize)> fun_Resize;
+    std::function<void()> fun_Activate;
+    std::function<void()> fun_Deactivate;
+    // Orientations: 0 upright, 1 rotated right, 2 upside down, 3 rotated left. The filter
+    // answers false to refuse a turn the device is about to make.
+    std::function<bool(int orientation)> fun_OrientationFilter;
+    int orientation() const { return int_Orientation; }
+    void setOrientation(int orientation); // the app asks for a turn
+    bool simulateDeviceTurn(int orientation); // the device turns (tests, emulation)
+
+    void setKeepAwake(bool on) { boo_KeepAwake = on; }
+    bool keepAwake() const { return boo_KeepAwake; }
+    void openUrl(const QString &url);
+    QString lastOpenedUrl() const { return str_LastUrl; }
+    void quit();
+    bool quitRequested() const { return boo_Quit; }
+
+    // The app's own output volume (all its players follow it).
+    static double volume();
+    static void setVolume(double v);
+
+    QImage grab() const;
+
+    // Test hooks: pointer input at a scene position.
+    void pointerDown(QPointF scenePos);
+    void pointerMove(QPointF scenePos);
+    void pointerUp(QPointF scenePos);
+    void backKey();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Stage(const QSize &pixels, bool desktop);
+    void tick();
+    friend class StageScene;
+    void emitMove(QPointF p);
+    void emitUp(QPointF p);
+
+    StageScene *scene_Main = nullptr;
+    QGraphicsView *view_Main = nullptr;
+    QPointer<Clip> clip_Root;
+    bool boo_Desktop = true;
+    bool boo_KeepAwake = false;
+    bool boo_Quit = false;
+    int int_Orientation = 0;
+    QSize size_Device;
+    QString str_LastUrl;
+    int int_NextId = 1;
+    std::map<int, std::function<void()>> frameHandlers;
+    std::map<int, std::function<void(QPointF)>> moveHandlers;
+    std::map<int, std::function<void(QPointF)>> upHandlers;
+    class QTimer *timer_Frame = nullptr;
+};

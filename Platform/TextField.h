@@ -1,0 +1,51 @@
+#pragma once
+// A text field of the display tree, drawn in the app font: a box (width x height) with a
+// 2-unit gutter, a size, colour, horizontal alignment, word wrap and leading, as the drawn
+// clips define them.
+#include <QColor>
+#include <QGraphicsObject>
+#include <QString>
+
+class TextField : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit TextField(QGraphicsItem *parent = nullptr);
+
+    QString text() const { return str_Text; }
+    void setText(const QString &text);
+    double fontSize() const { return num_Size; }
+    void setFontSize(double size);
+    QColor color() const { return color_Text; }
+    void setColor(const QColor &c);
+    Qt::Alignment align() const { return align_H; }
+    void setAlign(Qt::Alignment a);
+    bool wordWrap() const { return boo_Wrap; }
+    void setWordWrap(bool on);
+    double leading() const { return num_Leading; }
+    void setLeading(double l);
+    bool bold() const { return boo_Bold; }
+    void setBold(bool on);
+    // Vertical centring inside the box (labels of buttons drawn by the clips).
+    void setVCenter(bool on);
+
+    double fieldWidth() const { return num_Width; }
+    double fieldHeight() const { return num_Height; }
+    void setFieldSize(double w, double h);
+    void setFieldWidth(double w) { setFieldSize(w, num_Height); }
+    void setFieldHeight(double h) { setFieldSize(num_Width, h); }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QString str_Text;
+    double num_Size = 20;
+    QColor color_Text = Qt::black;
+    Qt::Alignment align_H = Qt::AlignLeft;
+    bool boo_Wrap = false;
+    bool boo_Bold = false;
+    bool boo_VCenter = false;
+    double num_Leading = 0;
+    double num_Width = 100;
+    double num_Height = 30;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The main screen's controller: every return to the main screen builds a new one. It
+// publishes its rebuild as Var_Main::RefreshFace, starts the session fetch, shows the main
+// view and routes the view's events to the next screens.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class Face_Main;
+
+class Show_Main : public QObject {
+    Q_OBJECT
+public:
+    static QPointer<Show_Main> FunCreate(std::function<void()> removePrevious);
+
+    void FunShow(int mode);
+    // Takes the main screen away for good (the next screen's remove-previous callback).
+    void FunRemove();
+    void FunRefreshFace();
+    std::function<void()> FunRemoveCallback();
+
+    QPointer<Face_Main> sprite_Main;
+    int int_Face_Num = -1;
+
+    // Routes to screens of later subsystems; each is set once those screens exist.
+    static inline std::function<void(std::function<void()>)> fun_ShowSet;
+    static inline std::function<void(std::function<void()>)> fun_ShowPicture; // camera (1) or photo library (2) from Var_Picture
+    static inline std::function<void(std::function<void()>)> fun_ShowWrongBook;
+    static inline std::function<void(std::function<void()>)> fun_ShowPracticeBook;
+
+private:
+    explicit Show_Main(std::function<void()> removePrevious);
+    void FunGetData();
+    void FunRemoveView();
+    void FunRoute(const std::function<void(std::function<void()>)> &next);
+    std::function<void()> fun_Remove;
+};

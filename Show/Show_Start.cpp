@@ -1,0 +1,84 @@
+#include "Show/Show_Start.h"
+
+#include "Basic/Basic_Local.h"
+#include "Local/Local_BookData.h"
+#include "Local/Local_ExamLists.h"
+#include "Local/Local_Files.h"
+#include "Platform/Stage.h"
+#include "Show/Show_Main.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+
+QString Show_Start::FunUserFolder(int userId, int gradeIndex)
+{
+    return QStringLiteral("Cache/") + QString::number(userId) + QStringLiteral("/Grade") + QString::number(gradeIndex) +
+           QLatin1Char('/');
+}
+
+void Show_Start::FunCreate(std::function<void()> removePrevious)
+{
+    const QString folder = FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
+    Var_Main::Local_BookFile_Address = folder + QStringLiteral("Book.xml");
+    Var_Main::Local_TrackFile_Address = folder + QStringLiteral("Track.xml");
+    Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
+    Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
+    Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
+    Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
+    FunGetLocalData();
+    Show_Main::FunCreate(std::move(removePrevious));
+    if (Stage::instance())
+        Stage::instance()->setKeepAwake(true);
+}
+
+void Show_Start::FunGetLocalData()
+{
+    Local_Files::FunLoad(Var_Main::Local_BookFile_Address, Local_BookData::FunGet, Local_BookData::FunEmpty,
+                         Local_BookData::FunSave);
+    Local_Files::FunLoad(
+        Var_Main::Local_TrackFile_Address, Local_TrackData::FunGet, [] { Var_Main::UserOperation_TrackData.clear(); },
+        Local_TrackData::FunSave);
+
+    // The wrong-book list spans several files: when one cannot be read, all of them are kept
+    // aside together, so no good file is deleted by the empty list written after.
+    const auto emptyAll = [] {
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+    };
+    if (Basic_Local::FunJuge(Var_Main::Local_AllListFile_Address + QStringLiteral("0.xml"))) {
+        try {
+            Local_AllListData::FunGet();
+        } catch (...) {
+            for (int n = 0; n < Local_AllListData::int_Max_Files; ++n) {
+                const QString f = Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml");
+                if (!Basic_Local::FunJuge(f))
+                    break;
+                Basic_Local::FunMoveAside(f);
+            }
+            emptyAll();
+        }
+    } else {
+        emptyAll();
+    }
+
+    Local_Files::FunLoad(
+        Var_Main::Local_UnUpFile_Address, Local_UnUpData::FunGet,
+        [] {
+            Var_Main::UnUp_Exam_Data.clear();
+            Var_Main::UnUp_Exam_Num = 0;
+        },
+        Local_UnUpData::FunSave);
+    Local_Files::FunLoad(
+        Var_Main::Local_AnalysisListFile_Address, Local_AnalysisListData::FunGet,
+        [] {
+            Var_Main::AnalysisList_Exam_Data.clear();
+            Var_Main::AnalysisList_Exam_Num = 0;
+        },
+        Local_AnalysisListData::FunSave);
+    Local_Files::FunLoad(
+        Var_Main::Local_UnUpAnalysisFile_Address, Local_UnUpAnalysisData::FunGet,
+        [] {
+            Var_Main::AnalysisUnUp_Exam_Data.clear();
+            Var_Main::AnalysisUnUp_Exam_Num = 0;
+        },
+        Local_UnUpAnalysisData::FunSave);
+}
