@@ -23,8 +23,10 @@ QString g_text;
 
 void Basic_Loading::FunCreate()
 {
-    if (g_view)
+    if (g_view && g_view->scene() && loading_Face)
         return;
+    if (g_view && !g_view->scene())
+        delete g_view.data(); // left over from a stage that is gone
     g_view = new LoadingView();
     g_view->setName(QStringLiteral("Basic_Loading"));
     loading_Face = ClipLibrary::create(QStringLiteral("l_Loading"));

@@ -112,7 +112,6 @@ void Basic_Move::FunMove(QPointF scenePos)
 {
     if (!boo_Drag)
         return;
-    FunTaps(std::abs(FunPos() - num_Start) <= 5);
     const double target = FunPointer(scenePos) - num_Offset;
     const double high = FunHigh(), low = FunLow();
     if (target > high)
@@ -121,6 +120,8 @@ void Basic_Move::FunMove(QPointF scenePos)
         FunSetPos((target + low) / 2);
     else
         FunSetPos(target);
+    // Judged on where the content stands after this move, so one long jump blocks taps too.
+    FunTaps(std::abs(FunPos() - num_Start) <= 5);
     const qint64 now = Platform::Clock::nowMs();
     if (now - num_T1 > 50) {
         num_P2 = num_P1;

@@ -94,6 +94,7 @@ void Basic_Tips::FunShowText()
     const bool fits = Basic_Text::FunAssTextWidth(str_Tips, 26) < t->fieldWidth();
     t->setAlign(fits ? Qt::AlignHCenter : Qt::AlignLeft);
     t->setWordWrap(!fits);
+    t->setVCenter(fits); // a one-line text sits in the middle of the box
     Basic_Text::FunShow(t, str_Tips);
 }
 

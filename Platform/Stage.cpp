@@ -362,6 +362,14 @@ void Stage::pointerDown(QPointF p) { scene_Main->press(p); }
 void Stage::pointerMove(QPointF p) { scene_Main->move(p); }
 void Stage::pointerUp(QPointF p) { scene_Main->release(p); }
 
+void Stage::setFrameTimerRunning(bool on)
+{
+    if (on)
+        timer_Frame->start();
+    else
+        timer_Frame->stop();
+}
+
 void Stage::backKey()
 {
     if (fun_BackKey)

@@ -70,6 +70,9 @@ public:
     void pointerMove(QPointF scenePos);
     void pointerUp(QPointF scenePos);
     void backKey();
+    // Tests drive the frame tick by hand when they need exact frames.
+    void setFrameTimerRunning(bool on);
+    void tickNow() { tick(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
