@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     Platform::Fonts::registerAppFont();
 
     std::unique_ptr<App_Morvel> entry;
-    // The stored password comes out of the protected store before anything reads it.
-    Platform::SecretStore::load({Local_UserMessage::FunPasswordKey()}, [&entry]() { entry = std::make_unique<App_Morvel>(); });
+    // The stored password and openid come out of the protected store before anything reads them.
+    Platform::SecretStore::load({Local_UserMessage::FunPasswordKey(), Local_UserMessage::FunOpenIdKey()}, [&entry]() { entry = std::make_unique<App_Morvel>(); });
     return app.exec();
 }

@@ -29,11 +29,12 @@ void Local_UserMessage::FunGet()
     Var_Basic::User_Local_Name = Basic_Xml::FunText(root, QStringLiteral("name"));
     Var_Basic::User_Local_GradeId = Basic_Xml::FunInt(root, QStringLiteral("gradeid"));
     Var_Basic::User_Local_GraceSemester = Basic_Xml::FunInt(root, QStringLiteral("gracesemester"));
-    // A file written by an earlier version may still hold the password in the clear; the
-    // next save moves it into the protected store.
+    // A file written by an earlier version may still hold the password or the openid in the
+    // clear; the next save moves them into the protected store.
     const QString stored = Platform::SecretStore::value(FunPasswordKey());
     Var_Basic::User_Local_Password = stored.isEmpty() ? Basic_Xml::FunText(root, QStringLiteral("password")) : stored;
-    Var_Basic::User_Local_OpenId = Basic_Xml::FunText(root, QStringLiteral("openid"));
+    const QString openId = Platform::SecretStore::value(FunOpenIdKey());
+    Var_Basic::User_Local_OpenId = openId.isEmpty() ? Basic_Xml::FunText(root, QStringLiteral("openid")) : openId;
     Var_Basic::User_Local_LoginType = Basic_Xml::FunInt(root, QStringLiteral("logintype"));
     Var_Basic::User_Local_LoginHasFirst = Basic_Xml::FunInt(root, QStringLiteral("loginhasfirst"));
     if (Basic_Xml::FunHas(root, QStringLiteral("appintroduction")))
@@ -45,6 +46,7 @@ void Local_UserMessage::FunGet()
 void Local_UserMessage::FunSave()
 {
     Platform::SecretStore::setValue(FunPasswordKey(), Var_Basic::User_Local_Password);
+    Platform::SecretStore::setValue(FunOpenIdKey(), Var_Basic::User_Local_OpenId);
     Basic_XmlText x;
     x.Begin(QStringLiteral("root"))
         .Add(QStringLiteral("id"), Var_Basic::User_Local_Id)
@@ -54,10 +56,26 @@ void Local_UserMessage::FunSave()
         .Add(QStringLiteral("gradeid"), Var_Basic::User_Local_GradeId)
         .Add(QStringLiteral("gracesemester"), Var_Basic::User_Local_GraceSemester)
         .Add(QStringLiteral("password"), QString())
-        .Add(QStringLiteral("openid"), Var_Basic::User_Local_OpenId)
+        .Add(QStringLiteral("openid"), QString())
         .Add(QStringLiteral("logintype"), Var_Basic::User_Local_LoginType)
         .Add(QStringLiteral("loginhasfirst"), Var_Basic::User_Local_LoginHasFirst)
         .Add(QStringLiteral("appintroduction"), Var_Basic::App_Introduction)
         .End(QStringLiteral("root"));
     Basic_Local::FunSaveXML(Var_Basic::Local_UserMessage_Address, x.FunText());
+}
+
+void Local_UserMessage::FunSaveSignIn(int loginType)
+{
+    if (loginType == 2 || loginType == 3) {
+        // The session password may still be another account's from earlier in this run.
+        Var_Basic::User_Password.clear();
+    } else {
+        Var_Basic::User_Local_OpenId.clear();
+    }
+    Var_Basic::User_Local_Id = Var_Basic::User_Id;
+    Var_Basic::User_Local_Name = Var_Basic::User_Name;
+    Var_Basic::User_Local_Password = Var_Basic::User_Password;
+    Var_Basic::User_Local_LoginType = loginType;
+    Var_Basic::User_Local_LoginHasFirst = Var_Basic::User_LoginHasFirst;
+    FunSave();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// UserLister.xml: the stored sign-in. The account password lives in the protected store;
-// the file's password element is written empty.
+// UserLister.xml: the stored sign-in. The account password and the QQ / Weibo openid are
+// credentials: both live in the protected store, and the file's password and openid
+// elements are written empty.
 #include <QString>
 
 class Local_UserMessage {
@@ -9,4 +10,12 @@ public:
     static void FunSave();
     static void FunDefaults(); // the first-start values
     static QString FunPasswordKey() { return QStringLiteral("account-password"); }
+    static QString FunOpenIdKey() { return QStringLiteral("account-openid"); }
+
+    // The sign-in save that ends every completed sign-in: the stored user takes the session
+    // user's id, account name and password, the given kind (1 account or guest, 2 QQ,
+    // 3 Weibo) and the session's first-login flag, and the file is rewritten. Only the
+    // credential of this kind is kept: a QQ / Weibo sign-in keeps no account password, an
+    // account sign-in no openid.
+    static void FunSaveSignIn(int loginType);
 };

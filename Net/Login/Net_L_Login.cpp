@@ -1,0 +1,76 @@
+#include "Net/Login/Net_L_Login.h"
+
+#include "Basic/Basic_Xml.h"
+#include "Var/Var_Basic.h"
+
+QString Net_L_Login::FunFailureText()
+{
+    switch (Var_Basic::Net_Failure_Type) {
+    case 1:
+        return Var_Basic::Net_Failure_Message;
+    case 2:
+        return QStringLiteral("数据解析失败");
+    default:
+        return QStringLiteral("服务器连接失败");
+    }
+}
+
+void Net_L_Login::FunAddFlag(Basic_XmlText &x)
+{
+    if (Var_Basic::App_Type >= 1 && Var_Basic::App_Type <= 3)
+        x.Add(QStringLiteral("flag"), Var_Basic::App_Type);
+}
+
+QString Net_L_Login::FunUpData(int mode)
+{
+    const bool openId = mode != 0 && (Var_Basic::User_Local_LoginType == 2 || Var_Basic::User_Local_LoginType == 3);
+    const QString root = openId ? QStringLiteral("user.LGN_OpenidCk") : QStringLiteral("user.LGN_Guid");
+    Basic_XmlText x;
+    x.Begin(root);
+    if (openId) {
+        x.Add(QStringLiteral("openid"), Var_Basic::User_Local_OpenId);
+    } else {
+        x.Add(QStringLiteral("username"), Var_Basic::User_Name);
+        x.Add(QStringLiteral("password"), Var_Basic::User_Password);
+    }
+    x.Add(QStringLiteral("mackey"), Var_Basic::Equipment_Id);
+    FunAddFlag(x);
+    x.End(root);
+    return x.FunText();
+}
+
+std::shared_ptr<Net_L_Login> Net_L_Login::FunStart(int mode, std::function<void()> onSuccess,
+                                                   std::function<void()> onFailure)
+{
+    auto self = std::shared_ptr<Net_L_Login>(new Net_L_Login());
+    self->int_Mode = mode;
+    self->fun_Success = std::move(onSuccess);
+    self->fun_Failure = std::move(onFailure);
+    self->str_UpData = FunUpData(mode);
+    self->net = Basic_Net::FunSend(
+        self->str_UpData, [self] { self->FunSuccess(); },
+        [self] {
+            self->xml_Return = self->net->xml_Return;
+            if (self->fun_Failure)
+                self->fun_Failure();
+        });
+    return self;
+}
+
+void Net_L_Login::FunSuccess()
+{
+    xml_Return = net->xml_Return;
+    Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
+    Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
+    Var_Basic::User_LoginHasFirst = Basic_Xml::FunInt(xml_Return, QStringLiteral("firstlogin"));
+    const QString syn = Basic_Xml::FunText(xml_Return, QStringLiteral("syn"));
+    if (syn == QLatin1String("0")) {
+        // The forced login of the prompt sets the full-sync flag itself.
+        if (fun_ShowOtherLogin)
+            fun_ShowOtherLogin(fun_Success);
+        return;
+    }
+    Var_Basic::Login_NeedUpData = syn == QLatin1String("1") ? 1 : 0;
+    if (fun_Success)
+        fun_Success();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Exchanges the code of a QQ / Weibo result page for a session, in two commands:
+// user.LGN_GetSession (code, type) gives the openid and a session text, then
+// user.LGN_SessionCk (ssid, mackey, flag) signs the user in. The second goes out only after
+// the first succeeded. The caller reads syn of the second reply (FunGoOn).
+#include "Basic/Basic_Net.h"
+
+#include <functional>
+#include <memory>
+
+class Net_L_LoginOther : public std::enable_shared_from_this<Net_L_LoginOther> {
+public:
+    static std::shared_ptr<Net_L_LoginOther> FunStart(int kind, const QString &code, std::function<void()> onSuccess,
+                                                      std::function<void()> onFailure);
+
+    // syn "1" goes on; any other value, or none, asks for the other-device prompt.
+    bool FunGoOn() const;
+
+    int int_Get_Type = 0;
+    QString str_Code;
+    QString str_Session;
+    QString str_OpenId;
+    QString str_GetSession_UpData;
+    QString str_GetUserId_UpData;
+    QDomElement xml_GetSession_Return;
+    QDomElement xml_GetUserId_Return;
+
+private:
+    void FunGetSessionOver();
+    void FunGetUserIdOver();
+    std::function<void()> fun_Success;
+    std::function<void()> fun_Failure;
+    Basic_Net::Ptr net_Session;
+    Basic_Net::Ptr net_UserId;
+};

@@ -1,0 +1,110 @@
+#include "Net/Login/Net_L_Register.h"
+
+#include "Basic/Basic_Xml.h"
+#include "Net/Login/Net_L_Login.h"
+#include "Net/Login/Net_L_Stroll.h"
+#include "Var/Var_Basic.h"
+
+std::shared_ptr<Net_L_Register> Net_L_Register::FunStart(const QString &name, const QString &password,
+                                                         std::function<void()> onSuccess,
+                                                         std::function<void()> onFailure)
+{
+    auto self = std::shared_ptr<Net_L_Register>(new Net_L_Register());
+    self->str_User_Name = name;
+    self->str_User_Password = password;
+    self->fun_Success = std::move(onSuccess);
+    Basic_XmlText x;
+    x.Begin(QStringLiteral("user.LGN_Reg"))
+        .Add(QStringLiteral("username"), name)
+        .Add(QStringLiteral("password"), password)
+        .Add(QStringLiteral("mackey"), Var_Basic::Equipment_Id)
+        .Add(QStringLiteral("email"), QString())
+        .Add(QStringLiteral("autoreg"), QStringLiteral("0"));
+    Net_L_Login::FunAddFlag(x);
+    x.End(QStringLiteral("user.LGN_Reg"));
+    self->str_UpData = x.FunText();
+    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    return self;
+}
+
+void Net_L_Register::FunSuccess()
+{
+    xml_Return = net->xml_Return;
+    Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
+    Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
+    Var_Basic::User_Name = str_User_Name;
+    Var_Basic::User_Password = str_User_Password;
+    Var_Basic::User_LoginHasFirst = 1;
+    // The account has the password chosen in the form, not the guest password.
+    Var_Basic::User_Name_CanChange = 0;
+    if (fun_Success)
+        fun_Success();
+    if (Var_Basic::App_Type == 1)
+        Net_L_AndroidTrack::FunStart();
+}
+
+std::shared_ptr<Net_L_JugeUserName> Net_L_JugeUserName::FunStart(const QString &name, std::function<void()> onSuccess,
+                                                                 std::function<void()> onFailure)
+{
+    auto self = std::shared_ptr<Net_L_JugeUserName>(new Net_L_JugeUserName());
+    self->str_User_Name = name;
+    self->str_UpData = Basic_XmlText()
+                           .Begin(QStringLiteral("user.LGN_UnameCk"))
+                           .Add(QStringLiteral("username"), name)
+                           .End(QStringLiteral("user.LGN_UnameCk"))
+                           .FunText();
+    self->net = Basic_Net::FunSend(
+        self->str_UpData,
+        [self, ok = std::move(onSuccess)] {
+            self->xml_Return = self->net->xml_Return;
+            if (ok)
+                ok();
+        },
+        [self, fail = std::move(onFailure)] {
+            self->xml_Return = self->net->xml_Return;
+            if (fail)
+                fail();
+        });
+    return self;
+}
+
+std::shared_ptr<Net_L_NameCheck> Net_L_NameCheck::FunCreate()
+{
+    return std::shared_ptr<Net_L_NameCheck>(new Net_L_NameCheck());
+}
+
+void Net_L_NameCheck::FunCheck(const QString &name)
+{
+    str_User_Name = name;
+    int_Status = 3;
+    // A reply after the form has gone touches nothing.
+    const std::weak_ptr<Net_L_NameCheck> weak = shared_from_this();
+    Net_L_JugeUserName::FunStart(
+        name,
+        [weak, name] {
+            if (auto self = weak.lock())
+                self->FunOver(name, true);
+        },
+        [weak, name] {
+            if (auto self = weak.lock())
+                self->FunOver(name, false);
+        });
+}
+
+void Net_L_NameCheck::FunClear()
+{
+    str_User_Name.clear();
+    boo_User_Name = false;
+    int_Status = 0;
+}
+
+void Net_L_NameCheck::FunOver(const QString &name, bool accepted)
+{
+    if (int_Status == 0 || name != str_User_Name)
+        return;
+    boo_User_Name = accepted;
+    int_Status = accepted ? 1 : 2;
+    str_Tips = accepted ? QString() : Net_L_Login::FunFailureText();
+    if (fun_Changed)
+        fun_Changed();
+}

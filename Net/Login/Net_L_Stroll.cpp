@@ -1,0 +1,54 @@
+#include "Net/Login/Net_L_Stroll.h"
+
+#include "BuildSettings.h"
+#include "Basic/Basic_Xml.h"
+#include "Net/Login/Net_L_Login.h"
+#include "Var/Var_Basic.h"
+
+std::shared_ptr<Net_L_Stroll> Net_L_Stroll::FunStart(std::function<void()> onSuccess, std::function<void()> onFailure)
+{
+    auto self = std::shared_ptr<Net_L_Stroll>(new Net_L_Stroll());
+    self->fun_Success = std::move(onSuccess);
+    Basic_XmlText x;
+    x.Begin(QStringLiteral("user.LGN_Reg"))
+        .Add(QStringLiteral("username"), QString())
+        .Add(QStringLiteral("password"), QString())
+        .Add(QStringLiteral("email"), QString())
+        .Add(QStringLiteral("autoreg"), QStringLiteral("1"))
+        .Add(QStringLiteral("mackey"), Var_Basic::Equipment_Id);
+    Net_L_Login::FunAddFlag(x);
+    x.End(QStringLiteral("user.LGN_Reg"));
+    self->str_UpData = x.FunText();
+    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    return self;
+}
+
+void Net_L_Stroll::FunSuccess()
+{
+    xml_Return = net->xml_Return;
+    Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
+    Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
+    Var_Basic::User_Name = Basic_Xml::FunText(xml_Return, QStringLiteral("username"));
+    Var_Basic::User_Password = QString::fromLatin1(BuildSettings::GuestPassword);
+    Var_Basic::User_Name_CanChange = 1;
+    // A guest always completes the profile, whatever the server says of a first login.
+    Var_Basic::User_LoginHasFirst = 1;
+    if (fun_Success)
+        fun_Success();
+    if (Var_Basic::App_Type == 1)
+        Net_L_AndroidTrack::FunStart();
+}
+
+std::shared_ptr<Net_L_AndroidTrack> Net_L_AndroidTrack::FunStart()
+{
+    auto self = std::shared_ptr<Net_L_AndroidTrack>(new Net_L_AndroidTrack());
+    self->str_UpData = Basic_XmlText()
+                           .Begin(QStringLiteral("user.LGN_CKANDROID"))
+                           .Add(QStringLiteral("uid"), Var_Basic::User_Session)
+                           .Add(QStringLiteral("flag"), Var_Basic::AndroidTrack_Type)
+                           .End(QStringLiteral("user.LGN_CKANDROID"))
+                           .FunText();
+    self->net = Basic_Net::FunSend(
+        self->str_UpData, [self] { self->xml_Return = self->net->xml_Return; }, [self] {});
+    return self;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The guest registration ("随便逛逛"): user.LGN_Reg in its automatic form. The server picks
+// the account name; the device signs in later with the build's initial guest password.
+// After the caller's success has run, the Android build sends the channel report once.
+#include "Basic/Basic_Net.h"
+
+#include <functional>
+#include <memory>
+
+class Net_L_Stroll : public std::enable_shared_from_this<Net_L_Stroll> {
+public:
+    static std::shared_ptr<Net_L_Stroll> FunStart(std::function<void()> onSuccess, std::function<void()> onFailure);
+
+    QString str_UpData;
+    QDomElement xml_Return;
+
+private:
+    void FunSuccess();
+    std::function<void()> fun_Success;
+    Basic_Net::Ptr net;
+};
+
+// The channel report user.LGN_CKANDROID, sent once after a registration; its outcome is
+// ignored.
+class Net_L_AndroidTrack : public std::enable_shared_from_this<Net_L_AndroidTrack> {
+public:
+    static std::shared_ptr<Net_L_AndroidTrack> FunStart();
+
+    QString str_UpData;
+    QDomElement xml_Return;
+
+private:
+    Basic_Net::Ptr net;
+};

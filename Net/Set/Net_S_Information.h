@@ -1,0 +1,34 @@
+#pragma once
+// The grade change: user.UINFO_UpdUinfo with the new grade and term (the caller sets them
+// in the session user first). The reply holds the new grade's catalogue body, which is
+// read into new lists and swapped in whole before the caller's success runs; then the
+// missing edition covers are downloaded. The new catalogue is written to the Book.xml of
+// the grade it belongs to, never over another grade's, and later catalogue writes of this
+// session follow it there until the session reopens for the new grade.
+#include "Basic/Basic_Net.h"
+
+#include <functional>
+#include <memory>
+
+class Net_S_Information : public std::enable_shared_from_this<Net_S_Information> {
+public:
+    static std::shared_ptr<Net_S_Information> FunStart(std::function<void()> onSuccess,
+                                                       std::function<void()> onFailure);
+
+    // The per-user, per-grade folder: "Cache/" + user id + "/Grade" + grade index + "/".
+    static QString FunUserFolder(int userId, int gradeIndex);
+
+    // Takes the catalogue body over and writes it to the Book.xml of that grade folder.
+    // An error leaves Var_Main as it was.
+    static void FunAssData(const QDomElement &reply, const QString &folder);
+
+    QString str_User_Session;
+    QString str_Folder; // the grade folder the request was sent for
+    QString str_UpData;
+    QDomElement xml_Return;
+
+private:
+    void FunSuccess();
+    std::function<void()> fun_Success;
+    Basic_Net::Ptr net;
+};
