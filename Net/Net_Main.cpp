@@ -6,6 +6,8 @@
 #include "Local/Local_BookData.h"
 #include "Local/Local_Files.h"
 #include "Net/Net_GetFeedback.h"
+#include "Net/Login/Net_L_GetInformation.h"
+#include "Net/Login/Net_L_Login.h"
 #include "Platform/Clock.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -50,17 +52,30 @@ void Net_Main::FunRetry(void (Net_Main::*step)())
 
 void Net_Main::FunGetLogin()
 {
-    // The background sign-in arrives with the accounts commands; until then the stored
-    // session goes straight on.
-    FunGetInformation();
+    auto self = shared_from_this();
+    Net_L_Login::FunStart(
+        1,
+        [self] {
+            Var_Basic::User_Local_Id = Var_Basic::User_Id;
+            Var_Basic::User_Local_Name = Var_Basic::User_Name;
+            Var_Basic::User_Local_Password = Var_Basic::User_Password;
+            self->int_Retry_Ms = 0;
+            self->FunGetInformation();
+        },
+        [self] { self->FunRetry(&Net_Main::FunGetLogin); });
 }
 
 void Net_Main::FunGetInformation()
 {
-    g_autoRunning = false;
-    Var_Net::Reset();
-    Var_Basic::Login_StartShowType = 0;
-    FunGetDetail();
+    auto self = shared_from_this();
+    Net_L_GetInformation::FunStart(
+        [self] {
+            g_autoRunning = false;
+            Var_Net::Reset();
+            Var_Basic::Login_StartShowType = 0;
+            self->FunGetDetail();
+        },
+        [self] { self->FunRetry(&Net_Main::FunGetInformation); });
 }
 
 void Net_Main::FunGetDetail()
@@ -69,6 +84,7 @@ void Net_Main::FunGetDetail()
         Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
     Var_Net::Net_Detail_Success = 1;
     str_User_Session = Var_Basic::User_Session;
+    str_Folder = Var_Main::Local_BookFile_Address;
     str_UpData = Basic_XmlText()
                      .Begin(QStringLiteral("user.CT_GHP"))
                      .Add(QStringLiteral("uid"), str_User_Session)
@@ -78,6 +94,9 @@ void Net_Main::FunGetDetail()
     net = Basic_Net::FunSend(
         str_UpData,
         [self] {
+            // A reply for a session that has been left (a grade change meanwhile) is dropped.
+            if (Var_Main::Local_BookFile_Address != self->str_Folder)
+                return;
             Var_Net::Net_Detail_Success = 2;
             self->xml_Return = self->net->xml_Return;
             self->FunAssData();
@@ -87,6 +106,8 @@ void Net_Main::FunGetDetail()
             Ass_Catalogue::FunLoaderBookLogoPicture();
         },
         [self] {
+            if (Var_Main::Local_BookFile_Address != self->str_Folder)
+                return;
             Var_Net::Net_Detail_Success = 0;
             if (Var_Basic::Login_NeedUpData == 1)
                 Basic_Loading::FunRemove();
@@ -109,9 +130,14 @@ void Net_Main::FunGetExamIdList()
                              .End(QStringLiteral("user.CT_GTids"))
                              .FunText();
     auto holder = std::make_shared<Basic_Net::Ptr>();
+    const QString folder = str_Folder;
     *holder = Basic_Net::FunSend(
         text,
-        [holder] {
+        [holder, folder] {
+            if (Var_Main::Local_BookFile_Address != folder) {
+                holder->reset();
+                return;
+            }
             const QString tids = Basic_Xml::FunText((*holder)->xml_Return, QStringLiteral("tids"));
             Var_Main::Recently_Exam_Id = tids.isEmpty() ? QList<QString>() : tids.split(QLatin1Char(','));
             Var_Main::Recently_Exam_Num = static_cast<int>(Var_Main::Recently_Exam_Id.size());

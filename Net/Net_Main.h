@@ -18,6 +18,7 @@ public:
     static QString FunTrackWith(const QString &track, const QDate &today);
 
     QString str_User_Session;
+    QString str_Folder; // the session's Book.xml when the catalogue request went out
     QString str_UpData;
     QDomElement xml_Return;
 

@@ -9,15 +9,9 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
-QString Show_Start::FunUserFolder(int userId, int gradeIndex)
-{
-    return QStringLiteral("Cache/") + QString::number(userId) + QStringLiteral("/Grade") + QString::number(gradeIndex) +
-           QLatin1Char('/');
-}
-
 void Show_Start::FunCreate(std::function<void()> removePrevious)
 {
-    const QString folder = FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
+    const QString folder = Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
     Var_Main::Local_BookFile_Address = folder + QStringLiteral("Book.xml");
     Var_Main::Local_TrackFile_Address = folder + QStringLiteral("Track.xml");
     Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");

@@ -8,6 +8,5 @@
 class Show_Start {
 public:
     static void FunCreate(std::function<void()> removePrevious);
-    static QString FunUserFolder(int userId, int gradeIndex);
     static void FunGetLocalData();
 };

@@ -84,4 +84,10 @@ public:
 
     // The grade index of the session user (grade id x 2 + term).
     static int FunGradeIndex() { return User_Grade_Id * 2 + User_Grace_Semester; }
+    // The per-user, per-grade folder: "Cache/" + user id + "/Grade" + grade index + "/".
+    static QString FunUserFolder(int userId, int gradeIndex)
+    {
+        return QStringLiteral("Cache/") + QString::number(userId) + QStringLiteral("/Grade") + QString::number(gradeIndex) +
+               QLatin1Char('/');
+    }
 };

@@ -60,12 +60,6 @@ QList<QString> storedRecent(const QString &bookFile)
 }
 } // namespace
 
-QString Net_S_Information::FunUserFolder(int userId, int gradeIndex)
-{
-    return QStringLiteral("Cache/") + QString::number(userId) + QStringLiteral("/Grade") + QString::number(gradeIndex) +
-           QLatin1Char('/');
-}
-
 std::shared_ptr<Net_S_Information> Net_S_Information::FunStart(std::function<void()> onSuccess,
                                                                std::function<void()> onFailure)
 {
@@ -73,7 +67,7 @@ std::shared_ptr<Net_S_Information> Net_S_Information::FunStart(std::function<voi
     self->fun_Success = std::move(onSuccess);
     self->str_User_Session = Var_Basic::User_Session;
     // Taken now: a further grade change may be under way when this reply arrives.
-    self->str_Folder = FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
+    self->str_Folder = Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
     self->str_UpData = Net_L_SetInformation::FunUpData();
     self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
     return self;

@@ -16,7 +16,6 @@ public:
                                                        std::function<void()> onFailure);
 
     // The per-user, per-grade folder: "Cache/" + user id + "/Grade" + grade index + "/".
-    static QString FunUserFolder(int userId, int gradeIndex);
 
     // Takes the catalogue body over and writes it to the Book.xml of that grade folder.
     // An error leaves Var_Main as it was.
