@@ -90,11 +90,13 @@ void App_Morvel::FunGetAppVersion()
         Var_Basic::Local_AppVersion_Address, Local_Version::FunGet, [] { Var_Basic::Version_Tips.clear(); },
         Local_Version::FunSave);
     auto net = std::make_shared<Basic_Net::Ptr>();
+    QPointer<App_Morvel> self(this);
     *net = Basic_Net::FunSend(
         QStringLiteral("<user.Vs_GetVs><success>1</success></user.Vs_GetVs>"),
-        [this, net] {
+        [self, net] {
             const QDomElement reply = (*net)->xml_Return;
-            FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
+            if (self)
+                self->FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
                             Basic_Xml::FunText(reply, QStringLiteral("url")));
             net->reset();
         },
@@ -139,8 +141,15 @@ void App_Morvel::FunShowVersionTips()
         sprite_VersionTips->FunShow(QStringLiteral("有重要更新，请更新"), {QStringLiteral("更 新")});
     else
         sprite_VersionTips->FunShow(QStringLiteral("有更新，请更新"), {QStringLiteral("取 消"), QStringLiteral("更 新")});
-    sprite_VersionTips->listen(QStringLiteral("FunBtn"), [this] { FunVersionTipsBtn(); });
-    sprite_VersionTips->listen(QStringLiteral("FunExit"), [this] { FunExitVersionTips(); });
+    QPointer<App_Morvel> self(this);
+    sprite_VersionTips->listen(QStringLiteral("FunBtn"), [self] {
+        if (self)
+            self->FunVersionTipsBtn();
+    });
+    sprite_VersionTips->listen(QStringLiteral("FunExit"), [self] {
+        if (self)
+            self->FunExitVersionTips();
+    });
 }
 
 void App_Morvel::FunVersionTipsBtn()

@@ -1,16 +1,18 @@
 #pragma once
 // The entry class: sets the channel code, prepares the stage, reads the app-level files,
 // checks for a newer version and opens the sign-in flow or the session.
+#include <QObject>
 #include <QPointer>
 #include <memory>
 
 class Basic_Tips;
 class Face_Start;
 
-class App_Morvel {
+class App_Morvel : public QObject {
+    Q_OBJECT
 public:
     App_Morvel();
-    ~App_Morvel();
+    ~App_Morvel() override;
 
     void FunShowStart();
     void FunStartGetData();

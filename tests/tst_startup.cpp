@@ -1,0 +1,261 @@
+// Start-up: the first start, the route by the stored sign-in, the version check with its
+// two dialogs, volume on deactivation, the orientation filter and the saved orientation.
+#include "GuiTest.h"
+#include "StandIn.h"
+#include "TestEnv.h"
+#include "Ass/Ass_AppVersion.h"
+#include "Face/Face_Start.h"
+#include "Local/Local_SetInformation.h"
+#include "Local/Local_UserMessage.h"
+#include "Local/Local_Version.h"
+#include "Platform/Stage.h"
+#include "Platform/TextField.h"
+#include "Show/Show_Login.h"
+#include "Var/Var_Basic.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+bool signInFlowOpen()
+{
+    for (QObject *o : QCoreApplication::instance()->children())
+        if (qobject_cast<Show_Login *>(o))
+            return true;
+    return false;
+}
+
+void storeSignIn(int kind, int hasFirst)
+{
+    Var_Basic::Reset(1, 13);
+    Local_UserMessage::FunDefaults();
+    Var_Basic::User_Local_Id = 57;
+    Var_Basic::User_Local_Name = QStringLiteral("xiaoming");
+    Var_Basic::User_Local_Password = QStringLiteral("pw-1");
+    Var_Basic::User_Local_GradeId = 2;
+    Var_Basic::User_Local_GraceSemester = 1;
+    Var_Basic::User_Local_LoginType = kind;
+    Var_Basic::User_Local_LoginHasFirst = hasFirst;
+    Var_Basic::App_Introduction = 1;
+    Local_UserMessage::FunSave();
+}
+
+QString versionReply(const QString &version)
+{
+    return standInReply(QStringLiteral("user.Vs_GetVs"),
+                        QStringLiteral("<version>") + version + QStringLiteral("</version><url>http://update.example/app</url>"));
+}
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+    StandIn server;
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        QVERIFY(server.start());
+    }
+    void init()
+    {
+        TestEnv::freshStorage();
+        TestEnv::useServer(server);
+        server.clearScripts();
+        server.requests.clear();
+    }
+    void cleanup() { GuiTest::stopApp(); }
+
+    void firstStartWritesDefaultsAndOpensSignIn()
+    {
+        GuiTest::startApp(QSize(720, 1280));
+        for (const char *f : {"UserLister.xml", "App_SetData.xml", "App_Version.xml", "App_EquipmentId.xml"})
+            QVERIFY2(TestEnv::fileExists(QString::fromLatin1(f)), f);
+        QCOMPARE(Var_Basic::User_Local_Id, -1);
+        QCOMPARE(Var_Basic::User_Id, -1);
+        QCOMPARE(Var_Basic::User_Local_LoginType, 0);
+        QCOMPARE(Var_Basic::User_Local_LoginHasFirst, 1);
+        QCOMPARE(Var_Basic::SetScreen_Type, 2);
+        QCOMPARE(Var_Basic::SetPicture_DuiBi, 0.5);
+        QVERIFY(!Var_Basic::Equipment_Id.isEmpty());
+        QCOMPARE(Var_Basic::Login_StartShowType, 0);
+        QVERIFY(signInFlowOpen());
+        // The version request went out exactly so.
+        QTRY_VERIFY(!server.commands(QStringLiteral("user.Vs_GetVs")).isEmpty());
+        QCOMPARE(server.commands(QStringLiteral("user.Vs_GetVs")).first().text,
+                 QStringLiteral("<user.Vs_GetVs><success>1</success></user.Vs_GetVs>"));
+    }
+
+    void routeByStoredSignIn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("hasFirst");
+        QTest::addColumn<bool>("session");
+        QTest::newRow("account, profile done") << 1 << 0 << true;
+        QTest::newRow("QQ, profile done") << 2 << 0 << true;
+        QTest::newRow("account, profile unfinished") << 1 << 1 << false;
+        QTest::newRow("nobody") << 0 << 0 << false;
+    }
+    void routeByStoredSignIn()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, hasFirst);
+        QFETCH(bool, session);
+        storeSignIn(kind, hasFirst);
+        server.stall(QStringLiteral("user.LGN_Guid"));
+        server.stall(QStringLiteral("user.LGN_OpenidCk"));
+        GuiTest::startApp(QSize(720, 1280));
+        QCOMPARE(GuiTest::shown(QStringLiteral("f_Main")), session);
+        QCOMPARE(signInFlowOpen(), !session);
+        QCOMPARE(Var_Basic::Login_StartShowType, session ? 1 : 0);
+        QCOMPARE(Var_Basic::User_Name, QStringLiteral("xiaoming")); // the stored user became the session user
+        QCOMPARE(Var_Basic::User_Password, QStringLiteral("pw-1"));
+    }
+
+    void unreadableAppFileIsKeptAsideAndDefaultsUsed()
+    {
+        TestEnv::writeFile(QStringLiteral("App_SetData.xml"), "<root><duibi>0.7</duibi>"); // cut off mid-write
+        GuiTest::startApp(QSize(720, 1280));
+        QCOMPARE(Var_Basic::SetScreen_Type, 2);
+        QCOMPARE(Var_Basic::SetPicture_DuiBi, 0.5);
+        const QStringList kept = QDir(TestEnv::storage()).entryList({QStringLiteral("App_SetData.xml.unreadable-*")});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(TestEnv::readFile(QStringLiteral("App_SetData.xml")).contains("<screentype>2</screentype>"));
+    }
+
+    void versionRule_data()
+    {
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<int>("result");
+        QTest::newRow("same") << "2V1.10.150724.1" << 0;
+        QTest::newRow("greater major") << "3V1.00" << 2;
+        QTest::newRow("newer minor") << "2V1.11.160101.1" << 1;
+        QTest::newRow("1.20 reads 1.2") << "2V1.20.1" << 1;
+        QTest::newRow("1.09 is older") << "2V1.09.1" << 0;
+        QTest::newRow("1.9. is no number") << "2V1.9.1" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void versionRule()
+    {
+        QFETCH(QString, net);
+        QFETCH(int, result);
+        QCOMPARE(Ass_AppVersion::FunCompare(net, QStringLiteral("2V1.10.150724.1")), result);
+        QCOMPARE(*Ass_AppVersion::FunMinor(QStringLiteral("2V1.10.150724.1")), 1.1);
+    }
+
+    void blockingUpdateDialog()
+    {
+        storeSignIn(1, 0);
+        server.stall(QStringLiteral("user.LGN_Guid"));
+        server.reply(QStringLiteral("user.Vs_GetVs"), versionReply(QStringLiteral("3V1.00")));
+        GuiTest::startApp(QSize(720, 1280));
+        QVERIFY(GuiTest::waitFor([] { return GuiTest::texts().contains(QStringLiteral("有重要更新，请更新")); }));
+        GuiTest::screenshot(QStringLiteral("update-blocking"));
+        GuiTest::back();
+        QVERIFY(GuiTest::texts().contains(QStringLiteral("有重要更新，请更新"))); // the back key is ignored
+        QVERIFY(!GuiTest::texts().contains(QStringLiteral("确定关闭软件吗？")));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
+            QCOMPARE(Stage::instance()->lastOpenedUrl(), QStringLiteral("http://update.example/app"));
+            QVERIFY(GuiTest::texts().contains(QStringLiteral("有重要更新，请更新"))); // it stays
+        }
+    }
+
+    void optionalUpdateDialogOncePerVersion()
+    {
+        storeSignIn(1, 0);
+        server.stall(QStringLiteral("user.LGN_Guid"));
+        server.reply(QStringLiteral("user.Vs_GetVs"), versionReply(QStringLiteral("2V1.11.160101.1")));
+        GuiTest::startApp(QSize(720, 1280));
+        QVERIFY(GuiTest::waitFor([] { return GuiTest::texts().contains(QStringLiteral("有更新，请更新")); }));
+        QVERIFY(TestEnv::readFile(QStringLiteral("App_Version.xml")).contains("2V1.11.160101.1"));
+        GuiTest::back(); // closes it
+        QVERIFY(!GuiTest::texts().contains(QStringLiteral("有更新，请更新")));
+        GuiTest::back(); // the back key reaches the main screen again
+        QVERIFY(GuiTest::texts().contains(QStringLiteral("确定关闭软件吗？")));
+
+        // The next start learns the same version: nothing opens.
+        GuiTest::startApp(QSize(720, 1280));
+        QTRY_COMPARE(server.commands(QStringLiteral("user.Vs_GetVs")).size(), 2);
+        QTest::qWait(200);
+        QVERIFY(!GuiTest::texts().contains(QStringLiteral("有更新，请更新")));
+
+        // "更 新" closes it and opens the page.
+        Var_Basic::Version_Tips.clear();
+        Local_Version::FunSave();
+        server.reply(QStringLiteral("user.Vs_GetVs"), versionReply(QStringLiteral("2V1.20.1")));
+        GuiTest::startApp(QSize(720, 1280));
+        QVERIFY(GuiTest::waitFor([] { return GuiTest::texts().contains(QStringLiteral("有更新，请更新")); }));
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QVERIFY(!GuiTest::texts().contains(QStringLiteral("有更新，请更新")));
+        QCOMPARE(Stage::instance()->lastOpenedUrl(), QStringLiteral("http://update.example/app"));
+    }
+
+    void volumeOnDeactivation()
+    {
+        GuiTest::startStage(QSize(720, 1280));
+        Face_Start start(1, 13, [] {});
+        Stage::setVolume(0.8);
+        start.FunActivate(); // without a deactivation: nothing changes
+        QCOMPARE(Stage::volume(), 0.8);
+        start.FunDeactivate();
+        QCOMPARE(Stage::volume(), 0.0);
+        start.FunDeactivate(); // a second one keeps the volume of the first
+        start.FunActivate();
+        QCOMPARE(Stage::volume(), 0.8);
+    }
+
+    void orientationFilter_data()
+    {
+        QTest::addColumn<int>("lock");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QList<bool>>("allowed"); // upright, right, upside down, left
+        QTest::newRow("locked in portrait") << 1 << 2 << 0 << QList<bool>{true, false, true, false};
+        QTest::newRow("locked in landscape") << 1 << 0 << 1 << QList<bool>{false, true, false, true};
+        QTest::newRow("portrait only") << 0 << 0 << 1 << QList<bool>{true, false, true, false};
+        QTest::newRow("landscape only") << 0 << 1 << 0 << QList<bool>{false, true, false, true};
+        QTest::newRow("follow the device") << 0 << 2 << 0 << QList<bool>{true, true, true, true};
+    }
+    void orientationFilter()
+    {
+        QFETCH(int, lock);
+        QFETCH(int, setting);
+        QFETCH(int, direction);
+        QFETCH(QList<bool>, allowed);
+        Var_Basic::Screen_DirectionLock = lock;
+        Var_Basic::SetScreen_Type = setting;
+        Var_Basic::Screen_Direction = direction;
+        for (int o = 0; o < 4; ++o)
+            QCOMPARE(Face_Start::FunOrientationAllowed(o), allowed.at(o));
+        Var_Basic::Screen_DirectionLock = 0;
+    }
+
+    void deviceTurnGoesThroughTheFilter()
+    {
+        GuiTest::startStage(QSize(720, 1280));
+        Var_Basic::SetScreen_Type = 0; // portrait only
+        QVERIFY(!Stage::instance()->simulateDeviceTurn(1));
+        QCOMPARE(Var_Basic::Screen_Direction, 0);
+        Var_Basic::SetScreen_Type = 2;
+        QVERIFY(Stage::instance()->simulateDeviceTurn(1));
+        QTRY_COMPARE(Var_Basic::Screen_Direction, 1);
+        QCOMPARE(Var_Basic::Screen_ShowHeight, 640.0);
+        QCOMPARE(Var_Basic::Screen_ShowWidth, 1280 * 640.0 / 720);
+    }
+
+    void savedPortraitOnTheDesktopTurnsAtOnce()
+    {
+        Var_Basic::Reset(1, 13);
+        Local_SetInformation::FunDefaults();
+        Var_Basic::SetScreen_Type = 0;
+        Local_SetInformation::FunSave();
+        GuiTest::startApp(); // the desktop build
+        QCOMPARE(Var_Basic::Screen_Direction, 0);
+        QCOMPARE(Var_Basic::Screen_ShowWidth, 640.0);
+        QCOMPARE(Var_Basic::Screen_ShowHeight, 1136.0);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
