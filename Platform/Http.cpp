@@ -3,13 +3,21 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 
 namespace Platform {
 
 namespace {
+int g_inFlight = 0;
+QSet<QNetworkReply *> g_replies;
+
 void watch(QNetworkReply *reply, HttpCallback done)
 {
+    ++g_inFlight;
+    g_replies.insert(reply);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)]() {
+        --g_inFlight;
+        g_replies.remove(reply);
         HttpReply r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         r.ok = reply->error() == QNetworkReply::NoError;
@@ -21,6 +29,15 @@ void watch(QNetworkReply *reply, HttpCallback done)
     });
 }
 } // namespace
+
+int HttpClient::inFlight() { return g_inFlight; }
+
+void HttpClient::abortAll()
+{
+    const auto replies = g_replies;
+    for (QNetworkReply *r : replies)
+        r->abort();
+}
 
 QNetworkAccessManager *HttpClient::manager()
 {

@@ -33,6 +33,8 @@ public:
     static QUrl withQuery(const QString &base, const QueryItems &items);
 
     static QNetworkAccessManager *manager();
+    static int inFlight(); // requests sent and not yet answered
+    static void abortAll(); // ends them all as connection errors
 };
 
 } // namespace Platform

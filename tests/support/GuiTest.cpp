@@ -7,6 +7,7 @@
 #include "Net/Net_Main.h"
 #include "Platform/Clip.h"
 #include "Platform/Config.h"
+#include "Platform/Http.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
@@ -81,6 +82,9 @@ void collect(QGraphicsItem *item, QStringList &out)
 
 void GuiTest::resetDisplay()
 {
+    // Let the last test's requests end first, so their replies cannot reach the next test.
+    if (!QTest::qWaitFor([] { return Platform::HttpClient::inFlight() == 0; }, 1000))
+        Platform::HttpClient::abortAll(); // stalled on purpose
     app.reset();
     Stage::destroy();
     Basic_Parents::parents_Face = nullptr;
@@ -91,7 +95,8 @@ void GuiTest::resetDisplay()
     Var_Basic::Android_FaceBack = nullptr;
     Var_Main::RefreshFace = nullptr;
     // Controllers are parented to the application; drop those of the last test.
-    for (QObject *o : QCoreApplication::instance()->children())
+    const QObjectList children = QCoreApplication::instance()->children(); // a copy: we delete from it
+    for (QObject *o : children)
         if (QByteArray(o->metaObject()->className()).startsWith("Show_"))
             delete o;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

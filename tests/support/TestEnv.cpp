@@ -3,6 +3,7 @@
 #include "StandIn.h"
 
 #include "Basic/Basic_Loading.h"
+#include "Net/Net_Main.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Platform/Config.h"
 #include "Platform/Fonts.h"
@@ -20,6 +21,9 @@ void TestEnv::initApp()
 {
     Platform::Fonts::registerAppFont();
     Platform::SecretStore::useMemoryOnly(true);
+    // A background sign-in that fails retries much later than any test runs, unless a test
+    // asks for a short pause itself.
+    Net_Main::int_Retry_FirstMs = 3600 * 1000;
     freshStorage();
 }
 

@@ -1,0 +1,274 @@
+// The session start and its fetch against the in-process stand-in: the user folder and its
+// files, the catalogue request with the feedback list, the catalogue written to Book.xml,
+// the recent problem ids, the usage track, the covers, failures and the automatic path.
+#include "GuiTest.h"
+#include "StandIn.h"
+#include "StandInScript.h"
+#include "TestEnv.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Local/Local_ExamLists.h"
+#include "Local/Local_UserMessage.h"
+#include "Net/Net_Main.h"
+#include "Platform/Clock.h"
+#include "Show/Show_Main.h"
+#include "Show/Show_Start.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+#include "Var/Var_Net.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+const QString kCatalogue = QStringLiteral(
+    "<nowdt>2026-12-26</nowdt><ais>%1/pic/</ais><asis>%1/thumb/</asis><ams>%1/mp3/</ams><logo>%1/logo/</logo>"
+    "<bbi><id>12</id><bb>人教版</bb></bbi><bbi><id>34</id><bb>上册</bb></bbi>"
+    "<pcs><csid>2</csid><csname>数学</csname><bb>12</bb><allbb>12,13</allbb><logoimg>,a.jpg|b.jpg</logoimg></pcs>"
+    "<pcs><csid>3</csid><csname>语文</csname><bb>0</bb><allbb>14</allbb><logoimg>c.jpg</logoimg></pcs>"
+    "<group><course>2</course><bb>12|34-35</bb><dy><id>7</id><name>加法</name>"
+    "<reason><prtid>1</prtid><prtname>粗心</prtname><rsn><rsnid>11</rsnid><rsnname>看错</rsnname></rsn></reason>"
+    "<reason><prtid>2</prtid><prtname>不会</prtname></reason></dy><dy><id>8</id><name>减法</name></dy></group>");
+
+void signInNow(int userId, int grade, int term)
+{
+    Var_Basic::User_Id = userId;
+    Var_Basic::User_Session = QStringLiteral("ssid-") + QString::number(userId);
+    Var_Basic::User_Grade_Id = grade;
+    Var_Basic::User_Grace_Semester = term;
+    Var_Basic::Login_StartShowType = 0;
+    Var_Basic::Login_NeedUpData = 0;
+    Var_Net::Reset();
+}
+} // namespace
+
+class TestSessionFetch : public QObject {
+    Q_OBJECT
+    StandIn server;
+
+    void scriptCatalogue()
+    {
+        server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP"), kCatalogue.arg(server.origin())));
+        server.reply(QStringLiteral("user.CT_GTids"), standInReply(QStringLiteral("user.CT_GTids"), QStringLiteral("<tids>31,27,5</tids>")));
+        server.reply(QStringLiteral("user.FB_Get"), standInReply(QStringLiteral("user.FB_Get"), QStringLiteral("<dt>2026-12-26</dt>")));
+        for (const char *p : {"a.jpg", "b.jpg", "c.jpg"})
+            server.serve(QStringLiteral("/logo/") + QLatin1String(p), StandInScript::picture(QLatin1String(p), {}, 60, 80), "image/jpeg");
+    }
+    int gets(const QString &path) const
+    {
+        int n = 0;
+        for (const auto &r : server.requests)
+            n += r.path == path;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        QVERIFY(server.start());
+    }
+    void init()
+    {
+        TestEnv::freshStorage();
+        TestEnv::useServer(server);
+        server.clearScripts();
+        server.requests.clear();
+        GuiTest::startStage(QSize(720, 1280));
+        Basic_SavePicture::int_Slot_Ms = 20;
+    }
+    void cleanup()
+    {
+        Basic_SavePicture::int_Slot_Ms = 1000;
+        Platform::Clock::setFixed(std::nullopt);
+        GuiTest::stopApp();
+    }
+
+    void firstSessionCreatesItsFilesAndFetches()
+    {
+        scriptCatalogue();
+        Platform::Clock::setFixed(QDateTime(QDate(2026, 7, 4), QTime(9, 0)));
+        signInNow(57, 2, 1);
+        Show_Start::FunCreate([] {});
+        const QString folder = QStringLiteral("Cache/57/Grade5/");
+        for (const char *f : {"Book.xml", "Track.xml", "UnUpData.xml", "AnalysisListData.xml", "UnUpAnalysisData.xml"})
+            QVERIFY2(TestEnv::fileExists(folder + QLatin1String(f)), f);
+        QVERIFY(!TestEnv::fileExists(folder + QStringLiteral("AllListData0.xml"))); // an empty list writes no file
+        QCOMPARE(Var_Main::Recently_ShowNum, 20);
+        QVERIFY(GuiTest::shown(QStringLiteral("mc_Book0")));
+
+        QTRY_VERIFY(Var_Net::Net_Detail_Success == 2);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).first().text,
+                 QStringLiteral("<user.CT_GHP><uid>ssid-57</uid></user.CT_GHP>"));
+        QCOMPARE(server.commands(QStringLiteral("user.FB_Get")).first().text,
+                 QStringLiteral("<user.FB_Get><uid>ssid-57</uid></user.FB_Get>"));
+        QTRY_COMPARE(Var_Main::Recently_Exam_Num, 3);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GTids")).first().text,
+                 QStringLiteral("<user.CT_GTids><uid>ssid-57</uid></user.CT_GTids>"));
+        QCOMPARE(Var_Main::Recently_Exam_Id, (QList<QString>{"31", "27", "5"}));
+
+        // The catalogue, as Book.xml keeps it (no cover base, no date).
+        QCOMPARE(Var_Main::Subject_Num, 2);
+        QCOMPARE(Var_Main::Book_Version.value(0), QStringLiteral("12|34-35"));
+        QCOMPARE(Var_Main::Book_UnitData.value(0).Unit_WrongReason_SubNum.value(0), (QList<int>{1, 0}));
+        QCOMPARE(Var_Main::Date_Today, QStringLiteral("2026-12-26"));
+        const QByteArray book = TestEnv::readFile(folder + QStringLiteral("Book.xml"));
+        QVERIFY(book.startsWith("<root><recentlyexamid>31,27,5</recentlyexamid><picture>"));
+        QVERIFY(book.contains("<reason><prtid>2</prtid><prtname>不会</prtname></reason>"));
+        QVERIFY(!book.contains("/logo/"));
+        QVERIFY(!book.contains("2026-12-26"));
+
+        QVERIFY(TestEnv::readFile(folder + QStringLiteral("Track.xml")).contains("<track>2026-7-4|</track>"));
+
+        // Covers: the empty entry is skipped, both books of an edition and the other subject's.
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("b.jpg")) && TestEnv::fileExists(QStringLiteral("c.jpg")));
+        QVERIFY(TestEnv::fileExists(QStringLiteral("a.jpg")));
+        QCOMPARE(gets(QStringLiteral("/logo/a.jpg")), 1);
+
+        // Back to the main screen after a successful fetch: nothing is sent.
+        const int before = static_cast<int>(server.requests.size());
+        Show_Main::FunCreate([] {});
+        QTest::qWait(100);
+        QCOMPARE(static_cast<int>(server.requests.size()), before);
+    }
+
+    void failedCatalogueIsTriedAgainAndMinusOneIsNot()
+    {
+        signInNow(57, 2, 1);
+        server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP"), QStringLiteral("<msg>忙</msg>"), 0));
+        server.reply(QStringLiteral("user.FB_Get"), standInReply(QStringLiteral("user.FB_Get")));
+        Var_Basic::Login_NeedUpData = 1; // a full sync waits behind the overlay
+        Show_Start::FunCreate([] {});
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("数据同步中..."));
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 1);
+        QTRY_COMPARE(Var_Net::Net_Detail_Success, 0);
+        QVERIFY(!Basic_Loading::FunIsShown()); // a failure ends the wait
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
+
+        server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP"), QString(), -1));
+        Show_Main::FunCreate([] {}); // any return to the main screen tries again
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 2);
+        QTest::qWait(150);
+        QCOMPARE(Var_Net::Net_Detail_Success, 1); // -1 leaves the fetch as running
+        Show_Main::FunCreate([] {});
+        QTest::qWait(150);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 2);
+    }
+
+    void storedCoverIsNotDownloadedAgain()
+    {
+        scriptCatalogue();
+        TestEnv::writeFile(QStringLiteral("a.jpg"), StandInScript::picture(QStringLiteral("a"), {}, 20, 20));
+        signInNow(57, 2, 1);
+        Show_Start::FunCreate([] {});
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("b.jpg")));
+        QCOMPARE(gets(QStringLiteral("/logo/a.jpg")), 0);
+    }
+
+    void trackAddsWholeEntriesOnce_data()
+    {
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("next day") << "2015-7-12|" << QDate(2015, 7, 13) << "2015-7-12|2015-7-13|";
+        QTest::newRow("same day") << "2015-7-12|" << QDate(2015, 7, 12) << "2015-7-12|";
+        QTest::newRow("a prefix of a recorded day") << "2015-7-12|" << QDate(2015, 7, 1) << "2015-7-12|2015-7-1|";
+        QTest::newRow("empty") << "" << QDate(2015, 7, 4) << "2015-7-4|";
+    }
+    void trackAddsWholeEntriesOnce()
+    {
+        QFETCH(QString, track);
+        QFETCH(QDate, day);
+        QFETCH(QString, result);
+        QCOMPARE(Net_Main::FunTrackWith(track, day), result);
+    }
+
+    void gradeFoldersAreSeparate()
+    {
+        signInNow(57, 1, 2); // second grade, second term
+        Show_Start::FunCreate([] {});
+        QCOMPARE(Var_Main::Local_BookFile_Address, QStringLiteral("Cache/57/Grade4/Book.xml"));
+        Var_Main::All_Exam_Data = {Data_Exam()};
+        Var_Main::All_Exam_Data[0].VCode = QStringLiteral("2026122601");
+        Var_Main::All_Exam_Data[0].Subject = 3;
+        Var_Main::All_Exam_Num = 1;
+        Local_AllListData::FunSave();
+        signInNow(57, 0, 1);
+        Show_Start::FunCreate([] {});
+        QCOMPARE(Var_Main::All_Exam_Num, 0);
+        signInNow(57, 1, 2);
+        Show_Start::FunCreate([] {});
+        QCOMPARE(Var_Main::All_Exam_Num, 1);
+        QCOMPARE(Var_Main::All_Exam_Data.at(0).VCode, QStringLiteral("2026122601"));
+    }
+
+    void unreadableListFilesAreKeptAside()
+    {
+        signInNow(57, 2, 1);
+        const QString folder = QStringLiteral("Cache/57/Grade5/");
+        TestEnv::writeFile(folder + QStringLiteral("UnUpAnalysisData.xml"), "<root><item><id>3</id>");
+        TestEnv::writeFile(folder + QStringLiteral("AllListData0.xml"), "<root><item><verify>1</verify></item></root>");
+        TestEnv::writeFile(folder + QStringLiteral("AllListData1.xml"), "<root><item>");
+        Show_Start::FunCreate([] {});
+        QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
+        QCOMPARE(TestEnv::readFile(folder + QStringLiteral("UnUpAnalysisData.xml")), QByteArray("<root></root>"));
+        QCOMPARE(Var_Main::All_Exam_Num, 0);
+        const QStringList kept = QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("*.unreadable-*")});
+        QCOMPARE(kept.size(), 3); // the queue and both wrong-book files, nothing deleted
+    }
+
+    void automaticPathSignsInOnceBeforeTheCatalogue()
+    {
+        scriptCatalogue();
+        server.reply(QStringLiteral("user.LGN_Guid"), standInReply(QStringLiteral("user.LGN_Guid"),
+                                                                  QStringLiteral("<uid>57</uid><ssid>fresh</ssid><firstlogin>0</firstlogin><syn>2</syn>")));
+        server.reply(QStringLiteral("user.LGN_GetUInfo"), standInReply(QStringLiteral("user.LGN_GetUInfo"),
+                                                                      QStringLiteral("<nickname>小明</nickname><sex>2</sex><nianji>2</nianji><updown>1</updown>")));
+        server.hold(QStringLiteral("user.LGN_Guid"));
+        Var_Basic::Reset(1, 13);
+        Local_UserMessage::FunDefaults();
+        Var_Basic::User_Id = 57;
+        Var_Basic::User_Name = QStringLiteral("xiaoming");
+        Var_Basic::User_Password = QStringLiteral("pw");
+        Var_Basic::User_Local_LoginType = 1;
+        Var_Basic::User_Grade_Id = 2;
+        Var_Basic::User_Grace_Semester = 1;
+        Var_Basic::Login_StartShowType = 1;
+        Var_Net::Reset();
+        Show_Start::FunCreate([] {});
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main"))); // at once, from the local files
+        Var_Main::RefreshFace();                             // the view rebuilt while signing in
+        Show_Main::FunCreate([] {});
+        QTRY_COMPARE(server.heldCount(), 1);
+        server.release(0);
+        QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
+        QStringList order = server.commandNames();
+        order.removeAll(QStringLiteral("user.FB_Get"));
+        order.removeAll(QStringLiteral("user.CT_GTids"));
+        QCOMPARE(order, (QStringList{"user.LGN_Guid", "user.LGN_GetUInfo", "user.CT_GHP"}));
+        QCOMPARE(server.commands(QStringLiteral("user.LGN_Guid")).size(), 1);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).first().text,
+                 QStringLiteral("<user.CT_GHP><uid>fresh</uid></user.CT_GHP>"));
+        QCOMPARE(Var_Basic::Login_StartShowType, 0);
+        QCOMPARE(Var_Basic::User_Local_Id, 57);
+    }
+
+    void automaticPathRetriesSilently()
+    {
+        Net_Main::int_Retry_FirstMs = 50;
+        server.replySequence(QStringLiteral("user.LGN_Guid"),
+                             {standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<msg>x</msg>"), 0),
+                              standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<uid>57</uid><ssid>s2</ssid>"))});
+        server.reply(QStringLiteral("user.LGN_GetUInfo"), standInReply(QStringLiteral("user.LGN_GetUInfo"), QStringLiteral("<nianji>2</nianji><updown>1</updown>")));
+        server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP")));
+        signInNow(57, 2, 1);
+        Var_Basic::Login_StartShowType = 1;
+        Show_Start::FunCreate([] {});
+        QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
+        QCOMPARE(server.commands(QStringLiteral("user.LGN_Guid")).size(), 2);
+        Net_Main::int_Retry_FirstMs = 3600 * 1000;
+    }
+};
+
+QTEST_MAIN(TestSessionFetch)
+#include "tst_sessionfetch.moc"
