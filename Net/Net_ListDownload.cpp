@@ -125,14 +125,8 @@ void Net_ListDownload::FunLoaderPicture()
 
 void Net_ListDownload::FunAddNetExam(const Data_Exam &exam)
 {
-    arr_NetExam_Data = Ass_ExamList::FunHead(arr_NetExam_Data, int_NetExam_Num);
-    arr_NetExam_Data.append(exam);
+    arr_NetExam_Data.append(exam); // only this download fills the list, so it stays as long as its count
     int_NetExam_Num = static_cast<int>(arr_NetExam_Data.size());
-}
-
-bool Net_ListDownload::FunInNetExam(const QString &code) const
-{
-    return Ass_ExamList::FunHas(arr_NetExam_Data, int_NetExam_Num, code);
 }
 
 void Net_ListDownload::FunDeleteIfThere(const QString &path)

@@ -38,7 +38,6 @@ protected:
     virtual int FunOtherDoneFlag() const = 0;
 
     void FunAddNetExam(const Data_Exam &exam);
-    bool FunInNetExam(const QString &code) const;
     // Deletes a file that a dropped record names, where it exists; server paths that would
     // lead outside storage are never touched.
     static void FunDeleteIfThere(const QString &path);
