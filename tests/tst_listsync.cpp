@@ -186,7 +186,7 @@ private slots:
         gone.AnswerSound = "ans/C0.mp3";
         setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {a, filed, gone});
         setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {filed});
-        for (const QString &f : {"pic/A.jpg", "pic/C.jpg", "ans/C0.jpg", "ans/C0.mp3"})
+        for (const char *f : {"pic/A.jpg", "pic/C.jpg", "ans/C0.jpg", "ans/C0.mp3"})
             TestEnv::writeFile(f, "x");
         writeOutside(outside);
 
@@ -276,7 +276,7 @@ private slots:
         setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {x, y, z});
         setList(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, {y});
         setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {record("W")});
-        for (const QString &f : {"pic/X.jpg", "CachePicture/Y.jpg", "pic/Z.jpg"})
+        for (const char *f : {"pic/X.jpg", "CachePicture/Y.jpg", "pic/Z.jpg"})
             TestEnv::writeFile(f, "x");
 
         pages(kUnfiled, {item({{"id", "31"}, {"verify", "X"}, {"path", "pic/X.jpg"}, {"docnt", "3"}, {"doview", "1"},
@@ -349,7 +349,7 @@ private slots:
         setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {p1});
         setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {p3, f2});
         setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {p3, f2});
-        for (const QString &c : {"P1", "P2", "P3"})
+        for (const QString c : {"P1", "P2", "P3"})
             TestEnv::writeFile("CachePicture/" + c + ".jpg", c.toUtf8());
         server.upload(kUpScript, [](const StandInRequest &) {
             return standInReply("upload", "<imgid>1</imgid><imgpath>pic/up.jpg</imgpath>");
