@@ -1,0 +1,23 @@
+#pragma once
+// The start-up download of the wrong-book list (user.CT_GTopics4Finished), merged into
+// Var_Main::All_Exam_Data by question code: a problem new to the device goes to the front,
+// a known one is replaced in place by the server's copy, or by its queued filing while that
+// waits for its analysis upload. After the last page the records the server no longer has
+// (and that wait for no analysis upload) are dropped with their problem and answer
+// pictures, and All_GetData_Over becomes 1. No arguments, no callbacks.
+#include "Net/Net_ListDownload.h"
+
+class Net_ExamList : public Net_ListDownload {
+public:
+    static std::shared_ptr<Net_ExamList> FunStart();
+
+protected:
+    QString FunCommand() const override;
+    void FunAssPage(const QList<QDomElement> &items) override;
+    void FunPrune() override;
+    int &FunDoneFlag() const override;
+    int FunOtherDoneFlag() const override;
+
+private:
+    Net_ExamList() = default;
+};

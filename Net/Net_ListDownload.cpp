@@ -1,0 +1,136 @@
+#include "Net/Net_ListDownload.h"
+
+#include "Ass/Ass_ExamList.h"
+#include "Basic/Basic_Loader.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_Xml.h"
+#include "Local/Local_ExamLists.h"
+#include "Local/Local_Files.h"
+#include "Net/Net_AnalysisUpStart.h"
+#include "Net/Net_Request.h"
+#include "Net/Net_UpExam.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+
+namespace {
+void endFullSync()
+{
+    if (Var_Basic::Login_NeedUpData != 1)
+        return;
+    Basic_Loading::FunRemove();
+    Var_Basic::Login_NeedUpData = 0;
+    try {
+        if (Var_Main::RefreshFace)
+            Var_Main::RefreshFace();
+    } catch (...) {
+        // a display update ignores its own errors
+    }
+}
+} // namespace
+
+void Net_ListDownload::FunStartDownload()
+{
+    str_User_Session = Var_Basic::User_Session;
+    int_Now_Page = 0;
+    FunGetPage();
+}
+
+void Net_ListDownload::FunGetPage()
+{
+    const QString command = FunCommand();
+    str_UpData = Basic_XmlText()
+                     .Begin(command)
+                     .Add(QStringLiteral("uid"), str_User_Session)
+                     .Add(QStringLiteral("page"), int_Now_Page)
+                     .End(command)
+                     .FunText();
+    // The callbacks hold the download until its last page has been handled.
+    auto self = shared_from_this();
+    net = Net_Request::FunSend(
+        str_UpData, [self] { self->FunPageSuccess(); }, [self] { self->FunPageFailure(); },
+        [self] { self->FunPageFailure(); });
+}
+
+void Net_ListDownload::FunPageSuccess()
+{
+    // A file error while merging or pruning reaches the request layer, which reports it as
+    // this page's failure.
+    xml_Return = net->xml_Return;
+    FunAssPage(Basic_Xml::FunChildren(xml_Return, QStringLiteral("item")));
+    if (Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1) {
+        ++int_Now_Page;
+        FunGetPage();
+        return;
+    }
+    FunPrune();
+    FunDoneFlag() = 1;
+    // Exactly one of the two downloads finds the other one done: the one finishing second.
+    if (FunOtherDoneFlag() == 1)
+        FunUpQueue();
+    int_Now_Loader = 0;
+    FunLoaderPicture();
+}
+
+void Net_ListDownload::FunPageFailure()
+{
+    // The pages merged before stay merged; the list is not pruned and no retry runs this time.
+    endFullSync();
+}
+
+void Net_ListDownload::FunUpQueue()
+{
+    endFullSync();
+
+    QList<Data_Exam> kept;
+    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
+        if (Ass_ExamList::FunHas(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, e.VCode) ||
+            Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, e.VCode))
+            kept.append(e);
+    Var_Main::UnUp_Exam_Data = kept;
+    Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
+    // The uploads go out even when storage refuses the write; the cut is made again next time.
+    Local_Files::FunTrySave([] { Local_UnUpData::FunSave(); });
+
+    // Codes are taken first: an upload that ends at once may change the queues meanwhile.
+    QStringList problems, filings;
+    for (const Data_Exam &e : kept)
+        problems.append(e.VCode);
+    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num))
+        filings.append(e.VCode);
+    for (const QString &code : problems)
+        Net_UpExam::FunStart(code, [] {}, [] {});
+    for (const QString &code : filings)
+        Net_AnalysisUpStart::FunStart(code);
+}
+
+void Net_ListDownload::FunLoaderPicture()
+{
+    const int n = std::min(int_NetExam_Num, static_cast<int>(arr_NetExam_Data.size()));
+    while (int_Now_Loader < n) {
+        const QString path = arr_NetExam_Data.at(int_Now_Loader).PictureAddress;
+        if (Basic_Local::FunJuge(path) || !Basic_Local::FunSafePath(path)) {
+            ++int_Now_Loader;
+            continue;
+        }
+        auto self = shared_from_this();
+        auto next = [self] {
+            ++self->int_Now_Loader;
+            self->FunLoaderPicture();
+        };
+        Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, path, [next](const QImage &) { next(); }, next);
+        return;
+    }
+}
+
+void Net_ListDownload::FunAddNetExam(const Data_Exam &exam)
+{
+    arr_NetExam_Data.append(exam); // only this download fills the list, so it stays as long as its count
+    int_NetExam_Num = static_cast<int>(arr_NetExam_Data.size());
+}
+
+void Net_ListDownload::FunDeleteIfThere(const QString &path)
+{
+    if (!path.isEmpty() && Basic_Local::FunJuge(path))
+        Basic_Local::FunDeleteFile(path);
+}

@@ -1,0 +1,211 @@
+#include "Net/Net_UpExam.h"
+
+#include "Ass/Ass_ExamList.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_Value.h"
+#include "Basic/Basic_Xml.h"
+#include "Local/Local_BookData.h"
+#include "Local/Local_ExamLists.h"
+#include "Net/Net_AnalysisUpStart.h"
+#include "Net/Net_DeleteExam.h"
+#include "Net/Net_Request.h"
+#include "Platform/Codec.h"
+#include "Platform/Config.h"
+#include "Platform/Http.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+// Gives the first record with the code the server's id, date and picture path; false when
+// the list does not hold the code.
+bool takeServerCopy(QList<Data_Exam> &list, int num, const QString &code, int id, const QString &date,
+                    const QString &path)
+{
+    const int i = Ass_ExamList::FunIndex(list, num, code);
+    if (i < 0)
+        return false;
+    list[i].Id = id;
+    list[i].CreateDate = date;
+    list[i].PictureAddress = path;
+    return true;
+}
+} // namespace
+
+QString Net_UpExam::FunUploadAddress()
+{
+    return Platform::Config::serverOrigin() + Var_Basic::Net_Address_Type + QStringLiteral("/ct_uploadimgpyp.php");
+}
+
+std::shared_ptr<Net_UpExam> Net_UpExam::FunStart(const QString &code, std::function<void()> onSuccess,
+                                                 std::function<void()> onFailure)
+{
+    auto self = std::shared_ptr<Net_UpExam>(new Net_UpExam());
+    self->fun_Success = std::move(onSuccess);
+    self->fun_Failure = std::move(onFailure);
+    self->str_VCode = code;
+    self->str_User_Session = Var_Basic::User_Session;
+
+    const int i = Ass_ExamList::FunIndex(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, code);
+    if (i < 0 || set_Uploading.contains(code)) {
+        self->FunFailLater();
+        return self;
+    }
+    self->data_UnUpExam = Data_AssExam::FunAss(Var_Main::UnUp_Exam_Data.at(i));
+    try {
+        self->bytearray_Picture = Basic_Local::FunGetPictureData(self->data_UnUpExam.PictureAddress);
+    } catch (...) {
+        self->FunFailLater(); // the picture is missing: nothing is sent
+        return self;
+    }
+    set_Uploading.insert(code);
+    self->boo_Uploading = true;
+    self->FunUpPicture();
+    return self;
+}
+
+void Net_UpExam::FunUpPicture()
+{
+    const QUrl url = Platform::HttpClient::withQuery(
+        FunUploadAddress(), {{QStringLiteral("uid"), Platform::Codec::base64Text(QString::number(Var_Basic::User_Id))},
+                             {QStringLiteral("imgexistflag"), Platform::Codec::base64Text(QStringLiteral("1"))}});
+    auto self = shared_from_this();
+    Platform::HttpClient::postRaw(url, bytearray_Picture, QString(), [self](const Platform::HttpReply &r) {
+        self->FunPictureReply(r.ok, r.body);
+    });
+}
+
+void Net_UpExam::FunPictureReply(bool ok, const QByteArray &body)
+{
+    if (!ok) {
+        FunReport(false);
+        return;
+    }
+    try {
+        const QDomElement reply = Basic_Net::FunReadReply(body);
+        bool present = false;
+        const int success = Basic_Net::FunSuccessOf(reply, &present);
+        const QString path = Basic_Xml::FunText(reply, QStringLiteral("imgpath"));
+        // A path that would lead outside storage counts as a refused upload.
+        if (!present || success != 1 || !Basic_Local::FunSafePath(path)) {
+            FunReport(false);
+            return;
+        }
+        int_Picture_Id = Basic_Xml::FunInt(reply, QStringLiteral("imgid"));
+        str_Picture_Address = path;
+    } catch (...) {
+        FunReport(false);
+        return;
+    }
+    FunSendExam();
+}
+
+void Net_UpExam::FunSendExam()
+{
+    const Data_Exam &e = data_UnUpExam;
+    str_UpData = Basic_XmlText()
+                     .Begin(QStringLiteral("user.CT_UplTopic4Undeal"))
+                     .Add(QStringLiteral("uid"), str_User_Session)
+                     .Begin(QStringLiteral("item"))
+                     .Add(QStringLiteral("imgid"), int_Picture_Id)
+                     .AddNumber(QStringLiteral("width"), e.PictureWidth)
+                     .Add(QStringLiteral("imgdeal"), e.HiddenAnswer)
+                     .Add(QStringLiteral("dcrbtxt"), e.ProblemText)
+                     .Add(QStringLiteral("course"), e.Subject)
+                     .Add(QStringLiteral("bb"), e.Version)
+                     .Add(QStringLiteral("dyid"), e.UnitId)
+                     .Add(QStringLiteral("verify"), e.VCode)
+                     .End(QStringLiteral("item"))
+                     .End(QStringLiteral("user.CT_UplTopic4Undeal"))
+                     .FunText();
+    auto self = shared_from_this();
+    net = Net_Request::FunSend(
+        str_UpData, [self] { self->FunSuccess(); }, [self] { self->FunReport(false); },
+        // success -1 or another value: the request layer ends silently, the caller still hears.
+        [self] { self->FunReport(false); });
+}
+
+void Net_UpExam::FunSuccess()
+{
+    // A file error in here reaches the request layer, which reports it as this command's
+    // failure; whatever was applied before it stays.
+    xml_Return = net->xml_Return;
+    int_Exam_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("id"));
+    str_Create_Data = Basic_Xml::FunText(xml_Return, QStringLiteral("createdt"));
+    const QString &code = str_VCode;
+    const QString &path = str_Picture_Address;
+
+    // The server copy is written before the old file goes, so the picture is never lost.
+    // It is written even when the problem was deleted meanwhile.
+    const QString old = data_UnUpExam.PictureAddress;
+    Basic_Local::FunSavePicture(path, bytearray_Picture);
+    if (old != path && Basic_Local::FunJuge(old))
+        Basic_Local::FunDeleteFile(old);
+
+    const QList<Data_Exam> queue = Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num);
+    QList<Data_Exam> kept;
+    for (const Data_Exam &e : queue)
+        if (e.VCode != code)
+            kept.append(e);
+    const bool wasQueued = kept.size() != queue.size();
+    Var_Main::UnUp_Exam_Data = kept;
+    Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
+    Local_UnUpData::FunSave();
+
+    bool held = wasQueued;
+    if (takeServerCopy(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code, int_Exam_Id,
+                       str_Create_Data, path)) {
+        held = true;
+        Local_AnalysisListData::FunSave();
+    }
+    if (takeServerCopy(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code, int_Exam_Id, str_Create_Data, path)) {
+        held = true;
+        Local_AllListData::FunSave();
+    }
+    if (takeServerCopy(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code, int_Exam_Id,
+                       str_Create_Data, path)) {
+        held = true;
+        Local_UnUpAnalysisData::FunSave();
+        // The filing that waited for the id puts the problem first among the recent ids.
+        const QString id = QString::number(int_Exam_Id);
+        QList<QString> recent{id};
+        for (int i = 0; i < Var_Main::Recently_Exam_Num && i < Var_Main::Recently_Exam_Id.size(); ++i)
+            if (Basic_Value::FunInt(Var_Main::Recently_Exam_Id.at(i)) != int_Exam_Id)
+                recent.append(Var_Main::Recently_Exam_Id.at(i));
+        Var_Main::Recently_Exam_Id = recent;
+        Var_Main::Recently_Exam_Num = static_cast<int>(recent.size());
+        Local_BookData::FunSave();
+        Net_AnalysisUpStart::FunStart(code);
+    }
+
+    // Deleted while the upload ran: no list holds the problem, so the server copy goes too.
+    if (!held)
+        Net_DeleteExam::FunStart(int_Exam_Id);
+    FunReport(true);
+}
+
+void Net_UpExam::FunFailLater()
+{
+    auto self = shared_from_this();
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [self] { self->FunReport(false); });
+}
+
+void Net_UpExam::FunReport(bool success)
+{
+    if (boo_Reported)
+        return;
+    boo_Reported = true;
+    if (boo_Uploading) {
+        set_Uploading.remove(str_VCode);
+        boo_Uploading = false;
+    }
+    // Let go of the callbacks before calling, so whatever they hold is freed with the attempt.
+    std::function<void()> f = success ? std::move(fun_Success) : std::move(fun_Failure);
+    fun_Success = nullptr;
+    fun_Failure = nullptr;
+    if (f)
+        f();
+}

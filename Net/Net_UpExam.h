@@ -1,0 +1,53 @@
+#pragma once
+// One upload attempt of a new problem from the problem upload queue: the picture goes up as
+// a raw body ("ct_uploadimgpyp.php"), then user.CT_UplTopic4Undeal files it as unanalysed.
+// On success the picture moves to the server path and every list that holds the problem
+// takes the server id, the date and the path; a waiting filing then has its analysis upload
+// started; a problem that no list holds any more was deleted meanwhile and is deleted on the
+// server too.
+//
+// Exactly one callback runs per attempt, once, and never before FunStart has returned. Only
+// one attempt per question code runs at a time: another for a code in flight fails at once.
+// A failed attempt leaves the queue and the files as they were; the next retry sends it again.
+#include "Basic/Basic_Net.h"
+#include "Data/Data_Exam.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+class Net_UpExam : public std::enable_shared_from_this<Net_UpExam> {
+public:
+    static std::shared_ptr<Net_UpExam> FunStart(const QString &code, std::function<void()> onSuccess,
+                                                std::function<void()> onFailure);
+
+    std::function<void()> fun_Success;
+    std::function<void()> fun_Failure;
+    QString str_VCode;
+    QString str_User_Session;
+    QString str_UpData;
+    QDomElement xml_Return;
+    Data_Exam data_UnUpExam;
+    int int_Picture_Id = 0;
+    QString str_Picture_Address;
+    int int_Exam_Id = 0;
+    QString str_Create_Data;
+    QByteArray bytearray_Picture;
+
+    // The question codes whose attempt is in flight.
+    static inline QSet<QString> set_Uploading;
+    static QString FunUploadAddress(); // the picture upload script, without its query
+
+private:
+    Net_UpExam() = default;
+    void FunUpPicture();
+    void FunPictureReply(bool ok, const QByteArray &body);
+    void FunSendExam();
+    void FunSuccess();
+    void FunFailLater();
+    void FunReport(bool success);
+    bool boo_Reported = false;
+    bool boo_Uploading = false;
+    Basic_Net::Ptr net;
+};

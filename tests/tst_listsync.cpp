@@ -1,0 +1,512 @@
+// The start-up list downloads against the stand-in: paging, the merges by question code,
+// the prunes with their picture deletes, the done flags, the queue retry of the download
+// that finishes second with the end of a full sync, the picture fetch, and unit names.
+#include "StandIn.h"
+#include "TestEnv.h"
+
+#include "Ass/Ass_UnitName.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Basic/Basic_Xml.h"
+#include "Local/Local_ExamLists.h"
+#include "Net/Net_AnalysisList.h"
+#include "Net/Net_AnalysisUpStart.h"
+#include "Net/Net_ExamList.h"
+#include "Net/Net_UpExam.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+const QString kBook = QStringLiteral("user.CT_GTopics4Finished");
+const QString kUnfiled = QStringLiteral("user.CT_GUTopics");
+const QString kUpCmd = QStringLiteral("user.CT_UplTopic4Undeal");
+const QString kUpScript = QStringLiteral("ct_uploadimgpyp.php");
+
+using Fields = QList<QPair<QString, QString>>;
+
+QString item(const Fields &fields)
+{
+    Basic_XmlText x;
+    x.Begin(QStringLiteral("item"));
+    for (const auto &[name, value] : fields)
+        x.Add(name, value);
+    x.End(QStringLiteral("item"));
+    return x.FunText();
+}
+
+QString simpleItem(const QString &code, const QString &id, const QString &path = QString())
+{
+    return item({{"id", id}, {"verify", code}, {"path", path.isEmpty() ? "pic/" + code + ".jpg" : path},
+                 {"course", "2"}, {"bbid", "11"}, {"dyid", "5"}});
+}
+
+Data_Exam record(const QString &code, const QString &path = QString())
+{
+    Data_Exam e;
+    e.VCode = code;
+    e.PictureAddress = path.isEmpty() ? QStringLiteral("pic/") + code + QStringLiteral(".jpg") : path;
+    e.PictureWidth = 640;
+    return e;
+}
+
+void setList(QList<Data_Exam> &list, int &num, const QList<Data_Exam> &records)
+{
+    list = records;
+    num = static_cast<int>(records.size());
+}
+
+QStringList codes(const QList<Data_Exam> &list, int num)
+{
+    QStringList out;
+    for (int i = 0; i < num; ++i)
+        out << list.at(i).VCode;
+    return out;
+}
+
+QByteArray jpeg()
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG");
+    return bytes;
+}
+} // namespace
+
+class TestListSync : public QObject {
+    Q_OBJECT
+    StandIn server;
+    int refreshes = 0;
+    QStringList analysisStarts;
+
+    // Each page's inner text by page number; every page but the last says nextpage 1. An
+    // inner text starting with "!" answers that page badly.
+    void pages(const QString &cmd, const QStringList &inners)
+    {
+        server.reply(cmd, [cmd, inners](const StandInRequest &r) {
+            const int page = Basic_Xml::FunInt(Basic_Xml::FunParse(r.text, true), QStringLiteral("page"));
+            QString inner = inners.value(page);
+            if (inner == QLatin1String("!refused"))
+                return standInReply(cmd, QStringLiteral("<msg>no</msg>"), 0);
+            if (inner == QLatin1String("!minus"))
+                return standInReply(cmd, QString(), -1);
+            if (inner == QLatin1String("!nosuccess"))
+                return QStringLiteral("<%1><nextpage>1</nextpage></%1>").arg(cmd);
+            if (inner == QLatin1String("!broken"))
+                return QStringLiteral("<%1><success>1</success>").arg(cmd);
+            if (page + 1 < inners.size())
+                inner += QStringLiteral("<nextpage>1</nextpage>");
+            return standInReply(cmd, inner);
+        });
+    }
+
+    QList<StandInRequest> uploads() const
+    {
+        QList<StandInRequest> out;
+        for (const auto &r : server.requests)
+            if (r.path.endsWith(QLatin1Char('/') + kUpScript))
+                out.append(r);
+        return out;
+    }
+
+    void writeOutside(const QString &name)
+    {
+        QFile f(TestEnv::storage() + QStringLiteral("/../") + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not ours");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        QVERIFY(server.start());
+        TestEnv::useServer(server);
+    }
+
+    void init()
+    {
+        TestEnv::freshStorage();
+        server.clearScripts();
+        server.requests.clear();
+        refreshes = 0;
+        analysisStarts.clear();
+        Var_Main::RefreshFace = [this] { ++refreshes; };
+        Net_AnalysisUpStart::fun_Watch = [this](const QString &code) { analysisStarts << code; };
+        Net_UpExam::set_Uploading.clear();
+        Var_Basic::User_Id = 57;
+        Var_Basic::User_Session = QStringLiteral("s&1");
+        Var_Basic::Login_NeedUpData = 0;
+        Var_Main::All_GetData_Over = 0;
+        Var_Main::Analysis_GetData_Over = 0;
+        Var_Main::Address_Picture.clear();
+        Var_Main::Recently_Exam_Id.clear();
+        Var_Main::Recently_Exam_Num = 0;
+        // The catalogue: two maths books of edition 11 (only the first is searched) and one
+        // of subject 3.
+        Data_Unit first, second, other;
+        first.Unit_Num = 2;
+        first.Unit_Id = {"4", "5"};
+        first.Unit_Name = {"第四单元", "第五单元"};
+        second.Unit_Num = 1;
+        second.Unit_Id = {"6"};
+        second.Unit_Name = {"第六单元"};
+        other.Unit_Num = 1;
+        other.Unit_Id = {"5"};
+        other.Unit_Name = {"Unit 5"};
+        Var_Main::Book_Subject = {"2", "2", "3"};
+        Var_Main::Book_Version = {"11", "11", "11"};
+        Var_Main::Book_UnitData = {first, second, other};
+        Var_Main::Book_Num = 3;
+    }
+
+    void cleanup()
+    {
+        Var_Main::RefreshFace = nullptr;
+        Net_AnalysisUpStart::fun_Watch = nullptr;
+    }
+
+    void wrongBookMergeAndPrune()
+    {
+        Data_Exam a = record("A");
+        a.Id = 1;
+        Data_Exam filed = record("B");
+        filed.Id = 2;
+        filed.WrongReason = "1-2";
+        Data_Exam gone = record("C");
+        gone.Id = 3;
+        const QString outside = QFileInfo(TestEnv::storage()).fileName() + QStringLiteral("-victim.jpg");
+        gone.AnswerPicture = "ans/C0.jpg,,ans/C1.jpg,../" + outside;
+        gone.AnswerSound = "ans/C0.mp3";
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {a, filed, gone});
+        setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {filed});
+        for (const char *f : {"pic/A.jpg", "pic/C.jpg", "ans/C0.jpg", "ans/C0.mp3"})
+            TestEnv::writeFile(f, "x");
+        writeOutside(outside);
+
+        const QString n1 = item({{"id", "21"}, {"width", "612.5"}, {"path", "pic/N1.jpg"}, {"imgdeal", "1|2"},
+                                 {"course", "2"}, {"bbid", "11"}, {"dyid", "5"}, {"knowledge", "分数"},
+                                 {"rsnids", "7-8,9"}, {"cids", "3,4"}, {"handwrite", "0|5|1|1,2|0"},
+                                 {"imgpath", "ans/N1.jpg"}, {"mp3path", "snd/N1.mp3"}, {"verify", "N1"},
+                                 {"lookcnt", "4"}, {"docnt", "3"}, {"wrongcnt", "2"}, {"video", "v#sound:0#width:640"},
+                                 {"formula", "f"}, {"dcrbtxt", "1+1=?"}, {"analysistxt", "an"}, {"rst3", "2"},
+                                 {"createdt", "2026-01-02"}, {"doview", "0"}, {"daytimes", "6"}});
+        Data_Exam serverA = record("A");
+        pages(kBook, {n1 + item({{"id", "1"}, {"verify", "A"}, {"path", "pic/A.jpg"}, {"lookcnt", "9"}}) +
+                          simpleItem("N2", "22"),
+                      simpleItem("N3", "23") + item({{"id", "2"}, {"verify", "B"}, {"rsnids", "9-9"}})});
+        auto download = Net_ExamList::FunStart();
+        QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
+
+        const auto sent = server.commands(kBook);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).text, QStringLiteral("<user.CT_GTopics4Finished><uid>s&amp;1</uid><page>0</page></user.CT_GTopics4Finished>"));
+        QCOMPARE(sent.at(1).text, QStringLiteral("<user.CT_GTopics4Finished><uid>s&amp;1</uid><page>1</page></user.CT_GTopics4Finished>"));
+
+        // New problems to the front, later ones first; known ones in place; the queued
+        // filing beats the server's copy; C, which the server no longer has, is gone.
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N3", "N2", "N1", "A", "B"}));
+        QCOMPARE(Var_Main::All_Exam_Data.at(3).SeeNum, 9);
+        QCOMPARE(Var_Main::All_Exam_Data.at(4).WrongReason, QStringLiteral("1-2"));
+        QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num), (QStringList{"N1", "A", "N2", "N3", "B"}));
+        QCOMPARE(download->arr_NetExam_Data.at(4).WrongReason, QStringLiteral("1-2"));
+
+        // Every element of a wrong-book item lands in its field; the unit name comes from
+        // the catalogue.
+        const Data_Exam &r = Var_Main::All_Exam_Data.at(2);
+        QCOMPARE(r.Id, 21);
+        QCOMPARE(r.PictureWidth, 612.5);
+        QCOMPARE(r.PictureAddress, QStringLiteral("pic/N1.jpg"));
+        QCOMPARE(r.HiddenAnswer, QStringLiteral("1|2"));
+        QCOMPARE(r.Subject, 2);
+        QCOMPARE(r.Version, 11);
+        QCOMPARE(r.UnitId, 5);
+        QCOMPARE(r.UnitName, QStringLiteral("第五单元"));
+        QCOMPARE(r.Knowlege, QStringLiteral("分数"));
+        QCOMPARE(r.WrongReason, QStringLiteral("7-8,9"));
+        QCOMPARE(r.ExampleId, QStringLiteral("3,4"));
+        QCOMPARE(r.AnswerDraw, QStringLiteral("0|5|1|1,2|0"));
+        QCOMPARE(r.AnswerPicture, QStringLiteral("ans/N1.jpg"));
+        QCOMPARE(r.AnswerSound, QStringLiteral("snd/N1.mp3"));
+        QCOMPARE(r.AnswerVideo, QStringLiteral("v#sound:0#width:640"));
+        QCOMPARE(r.AnswerFormula, QStringLiteral("f"));
+        QCOMPARE(r.ProblemText, QStringLiteral("1+1=?"));
+        QCOMPARE(r.AnswerAnalysis, QStringLiteral("an"));
+        QCOMPARE(r.SeeNum, 4);
+        QCOMPARE(r.DoNum, 3);
+        QCOMPARE(r.WrongNum, 2);
+        QCOMPARE(r.DoPass, 2);
+        QCOMPARE(r.CreateDate, QStringLiteral("2026-01-02"));
+        QCOMPARE(r.HasPractice, 0);
+        QCOMPARE(r.DayRightNum, 6);
+
+        // The dropped record's problem and answer pictures went; its voice clip and
+        // anything outside storage stayed.
+        QVERIFY(!TestEnv::fileExists("pic/C.jpg"));
+        QVERIFY(!TestEnv::fileExists("ans/C0.jpg"));
+        QVERIFY(TestEnv::fileExists("ans/C0.mp3"));
+        QVERIFY(TestEnv::fileExists("pic/A.jpg"));
+        QVERIFY(QFile::exists(TestEnv::storage() + "/../" + outside));
+        QFile::remove(TestEnv::storage() + "/../" + outside);
+
+        Local_AllListData::FunGet();
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N3", "N2", "N1", "A", "B"}));
+        QCOMPARE(Var_Main::All_Exam_Data.at(2).UnitName, QStringLiteral("第五单元"));
+
+        // The other download has not finished: no queue retry.
+        QCOMPARE(Var_Main::Analysis_GetData_Over, 0);
+        QTest::qWait(50);
+        QVERIFY(uploads().isEmpty());
+        QVERIFY(analysisStarts.isEmpty());
+    }
+
+    void unanalysedMergeAndPrune()
+    {
+        Data_Exam x = record("X");
+        x.Id = 31;
+        const Data_Exam y = record("Y", "CachePicture/Y.jpg"); // captured, not uploaded yet
+        Data_Exam z = record("Z");
+        z.Id = 33;
+        setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {x, y, z});
+        setList(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, {y});
+        setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {record("W")});
+        for (const char *f : {"pic/X.jpg", "CachePicture/Y.jpg", "pic/Z.jpg"})
+            TestEnv::writeFile(f, "x");
+
+        pages(kUnfiled, {item({{"id", "31"}, {"verify", "X"}, {"path", "pic/X.jpg"}, {"docnt", "3"}, {"doview", "1"},
+                               {"knowledge", "not read here"}, {"rsnids", "1-1"}}) +
+                             simpleItem("W", "34") +
+                             item({{"id", "35"}, {"verify", "V"}, {"path", "pic/V.jpg"}, {"course", "3"},
+                                   {"bbid", "11"}, {"dyid", "5"}, {"createdt", "2026-01-03"}})});
+        auto download = Net_AnalysisList::FunStart();
+        QTRY_COMPARE(Var_Main::Analysis_GetData_Over, 1);
+        QCOMPARE(server.commands(kUnfiled).size(), 1);
+        QCOMPARE(server.commands(kUnfiled).at(0).text,
+                 QStringLiteral("<user.CT_GUTopics><uid>s&amp;1</uid><page>0</page></user.CT_GUTopics>"));
+
+        // X replaced in place, Y kept as it waits for its upload, the new V appended, W
+        // skipped (filed on the device), Z dropped with its picture.
+        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"X", "Y", "V"}));
+        QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num), (QStringList{"X", "V"}));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).DoNum, 3);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Knowlege, QString());
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).WrongReason, QString());
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(2).Id, 35);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(2).UnitName, QStringLiteral("Unit 5"));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(2).CreateDate, QStringLiteral("2026-01-03"));
+        QVERIFY(!TestEnv::fileExists("pic/Z.jpg"));
+        QVERIFY(TestEnv::fileExists("CachePicture/Y.jpg"));
+        QVERIFY(TestEnv::fileExists("pic/X.jpg"));
+
+        Local_AnalysisListData::FunGet();
+        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"X", "Y", "V"}));
+        QCOMPARE(Var_Main::All_GetData_Over, 0);
+    }
+
+    void pagingEndsUnlessNextpageIsOne_data()
+    {
+        QTest::addColumn<QString>("nextpage");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("0") << "<nextpage>0</nextpage>";
+        QTest::newRow("2") << "<nextpage>2</nextpage>";
+        QTest::newRow("empty") << "<nextpage></nextpage>";
+    }
+    void pagingEndsUnlessNextpageIsOne()
+    {
+        QFETCH(QString, nextpage);
+        server.reply(kUnfiled, standInReply(kUnfiled, simpleItem("V", "35") + nextpage));
+        Net_AnalysisList::FunStart();
+        QTRY_COMPARE(Var_Main::Analysis_GetData_Over, 1);
+        QTest::qWait(50);
+        QCOMPARE(server.commands(kUnfiled).size(), 1);
+    }
+
+    void queueRetryBySecondFinisher_data()
+    {
+        QTest::addColumn<bool>("bookFirst");
+        QTest::addColumn<bool>("fullSync");
+        QTest::newRow("wrong book first, full sync") << true << true;
+        QTest::newRow("unanalysed first, full sync") << false << true;
+        QTest::newRow("unanalysed first, no full sync") << false << false;
+    }
+    void queueRetryBySecondFinisher()
+    {
+        QFETCH(bool, bookFirst);
+        QFETCH(bool, fullSync);
+        // P1 waits unfiled, P2 is in no list any more, P3 was filed before its upload ran.
+        const Data_Exam p1 = record("P1", "CachePicture/P1.jpg");
+        const Data_Exam p2 = record("P2", "CachePicture/P2.jpg");
+        const Data_Exam p3 = record("P3", "CachePicture/P3.jpg");
+        Data_Exam f2 = record("F2");
+        f2.Id = 40;
+        setList(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, {p1, p2, p3});
+        setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {p1});
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {p3, f2});
+        setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {p3, f2});
+        for (const QString c : {"P1", "P2", "P3"})
+            TestEnv::writeFile("CachePicture/" + c + ".jpg", c.toUtf8());
+        server.upload(kUpScript, [](const StandInRequest &) {
+            return standInReply("upload", "<imgid>1</imgid><imgpath>pic/up.jpg</imgpath>");
+        });
+        server.stall(kUpCmd); // the uploads themselves are not under test here
+        if (fullSync) {
+            Var_Basic::Login_NeedUpData = 1;
+            Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
+        }
+
+        pages(kBook, {QString()});
+        pages(kUnfiled, {QString()});
+        server.hold(kBook);
+        server.hold(kUnfiled);
+        const int held = server.heldCount();
+        Net_ExamList::FunStart();
+        Net_AnalysisList::FunStart();
+        QTRY_COMPARE(server.heldCount(), held + 2);
+        QStringList order; // held replies are numbered in the order the requests came
+        for (const QString &c : server.commandNames())
+            if (c == kBook || c == kUnfiled)
+                order << c;
+        const int bookAt = held + static_cast<int>(order.indexOf(kBook));
+        const int unfiledAt = held + static_cast<int>(order.indexOf(kUnfiled));
+
+        server.release(bookFirst ? bookAt : unfiledAt);
+        int &firstDone = bookFirst ? Var_Main::All_GetData_Over : Var_Main::Analysis_GetData_Over;
+        QTRY_COMPARE(firstDone, 1);
+        QTest::qWait(50);
+        QVERIFY(uploads().isEmpty());
+        QVERIFY(analysisStarts.isEmpty());
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 3);
+        QCOMPARE(Basic_Loading::FunIsShown(), fullSync);
+        QCOMPARE(Var_Basic::Login_NeedUpData, fullSync ? 1 : 0);
+
+        server.release(bookFirst ? unfiledAt : bookAt);
+        QTRY_COMPARE(Var_Main::All_GetData_Over + Var_Main::Analysis_GetData_Over, 2);
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(Var_Basic::Login_NeedUpData, 0);
+        QCOMPARE(refreshes, fullSync ? 1 : 0);
+
+        // The queue lost P2; P1 and P3 went up; both queued filings were started in order.
+        QCOMPARE(codes(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num), (QStringList{"P1", "P3"}));
+        Local_UnUpData::FunGet();
+        QCOMPARE(codes(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num), (QStringList{"P1", "P3"}));
+        QTRY_COMPARE(uploads().size(), 2);
+        QStringList bodies;
+        for (const auto &u : uploads())
+            bodies << QString::fromUtf8(u.body);
+        bodies.sort();
+        QCOMPARE(bodies, (QStringList{"P1", "P3"}));
+        QCOMPARE(analysisStarts, (QStringList{"P3", "F2"}));
+        // The wrong book kept what waits for its analysis upload, the unanalysed list what
+        // waits for its problem upload.
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"P3", "F2"}));
+        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"P1"}));
+    }
+
+    void failedDownloadEndsTheFullSync_data()
+    {
+        QTest::addColumn<bool>("bookFails");
+        QTest::addColumn<QString>("badPage");
+        QTest::newRow("wrong book, page 1 refused") << true << "!refused";
+        QTest::newRow("wrong book, page 1 unreadable") << true << "!broken";
+        QTest::newRow("unanalysed, page 1 success -1") << false << "!minus";
+        QTest::newRow("unanalysed, page 1 without success") << false << "!nosuccess";
+    }
+    void failedDownloadEndsTheFullSync()
+    {
+        QFETCH(bool, bookFails);
+        QFETCH(QString, badPage);
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {record("C")});
+        setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {record("Z"), record("Q")});
+        setList(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, {record("Q", "CachePicture/Q.jpg")});
+        TestEnv::writeFile("CachePicture/Q.jpg", "q");
+        server.upload(kUpScript, [](const StandInRequest &) { return standInReply("upload", QString(), 0); });
+        Var_Basic::Login_NeedUpData = 1;
+        Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
+
+        pages(kBook, {simpleItem("N1", "21"), bookFails ? badPage : simpleItem("N2", "22")});
+        pages(kUnfiled, {simpleItem("V1", "31"), bookFails ? simpleItem("V2", "32") : badPage});
+        Net_ExamList::FunStart();
+        Net_AnalysisList::FunStart();
+        int &goodDone = bookFails ? Var_Main::Analysis_GetData_Over : Var_Main::All_GetData_Over;
+        QTRY_COMPARE(goodDone, 1);
+        QTRY_VERIFY(!Basic_Loading::FunIsShown());
+        QTRY_COMPARE(Var_Basic::Login_NeedUpData, 0);
+        QTest::qWait(100);
+        QCOMPARE(bookFails ? Var_Main::All_GetData_Over : Var_Main::Analysis_GetData_Over, 0);
+        QCOMPARE(refreshes, 1);
+        QVERIFY(uploads().isEmpty()); // no queue retry this time
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 1);
+        if (bookFails) {
+            // Page 0 stays merged and saved; the list is not pruned.
+            QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N1", "C"}));
+            Local_AllListData::FunGet();
+            QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N1", "C"}));
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Q", "V1", "V2"}));
+        } else {
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Z", "Q", "V1"}));
+            Local_AnalysisListData::FunGet();
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Z", "Q", "V1"}));
+            QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N2", "N1"}));
+        }
+    }
+
+    void missingPicturesAreFetchedOneAtATime()
+    {
+        Var_Main::Address_Picture = server.origin() + QStringLiteral("/img/");
+        const QByteArray picture = jpeg();
+        TestEnv::writeFile("a/r2.jpg", picture);
+        bool firstCachedBeforeSecond = false;
+        server.serve("/img/a/r1.jpg", picture, "image/jpeg");
+        server.serve("/img/a/r4.jpg", [&](const StandInRequest &) {
+            firstCachedBeforeSecond = Basic_Local::FunJuge("a/r1.jpg");
+            return StandIn::Raw{"missing", "text/plain", 404};
+        });
+        server.serve("/img/a/r5.jpg", picture, "image/jpeg");
+        pages(kBook, {simpleItem("R1", "1", "a/r1.jpg") + simpleItem("R2", "2", "a/r2.jpg") +
+                      simpleItem("R3", "3", "../r3.jpg") + simpleItem("R4", "4", "a/r4.jpg") +
+                      simpleItem("R5", "5", "a/r5.jpg") + item({{"id", "6"}, {"verify", "R6"}})});
+        Net_ExamList::FunStart();
+        QTRY_VERIFY(Basic_Local::FunJuge("a/r5.jpg"));
+        QTest::qWait(50);
+
+        QStringList fetched;
+        for (const auto &r : server.requests)
+            if (r.path.startsWith(QLatin1String("/img/")))
+                fetched << r.path;
+        QCOMPARE(fetched, (QStringList{"/img/a/r1.jpg", "/img/a/r4.jpg", "/img/a/r5.jpg"}));
+        QVERIFY(firstCachedBeforeSecond);
+        QVERIFY(Basic_Local::FunJuge("a/r1.jpg"));
+        QVERIFY(!Basic_Local::FunJuge("a/r4.jpg"));
+    }
+
+    void unitNames_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first book, first unit") << 2 << 11 << 4 << "第四单元";
+        QTest::newRow("first book, later unit") << 2 << 11 << 5 << "第五单元";
+        QTest::newRow("only the first matching book is searched") << 2 << 11 << 6 << "";
+        QTest::newRow("other subject, same edition") << 3 << 11 << 5 << "Unit 5";
+        QTest::newRow("no such book") << 2 << 12 << 5 << "";
+        QTest::newRow("unit 0") << 2 << 11 << 0 << "";
+    }
+    void unitNames()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, edition);
+        QFETCH(int, unit);
+        QFETCH(QString, name);
+        QCOMPARE(Ass_UnitName::FunAss(subject, edition, unit), name);
+    }
+};
+
+QTEST_MAIN(TestListSync)
+#include "tst_listsync.moc"
