@@ -5,6 +5,8 @@
 #include "Basic/Basic_Xml.h"
 #include "Local/Local_BookData.h"
 #include "Local/Local_Files.h"
+#include "Net/Net_AnalysisList.h"
+#include "Net/Net_ExamList.h"
 #include "Net/Net_GetFeedback.h"
 #include "Net/Login/Net_L_GetInformation.h"
 #include "Net/Login/Net_L_Login.h"
@@ -101,7 +103,9 @@ void Net_Main::FunGetDetail()
             self->xml_Return = self->net->xml_Return;
             self->FunAssData();
             self->FunGetExamIdList();
-            // The list downloads and the practice plan fetch join here as they are built.
+            Net_ExamList::FunStart();
+            Net_AnalysisList::FunStart();
+            // The practice plan fetch joins here with the practice books.
             self->FunUpTrackData();
             Ass_Catalogue::FunLoaderBookLogoPicture();
         },

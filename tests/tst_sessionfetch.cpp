@@ -106,6 +106,10 @@ private slots:
         QCOMPARE(server.commands(QStringLiteral("user.CT_GTids")).first().text,
                  QStringLiteral("<user.CT_GTids><uid>ssid-57</uid></user.CT_GTids>"));
         QCOMPARE(Var_Main::Recently_Exam_Id, (QList<QString>{"31", "27", "5"}));
+        // After the catalogue: the recent ids, then the two list downloads, wrong book first.
+        QStringList after = server.commandNames();
+        after = after.mid(after.indexOf(QStringLiteral("user.CT_GTids")));
+        QCOMPARE(after.mid(0, 3), (QStringList{"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics"}));
 
         // The catalogue, as Book.xml keeps it (no cover base, no date).
         QCOMPARE(Var_Main::Subject_Num, 2);
@@ -243,8 +247,8 @@ private slots:
         server.release(0);
         QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
         QStringList order = server.commandNames();
-        order.removeAll(QStringLiteral("user.FB_Get"));
-        order.removeAll(QStringLiteral("user.CT_GTids"));
+        for (const char *later : {"user.FB_Get", "user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics"})
+            order.removeAll(QString::fromLatin1(later));
         QCOMPARE(order, (QStringList{"user.LGN_Guid", "user.LGN_GetUInfo", "user.CT_GHP"}));
         QCOMPARE(server.commands(QStringLiteral("user.LGN_Guid")).size(), 1);
         QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).first().text,
