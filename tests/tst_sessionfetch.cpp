@@ -159,6 +159,29 @@ private slots:
         QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 2);
     }
 
+    void fullSyncCoversTheMainScreenUntilBothListsAreIn()
+    {
+        scriptCatalogue();
+        const QString item = QStringLiteral("<item><id>9</id><verify>2026122612</verify><course>3</course><path>p/9.jpg</path></item>");
+        server.reply(QStringLiteral("user.CT_GTopics4Finished"),
+                     standInReply(QStringLiteral("user.CT_GTopics4Finished"), item + QStringLiteral("<nextpage>0</nextpage>")));
+        server.reply(QStringLiteral("user.CT_GUTopics"), standInReply(QStringLiteral("user.CT_GUTopics")));
+        server.hold(QStringLiteral("user.CT_GUTopics"));
+        signInNow(57, 2, 1);
+        Var_Basic::Login_NeedUpData = 1;
+        Show_Start::FunCreate([] {});
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("数据同步中..."));
+        QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
+        QVERIFY(Basic_Loading::FunIsShown()); // the second list is not in yet
+        QVERIFY(GuiTest::texts(QStringLiteral("f_Main")).contains(QStringLiteral("数学")));
+        QTRY_COMPARE(server.heldCount(), 1);
+        server.release(0);
+        QTRY_VERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(Var_Basic::Login_NeedUpData, 0);
+        // The main view was rebuilt with the merged lists: subject 3 now has its book.
+        QTRY_VERIFY(GuiTest::texts(QStringLiteral("f_Main")).contains(QStringLiteral("语文")));
+    }
+
     void storedCoverIsNotDownloadedAgain()
     {
         scriptCatalogue();

@@ -96,10 +96,12 @@ void StandIn::drop(const QString &command) { modes.insert(command, QStringLitera
 
 void StandIn::release(int heldIndex)
 {
-    if (heldIndex < 0 || heldIndex >= static_cast<int>(held.size()) || !held[heldIndex].responder)
+    if (heldIndex < 0 || heldIndex >= static_cast<int>(held.size()))
         return;
-    auto responder = std::move(held[heldIndex].responder);
-    answerText(*responder, held[heldIndex].text);
+    Held h = std::move(held[heldIndex]);
+    held.erase(held.begin() + heldIndex);
+    if (h.responder)
+        answerText(*h.responder, h.text);
 }
 
 void StandIn::upload(const QString &scriptName, Script script) { uploads.insert(scriptName, std::move(script)); }
