@@ -195,7 +195,7 @@ private slots:
         const int heldOfB = server.requests.at(0).text.contains(QStringLiteral(">B<")) ? 0 : 1;
         server.release(heldOfB);
         QTRY_COMPARE(order.size(), 1);
-        server.release(0); // the one still held
+        server.release(1 - heldOfB);
         QTRY_COMPARE(order.size(), 2);
         QCOMPARE(order, (QStringList{QStringLiteral("b:B"), QStringLiteral("a:A")}));
     }

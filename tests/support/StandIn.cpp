@@ -96,12 +96,10 @@ void StandIn::drop(const QString &command) { modes.insert(command, QStringLitera
 
 void StandIn::release(int heldIndex)
 {
-    if (heldIndex < 0 || heldIndex >= static_cast<int>(held.size()))
+    if (heldIndex < 0 || heldIndex >= static_cast<int>(held.size()) || !held[heldIndex].responder)
         return;
-    Held h = std::move(held[heldIndex]);
-    held.erase(held.begin() + heldIndex);
-    if (h.responder)
-        answerText(*h.responder, h.text);
+    auto responder = std::move(held[heldIndex].responder);
+    answerText(*responder, held[heldIndex].text);
 }
 
 void StandIn::upload(const QString &scriptName, Script script) { uploads.insert(scriptName, std::move(script)); }
@@ -126,6 +124,7 @@ void StandIn::clearScripts()
     scripts.clear();
     sequences.clear();
     raws.clear();
+    held.clear(); // indices of held replies start again at 0
     modes.clear();
     uploads.clear();
     files.clear();

@@ -54,8 +54,8 @@ public:
     void replyRaw(const QString &command, const QByteArray &body);
     // Never answers this command (the connection stays open until the test ends).
     void stall(const QString &command);
-    // Holds replies of this command until release() is called; release(i) answers the i-th
-    // reply still held, in arrival order, and drops it from the held ones.
+    // Holds replies of this command until release(i) answers the i-th held one (arrival
+    // order since the last clearScripts()).
     void hold(const QString &command);
     int heldCount() const { return static_cast<int>(held.size()); }
     void release(int heldIndex);
