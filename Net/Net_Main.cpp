@@ -21,7 +21,16 @@
 namespace {
 // The automatic path runs once, also when the main view is rebuilt while it signs in.
 bool g_autoRunning = false;
+int g_generation = 0;
 }
+
+void Net_Main::FunCancelAuto()
+{
+    ++g_generation;
+    g_autoRunning = false;
+}
+
+bool Net_Main::FunStale() const { return int_Generation != g_generation; }
 
 bool Net_Main::FunAutoRunning() { return g_autoRunning; }
 
@@ -32,6 +41,7 @@ std::shared_ptr<Net_Main> Net_Main::FunStart()
     if (Var_Basic::Login_StartShowType == 1 && g_autoRunning)
         return nullptr;
     auto self = std::shared_ptr<Net_Main>(new Net_Main());
+    self->int_Generation = g_generation;
     Var_Main::All_GetData_Over = 0;
     Var_Main::Analysis_GetData_Over = 0;
     Var_Main::Main_ShowPlace = 0;
@@ -49,7 +59,10 @@ void Net_Main::FunRetry(void (Net_Main::*step)())
 {
     int_Retry_Ms = int_Retry_Ms == 0 ? int_Retry_FirstMs : std::min(int_Retry_Ms * 2, int_Retry_MaxMs);
     auto self = shared_from_this();
-    QTimer::singleShot(int_Retry_Ms, QCoreApplication::instance(), [self, step] { ((*self).*step)(); });
+    QTimer::singleShot(int_Retry_Ms, QCoreApplication::instance(), [self, step] {
+        if (!self->FunStale())
+            ((*self).*step)();
+    });
 }
 
 void Net_Main::FunGetLogin()
@@ -58,6 +71,8 @@ void Net_Main::FunGetLogin()
     Net_L_Login::FunStart(
         1,
         [self] {
+            if (self->FunStale())
+                return;
             Var_Basic::User_Local_Id = Var_Basic::User_Id;
             Var_Basic::User_Local_Name = Var_Basic::User_Name;
             Var_Basic::User_Local_Password = Var_Basic::User_Password;
@@ -72,6 +87,8 @@ void Net_Main::FunGetInformation()
     auto self = shared_from_this();
     Net_L_GetInformation::FunStart(
         [self] {
+            if (self->FunStale())
+                return;
             g_autoRunning = false;
             Var_Net::Reset();
             Var_Basic::Login_StartShowType = 0;

@@ -27,6 +27,9 @@ public:
     static inline int int_Retry_FirstMs = 3000;
     static inline int int_Retry_MaxMs = 60000;
     static bool FunAutoRunning();
+    // Ends a background sign-in still under way (the sign-in flow opened meanwhile); its
+    // later replies and retries do nothing.
+    static void FunCancelAuto();
 
 private:
     void FunGetLogin();
@@ -38,4 +41,6 @@ private:
     void FunUpTrackData();
     Basic_Net::Ptr net;
     int int_Retry_Ms = 0;
+    int int_Generation = 0;
+    bool FunStale() const;
 };

@@ -179,8 +179,18 @@ Stage *Stage::create(const QSize &devicePixels, bool desktop)
 
 void Stage::destroy()
 {
-    delete g_stage;
-    g_stage = nullptr;
+    // Items that unhook from the stage while they go find no stage, not a half-gone one.
+    Stage *s = std::exchange(g_stage, nullptr);
+    delete s;
+}
+
+Stage::~Stage()
+{
+    qApp->removeEventFilter(this);
+    delete view_Main;
+    view_Main = nullptr;
+    delete scene_Main; // its items go while our handler tables still stand
+    scene_Main = nullptr;
 }
 
 Stage::Stage(const QSize &pixels, bool desktop) : boo_Desktop(desktop), size_Device(pixels)

@@ -22,6 +22,7 @@ public:
     // Makes the window: the desktop build's fixed window, or a device screen of this size.
     static Stage *create(const QSize &devicePixels, bool desktop);
     static void destroy();
+    ~Stage() override;
 
     QGraphicsScene *scene() const;
     QGraphicsView *view() const { return view_Main; }

@@ -51,6 +51,9 @@ void TestEnv::resetState()
     Basic_Loading::FunRemove();
     Var_Basic::Reset(1, 13);
     Var_Net::Reset();
+    Net_Main::FunCancelAuto();
+    Var_Main::Main_ShowPlace = 0;
+    Var_Main::Main_ShowSubject = 0;
     Var_Basic::Net_Failure_Type = 0;
     Var_Basic::Net_Failure_Message.clear();
     Var_Main::UnUp_Exam_Data.clear();
