@@ -134,6 +134,9 @@ private slots:
         Basic_SavePicture::FunSave(pic, path);
         QVERIFY(!Basic_SavePicture::FunJugePicture(path));
         QCOMPARE(Basic_SavePicture::int_SavePicture_Num, 0);
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunMoveFile(QStringLiteral("a.jpg"), path, QByteArray("x")));
+        Basic_Local::FunMoveFile(path, QStringLiteral("moved.jpg"), QByteArray("x")); // the source is not deleted
+        Basic_Local::FunDeleteFile(QStringLiteral("moved.jpg"));
 
         QFile f(victim);
         QVERIFY(f.open(QIODevice::ReadOnly));
