@@ -405,6 +405,7 @@ private slots:
     {
         const QStringList paths = {QStringLiteral("p/a.jpg"), QStringLiteral("p/b.jpg"), QStringLiteral("p/c.jpg")};
         const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+        Basic_SavePicture::int_Slot_Ms = 300; // wide enough to look between two writes
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < 3; ++i)

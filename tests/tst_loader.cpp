@@ -113,6 +113,7 @@ private slots:
     {
         server.serve(QStringLiteral("/pics/a/1.jpg"), png(30, 20, Qt::red), "image/png");
         // Another picture holds the write slot, so this one waits in the queue for a while.
+        Basic_SavePicture::int_Slot_Ms = 800;
         QImage other(4, 4, QImage::Format_RGB32);
         other.fill(Qt::white);
         Basic_SavePicture::FunSave(other, QStringLiteral("other.jpg"));
