@@ -131,7 +131,9 @@ QString Basic_Local::FunMoveAside(const QString &path)
 
 void Basic_Local::FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes)
 {
+    // The new file is written before the old one goes, so a refused or failed write leaves
+    // the picture where it was.
+    FunWrite(newPath, bytes);
     if (!oldPath.isEmpty() && oldPath != newPath && FunJuge(oldPath))
         FunDeleteFile(oldPath);
-    FunWrite(newPath, bytes);
 }

@@ -32,9 +32,10 @@ public:
     // Deletes the file (an empty path is ignored). A picture still waiting in the write
     // queue is dropped from it instead.
     static void FunDeleteFile(const QString &path);
-    // Keeps a damaged file under a new name so that it is no longer read.
+    // Keeps a damaged file under a new name so that it is no longer read; returns that name,
+    // or "" when the file could not be moved.
     static QString FunMoveAside(const QString &path);
-    // Writes the bytes under newPath and deletes oldPath; the same bytes end up in place.
+    // Writes the bytes under newPath, then deletes oldPath; the same bytes end up in place.
     static void FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes);
 
 private:

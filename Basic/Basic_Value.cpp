@@ -10,8 +10,14 @@ bool parse(const QString &text, double *out)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    // "1,000" is no number: a comma only ever separates list entries in our texts.
+    static const QLocale c = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
     bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
+    const double v = c.toDouble(t, &ok);
     if (!ok || std::isnan(v))
         return false;
     *out = v;

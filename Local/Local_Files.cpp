@@ -20,7 +20,12 @@ bool Local_Files::FunLoad(const QString &path, const std::function<void()> &get,
             get();
             return true;
         } catch (...) {
-            Basic_Local::FunMoveAside(path);
+            // When the damaged file cannot be kept aside, the defaults are used for this run
+            // only: writing them would destroy the one copy of the pupil's data.
+            if (Basic_Local::FunMoveAside(path).isEmpty()) {
+                defaults();
+                return false;
+            }
         }
     }
     defaults();
