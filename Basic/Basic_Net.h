@@ -20,6 +20,26 @@ public:
 
     QDomElement xml_Return;
 
+    // Sends for a command object that keeps the reply in its own xml_Return before either
+    // callback runs, and lives until the reply has been handled.
+    template <class Command>
+    static Ptr FunSendFor(const std::shared_ptr<Command> &self, std::function<void()> onSuccess,
+                          std::function<void()> onFailure)
+    {
+        return FunSend(
+            self->str_UpData,
+            [self, ok = std::move(onSuccess)] {
+                self->xml_Return = self->net->xml_Return;
+                if (ok)
+                    ok();
+            },
+            [self, fail = std::move(onFailure)] {
+                self->xml_Return = self->net->xml_Return;
+                if (fail)
+                    fail();
+            });
+    }
+
     // The framing, shared with the raw uploads.
     static QString FunFrameRequest(const QString &text);
     static QDomElement FunReadReply(const QByteArray &body); // raises Basic_Error

@@ -248,25 +248,32 @@ void Clip::unlistenId(int id)
 
 void Clip::unlistenAll() { eventHandlers.clear(); }
 
-void Clip::dispatch(const QString &event)
+namespace {
+// Calls the handlers of one key as they stood when the call began; a handler may remove
+// the clip or change the handlers, so each is looked up again before it runs.
+template <class Map, class Key, class... Args>
+void callHandlers(QPointer<Clip> self, const Map &handlers, const Key &key, const Args &...args)
 {
-    // A handler may remove this clip or change the listeners: call a copy, stop if gone.
-    QList<std::pair<int, std::function<void()>>> calls;
-    const auto range = eventHandlers.equal_range(event);
+    std::vector<int> ids;
+    const auto range = handlers.equal_range(key);
     for (auto it = range.first; it != range.second; ++it)
-        calls.append(it->second);
-    QPointer<Clip> self(this);
-    for (const auto &c : calls) {
+        ids.push_back(it->second.first);
+    for (int id : ids) {
         if (!self)
             return;
-        bool still = false;
-        const auto now = eventHandlers.equal_range(event);
+        const auto now = handlers.equal_range(key);
         for (auto it = now.first; it != now.second; ++it)
-            still = still || it->second.first == c.first;
-        if (still && c.second)
-            c.second();
+            if (it->second.first == id) {
+                auto fn = it->second.second;
+                if (fn)
+                    fn(args...);
+                break;
+            }
     }
 }
+} // namespace
+
+void Clip::dispatch(const QString &event) { callHandlers(QPointer<Clip>(this), eventHandlers, event); }
 
 int Clip::onPointer(Pointer kind, std::function<void(const PointerEvent &)> handler)
 {
@@ -296,24 +303,7 @@ void Clip::offPointerId(int id)
 
 void Clip::offAllPointers() { pointerHandlers.clear(); }
 
-void Clip::firePointer(Pointer kind, const PointerEvent &e)
-{
-    QList<std::pair<int, std::function<void(const PointerEvent &)>>> calls;
-    const auto range = pointerHandlers.equal_range(kind);
-    for (auto it = range.first; it != range.second; ++it)
-        calls.append(it->second);
-    QPointer<Clip> self(this);
-    for (const auto &c : calls) {
-        if (!self)
-            return;
-        bool still = false;
-        const auto now = pointerHandlers.equal_range(kind);
-        for (auto it = now.first; it != now.second; ++it)
-            still = still || it->second.first == c.first;
-        if (still && c.second)
-            c.second(e);
-    }
-}
+void Clip::firePointer(Pointer kind, const PointerEvent &e) { callHandlers(QPointer<Clip>(this), pointerHandlers, kind, e); }
 
 QGraphicsItem *Clip::addRect(const QRectF &rect, const QColor &fill, double radius)
 {

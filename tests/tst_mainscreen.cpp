@@ -21,21 +21,6 @@ class TestMainScreen : public QObject {
     Q_OBJECT
     StandIn server;
 
-    void storePupil()
-    {
-        Var_Basic::Reset(1, 13);
-        Local_UserMessage::FunDefaults();
-        Var_Basic::User_Local_Id = 57;
-        Var_Basic::User_Local_Name = QStringLiteral("xiaoming");
-        Var_Basic::User_Local_Password = QStringLiteral("pw");
-        Var_Basic::User_Local_GradeId = 2;
-        Var_Basic::User_Local_GraceSemester = 1;
-        Var_Basic::User_Local_LoginType = 1;
-        Var_Basic::User_Local_LoginHasFirst = 0;
-        Var_Basic::App_Introduction = 1;
-        Local_UserMessage::FunSave();
-    }
-
     // Writes the pupil's catalogue and lists into the user folder before the app starts.
     void storeCatalogue(const QList<int> &subjects, const QList<int> &unanalysed, const QList<int> &filed)
     {
@@ -96,7 +81,7 @@ private slots:
     {
         TestEnv::freshStorage();
         TestEnv::useServer(server);
-        storePupil();
+        TestEnv::storeSignIn();
     }
     void cleanup() { GuiTest::stopApp(); }
 

@@ -25,21 +25,6 @@ bool signInFlowOpen()
     return false;
 }
 
-void storeSignIn(int kind, int hasFirst)
-{
-    Var_Basic::Reset(1, 13);
-    Local_UserMessage::FunDefaults();
-    Var_Basic::User_Local_Id = 57;
-    Var_Basic::User_Local_Name = QStringLiteral("xiaoming");
-    Var_Basic::User_Local_Password = QStringLiteral("pw-1");
-    Var_Basic::User_Local_GradeId = 2;
-    Var_Basic::User_Local_GraceSemester = 1;
-    Var_Basic::User_Local_LoginType = kind;
-    Var_Basic::User_Local_LoginHasFirst = hasFirst;
-    Var_Basic::App_Introduction = 1;
-    Local_UserMessage::FunSave();
-}
-
 QString versionReply(const QString &version)
 {
     return standInReply(QStringLiteral("user.Vs_GetVs"),
@@ -101,7 +86,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, hasFirst);
         QFETCH(bool, session);
-        storeSignIn(kind, hasFirst);
+        TestEnv::storeSignIn(kind, hasFirst);
         server.stall(QStringLiteral("user.LGN_Guid"));
         server.stall(QStringLiteral("user.LGN_OpenidCk"));
         GuiTest::startApp(QSize(720, 1280));
@@ -145,7 +130,7 @@ private slots:
 
     void blockingUpdateDialog()
     {
-        storeSignIn(1, 0);
+        TestEnv::storeSignIn(1, 0);
         server.stall(QStringLiteral("user.LGN_Guid"));
         server.reply(QStringLiteral("user.Vs_GetVs"), versionReply(QStringLiteral("3V1.00")));
         GuiTest::startApp(QSize(720, 1280));
@@ -163,7 +148,7 @@ private slots:
 
     void optionalUpdateDialogOncePerVersion()
     {
-        storeSignIn(1, 0);
+        TestEnv::storeSignIn(1, 0);
         server.stall(QStringLiteral("user.LGN_Guid"));
         server.reply(QStringLiteral("user.Vs_GetVs"), versionReply(QStringLiteral("2V1.11.160101.1")));
         GuiTest::startApp(QSize(720, 1280));

@@ -53,18 +53,7 @@ std::shared_ptr<Net_L_JugeUserName> Net_L_JugeUserName::FunStart(const QString &
                            .Add(QStringLiteral("username"), name)
                            .End(QStringLiteral("user.LGN_UnameCk"))
                            .FunText();
-    self->net = Basic_Net::FunSend(
-        self->str_UpData,
-        [self, ok = std::move(onSuccess)] {
-            self->xml_Return = self->net->xml_Return;
-            if (ok)
-                ok();
-        },
-        [self, fail = std::move(onFailure)] {
-            self->xml_Return = self->net->xml_Return;
-            if (fail)
-                fail();
-        });
+    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
     return self;
 }
 

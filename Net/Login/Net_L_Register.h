@@ -37,6 +37,7 @@ public:
     QDomElement xml_Return;
 
 private:
+    friend class Basic_Net; // keeps the reply in xml_Return through FunSendFor
     Basic_Net::Ptr net;
 };
 

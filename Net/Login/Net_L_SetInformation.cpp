@@ -25,17 +25,6 @@ std::shared_ptr<Net_L_SetInformation> Net_L_SetInformation::FunStart(std::functi
 {
     auto self = std::shared_ptr<Net_L_SetInformation>(new Net_L_SetInformation());
     self->str_UpData = FunUpData();
-    self->net = Basic_Net::FunSend(
-        self->str_UpData,
-        [self, ok = std::move(onSuccess)] {
-            self->xml_Return = self->net->xml_Return;
-            if (ok)
-                ok();
-        },
-        [self, fail = std::move(onFailure)] {
-            self->xml_Return = self->net->xml_Return;
-            if (fail)
-                fail();
-        });
+    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
     return self;
 }

@@ -9,6 +9,7 @@
 #include "Platform/Fonts.h"
 #include "Platform/SecretStore.h"
 #include "Platform/Storage.h"
+#include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
@@ -91,3 +92,18 @@ void TestEnv::writeFile(const QString &relative, const QByteArray &bytes)
 }
 
 bool TestEnv::fileExists(const QString &relative) { return QFileInfo::exists(Platform::Storage::inStorage(relative)); }
+
+void TestEnv::storeSignIn(int kind, int hasFirst)
+{
+    Var_Basic::Reset(1, 13);
+    Local_UserMessage::FunDefaults();
+    Var_Basic::User_Local_Id = 57;
+    Var_Basic::User_Local_Name = QStringLiteral("xiaoming");
+    Var_Basic::User_Local_Password = QStringLiteral("pw-1");
+    Var_Basic::User_Local_GradeId = 2;
+    Var_Basic::User_Local_GraceSemester = 1;
+    Var_Basic::User_Local_LoginType = kind;
+    Var_Basic::User_Local_LoginHasFirst = hasFirst;
+    Var_Basic::App_Introduction = 1;
+    Local_UserMessage::FunSave();
+}

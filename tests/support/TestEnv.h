@@ -17,6 +17,9 @@ public:
     // Points the app's request address at the stand-in.
     static void useServer(const StandIn &server);
     static void resetState();
+    // Writes UserLister.xml for pupil 57 ("xiaoming", third grade, first term) signed in
+    // with the given kind and profile flag.
+    static void storeSignIn(int kind = 1, int hasFirst = 0);
     static QByteArray readFile(const QString &relative);
     static void writeFile(const QString &relative, const QByteArray &bytes);
     static bool fileExists(const QString &relative);
