@@ -12,4 +12,14 @@ mkdir -p build/run-storage
 standin=$!
 trap 'kill "$standin" 2>/dev/null || true' EXIT
 sleep 0.5
-./build/cuotiben --storage build/run-storage --server "http://127.0.0.1:$port" --web "http://127.0.0.1:$port" "$@"
+run=(./build/cuotiben --storage build/run-storage --server "http://127.0.0.1:$port" --web "http://127.0.0.1:$port" "$@")
+# The sign-in web view will not start its sandbox as root; only then is it switched off.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display here: the app runs on a virtual one (xvfb-run)." >&2
+  dpkg-query -W -f='${Status}' xvfb 2>/dev/null | grep -q "install ok installed" || \
+    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xvfb xauth; }
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}"
+else
+  "${run[@]}"
+fi

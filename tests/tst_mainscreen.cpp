@@ -209,12 +209,14 @@ private slots:
         GuiTest::startApp(QSize(640, 1136));
         Clip *books = GuiTest::clip(QStringLiteral("mc_ShowBook"));
         books->setX(105 - 2 * 420); // scrolled to the third book
-        Basic_Parents::FunChangeScreen(1136, 640);
+        QVERIFY(Stage::instance()->simulateDeviceTurn(1));
+        QTRY_COMPARE(Var_Basic::Screen_Direction, 1);
         QCOMPARE(Var_Main::Main_ShowPlace, 2.0);
         const double restY = (580 - 290) / 2.0 + 60 - 30;
         QCOMPARE(GuiTest::clip(QStringLiteral("mc_ShowBook"))->y(), restY - 2 * 320);
         GuiTest::screenshot(QStringLiteral("main-landscape-third-book"));
-        Basic_Parents::FunChangeScreen(640, 1136);
+        QVERIFY(Stage::instance()->simulateDeviceTurn(0));
+        QTRY_COMPARE(Var_Basic::Screen_Direction, 0);
         QCOMPARE(GuiTest::clip(QStringLiteral("mc_ShowBook"))->x(), 105.0 - 2 * 420);
 
         // A returning screen names its subject: the shelf opens there, once.
