@@ -1,6 +1,7 @@
 #include "Platform/ClipLibrary.h"
 
 #include "Platform/Clip.h"
+#include "Platform/InputField.h"
 #include "Platform/Storage.h"
 #include "Platform/TextField.h"
 
@@ -140,6 +141,15 @@ QGraphicsItem *make(const QDomElement &e, int depth)
         t->setVCenter(e.attribute(QStringLiteral("vcenter")) == QLatin1String("1"));
         t->setText(e.text());
         item = t;
+    } else if (tag == QLatin1String("input")) {
+        auto *in = new InputField();
+        in->setFieldSize(num(e, "w", 200), num(e, "h", 40));
+        in->setFontSize(num(e, "size", 26));
+        in->setColor(ClipLibrary::color(e.attribute(QStringLiteral("color"), QStringLiteral("#000000"))));
+        const QString a = e.attribute(QStringLiteral("align"));
+        in->setAlign(a == QLatin1String("center") ? Qt::AlignHCenter : a == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft);
+        in->setPassword(e.attribute(QStringLiteral("password")) == QLatin1String("1"));
+        item = in;
     } else if (tag == QLatin1String("image")) {
         QImage img(Platform::Storage::inInstall(QStringLiteral("assets/") + e.attribute(QStringLiteral("src"))));
         auto *p = new QGraphicsPixmapItem(QPixmap::fromImage(img));

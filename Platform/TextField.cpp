@@ -109,7 +109,7 @@ void TextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->save();
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setClipRect(boundingRect());
+    painter->setClipRect(boundingRect(), Qt::IntersectClip); // inside any clipping parent
     painter->scale(1 / kScale, 1 / kScale);
     painter->setPen(color_Text);
     const double total = lineStep * static_cast<double>(lines.size()) - num_Leading * kScale;

@@ -48,9 +48,13 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
             *error = QString::fromUtf8(e.what());
         return false;
     }
+    // "{origin}" is the stand-in's own address, so base URLs in replies point back at it.
+    StandIn *at = &server;
+    const auto withOrigin = [at](QString text) { return text.replace(QLatin1String("{origin}"), at->origin()); };
     for (const QDomElement &c : Basic_Xml::FunChildren(root, QStringLiteral("command"))) {
         const QString reply = c.text().trimmed();
-        server.reply(c.attribute(QStringLiteral("name")), [reply](const StandInRequest &) { return withSeq(reply); });
+        server.reply(c.attribute(QStringLiteral("name")),
+                     [reply, withOrigin](const StandInRequest &) { return withOrigin(withSeq(reply)); });
     }
     for (const QDomElement &u : Basic_Xml::FunChildren(root, QStringLiteral("upload"))) {
         const QString reply = u.text().trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 // Loads a stand-in script file: canned command replies, upload replies, pages and
-// generated pictures. In reply texts "{seq}" becomes a number that grows with each use.
+// generated pictures. In reply texts "{seq}" becomes a number that grows with each use and
+// "{origin}" the stand-in's own address (scheme, host and port).
 //
 // <standin>
 //   <command name="user.CT_GHP"><![CDATA[<user.CT_GHP><success>1</success>...</user.CT_GHP>]]></command>

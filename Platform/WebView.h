@@ -1,0 +1,45 @@
+#pragma once
+// The embedded web view: a browser placed over the app's drawing in a rectangle in device
+// pixels. It reports every change of its location and is taken off the screen on close.
+// It goes only to pages of the configured web server: any other address, a new window or
+// a download is refused, so a page can never lead the pupil elsewhere inside the app.
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QWebEngineView;
+
+namespace Platform {
+
+class WebView : public QObject {
+    Q_OBJECT
+public:
+    WebView();
+    ~WebView() override;
+
+    // Puts the view over the stage at this rectangle (device pixels) and shows it.
+    void show(const QRect &devicePixels);
+    QRect geometry() const;
+    bool isShown() const;
+    // Loads the address when it is a page of the web server; returns false otherwise.
+    bool load(const QString &address);
+    // Takes the view off the screen and lets it go; no location is reported after this.
+    void close();
+    QString location() const { return str_Location; }
+
+    std::function<void(const QString &location)> fun_Location;
+
+    // Whether an address is on the configured web server (scheme, host and port).
+    static bool onWebServer(const QString &address);
+    // The web views on the screen now, newest last (tests).
+    static QList<WebView *> shownViews();
+
+private:
+    QPointer<QWebEngineView> view_Web;
+    QString str_Location;
+    bool boo_Closed = false;
+};
+
+} // namespace Platform

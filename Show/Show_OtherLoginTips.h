@@ -1,0 +1,34 @@
+#pragma once
+// The other-device prompt: the account was last used on another device. A message dialog
+// laid over whatever is shown offers the forced login ("不同步，直接登录"), after which the
+// interrupted sign-in goes on through its continuation, or leaving the app to sync there
+// first ("退出，去同步数据"). The back key is ignored while it is shown.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class Basic_Tips;
+class Net_L_CompelLogin;
+
+class Show_OtherLoginTips : public QObject {
+    Q_OBJECT
+public:
+    static QPointer<Show_OtherLoginTips> FunCreate(std::function<void()> next);
+    // Lets the login command open the prompt (the account login and the automatic re-login).
+    static void FunInstall();
+
+    static const QString &FunText();
+
+    std::function<void()> fun_Next;
+    QPointer<Basic_Tips> sprite_Tips;
+    int int_Face_Num = -1;
+    std::function<void()> fun_BackBefore;
+    bool boo_Busy = false; // the forced login runs
+
+private:
+    explicit Show_OtherLoginTips(std::function<void()> next);
+    void FunBtn();
+    void FunClose();
+    std::shared_ptr<Net_L_CompelLogin> net_Compel;
+};
