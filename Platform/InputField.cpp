@@ -9,6 +9,8 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 
 InputField::InputField(QGraphicsItem *parent) : QGraphicsProxyWidget(parent)
 {
@@ -103,17 +105,29 @@ void InputField::setPassword(bool on) { edit_Main->setEchoMode(on ? QLineEdit::P
 
 bool InputField::password() const { return edit_Main->echoMode() == QLineEdit::Password; }
 
-void InputField::raiseKeyboard()
+void InputField::raiseKeyboard() { raiseKeyboard(20); }
+
+void InputField::raiseKeyboard(int triesLeft)
 {
-    if (QGraphicsScene *s = scene()) {
-        if (!s->isActive()) {
-            // Focus goes only to an active scene; the app's one window is its scene.
-            for (QGraphicsView *v : s->views())
-                v->activateWindow();
-        }
-        s->setFocusItem(this, Qt::OtherFocusReason);
+    QGraphicsScene *s = scene();
+    if (!s)
+        return;
+    for (QGraphicsView *v : s->views()) {
+        if (!v->isActiveWindow())
+            v->activateWindow();
+        if (!v->hasFocus())
+            v->setFocus(Qt::OtherFocusReason);
     }
-    setFocus(Qt::OtherFocusReason);
+    if (!s->isActive() && triesLeft > 0) {
+        // Focus reaches only an active scene: ask again once the window is active.
+        QPointer<InputField> self(this);
+        QTimer::singleShot(25, this, [self, triesLeft] {
+            if (self)
+                self->raiseKeyboard(triesLeft - 1);
+        });
+        return;
+    }
+    s->setFocusItem(this, Qt::OtherFocusReason);
     edit_Main->setFocus(Qt::OtherFocusReason);
     Platform::SoftKeyboard::show();
 }

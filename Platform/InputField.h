@@ -52,6 +52,7 @@ protected:
 
 private:
     void applyLook();
+    void raiseKeyboard(int triesLeft);
     QLineEdit *edit_Main = nullptr;
     double num_Width = 200;
     double num_Height = 40;

@@ -100,8 +100,12 @@ void Face_L_Introduction::FunChangeScreen()
         const double first = show && show->part(QStringLiteral("mc_Text1")) ? show->part(QStringLiteral("mc_Text1"))->y() : 0;
         title->setPos(w / 2, std::max(10.0, showY + first - 120));
     }
-    if (Clip *hint = sprite_Introduction->part(QStringLiteral("mc_Hint")))
-        hint->setPos(w / 2, std::max(showY + below + 30, h - 110));
+    // The swipe hint under the paragraphs, where the screen has room for it.
+    if (Clip *hint = sprite_Introduction->part(QStringLiteral("mc_Hint"))) {
+        const double y = std::max(showY + below + 30, h - 110);
+        hint->setPos(w / 2, y);
+        hint->setVisible(y + 70 <= h);
+    }
     const struct {
         const char *name;
         double x;
