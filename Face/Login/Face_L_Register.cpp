@@ -130,28 +130,28 @@ void Face_L_Register::FunChangeScreen()
         box->setScaleXY(1, 1);
         box->setWidth(portrait ? 520 : 740);
     }
-    // One row: label 100, frame (field + 20), mark 40, centred in the box.
+    // One row: label 130, frame (field + 20), mark 40, centred in the box.
     const double field = portrait ? 270 : 345;
-    const double block = 100 + 5 + (field + 20) + 15 + 40;
+    const double block = 130 + 5 + (field + 20) + 15 + 40;
     const double left = -block / 2;
     for (int i = 0; i < 3; ++i) {
         if (TextField *label = sprite_Register->field(QStringLiteral("txt_Name") + QString::number(i)))
             label->setX(left);
         if (Clip *frame = sprite_Register->part(QStringLiteral("mc_EnterBox") + QString::number(i + 1))) {
             frame->setScaleXY(1, 1);
-            frame->setX(left + 105);
+            frame->setX(left + 135);
             frame->setWidth(field + 20);
         }
         if (InputField *in = FunInput(QString::fromLatin1(kInputs[i]))) {
-            in->setX(left + 115);
+            in->setX(left + 145);
             in->setFieldSize(field, in->fieldHeight());
         }
         if (TextField *hint = sprite_Register->field(QString::fromLatin1(kHints[i]))) {
-            hint->setX(left + 115);
+            hint->setX(left + 145);
             hint->setFieldWidth(field);
         }
         if (Clip *mark = sprite_Register->part(QString::fromLatin1(kMarks[i])))
-            mark->setX(left + 105 + field + 20 + 15 + 20);
+            mark->setX(left + 135 + field + 20 + 15 + 20);
     }
     if (TextField *tips = sprite_Register->field(QStringLiteral("txt_Tips"))) {
         tips->setFieldWidth(portrait ? 480 : 680);

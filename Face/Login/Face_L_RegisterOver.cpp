@@ -166,7 +166,7 @@ void Face_L_RegisterOver::FunChangeScreen()
 
     InputField *nick = inputField(sprite_RegisterOver, QStringLiteral("mc_NickName.txt_NickName"));
     QGraphicsItem *nickBox = sprite_RegisterOver->item(QStringLiteral("mc_NickName.mc_EnterBox"));
-    const double nickWidth = portrait ? 300 : 260;
+    const double nickWidth = portrait ? 300 : 240;
     if (nickBox)
         nickBox->setTransform(QTransform::fromScale(nickWidth / 300, 1));
     if (nick)
@@ -195,7 +195,7 @@ void Face_L_RegisterOver::FunChangeScreen()
     } else {
         const double left = -350, top = -200;
         FunPlaceRow(QStringLiteral("mc_NickName"), left, top);
-        FunPlaceRow(QStringLiteral("mc_Sex"), -10, top);
+        FunPlaceRow(QStringLiteral("mc_Sex"), 0, top);
         FunPlaceRow(QStringLiteral("mc_Semester"), left, top + kRowPitch);
         FunPlaceRow(QStringLiteral("mc_Grade1"), left, top + 2 * kRowPitch);
         FunPlaceRow(QStringLiteral("mc_Grade2"), left, top + 4 * kRowPitch);
@@ -206,7 +206,7 @@ void Face_L_RegisterOver::FunChangeScreen()
             tips->setPos(-350, top + 6 * kRowPitch - 15);
         }
         if (exitBtn)
-            exitBtn->setPos(100, 200);
+            exitBtn->setPos(45, 200);
         if (finishBtn)
             finishBtn->setPos(260, 200);
     }
