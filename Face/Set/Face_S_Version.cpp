@@ -376,7 +376,8 @@ void Face_S_Version::FunShowSubject()
         line->setY(num_SeparatorY);
     if (TextField *result = sprite_Version->field(QStringLiteral("txt_Name1"))) {
         result->setFieldWidth(num_PaneWidth - 100);
-        result->setPos(50, num_SeparatorY);
+        result->setFieldHeight(Basic_Text::FunAssTextHeight(result->text(), 24, result->fieldWidth(), 0));
+        result->setPos(50, num_SeparatorY + 14); // where the separator stood, clear of the row
     }
     if (!boo_Saved)
         FunShowVersion();
@@ -850,7 +851,10 @@ void Face_S_Version::FunSaveSuccess()
         result = QStringLiteral("设置完成。点击科目可以再次设置书本。");
     else
         result = QStringLiteral("设置完成。您没有选择相应的课本，以后仍可在此设置书本。");
-    Basic_Text::FunShow(sprite_Version->field(QStringLiteral("txt_Name1")), result);
+    if (TextField *line = sprite_Version->field(QStringLiteral("txt_Name1"))) {
+        line->setFieldHeight(Basic_Text::FunAssTextHeight(result, 24, line->fieldWidth(), 0));
+        Basic_Text::FunShow(line, result);
+    }
     FunShowParts();
 }
 
