@@ -105,7 +105,7 @@ void InputField::setPassword(bool on) { edit_Main->setEchoMode(on ? QLineEdit::P
 
 bool InputField::password() const { return edit_Main->echoMode() == QLineEdit::Password; }
 
-void InputField::raiseKeyboard() { raiseKeyboard(20); }
+void InputField::raiseKeyboard() { raiseKeyboard(200); } // for up to 5 s
 
 void InputField::raiseKeyboard(int triesLeft)
 {
