@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -25,11 +26,16 @@ QByteArray StandInScript::picture(const QString &text, const QString &color, int
     QImage img(std::max(8, width), std::max(8, height), QImage::Format_RGB32);
     img.fill(QColor(color.isEmpty() ? QStringLiteral("#77B7D9") : color));
     QPainter p(&img);
-    p.setPen(Qt::white);
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-    f.setPixelSize(std::max(10, img.width() / 6));
-    p.setFont(f);
-    p.drawText(img.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        p.setPen(Qt::white);
+        QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+        f.setPixelSize(std::max(10, img.width() / 6));
+        p.setFont(f);
+        p.drawText(img.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    } else {
+        // The stand-in's own executable has no fonts: a plain band instead of the text.
+        p.fillRect(QRect(img.width() / 8, img.height() * 2 / 5, img.width() * 3 / 4, img.height() / 5), Qt::white);
+    }
     p.end();
     QByteArray out;
     QBuffer buf(&out);
