@@ -6,11 +6,13 @@
 #include "StandIn.h"
 #include "StandInScript.h"
 #include "TestEnv.h"
+#include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Xml.h"
 #include "Local/Local_UserMessage.h"
 #include "Platform/Clip.h"
 #include "Platform/InputField.h"
+#include "Platform/SoftKeyboard.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
@@ -89,6 +91,7 @@ private slots:
     void cleanup()
     {
         releaseHeld();
+        Platform::SoftKeyboard::reset();
         GuiTest::stopApp();
     }
 
@@ -275,6 +278,43 @@ private slots:
         QCOMPARE(Var_Basic::User_Local_LoginType, 1);
         QCOMPARE(Var_Basic::User_Local_LoginHasFirst, 1);
         QVERIFY(Var_Basic::User_Local_Id > 0);
+    }
+
+    // The tap takes the focus from the field first: the name just typed is taken and checked
+    // again, while the earlier check's result decides the tap, so the new name is registered.
+    void tapRightAfterTypingUsesTheNewName()
+    {
+        openForm();
+        fill(QStringLiteral("txt_UserName"), QStringLiteral("xm"));
+        fill(QStringLiteral("txt_Password1"), QStringLiteral("a"));
+        fill(QStringLiteral("txt_Password2"), QStringLiteral("a"));
+        QVERIFY(GuiTest::waitFor([] { return mark(QStringLiteral("mc_UserNamrStatus"))->currentFrame() == 1; }));
+        server.hold(kCheck);
+        InputField *name = input(QStringLiteral("txt_UserName"));
+        name->raiseKeyboard();
+        QVERIFY(GuiTest::waitFor([name] { return name->hasInputFocus(); }));
+        name->typeText(QStringLiteral("xm2"));
+        QVERIFY(GuiTest::tap(QStringLiteral("l_Register.mc_NextBtn")));
+        QVERIFY(!name->hasInputFocus());
+        QVERIFY(GuiTest::waitFor([this] { return server.commands(kReg).size() == 1; }));
+        QCOMPARE(server.commands(kCheck).size(), 2);
+        QCOMPARE(nameOf(server.commands(kReg).value(0)), QStringLiteral("xm2"));
+    }
+
+    // The three fields lift the screen over the keyboard by the panel's place and their own.
+    void fieldsLiftTheScreen()
+    {
+        openForm();
+        InputField *again = input(QStringLiteral("txt_Password2"));
+        again->raiseKeyboard();
+        QVERIFY(GuiTest::waitFor([again] { return again->hasInputFocus(); }));
+        Platform::SoftKeyboard::simulate(QRect(0, 700, 720, 580));
+        const double expected = Basic_Keyboard::FunAssLift(Var_Basic::Screen_ShowHeight / 2 + again->y(), 700);
+        QVERIFY(expected < 0);
+        QCOMPARE(Basic_Parents::parents_Face->y(), expected);
+        again->dropFocus();
+        QCOMPARE(Basic_Parents::parents_Face->y(), 0.0);
+        Platform::SoftKeyboard::simulate(QRect());
     }
 
     void registrationFailureStoresNothing()
