@@ -3,6 +3,7 @@
 #include "Basic/Basic_Parents.h"
 #include "Face/Login/Face_L_Detail.h"
 #include "Show/Show_Start.h"
+#include "Net/Net_Main.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Net.h"
 
@@ -17,6 +18,10 @@ Show_Login::Show_Login(std::function<void()> removePrevious)
     : QObject(QCoreApplication::instance()), fun_Remove(std::move(removePrevious))
 {
     Var_Net::Reset();
+    // A background sign-in of the last session (still retrying, say after a logout) must not
+    // sign the old stored user in under this flow.
+    Net_Main::FunCancelAuto();
+    Var_Basic::Login_StartShowType = 0;
     Var_Basic::Tips_HasShow_StartFace = 0;
     Var_Basic::Tips_HasShow_PracticeFace = 0;
     if (fun_Remove)
