@@ -15,6 +15,11 @@ sleep 0.5
 run=(./build/cuotiben --storage build/run-storage --server "http://127.0.0.1:$port" --web "http://127.0.0.1:$port" "$@")
 # The sign-in web view will not start its sandbox as root; only then is it switched off.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+# Without a desktop session there is no secret service: give the app a throw-away one for
+# this run (the stored password then lasts for the run only).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  run=(dbus-run-session -- bash scripts/with-keyring.sh "${run[@]}")
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display here: the app runs on a virtual one (xvfb-run)." >&2
   dpkg-query -W -f='${Status}' xvfb 2>/dev/null | grep -q "install ok installed" || \
