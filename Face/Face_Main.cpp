@@ -384,48 +384,18 @@ void Face_Main::FunCloseTips()
 
 void Face_Main::FunExit()
 {
-    if (sprite_ExitTips)
-        return;
-    sprite_ExitTips = new Basic_Tips();
-    int_ExitTipsFace_Num = Basic_Parents::FunShow(sprite_ExitTips);
-    sprite_ExitTips->FunShow(QStringLiteral("确定关闭软件吗？"), {QStringLiteral("确 定"), QStringLiteral("取 消")});
     QPointer<Face_Main> self(this);
-    sprite_ExitTips->listen(QStringLiteral("FunBtn"), [self] {
-        if (!self || !self->sprite_ExitTips)
-            return;
-        const int chosen = self->sprite_ExitTips->int_Choose_Btn;
-        self->FunRemoveExitTips();
-        if (chosen == 0 && Stage::instance())
-            Stage::instance()->quit();
-    });
-    sprite_ExitTips->listen(QStringLiteral("FunExit"), [self] {
-        if (self)
-            self->FunRemoveExitTips();
-    });
-}
-
-void Face_Main::FunRemoveExitTips()
-{
-    if (!sprite_ExitTips)
-        return;
-    sprite_ExitTips->unlisten(QStringLiteral("FunBtn"));
-    sprite_ExitTips->unlisten(QStringLiteral("FunExit"));
-    sprite_ExitTips->FunRemove();
-    Basic_Parents::FunRemove(int_ExitTipsFace_Num);
-    int_ExitTipsFace_Num = -1;
-    sprite_ExitTips = nullptr;
-    QPointer<Face_Main> self(this);
-    Var_Basic::Android_FaceBack = [self] {
+    exit_Tips.FunShow([self] {
         if (self)
             self->FunExit();
-    };
+    });
 }
 
 void Face_Main::FunRemove()
 {
     if (!sprite_Main)
         return;
-    FunRemoveExitTips();
+    exit_Tips.FunRemove();
     for (const char *name : {"mc_SetBtn", "mc_PatBtn", "mc_PictureBtn"})
         if (Clip *c = FunPart(QString::fromLatin1(name)))
             c->offAllPointers();

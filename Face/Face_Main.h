@@ -2,6 +2,7 @@
 // The main screen: the grade title, the settings button, the camera and gallery buttons,
 // and the subject shelf, one book for every subject that has a problem (a pupil without any
 // sees one maths book). The shelf scrolls horizontally in portrait, vertically in landscape.
+#include "Basic/Basic_ExitTips.h"
 #include "Basic/Basic_View.h"
 
 #include <QColor>
@@ -46,8 +47,7 @@ public:
     double num_BookStart_Y = 0;
     std::unique_ptr<Basic_Move> move_Book;
     int int_HasShowTips = 0;
-    QPointer<Basic_Tips> sprite_ExitTips;
-    int int_ExitTipsFace_Num = -1;
+    Basic_ExitTips exit_Tips;
 
 private:
     void FunChooseBooks();
@@ -57,7 +57,6 @@ private:
     void FunColumnLayout();
     void FunShowTips();
     void FunCloseTips();
-    void FunRemoveExitTips();
     void FunHookButton(Clip *button, std::function<void()> action);
     Clip *FunPart(const QString &name) const;
 };

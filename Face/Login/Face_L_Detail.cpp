@@ -314,30 +314,11 @@ void Face_L_Detail::FunOtherLoginForced()
 
 void Face_L_Detail::FunExit()
 {
-    if (sprite_ExitTips)
-        return;
-    sprite_ExitTips = new Basic_Tips();
-    int_ExitTipsFace_Num = Basic_Parents::FunShow(sprite_ExitTips);
-    sprite_ExitTips->FunShow(QStringLiteral("确定关闭软件吗？"), {QStringLiteral("确 定"), QStringLiteral("取 消")});
     QPointer<Face_L_Detail> self(this);
-    sprite_ExitTips->listen(QStringLiteral("FunBtn"), [self] {
-        if (!self || !self->sprite_ExitTips)
-            return;
-        const int chosen = self->sprite_ExitTips->int_Choose_Btn;
-        self->FunRemoveExitTips();
-        if (chosen == 0 && Stage::instance())
-            Stage::instance()->quit();
-    });
-    sprite_ExitTips->listen(QStringLiteral("FunExit"), [self] {
+    exit_Tips.FunShow([self] {
         if (self)
-            self->FunRemoveExitTips();
+            self->FunExit();
     });
-}
-
-void Face_L_Detail::FunRemoveExitTips()
-{
-    closeView(sprite_ExitTips, int_ExitTipsFace_Num, {QStringLiteral("FunBtn"), QStringLiteral("FunExit")});
-    FunTakeBack();
 }
 
 void Face_L_Detail::FunRemove()

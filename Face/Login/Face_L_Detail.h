@@ -3,6 +3,7 @@
 // registration ("注册"), QQ and Weibo. Each way in, the introduction pages, the profile
 // form and the exit dialog is a sub-view laid over the screen on the screen stack. When a
 // sign-in is complete the screen reports "FunLogin".
+#include "Basic/Basic_ExitTips.h"
 #include "Basic/Basic_View.h"
 
 #include <QPointer>
@@ -45,8 +46,7 @@ public:
     int int_RegisterOverFace_Num = -1;
     QPointer<Face_L_OtherLogin> sprite_OtherLogin;
     int int_OtherLoginFace_Num = -1;
-    QPointer<Basic_Tips> sprite_ExitTips;
-    int int_ExitTipsFace_Num = -1;
+    Basic_ExitTips exit_Tips;
     QPointer<Face_L_Introduction> sprite_Introduction;
     int int_IntroductionFace_Num = -1;
     int int_Show_Type = 1; // the kind the QQ / Weibo view was last opened with
@@ -57,7 +57,6 @@ private:
     void FunRemoveRegisterOver();
     void FunRemoveOtherLogin();
     void FunRemoveIntroduction();
-    void FunRemoveExitTips();
     void FunTakeBack();
     void FunSignedIn(); // a sign-in ended: the profile form or the session
     void FunOtherLoginForced();
