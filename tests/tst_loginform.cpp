@@ -70,10 +70,7 @@ private slots:
     {
         TestEnv::freshStorage();
         TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        QString error;
-        QVERIFY2(StandInScript::load(server, QFINDTESTDATA("../tools/default-script.xml"), &error), qPrintable(error));
+        QVERIFY(TestEnv::useDefaultScript(server));
         storeAccount();
     }
     void cleanup()

@@ -40,22 +40,6 @@ class TestOtherLogin : public QObject {
     Q_OBJECT
     StandIn server;
 
-    void startAtChoice(const QSize &screen = QSize(720, 1280))
-    {
-        Var_Basic::Reset(1, 13);
-        Local_UserMessage::FunDefaults();
-        Var_Basic::App_Introduction = 1;
-        Local_UserMessage::FunSave();
-        GuiTest::startApp(screen);
-        QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
-    }
-    int pageLoads(const QString &path) const
-    {
-        int n = 0;
-        for (const StandInRequest &r : server.requests)
-            n += r.path == path ? 1 : 0;
-        return n;
-    }
 
 private slots:
     void initTestCase()
@@ -67,10 +51,7 @@ private slots:
     {
         TestEnv::freshStorage();
         TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        QString error;
-        QVERIFY2(StandInScript::load(server, QFINDTESTDATA("../tools/default-script.xml"), &error), qPrintable(error));
+        QVERIFY(TestEnv::useDefaultScript(server));
         server.serve(kQQPage, pageTo(QStringLiteral("/zpkra_v2/wap/?code=qq-1&state=x")), "text/html");
         server.serve(kWeiboPage, pageTo(QStringLiteral("/zpkra_v2/wap/wb-2")), "text/html");
     }
@@ -101,7 +82,7 @@ private slots:
         QFETCH(QString, syn);
         QFETCH(QString, next);
         server.reply(kSessionCk, sessionCk(first, syn));
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(kind == 1 ? QStringLiteral("btn_QQLogin") : QStringLiteral("btn_WeiBoLogin")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_OtherLogin")));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(kSessionCk).size() == 1; }, 15000));
@@ -158,7 +139,7 @@ private slots:
         server.serve(QStringLiteral("/zpkra_v2/wapx/"), pageTo(good), "text/html");
         server.serve(QStringLiteral("/x/"), pageTo(good), "text/html");
         server.reply(kGetSession, standInReply(kGetSession, QString(), 0));
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         const QByteArray before = TestEnv::readFile(QStringLiteral("UserLister.xml"));
         QVERIFY(GuiTest::tap(QStringLiteral("btn_QQLogin")));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(kGetSession).size() == 1; }, 15000));
@@ -180,9 +161,9 @@ private slots:
     void viewportAndRotation()
     {
         server.serve(kQQPage, QByteArray("<html><body>QQ</body></html>"), "text/html");
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("btn_QQLogin")));
-        QVERIFY(GuiTest::waitFor([this] { return pageLoads(kQQPage) == 1; }, 15000));
+        QVERIFY(GuiTest::waitFor([this] { return server.hits(kQQPage) == 1; }, 15000));
         const double k = 1280 / Var_Basic::Screen_ShowHeight;
         QCOMPARE(Platform::WebView::shownViews().size(), 1);
         QCOMPARE(Platform::WebView::shownViews().value(0)->geometry(),
@@ -190,7 +171,7 @@ private slots:
         QTest::qWait(300);
         GuiTest::screenshot(QStringLiteral("otherlogin-portrait"));
         QVERIFY(Stage::instance()->simulateDeviceTurn(1));
-        QVERIFY(GuiTest::waitFor([this] { return pageLoads(kQQPage) == 2; }, 15000));
+        QVERIFY(GuiTest::waitFor([this] { return server.hits(kQQPage) == 2; }, 15000));
         QCOMPARE(Platform::WebView::shownViews().size(), 1);
         const double k2 = 720 / Var_Basic::Screen_ShowHeight;
         QCOMPARE(Platform::WebView::shownViews().value(0)->geometry().size(), QSize(qRound(720 * k2), qRound(520 * k2)));

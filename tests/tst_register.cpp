@@ -49,18 +49,9 @@ class TestRegister : public QObject {
     Q_OBJECT
     StandIn server;
 
-    void startAtChoice(const QSize &screen = QSize(720, 1280))
-    {
-        Var_Basic::Reset(1, 13);
-        Local_UserMessage::FunDefaults();
-        Var_Basic::App_Introduction = 1;
-        Local_UserMessage::FunSave();
-        GuiTest::startApp(screen);
-        QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
-    }
     void openForm()
     {
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_RegisterBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Register")));
         // The name field has the focus and the keyboard when the form opens.
@@ -83,10 +74,7 @@ private slots:
     {
         TestEnv::freshStorage();
         TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        QString error;
-        QVERIFY2(StandInScript::load(server, QFINDTESTDATA("../tools/default-script.xml"), &error), qPrintable(error));
+        QVERIFY(TestEnv::useDefaultScript(server));
     }
     void cleanup()
     {
@@ -379,7 +367,7 @@ private slots:
     // defaults with the server's account name.
     void guestProfileDefaults()
     {
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
         const QString guest = Var_Basic::User_Name;
@@ -404,7 +392,7 @@ private slots:
 
     void profileChoicesAndTexts()
     {
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
         InputField *nick = inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"));
@@ -445,7 +433,7 @@ private slots:
     // opens the login dialog filled in with the guest's name and the initial password.
     void leavingTheProfileKeepsTheFirstLogin()
     {
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
         const QString guest = Var_Basic::User_Name;
@@ -464,7 +452,7 @@ private slots:
     {
         server.hold(kInfo);
         const int held = server.heldCount();
-        startAtChoice();
+        QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
         GuiTest::screenshot(QStringLiteral("profile-portrait"));

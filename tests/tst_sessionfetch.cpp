@@ -54,13 +54,6 @@ class TestSessionFetch : public QObject {
         for (const char *p : {"a.jpg", "b.jpg", "c.jpg"})
             server.serve(QStringLiteral("/logo/") + QLatin1String(p), StandInScript::picture(QLatin1String(p), {}, 60, 80), "image/jpeg");
     }
-    int gets(const QString &path) const
-    {
-        int n = 0;
-        for (const auto &r : server.requests)
-            n += r.path == path;
-        return n;
-    }
 
 private slots:
     void initTestCase()
@@ -127,7 +120,7 @@ private slots:
         // Covers: the empty entry is skipped, both books of an edition and the other subject's.
         QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("b.jpg")) && TestEnv::fileExists(QStringLiteral("c.jpg")));
         QVERIFY(TestEnv::fileExists(QStringLiteral("a.jpg")));
-        QCOMPARE(gets(QStringLiteral("/logo/a.jpg")), 1);
+        QCOMPARE(server.hits(QStringLiteral("/logo/a.jpg")), 1);
 
         // Back to the main screen after a successful fetch: nothing is sent.
         const int before = static_cast<int>(server.requests.size());
@@ -189,7 +182,7 @@ private slots:
         signInNow(57, 2, 1);
         Show_Start::FunCreate([] {});
         QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("b.jpg")));
-        QCOMPARE(gets(QStringLiteral("/logo/a.jpg")), 0);
+        QCOMPARE(server.hits(QStringLiteral("/logo/a.jpg")), 0);
     }
 
     void trackAddsWholeEntriesOnce_data()

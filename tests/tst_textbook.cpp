@@ -84,10 +84,7 @@ private slots:
     {
         TestEnv::freshStorage();
         TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        QString error;
-        QVERIFY2(StandInScript::load(server, QFINDTESTDATA("../tools/default-script.xml"), &error), qPrintable(error));
+        QVERIFY(TestEnv::useDefaultScript(server));
         for (const char *c : {"b1", "b2"})
             server.serve(QStringLiteral("/covers/%1.jpg").arg(QLatin1String(c)),
                          StandInScript::picture(QStringLiteral("外研"), QStringLiteral("#9999FF"), 200, 260), "image/jpeg");

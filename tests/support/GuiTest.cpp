@@ -10,6 +10,7 @@
 #include "Platform/Http.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
+#include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -110,6 +111,16 @@ void GuiTest::startApp(const QSize &devicePixels)
 }
 
 void GuiTest::stopApp() { resetDisplay(); }
+
+bool GuiTest::startAtChoice(const QSize &devicePixels)
+{
+    Var_Basic::Reset(1, 13);
+    Local_UserMessage::FunDefaults();
+    Var_Basic::App_Introduction = 1;
+    Local_UserMessage::FunSave();
+    startApp(devicePixels);
+    return waitShown(QStringLiteral("l_Detail"));
+}
 
 void GuiTest::startStage(const QSize &devicePixels)
 {

@@ -21,6 +21,9 @@ public:
     // A screen in pixels; an empty size runs the desktop build (568 x 320 with the turn button).
     static void startApp(const QSize &devicePixels = QSize());
     static void stopApp();
+    // A first start without a stored sign-in, the introduction already seen: the app opens at
+    // the sign-in choice screen.
+    static bool startAtChoice(const QSize &devicePixels = QSize(720, 1280));
     // Clears every piece of global display state (between tests).
     static void resetDisplay();
     // Builds only the stage, the screen stack and the busy overlay, as start-up does.

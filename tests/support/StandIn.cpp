@@ -139,6 +139,14 @@ QList<StandInRequest> StandIn::commands(const QString &command) const
     return out;
 }
 
+int StandIn::hits(const QString &path) const
+{
+    int n = 0;
+    for (const auto &r : requests)
+        n += r.path == path ? 1 : 0;
+    return n;
+}
+
 QStringList StandIn::commandNames() const
 {
     QStringList out;

@@ -75,6 +75,7 @@ public:
     QList<StandInRequest> requests;
     QList<StandInRequest> commands(const QString &command) const;
     QStringList commandNames() const;
+    int hits(const QString &path) const; // requests received at that URL path
 
     std::function<void(const StandInRequest &)> onRequest; // e.g. the --log file
 

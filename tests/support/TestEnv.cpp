@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "StandIn.h"
+#include "StandInScript.h"
 
 #include "Basic/Basic_Loading.h"
 #include "Net/Net_Main.h"
@@ -106,4 +107,15 @@ void TestEnv::storeSignIn(int kind, int hasFirst)
     Var_Basic::User_Local_LoginHasFirst = hasFirst;
     Var_Basic::App_Introduction = 1;
     Local_UserMessage::FunSave();
+}
+
+bool TestEnv::useDefaultScript(StandIn &server)
+{
+    server.clearScripts();
+    server.requests.clear();
+    QString error;
+    const bool ok = StandInScript::load(server, QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/default-script.xml"), &error);
+    if (!ok)
+        qWarning("default script: %s", qPrintable(error));
+    return ok;
 }

@@ -16,6 +16,8 @@ public:
     static QString storage();
     // Points the app's request address at the stand-in.
     static void useServer(const StandIn &server);
+    // Forgets the last test's scripts and requests and loads tools/default-script.xml.
+    static bool useDefaultScript(StandIn &server);
     static void resetState();
     // Writes UserLister.xml for pupil 57 ("xiaoming", third grade, first term) signed in
     // with the given kind and profile flag.
