@@ -67,11 +67,8 @@ void Basic_Move::FunShowMove()
     int_DownHook = movie->onPointer(Pointer::Down, [this](const PointerEvent &e) { FunDown(e.scenePos); });
 }
 
-void Basic_Move::FunRemoveMove()
+void Basic_Move::FunStopDrag()
 {
-    if (int_DownHook && movie)
-        movie->offPointerId(int_DownHook);
-    int_DownHook = 0;
     if (Stage *s = Stage::instance()) {
         if (int_MoveHook)
             s->offPointer(int_MoveHook);
@@ -80,6 +77,14 @@ void Basic_Move::FunRemoveMove()
     }
     int_MoveHook = int_UpHook = 0;
     boo_Drag = false;
+}
+
+void Basic_Move::FunRemoveMove()
+{
+    if (int_DownHook && movie)
+        movie->offPointerId(int_DownHook);
+    int_DownHook = 0;
+    FunStopDrag();
 }
 
 void Basic_Move::FunStopMotion()
@@ -133,14 +138,7 @@ void Basic_Move::FunMove(QPointF scenePos)
 
 void Basic_Move::FunUp(QPointF)
 {
-    if (Stage *s = Stage::instance()) {
-        if (int_MoveHook)
-            s->offPointer(int_MoveHook);
-        if (int_UpHook)
-            s->offPointer(int_UpHook);
-    }
-    int_MoveHook = int_UpHook = 0;
-    boo_Drag = false;
+    FunStopDrag();
     const qint64 elapsed = Platform::Clock::nowMs() - num_T2;
     // A release in the same millisecond as the older sample has no speed to speak of.
     num_V = elapsed > 0 ? (FunPos() - num_P2) / (static_cast<double>(elapsed) / 1000.0) : 0;

@@ -41,6 +41,7 @@ private:
     void FunStartWait();
     void FunTaps(bool on);
     void FunStopMotion();
+    void FunStopDrag(); // stops following the pointer on the root
 
     Options obj_Options;
     QPointer<Clip> movie;
