@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Parents.h"
 #include "Platform/Clip.h"
+#include "Platform/InputField.h"
 #include "Platform/SoftKeyboard.h"
 #include "Var/Var_Basic.h"
 
@@ -46,4 +47,14 @@ void Basic_Keyboard::FunApply()
         return;
     }
     Basic_Parents::parents_Face->setY(FunAssLift(*y, Platform::SoftKeyboard::rect().top()));
+}
+
+std::optional<double> Basic_Keyboard::FunFocusedY(const Clip *view, const Clip *clip, const QStringList &fields)
+{
+    if (!view || !clip)
+        return std::nullopt;
+    for (const QString &name : fields)
+        if (InputField *f = inputField(clip, name); f && f->hasInputFocus())
+            return view->y() + clip->y() + f->y();
+    return std::nullopt;
 }

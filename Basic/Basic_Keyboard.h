@@ -4,8 +4,11 @@
 // field stays 150 units clear of the keyboard; the root goes back to 0 when the keyboard
 // hides or the field loses the focus. A view keeps one of these while it shows fields and
 // tells it the screen y (design units) of the field being edited.
+#include <QStringList>
 #include <functional>
 #include <optional>
+
+class Clip;
 
 class Basic_Keyboard {
 public:
@@ -20,6 +23,9 @@ public:
     static double FunAssLift(double fieldScreenY, double keyboardTopPx);
     // Root back to 0.
     static void FunReset();
+    // The screen y of whichever of these input fields of a clip has the focus: the field's y
+    // plus the clip's and the view's, as the lift rule counts it.
+    static std::optional<double> FunFocusedY(const Clip *view, const Clip *clip, const QStringList &fields);
 
 private:
     void FunApply();

@@ -64,10 +64,7 @@ void Face_L_Login::FunShow()
 
 std::optional<double> Face_L_Login::FunEditedFieldY() const
 {
-    for (const char *name : {"txt_UserName", "txt_Password"})
-        if (InputField *f = FunInput(QString::fromLatin1(name)); f && f->hasInputFocus())
-            return y() + sprite_Login->y() + f->y();
-    return std::nullopt;
+    return Basic_Keyboard::FunFocusedY(this, sprite_Login, {QStringLiteral("txt_UserName"), QStringLiteral("txt_Password")});
 }
 
 void Face_L_Login::FunChangeScreen()

@@ -106,10 +106,10 @@ void Face_L_Register::FunShow()
 
 std::optional<double> Face_L_Register::FunEditedFieldY() const
 {
+    QStringList fields;
     for (const char *n : kInputs)
-        if (InputField *f = FunInput(QString::fromLatin1(n)); f && f->hasInputFocus())
-            return y() + sprite_Register->y() + f->y();
-    return std::nullopt;
+        fields << QString::fromLatin1(n);
+    return Basic_Keyboard::FunFocusedY(this, sprite_Register, fields);
 }
 
 void Face_L_Register::FunChangeScreen()

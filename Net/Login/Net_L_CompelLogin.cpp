@@ -13,19 +13,14 @@ std::shared_ptr<Net_L_CompelLogin> Net_L_CompelLogin::FunStart(std::function<voi
                            .Add(QStringLiteral("mackey"), Var_Basic::Equipment_Id)
                            .End(QStringLiteral("user.LGN_Force"))
                            .FunText();
-    self->net = Basic_Net::FunSend(
-        self->str_UpData,
-        [self, ok = std::move(onSuccess)] {
-            self->xml_Return = self->net->xml_Return;
+    self->net = Basic_Net::FunSendFor(
+        self,
+        [ok = std::move(onSuccess)] {
             // A forced login always asks the session fetch for a full sync.
             Var_Basic::Login_NeedUpData = 1;
             if (ok)
                 ok();
         },
-        [self, fail = std::move(onFailure)] {
-            self->xml_Return = self->net->xml_Return;
-            if (fail)
-                fail();
-        });
+        std::move(onFailure));
     return self;
 }

@@ -16,5 +16,6 @@ public:
     QDomElement xml_Return;
 
 private:
+    friend class Basic_Net; // keeps the reply in xml_Return through FunSendFor
     Basic_Net::Ptr net;
 };
