@@ -99,10 +99,15 @@ private slots:
         QCOMPARE(server.commands(QStringLiteral("user.CT_GTids")).first().text,
                  QStringLiteral("<user.CT_GTids><uid>ssid-57</uid></user.CT_GTids>"));
         QCOMPARE(Var_Main::Recently_Exam_Id, (QList<QString>{"31", "27", "5"}));
-        // After the catalogue: the recent ids, then the two list downloads, wrong book first.
-        QStringList after = server.commandNames();
-        after = after.mid(after.indexOf(QStringLiteral("user.CT_GTids")));
-        QCOMPARE(after.mid(0, 3), (QStringList{"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics"}));
+        // After the catalogue reply: the recent ids and the two list downloads. They go out
+        // together over several connections, so only their being after the catalogue is fixed.
+        QTRY_VERIFY(server.commandNames().contains(QStringLiteral("user.CT_GUTopics")) &&
+                    server.commandNames().contains(QStringLiteral("user.CT_GTopics4Finished")));
+        const QStringList names = server.commandNames();
+        for (const char *later : {"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics"})
+            QVERIFY(names.indexOf(QString::fromLatin1(later)) > names.indexOf(QStringLiteral("user.CT_GHP")));
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GTopics4Finished")).first().text,
+                 QStringLiteral("<user.CT_GTopics4Finished><uid>ssid-57</uid><page>0</page></user.CT_GTopics4Finished>"));
 
         // The catalogue, as Book.xml keeps it (no cover base, no date).
         QCOMPARE(Var_Main::Subject_Num, 2);
