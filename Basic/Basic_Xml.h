@@ -1,7 +1,6 @@
 #pragma once
-// The one XML reader and the one XML writer of the app. Element texts lose the white space
-// at their two ends when read; a missing element reads as "" or 0. Every written value is
-// escaped, so a text is well-formed whatever the values hold.
+// The one XML reader of the app (its writer is Basic_XmlText). Element texts lose the white
+// space at their two ends when read; a missing element reads as "" or 0.
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
@@ -19,22 +18,4 @@ public:
     static QString FunText(const QDomElement &parent, const QString &name);
     static int FunInt(const QDomElement &parent, const QString &name);
     static double FunNumber(const QDomElement &parent, const QString &name);
-};
-
-class Basic_XmlText {
-public:
-    Basic_XmlText &Begin(const QString &name);
-    Basic_XmlText &End(const QString &name);
-    Basic_XmlText &Add(const QString &name, const QString &value);
-    Basic_XmlText &Add(const QString &name, const char *value) { return Add(name, QString::fromUtf8(value)); }
-    Basic_XmlText &Add(const QString &name, int value);
-    Basic_XmlText &AddNumber(const QString &name, double value);
-    QString FunText() const { return str_Text; }
-
-    // Escapes markup and drops the few characters XML cannot hold at all, so a stored file
-    // always parses again.
-    static QString FunEscape(const QString &value);
-
-private:
-    QString str_Text;
 };

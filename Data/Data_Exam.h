@@ -34,9 +34,3 @@ public:
     int HasPractice;
     int DayRightNum;
 };
-
-// Copies a record field by field; the copy is independent of its source.
-class Data_AssExam {
-public:
-    static Data_Exam FunAss(const Data_Exam &exam) { return exam; }
-};

@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 
 #include <variant>
 

@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Data/Data_Unit.h"
 #include "Var/Var_Main.h"
 
@@ -144,17 +145,4 @@ void Local_BookData::FunSave()
     }
     x.End(kRoot);
     Basic_Local::FunSaveXML(Var_Main::Local_BookFile_Address, x.FunText());
-}
-
-void Local_TrackData::FunGet()
-{
-    const QDomElement root = Basic_Local::FunGetXML(Var_Main::Local_TrackFile_Address);
-    Var_Main::UserOperation_TrackData = Basic_Xml::FunText(root, QStringLiteral("track"));
-}
-
-void Local_TrackData::FunSave()
-{
-    Basic_XmlText x;
-    x.Begin(kRoot).Add(QStringLiteral("track"), Var_Main::UserOperation_TrackData).End(kRoot);
-    Basic_Local::FunSaveXML(Var_Main::Local_TrackFile_Address, x.FunText());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Book.xml: the catalogue of the user's grade, the picture, thumbnail and sound bases and
-// the recent problem ids. Track.xml: the usage track.
+// the recent problem ids.
 #include <QDomElement>
 
 class Data_Unit;
@@ -15,10 +15,4 @@ public:
     // The unit tree in the file's element names (book/unit/reason/rsn).
     static Data_Unit FunReadUnits(const QDomElement &book);
     static void FunWriteUnits(Basic_XmlText &out, const Data_Unit &units);
-};
-
-class Local_TrackData {
-public:
-    static void FunGet();
-    static void FunSave();
 };

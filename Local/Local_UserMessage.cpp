@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Platform/SecretStore.h"
 #include "Var/Var_Basic.h"
 

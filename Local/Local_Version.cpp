@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
 void Local_Version::FunGet()

@@ -1,7 +1,7 @@
 #include "Net/Net_DeleteExam.h"
 
 #include "Basic/Basic_Value.h"
-#include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 

@@ -2,8 +2,9 @@
 
 #include "Ass/Ass_ExamList.h"
 #include "Ass/Ass_UnitName.h"
+#include "Data/Data_AssExam.h"
 #include "Data/Data_ExamXml.h"
-#include "Local/Local_ExamLists.h"
+#include "Local/Local_AllListData.h"
 #include "Var/Var_Main.h"
 
 #include <QHash>

@@ -4,7 +4,6 @@
 #include "StandIn.h"
 #include "TestEnv.h"
 #include "Ass/Ass_Version.h"
-#include "Basic/Basic_Xml.h"
 #include "Data/Data_Unit.h"
 #include "Local/Local_BookData.h"
 #include "Net/Set/Net_S_Information.h"

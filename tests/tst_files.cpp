@@ -6,6 +6,7 @@
 #include "Basic/Basic_SavePicture.h"
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_SetInformation.h"
 #include "Platform/Picture.h"

@@ -6,12 +6,15 @@
 #include "StandIn.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Xml.h"
+#include "Face/Login/Face_L_NameCheck.h"
 #include "Local/Local_UserMessage.h"
+#include "Net/Login/Net_L_AndroidTrack.h"
 #include "Net/Login/Net_L_CompelLogin.h"
 #include "Net/Login/Net_L_GetInformation.h"
 #include "Net/Login/Net_L_Login.h"
 #include "Net/Login/Net_L_LoginOther.h"
 #include "Net/Login/Net_L_OtherLogin.h"
+#include "Net/Login/Net_L_JugeUserName.h"
 #include "Net/Login/Net_L_Register.h"
 #include "Net/Login/Net_L_SetInformation.h"
 #include "Net/Login/Net_L_Stroll.h"
@@ -356,7 +359,7 @@ private slots:
         });
         server.hold(kCheck);
         const int base = server.heldCount(); // the stand-in keeps earlier tests' held replies
-        auto check = Net_L_NameCheck::FunCreate();
+        auto check = Face_L_NameCheck::FunCreate();
         int changes = 0;
         check->fun_Changed = [&] { ++changes; };
         check->FunCheck(QStringLiteral("taken"));
@@ -389,7 +392,7 @@ private slots:
 
     void nameCheckOutcomes()
     {
-        auto check = Net_L_NameCheck::FunCreate();
+        auto check = Face_L_NameCheck::FunCreate();
         int changes = 0;
         check->fun_Changed = [&] { ++changes; };
 

@@ -7,7 +7,7 @@
 #include "TestEnv.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_SavePicture.h"
-#include "Local/Local_ExamLists.h"
+#include "Local/Local_AllListData.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Net_Main.h"
 #include "Platform/Clock.h"

@@ -4,7 +4,10 @@
 #include "TestEnv.h"
 
 #include "Basic/Basic_Xml.h"
-#include "Local/Local_ExamLists.h"
+#include "Local/Local_AllListData.h"
+#include "Local/Local_AnalysisListData.h"
+#include "Local/Local_UnUpAnalysisData.h"
+#include "Local/Local_UnUpData.h"
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_UpExam.h"

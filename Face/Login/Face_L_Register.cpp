@@ -5,6 +5,7 @@
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
+#include "Face/Login/Face_L_NameCheck.h"
 #include "Net/Login/Net_L_Register.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/InputField.h"
@@ -34,7 +35,7 @@ void Face_L_Register::FunShow()
     str_User_Password.clear();
     str_User_Password_Again.clear();
     boo_User_Name = boo_User_Password = boo_User_Password_Again = false;
-    obj_NameCheck = Net_L_NameCheck::FunCreate();
+    obj_NameCheck = Face_L_NameCheck::FunCreate();
     QPointer<Face_L_Register> self(this);
     obj_NameCheck->fun_Changed = [self] {
         if (self && !self->boo_Removed)

@@ -10,7 +10,7 @@
 
 class Basic_Keyboard;
 class InputField;
-class Net_L_NameCheck;
+class Face_L_NameCheck;
 class Net_L_Register;
 
 class Face_L_Register : public Basic_View {
@@ -33,7 +33,7 @@ public:
     bool boo_User_Password_Again = false;
     bool boo_Busy = false; // the registration runs
 
-    std::shared_ptr<Net_L_NameCheck> obj_NameCheck;
+    std::shared_ptr<Face_L_NameCheck> obj_NameCheck;
 
 private:
     void FunNameChanged();

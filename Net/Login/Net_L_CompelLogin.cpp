@@ -1,6 +1,6 @@
 #include "Net/Login/Net_L_CompelLogin.h"
 
-#include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
 std::shared_ptr<Net_L_CompelLogin> Net_L_CompelLogin::FunStart(std::function<void()> onSuccess,

@@ -1,6 +1,7 @@
 #include "Net/Login/Net_L_GetInformation.h"
 
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
 

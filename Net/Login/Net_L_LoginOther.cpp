@@ -1,6 +1,7 @@
 #include "Net/Login/Net_L_LoginOther.h"
 
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Net/Login/Net_L_Login.h"
 #include "Var/Var_Basic.h"
 

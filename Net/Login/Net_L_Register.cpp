@@ -1,8 +1,9 @@
 #include "Net/Login/Net_L_Register.h"
 
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Net/Login/Net_L_Login.h"
-#include "Net/Login/Net_L_Stroll.h"
+#include "Net/Login/Net_L_AndroidTrack.h"
 #include "Var/Var_Basic.h"
 
 std::shared_ptr<Net_L_Register> Net_L_Register::FunStart(const QString &name, const QString &password,
@@ -41,59 +42,4 @@ void Net_L_Register::FunSuccess()
         fun_Success();
     if (Var_Basic::App_Type == 1)
         Net_L_AndroidTrack::FunStart();
-}
-
-std::shared_ptr<Net_L_JugeUserName> Net_L_JugeUserName::FunStart(const QString &name, std::function<void()> onSuccess,
-                                                                 std::function<void()> onFailure)
-{
-    auto self = std::shared_ptr<Net_L_JugeUserName>(new Net_L_JugeUserName());
-    self->str_User_Name = name;
-    self->str_UpData = Basic_XmlText()
-                           .Begin(QStringLiteral("user.LGN_UnameCk"))
-                           .Add(QStringLiteral("username"), name)
-                           .End(QStringLiteral("user.LGN_UnameCk"))
-                           .FunText();
-    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
-    return self;
-}
-
-std::shared_ptr<Net_L_NameCheck> Net_L_NameCheck::FunCreate()
-{
-    return std::shared_ptr<Net_L_NameCheck>(new Net_L_NameCheck());
-}
-
-void Net_L_NameCheck::FunCheck(const QString &name)
-{
-    str_User_Name = name;
-    int_Status = 3;
-    // A reply after the form has gone touches nothing.
-    const std::weak_ptr<Net_L_NameCheck> weak = shared_from_this();
-    Net_L_JugeUserName::FunStart(
-        name,
-        [weak, name] {
-            if (auto self = weak.lock())
-                self->FunOver(name, true);
-        },
-        [weak, name] {
-            if (auto self = weak.lock())
-                self->FunOver(name, false);
-        });
-}
-
-void Net_L_NameCheck::FunClear()
-{
-    str_User_Name.clear();
-    boo_User_Name = false;
-    int_Status = 0;
-}
-
-void Net_L_NameCheck::FunOver(const QString &name, bool accepted)
-{
-    if (int_Status == 0 || name != str_User_Name)
-        return;
-    boo_User_Name = accepted;
-    int_Status = accepted ? 1 : 2;
-    str_Tips = accepted ? QString() : Net_L_Login::FunFailureText();
-    if (fun_Changed)
-        fun_Changed();
 }

@@ -1,6 +1,6 @@
 #include "Net/Login/Net_L_SetInformation.h"
 
-#include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
 QString Net_L_SetInformation::FunUpData()

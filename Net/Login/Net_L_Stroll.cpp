@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
+#include "Net/Login/Net_L_AndroidTrack.h"
 #include "Net/Login/Net_L_Login.h"
 #include "Var/Var_Basic.h"
 
@@ -37,18 +39,4 @@ void Net_L_Stroll::FunSuccess()
         fun_Success();
     if (Var_Basic::App_Type == 1)
         Net_L_AndroidTrack::FunStart();
-}
-
-std::shared_ptr<Net_L_AndroidTrack> Net_L_AndroidTrack::FunStart()
-{
-    auto self = std::shared_ptr<Net_L_AndroidTrack>(new Net_L_AndroidTrack());
-    self->str_UpData = Basic_XmlText()
-                           .Begin(QStringLiteral("user.LGN_CKANDROID"))
-                           .Add(QStringLiteral("uid"), Var_Basic::User_Session)
-                           .Add(QStringLiteral("flag"), Var_Basic::AndroidTrack_Type)
-                           .End(QStringLiteral("user.LGN_CKANDROID"))
-                           .FunText();
-    self->net = Basic_Net::FunSend(
-        self->str_UpData, [self] { self->xml_Return = self->net->xml_Return; }, [self] {});
-    return self;
 }

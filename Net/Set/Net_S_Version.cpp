@@ -4,6 +4,7 @@
 #include "Ass/Ass_Version.h"
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Data/Data_Unit.h"
 #include "Local/Local_BookData.h"
 #include "Var/Var_Basic.h"

@@ -2,7 +2,7 @@
 #include "bench_registry.h"
 
 #include "TestEnv.h"
-#include "Local/Local_ExamLists.h"
+#include "Local/Local_AllListData.h"
 #include "Var/Var_Main.h"
 
 #include <QtTest>

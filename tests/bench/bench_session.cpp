@@ -9,7 +9,6 @@
 #include "App_Morvel.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_Main.h"
-#include "Local/Local_ExamLists.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Net_ExamList.h"
 #include "Platform/Stage.h"

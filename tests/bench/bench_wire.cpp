@@ -4,6 +4,7 @@
 #include "StandIn.h"
 #include "Basic/Basic_Net.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 
 #include <QtTest>
 

@@ -1,0 +1,12 @@
+#pragma once
+// AllListData0.xml, AllListData1.xml, ...: the wrong-book list, 50 records a file. FunGet
+// reads every file into the list and its count, FunSave rewrites the files from entries 0 to
+// count - 1.
+
+class Local_AllListData {
+public:
+    static void FunGet();
+    static void FunSave();
+    static constexpr int int_File_Size = 50;
+    static constexpr int int_Max_Files = 10000;
+};
