@@ -44,7 +44,7 @@ void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, st
         Basic_Local::FunGetPicture(path, std::move(ok), std::move(fail));
         return;
     }
-    const QString address = Basic_Local::FunSafePath(path) ? FunJoin(base, path) : QString();
+    const QString address = Basic_Local::FunMediaPath(path) ? FunJoin(base, path) : QString();
     if (address.isEmpty()) {
         later(std::move(fail));
         return;

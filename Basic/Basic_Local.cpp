@@ -20,10 +20,38 @@ bool Basic_Local::FunSafePath(const QString &path)
     for (const QString &s : segments)
         if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
             return false;
-    // The cleaned path must stay under the storage folder.
+    // The cleaned path must stay under the storage folder, also through symbolic links.
     const QString root = Platform::Storage::storageRoot();
     const QString full = QDir::cleanPath(Platform::Storage::inStorage(path));
-    return full.startsWith(root + QLatin1Char('/'));
+    return full.startsWith(root + QLatin1Char('/')) && Platform::Storage::resolvesInStorage(path);
+}
+
+bool Basic_Local::FunMediaPath(const QString &path)
+{
+    static const QStringList kinds = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png"),
+                                      QStringLiteral(".gif"), QStringLiteral(".mp3")};
+    if (path.size() > 512)
+        return false;
+    bool kind = false;
+    for (const QString &k : kinds)
+        kind = kind || (path.endsWith(k, Qt::CaseInsensitive) && path.size() > k.size() &&
+                        path.at(path.size() - k.size() - 1) != QLatin1Char('/'));
+    if (!kind)
+        return false;
+    for (const QChar c : path) {
+        // A percent form is refused rather than read as the character it encodes.
+        if (c.unicode() < 0x20 || c == QLatin1Char('%') || c == QLatin1Char('?') || c == QLatin1Char('#') ||
+            c == QLatin1Char(':'))
+            return false;
+    }
+    const QStringList segments = path.split(QLatin1Char('/'));
+    // Folders whose names end in a dot or blank are the same folder to some file systems.
+    for (const QString &s : segments)
+        if (s.endsWith(QLatin1Char('.')) || s.endsWith(QLatin1Char(' ')))
+            return false;
+    if (segments.size() > 1 && segments.first().compare(QLatin1String("Cache"), Qt::CaseInsensitive) == 0)
+        return false;
+    return FunSafePath(path);
 }
 
 bool Basic_Local::FunJuge(const QString &path)
@@ -35,9 +63,9 @@ bool Basic_Local::FunJuge(const QString &path)
     return Platform::Files::isFile(Platform::Storage::inStorage(path));
 }
 
-QByteArray Basic_Local::FunRead(const QString &path)
+QByteArray Basic_Local::FunRead(const QString &path, bool media)
 {
-    if (!FunSafePath(path))
+    if (!(media ? FunMediaPath(path) : FunSafePath(path)))
         throw Basic_Error(QStringLiteral("path refused"));
     auto bytes = Platform::Files::read(Platform::Storage::inStorage(path));
     if (!bytes)
@@ -45,9 +73,9 @@ QByteArray Basic_Local::FunRead(const QString &path)
     return *bytes;
 }
 
-void Basic_Local::FunWrite(const QString &path, const QByteArray &bytes)
+void Basic_Local::FunWrite(const QString &path, const QByteArray &bytes, bool media)
 {
-    if (!FunSafePath(path))
+    if (!(media ? FunMediaPath(path) : FunSafePath(path)))
         throw Basic_Error(QStringLiteral("path refused"));
     QString error;
     if (!Platform::Files::writeAtomic(Platform::Storage::inStorage(path), bytes, &error))
@@ -56,7 +84,7 @@ void Basic_Local::FunWrite(const QString &path, const QByteArray &bytes)
 
 QDomElement Basic_Local::FunGetXML(const QString &path)
 {
-    return Basic_Xml::FunParse(QString::fromUtf8(FunRead(path)), false);
+    return Basic_Xml::FunParse(QString::fromUtf8(FunRead(path, false)), false);
 }
 
 QDomElement Basic_Local::FunGetInstalXML(const QString &path)
@@ -69,11 +97,11 @@ QDomElement Basic_Local::FunGetInstalXML(const QString &path)
     return Basic_Xml::FunParse(QString::fromUtf8(*bytes), false);
 }
 
-void Basic_Local::FunSaveXML(const QString &path, const QString &text) { FunWrite(path, text.toUtf8()); }
+void Basic_Local::FunSaveXML(const QString &path, const QString &text) { FunWrite(path, text.toUtf8(), false); }
 
 void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail)
 {
-    if (!FunSafePath(path)) {
+    if (!FunMediaPath(path)) {
         if (fail)
             fail();
         return;
@@ -100,26 +128,37 @@ void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QI
     });
 }
 
-QByteArray Basic_Local::FunGetPictureData(const QString &path) { return FunRead(path); }
+QByteArray Basic_Local::FunGetPictureData(const QString &path) { return FunRead(path, true); }
 
-void Basic_Local::FunSavePicture(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes); }
+void Basic_Local::FunSavePicture(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
 
-void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes); }
+void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
 
-QByteArray Basic_Local::FunGetSound(const QString &path) { return FunRead(path); }
+QByteArray Basic_Local::FunGetSound(const QString &path) { return FunRead(path, true); }
 
 void Basic_Local::FunDeleteFile(const QString &path)
 {
-    if (path.isEmpty() || !FunSafePath(path))
+    if (path.isEmpty() || !FunMediaPath(path))
         return;
     const bool dropped = Basic_SavePicture::FunDrop(path);
+    if (Platform::Files::isFile(Platform::Storage::inStorage(path)) || !dropped)
+        FunRemove(path);
+}
+
+void Basic_Local::FunDeleteOwnFile(const QString &path)
+{
+    if (path.isEmpty() || !FunSafePath(path))
+        return;
+    FunRemove(path);
+}
+
+void Basic_Local::FunRemove(const QString &path)
+{
     const QString full = Platform::Storage::inStorage(path);
-    if (Platform::Files::isFile(full)) {
-        if (!Platform::Files::remove(full))
-            throw Basic_Error(QStringLiteral("cannot delete ") + path);
-    } else if (!dropped) {
+    if (!Platform::Files::isFile(full))
         throw Basic_Error(QStringLiteral("file missing: ") + path);
-    }
+    if (!Platform::Files::remove(full))
+        throw Basic_Error(QStringLiteral("cannot delete ") + path);
 }
 
 QString Basic_Local::FunMoveAside(const QString &path)
@@ -133,7 +172,7 @@ void Basic_Local::FunMoveFile(const QString &oldPath, const QString &newPath, co
 {
     // The new file is written before the old one goes, so a refused or failed write leaves
     // the picture where it was.
-    FunWrite(newPath, bytes);
+    FunWrite(newPath, bytes, true);
     if (!oldPath.isEmpty() && oldPath != newPath && FunJuge(oldPath))
         FunDeleteFile(oldPath);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one gateway to files. Every path is relative to the storage folder and passes one
 // guard first: a path that could leave the storage folder counts as not present, so
-// nothing is read, written, moved, deleted or cached under it.
+// nothing is read, written, moved, deleted or cached under it. Pictures and sounds pass the
+// stricter media check as well, because their paths come from replies and stored records.
 #include <QByteArray>
 #include <QDomElement>
 #include <QImage>
@@ -12,7 +13,13 @@ class Basic_Local {
 public:
     // True for a relative path made only of plain segments: no absolute path, drive or UNC
     // prefix, backslash, empty, "." or ".." segment, or NUL.
+    // The path, resolved through symbolic links, also stays inside storage.
     static bool FunSafePath(const QString &path);
+    // The check for every path that comes from a reply or a stored record: a safe path that
+    // names a picture or sound file (.jpg, .jpeg, .png, .gif, .mp3), lies outside the app's
+    // own folder "Cache/", and is taken literally (no "%", "?", "#", ":" or control
+    // character, no name ending in a dot or blank). Every picture and sound operation below applies it itself.
+    static bool FunMediaPath(const QString &path);
 
     // The file exists, or its picture waits in the JPEG write queue.
     static bool FunJuge(const QString &path);
@@ -29,9 +36,11 @@ public:
     static void FunSavePicture(const QString &path, const QByteArray &bytes);
     static void FunSaveSound(const QString &path, const QByteArray &bytes);
     static QByteArray FunGetSound(const QString &path);
-    // Deletes the file (an empty path is ignored). A picture still waiting in the write
-    // queue is dropped from it instead.
+    // Deletes a picture or sound file (an empty or refused path is ignored). A picture still
+    // waiting in the write queue is dropped from it instead.
     static void FunDeleteFile(const QString &path);
+    // Deletes one of the app's own files (an empty or unsafe path is ignored).
+    static void FunDeleteOwnFile(const QString &path);
     // Keeps a damaged file under a new name so that it is no longer read; returns that name,
     // or "" when the file could not be moved.
     static QString FunMoveAside(const QString &path);
@@ -39,6 +48,7 @@ public:
     static void FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes);
 
 private:
-    static QByteArray FunRead(const QString &path);
-    static void FunWrite(const QString &path, const QByteArray &bytes);
+    static QByteArray FunRead(const QString &path, bool media);
+    static void FunWrite(const QString &path, const QByteArray &bytes, bool media);
+    static void FunRemove(const QString &path);
 };

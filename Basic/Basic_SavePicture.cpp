@@ -29,7 +29,7 @@ void Basic_SavePicture::Reset()
 
 void Basic_SavePicture::FunSave(const QImage &picture, const QString &path)
 {
-    if (FunJugePicture(path) || !Basic_Local::FunSafePath(path))
+    if (FunJugePicture(path) || !Basic_Local::FunMediaPath(path))
         return;
     arr_SavePicture_Address.append(path);
     arr_SavePicture_Detail.append(picture);

@@ -35,5 +35,5 @@ void Local_AllListData::FunSave()
         Basic_Local::FunSaveXML(allListFile(files), Local_ListFile::FunText(Var_Main::All_Exam_Data, from,
                                                                             std::min(from + int_File_Size, count), kAllList));
     for (int n = files; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n)
-        Basic_Local::FunDeleteFile(allListFile(n));
+        Basic_Local::FunDeleteOwnFile(allListFile(n));
 }

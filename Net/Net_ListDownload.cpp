@@ -110,7 +110,7 @@ void Net_ListDownload::FunLoaderPicture()
     const int n = std::min(int_NetExam_Num, static_cast<int>(arr_NetExam_Data.size()));
     while (int_Now_Loader < n) {
         const QString path = arr_NetExam_Data.at(int_Now_Loader).PictureAddress;
-        if (Basic_Local::FunJuge(path) || !Basic_Local::FunSafePath(path)) {
+        if (Basic_Local::FunJuge(path) || !Basic_Local::FunMediaPath(path)) {
             ++int_Now_Loader;
             continue;
         }

@@ -38,8 +38,8 @@ protected:
     virtual int FunOtherDoneFlag() const = 0;
 
     void FunAddNetExam(const Data_Exam &exam);
-    // Deletes a file that a dropped record names, where it exists; server paths that would
-    // lead outside storage are never touched.
+    // Deletes a file that a dropped record names, where it exists; a path that names no
+    // picture or sound of ours (Basic_Local::FunMediaPath) is never touched.
     static void FunDeleteIfThere(const QString &path);
 
 private:

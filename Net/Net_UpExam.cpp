@@ -93,8 +93,9 @@ void Net_UpExam::FunPictureReply(bool ok, const QByteArray &body)
         bool present = false;
         const int success = Basic_Net::FunSuccessOf(reply, &present);
         const QString path = Basic_Xml::FunText(reply, QStringLiteral("imgpath"));
-        // A path that would lead outside storage counts as a refused upload.
-        if (!present || success != 1 || !Basic_Local::FunSafePath(path)) {
+        // A path that names no picture of ours (outside storage, or an app file) counts as a
+        // refused upload.
+        if (!present || success != 1 || !Basic_Local::FunMediaPath(path)) {
             FunReport(false);
             return;
         }

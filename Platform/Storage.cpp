@@ -33,6 +33,24 @@ QString Storage::installRoot() { return g_install; }
 QString Storage::inStorage(const QString &relative) { return joined(g_storage, relative); }
 QString Storage::inInstall(const QString &relative) { return joined(g_install, relative); }
 
+bool Storage::resolvesInStorage(const QString &relative)
+{
+    const QString root = QFileInfo(g_storage).canonicalFilePath();
+    if (root.isEmpty())
+        return false;
+    // The deepest part of the path that exists (a dangling link counts as existing) is
+    // resolved; what lies below it is created inside it.
+    QString at = QDir::cleanPath(joined(g_storage, relative));
+    while (at.size() > g_storage.size()) {
+        const QFileInfo info(at);
+        if (info.exists() || info.isSymLink())
+            break;
+        at = info.absolutePath();
+    }
+    const QString resolved = QFileInfo(at).canonicalFilePath();
+    return !resolved.isEmpty() && (resolved == root || resolved.startsWith(root + QLatin1Char('/')));
+}
+
 bool Files::exists(const QString &absolute) { return QFileInfo::exists(absolute); }
 
 bool Files::isFile(const QString &absolute) { return QFileInfo(absolute).isFile(); }

@@ -14,6 +14,9 @@ public:
     static QString installRoot();
     static QString inStorage(const QString &relative);
     static QString inInstall(const QString &relative);
+    // True when the relative path, with every symbolic link on its way resolved, still lies
+    // inside the storage folder (the parts that do not exist yet are taken as they stand).
+    static bool resolvesInStorage(const QString &relative);
 };
 
 class Files {

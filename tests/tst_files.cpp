@@ -162,8 +162,89 @@ private slots:
         Basic_Local::FunSaveXML(path, QStringLiteral("<root><v>1</v></root>"));
         QVERIFY(Basic_Local::FunJuge(path));
         QCOMPARE(TestEnv::readFile(path), QByteArray("<root><v>1</v></root>"));
-        Basic_Local::FunDeleteFile(path);
+        Basic_Local::FunDeleteOwnFile(path);
         QVERIFY(!Basic_Local::FunJuge(path));
+    }
+
+    // --- the media check for paths from replies and stored records ----------------------
+
+    void mediaPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("problem picture") << QStringLiteral("CachePicture/2015.jpg") << true;
+        QTest::newRow("server picture") << QStringLiteral("upload/2015/7/a.JPG") << true;
+        QTest::newRow("cover png") << QStringLiteral("covers/人教 版.png") << true;
+        QTest::newRow("jpeg") << QStringLiteral("a/b.jpeg") << true;
+        QTest::newRow("voice clip") << QStringLiteral("CacheSoundAnswer/20151.mp3") << true;
+        QTest::newRow("dots inside a name") << QStringLiteral("a/b..c.jpg") << true;
+        QTest::newRow("user file") << QStringLiteral("UserLister.xml") << false;
+        QTest::newRow("device id") << QStringLiteral("App_EquipmentId.xml") << false;
+        QTest::newRow("list file") << QStringLiteral("Cache/57/Grade5/AllListData1.xml") << false;
+        QTest::newRow("picture in the user folder") << QStringLiteral("Cache/57/Grade5/x.jpg") << false;
+        QTest::newRow("user folder other case") << QStringLiteral("cache/57/x.jpg") << false;
+        QTest::newRow("kept-aside copy") << QStringLiteral("UserLister.xml.unreadable-20260101") << false;
+        QTest::newRow("no name") << QStringLiteral("a/.jpg") << false;
+        QTest::newRow("other kind") << QStringLiteral("a/b.exe") << false;
+        QTest::newRow("percent parent") << QStringLiteral("%2e%2e/UserLister.jpg") << false;
+        QTest::newRow("percent slash") << QStringLiteral("a%2fb.jpg") << false;
+        QTest::newRow("query") << QStringLiteral("a.php?x=1.jpg") << false;
+        QTest::newRow("fragment") << QStringLiteral("a#.jpg") << false;
+        QTest::newRow("stream") << QStringLiteral("UserLister.xml:x.jpg") << false;
+        QTest::newRow("line break") << QStringLiteral("a\nb.jpg") << false;
+        QTest::newRow("trailing dot folder") << QStringLiteral("Cache./x.jpg") << false;
+        QTest::newRow("trailing blank folder") << QStringLiteral("Cache /x.jpg") << false;
+        QTest::newRow("parent") << QStringLiteral("../x.jpg") << false;
+        QTest::newRow("absolute") << QStringLiteral("/tmp/x.jpg") << false;
+        QTest::newRow("backslash") << QStringLiteral("a\\x.jpg") << false;
+        QTest::newRow("very long") << QString(600, QLatin1Char('a')) + QStringLiteral(".jpg") << false;
+    }
+    void mediaPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        QCOMPARE(Basic_Local::FunMediaPath(path), accepted);
+        if (accepted)
+            return;
+        // No picture or sound operation touches it; an app file under that name stays whole.
+        if (Basic_Local::FunSafePath(path))
+            TestEnv::writeFile(path, "<root><v>keep</v></root>");
+        const bool ownFile = TestEnv::fileExists(path);
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunSavePicture(path, QByteArray("jpeg")));
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunSaveSound(path, QByteArray("pcm")));
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunGetPictureData(path));
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunGetSound(path));
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunMoveFile(QStringLiteral("a.jpg"), path, QByteArray("x")));
+        Basic_Local::FunDeleteFile(path);
+        QVERIFY(getPicture(path)->failAtOnce);
+        Basic_SavePicture::FunSave(solid(4, 4, Qt::red), path);
+        QVERIFY(!Basic_SavePicture::FunJugePicture(path));
+        if (ownFile)
+            QCOMPARE(TestEnv::readFile(path), QByteArray("<root><v>keep</v></root>"));
+    }
+
+    void symlinkOutOfStorageRefused()
+    {
+        // A link inside storage to a folder or file outside it must not lead there.
+        const QString outer = TestEnv::storage();
+        Platform::Storage::setRoots(outer + QStringLiteral("/inner"), qEnvironmentVariable("CUOTIBEN_TEST_INSTALL"));
+        QVERIFY(QDir(outer).mkpath(QStringLiteral("elsewhere")));
+        TestEnv::writeFile(QStringLiteral("../elsewhere/victim.jpg"), "keep");
+        QVERIFY(QFile::link(outer + QStringLiteral("/elsewhere"), outer + QStringLiteral("/inner/linked")));
+        QVERIFY(QFile::link(outer + QStringLiteral("/elsewhere/victim.jpg"), outer + QStringLiteral("/inner/v.jpg")));
+        QVERIFY(QFile::link(outer + QStringLiteral("/elsewhere/new.jpg"), outer + QStringLiteral("/inner/dangling.jpg")));
+        for (const QString &path : {QStringLiteral("linked/victim.jpg"), QStringLiteral("linked/new/x.jpg"),
+                                    QStringLiteral("v.jpg"), QStringLiteral("dangling.jpg")}) {
+            QVERIFY2(!Basic_Local::FunSafePath(path), qPrintable(path));
+            QVERIFY(!Basic_Local::FunMediaPath(path));
+            QVERIFY(!Basic_Local::FunJuge(path));
+            QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Local::FunSavePicture(path, QByteArray("x")));
+            Basic_Local::FunDeleteFile(path);
+        }
+        QCOMPARE(TestEnv::readFile(QStringLiteral("../elsewhere/victim.jpg")), QByteArray("keep"));
+        QCOMPARE(QDir(outer + QStringLiteral("/elsewhere")).entryList(QDir::Files), QStringList{QStringLiteral("victim.jpg")});
+        // A plain folder inside storage is fine.
+        QVERIFY(Basic_Local::FunMediaPath(QStringLiteral("plain/new/x.jpg")));
     }
 
     // --- reading and writing ------------------------------------------------------------

@@ -312,6 +312,40 @@ private slots:
         QCOMPARE(Var_Main::All_GetData_Over, 0);
     }
 
+    void droppedRecordsNeverTouchAppFiles()
+    {
+        // Records naming the app's own files as pictures: the prune deletes none of them, and
+        // no download is written over them.
+        const QStringList own = {"UserLister.xml", "App_EquipmentId.xml", "Cache/57/Grade5/UnUpData.xml",
+                                 "Cache/57/Grade5/AllListData1.xml"};
+        QList<Data_Exam> records;
+        for (int i = 0; i < own.size(); ++i) {
+            Data_Exam e = record(QStringLiteral("D") + QString::number(i), own.at(i));
+            e.AnswerPicture = own.value(own.size() - 1 - i);
+            records.append(e);
+        }
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, records);
+        setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, records);
+        for (const QString &f : own)
+            TestEnv::writeFile(f, "<root><v>own</v></root>");
+        Var_Main::Address_Picture = server.origin() + QStringLiteral("/img/");
+        server.serve("/img/Cache/57/Grade5/AllListData1.xml", jpeg(), "image/jpeg");
+        server.serve("/img/UserLister.xml", jpeg(), "image/jpeg");
+        pages(kBook, {simpleItem("N", "9", "Cache/57/Grade5/AllListData1.xml") + simpleItem("M", "8", "UserLister.xml")});
+        pages(kUnfiled, {QString()});
+        Net_ExamList::FunStart();
+        Net_AnalysisList::FunStart();
+        QTRY_COMPARE(Var_Main::All_GetData_Over + Var_Main::Analysis_GetData_Over, 2);
+        QTest::qWait(100);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 0);
+        // The app-level files are untouched; the list files are the lists' own and still parse.
+        QCOMPARE(TestEnv::readFile(own.at(0)), QByteArray("<root><v>own</v></root>"));
+        QCOMPARE(TestEnv::readFile(own.at(1)), QByteArray("<root><v>own</v></root>"));
+        Basic_Local::FunGetXML(own.at(2));
+        QVERIFY(!TestEnv::fileExists(own.at(3))); // two records fit the first file
+        QCOMPARE(server.hits("/img/Cache/57/Grade5/AllListData1.xml") + server.hits("/img/UserLister.xml"), 0);
+    }
+
     void pagingEndsUnlessNextpageIsOne_data()
     {
         QTest::addColumn<QString>("nextpage");

@@ -217,6 +217,9 @@ private slots:
         QTest::newRow("upload: empty imgpath") << "path " << 1 << 0;
         QTest::newRow("upload: imgpath with ..") << "path upload/../../x.jpg" << 1 << 0;
         QTest::newRow("upload: absolute imgpath") << "path /tmp/x.jpg" << 1 << 0;
+        QTest::newRow("upload: imgpath names the user file") << "path UserLister.xml" << 1 << 0;
+        QTest::newRow("upload: imgpath names a list file") << "path Cache/57/Grade5/AllListData0.xml" << 1 << 0;
+        QTest::newRow("upload: imgpath percent form") << "path %2e%2e/x.jpg" << 1 << 0;
         QTest::newRow("command refused") << "command refused" << 1 << 1;
         QTest::newRow("command unreadable") << "command garbage" << 1 << 1;
         QTest::newRow("command connection lost") << "command drop" << 1 << 1;
@@ -264,6 +267,7 @@ private slots:
             TestEnv::writeFile(QStringLiteral("upload"), "a file where the server's folder would go");
         const QByteArray queueFile = TestEnv::readFile(Var_Main::Local_UnUpFile_Address);
         const QByteArray listFile = TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address);
+        const QByteArray userFile = TestEnv::readFile(QStringLiteral("UserLister.xml"));
 
         start();
         QCOMPARE(ok + fail, 0); // never from inside FunStart
@@ -289,6 +293,8 @@ private slots:
         QVERIFY(!TestEnv::fileExists(kServerPath));
         QVERIFY(server.commands(kDel).isEmpty());
         QVERIFY(Net_UpExam::set_Uploading.isEmpty());
+        QCOMPARE(TestEnv::readFile(QStringLiteral("UserLister.xml")), userFile);
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Cache/57/Grade5/AllListData0.xml")));
     }
 
     void aFailedAttemptCanBeRetried()
