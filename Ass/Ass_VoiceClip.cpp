@@ -9,7 +9,7 @@
 
 int Ass_VoiceClip::FunClipKind(const QString &entry, bool ownProblem)
 {
-    if (ownProblem && Basic_Local::FunSafePath(entry) && Basic_Local::FunJuge(entry))
+    if (ownProblem && Basic_Local::FunMediaPath(entry) && Basic_Local::FunJuge(entry))
         return 0;
     return 1;
 }

@@ -11,7 +11,7 @@ public:
     static constexpr int kSampleRate = 44100;
 
     // How a host hands clip i to the player: 0, the local samples, only for an entry of the
-    // pupil's own problem that passes the path guard and names a stored file; 1, a sound
+    // pupil's own problem that passes the media path check and names a stored file; 1, a sound
     // loaded from the sound base, for every other entry (a visited pupil's clips always).
     static int FunClipKind(const QString &entry, bool ownProblem);
 
