@@ -2,29 +2,53 @@
 
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
+#include "Net/Net_Request.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
+namespace {
+// Only the newest fetch may set the state: an older one's late answer belongs to a state
+// that has been reset or sent again since.
+int g_generation = 0;
+}
+
 std::shared_ptr<Net_GetFeedback> Net_GetFeedback::FunStart()
 {
-    if (Var_Net::Net_Feedback_Success != 0)
+    if (Var_Net::Net_Feedback_Success != 0 && Var_Net::Net_Feedback_Success != 3)
         return nullptr;
     auto self = std::shared_ptr<Net_GetFeedback>(new Net_GetFeedback());
     Var_Net::Net_Feedback_Success = 1;
+    self->int_Generation = ++g_generation;
+    self->str_User_Session = Var_Basic::User_Session;
     self->str_UpData = Basic_XmlText()
                            .Begin(QStringLiteral("user.FB_Get"))
-                           .Add(QStringLiteral("uid"), Var_Basic::User_Session)
+                           .Add(QStringLiteral("uid"), self->str_User_Session)
                            .End(QStringLiteral("user.FB_Get"))
                            .FunText();
     // The callbacks hold the command until its reply has been handled.
-    self->net = Basic_Net::FunSend(
-        self->str_UpData, [self] { self->FunSuccess(); }, [] { Var_Net::Net_Feedback_Success = 3; });
+    self->net = Net_Request::FunSendWithin(
+        self->str_UpData, [self] { self->FunSuccess(); }, [self] { self->FunFailure(); });
     return self;
+}
+
+bool Net_GetFeedback::FunCurrent() const
+{
+    // The list is the pupil's, not the grade's: a grade change keeps it.
+    return int_Generation == g_generation && Var_Net::Net_Feedback_Success == 1 &&
+           Var_Basic::User_Session == str_User_Session;
+}
+
+void Net_GetFeedback::FunFailure()
+{
+    if (FunCurrent())
+        Var_Net::Net_Feedback_Success = 3;
 }
 
 void Net_GetFeedback::FunSuccess()
 {
+    if (!FunCurrent())
+        return;
     xml_Return = net->xml_Return;
     QList<QString> id, ask, askDate, answer, answerDate;
     QList<int> read;

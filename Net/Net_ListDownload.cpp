@@ -79,10 +79,8 @@ void Net_ListDownload::FunPageFailure()
     endFullSync();
 }
 
-void Net_ListDownload::FunUpQueue()
+void Net_ListDownload::FunCutUpQueue()
 {
-    endFullSync();
-
     QList<Data_Exam> kept;
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
         if (Ass_ExamList::FunHas(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, e.VCode) ||
@@ -92,10 +90,16 @@ void Net_ListDownload::FunUpQueue()
     Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
     // The uploads go out even when storage refuses the write; the cut is made again next time.
     Local_Files::FunTrySave([] { Local_UnUpData::FunSave(); });
+}
+
+void Net_ListDownload::FunUpQueue()
+{
+    endFullSync();
+    FunCutUpQueue();
 
     // Codes are taken first: an upload that ends at once may change the queues meanwhile.
     QStringList problems, filings;
-    for (const Data_Exam &e : kept)
+    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
         problems.append(e.VCode);
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num))
         filings.append(e.VCode);

@@ -26,6 +26,9 @@ public:
     // The queue retry: ends a full sync, cuts the problem upload queue down to the problems
     // still in a list, then sends what waits in the two upload queues.
     static void FunUpQueue();
+    // Drops from the problem upload queue every problem that neither list holds any more (it
+    // was deleted) and saves the queue, so it is not uploaded again.
+    static void FunCutUpQueue();
 
 protected:
     Net_ListDownload() = default;

@@ -1,5 +1,7 @@
 #include "Net/Net_Request.h"
 
+#include "Var/Var_Basic.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <memory>
@@ -37,4 +39,36 @@ Basic_Net::Ptr Net_Request::FunSend(const QString &text, std::function<void()> o
             if (onFailure)
                 onFailure();
         });
+}
+
+Basic_Net::Ptr Net_Request::FunSendWithin(const QString &text, std::function<void()> onSuccess,
+                                          std::function<void()> onFailure)
+{
+    auto ended = std::make_shared<bool>(false);
+    auto fail = std::make_shared<std::function<void()>>(std::move(onFailure));
+    const auto failOnce = [ended, fail] {
+        if (*ended)
+            return;
+        *ended = true;
+        if (*fail)
+            (*fail)();
+        *fail = nullptr; // lets go of whatever the caller's callback holds
+    };
+    QTimer::singleShot(int_Wait_Ms, QCoreApplication::instance(), [ended, failOnce] {
+        if (*ended)
+            return;
+        Var_Basic::Net_Failure_Type = 3;
+        failOnce();
+    });
+    return FunSend(
+        text,
+        [ended, fail, onSuccess = std::move(onSuccess)] {
+            if (*ended)
+                return;
+            *ended = true;
+            *fail = nullptr;
+            if (onSuccess)
+                onSuccess();
+        },
+        failOnce, failOnce);
 }

@@ -1,0 +1,122 @@
+#include "Net/Set/Net_S_SynchroData.h"
+
+#include "Ass/Ass_ExamList.h"
+#include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
+#include "Net/Net_ListDownload.h"
+#include "Net/Net_Request.h"
+#include "Net/Net_UpExam.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<void()> onSuccess,
+                                                               std::function<void()> onFailure)
+{
+    auto self = std::shared_ptr<Net_S_SynchroData>(new Net_S_SynchroData());
+    self->fun_Success = std::move(onSuccess);
+    self->fun_Failure = std::move(onFailure);
+    self->str_User_Session = Var_Basic::User_Session;
+    self->self_Keep = self;
+
+    Net_ListDownload::FunCutUpQueue();
+    // The queues as they stand now; an upload that ends changes them later.
+    QStringList problems;
+    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
+        problems.append(e.VCode);
+    self->int_AllUnUpNum = static_cast<int>(problems.size());
+    self->arr_Answered = QList<bool>(self->int_AllUnUpNum, false);
+
+    std::weak_ptr<Net_S_SynchroData> weak = self;
+    QTimer::singleShot(int_Upload_TimeLimit_Ms, QCoreApplication::instance(), [weak] {
+        if (auto s = weak.lock())
+            s->FunUpTimeOut();
+    });
+    for (int i = 0; i < problems.size(); ++i)
+        Net_UpExam::FunStart(
+            problems.at(i), [self, i] { self->FunUpSuccess(i); }, [self, i] { self->FunUpFailure(i); });
+    if (self->int_AllUnUpNum == 0) {
+        // Nothing to upload: the report goes out at once; its answer comes later.
+        self->FunJuge();
+    }
+    return self;
+}
+
+void Net_S_SynchroData::FunUpSuccess(int index)
+{
+    if (boo_Decided || arr_Answered.value(index, true))
+        return;
+    arr_Answered[index] = true;
+    ++int_UpSuccessNum;
+    FunJuge();
+}
+
+void Net_S_SynchroData::FunUpFailure(int index)
+{
+    if (boo_Decided || arr_Answered.value(index, true))
+        return;
+    arr_Answered[index] = true;
+    ++int_UpFailureNum;
+    FunJuge();
+}
+
+void Net_S_SynchroData::FunUpTimeOut()
+{
+    const auto keep = shared_from_this();
+    for (int i = 0; i < arr_Answered.size() && !boo_Decided; ++i)
+        if (!arr_Answered.at(i)) {
+            arr_Answered[i] = true;
+            ++int_UpFailureNum;
+        }
+    FunJuge();
+}
+
+void Net_S_SynchroData::FunJuge()
+{
+    if (boo_Decided || int_UpSuccessNum + int_UpFailureNum < int_AllUnUpNum)
+        return;
+    boo_Decided = true;
+    const auto keep = std::exchange(self_Keep, nullptr);
+    if (int_UpFailureNum > 0) {
+        FunEnd(false);
+        return;
+    }
+    FunShowSynchroDataSuccess();
+    FunSynchroDataSuccess();
+}
+
+void Net_S_SynchroData::FunShowSynchroDataSuccess()
+{
+    str_UpData = Basic_XmlText()
+                     .Begin(QStringLiteral("user.UINFO_UpdSyn"))
+                     .Add(QStringLiteral("uid"), str_User_Session)
+                     .Add(QStringLiteral("syn"), QStringLiteral("1"))
+                     .End(QStringLiteral("user.UINFO_UpdSyn"))
+                     .FunText();
+}
+
+void Net_S_SynchroData::FunSynchroDataSuccess()
+{
+    auto self = shared_from_this();
+    net = Net_Request::FunSendWithin(
+        str_UpData,
+        [self] {
+            self->xml_Return = self->net->xml_Return;
+            self->FunEnd(true);
+        },
+        [self] { self->FunEnd(false); });
+}
+
+void Net_S_SynchroData::FunEnd(bool success)
+{
+    if (boo_Ended)
+        return;
+    boo_Ended = true;
+    const auto done = std::exchange(success ? fun_Success : fun_Failure, nullptr);
+    fun_Success = nullptr;
+    fun_Failure = nullptr;
+    if (done)
+        done();
+}
