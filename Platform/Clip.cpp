@@ -319,7 +319,7 @@ QGraphicsItem *Clip::addRect(const QRectF &rect, const QColor &fill, double radi
     return item;
 }
 
-QGraphicsItem *Clip::addPolyline(const QList<QPointF> &points, double thickness, const QColor &color)
+QGraphicsItem *Clip::addPolyline(const QList<QPointF> &points, double thickness, const QColor &color, double opacity)
 {
     QPainterPath path;
     if (!points.isEmpty()) {
@@ -333,8 +333,64 @@ QGraphicsItem *Clip::addPolyline(const QList<QPointF> &points, double thickness,
     QPen pen(color, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     item->setPen(pen);
     item->setBrush(Qt::NoBrush);
+    item->setOpacity(opacity);
     addChild(item);
     return item;
+}
+
+QGraphicsItem *Clip::addDot(QPointF centre, double radius, const QColor &color, double opacity)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    auto *item = new RectItem(path);
+    item->setBrush(color);
+    item->setPen(Qt::NoPen);
+    item->setOpacity(opacity);
+    addChild(item);
+    return item;
+}
+
+Stroke *Clip::addStroke(QPointF start, double thickness, const QColor &color, double opacity)
+{
+    auto *stroke = new Stroke(start, thickness, color, opacity);
+    addChild(stroke);
+    return stroke;
+}
+
+Stroke::Stroke(QPointF start, double thickness, const QColor &color, double opacity)
+    : point_Last(start), point_Start(start), num_Thickness(thickness), color_Pen(color)
+{
+    path_Line.moveTo(start);
+    const double r = thickness / 2;
+    rect_Bounds = QRectF(start.x() - r, start.y() - r, thickness, thickness);
+    setOpacity(opacity);
+}
+
+void Stroke::lineTo(QPointF point)
+{
+    const double r = num_Thickness / 2 + 1;
+    const QRectF segment = QRectF(point_Last, point).normalized().adjusted(-r, -r, r, r);
+    path_Line.lineTo(point);
+    point_Last = point;
+    ++int_Points;
+    if (!rect_Bounds.contains(segment)) {
+        prepareGeometryChange();
+        rect_Bounds = rect_Bounds.united(segment);
+    }
+    update(segment);
+}
+
+void Stroke::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color_Pen);
+    painter->drawEllipse(point_Start, num_Thickness / 2, num_Thickness / 2);
+    if (int_Points > 1) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(color_Pen, num_Thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path_Line);
+    }
 }
 
 QGraphicsItem *Clip::addImage(const QImage &image, const QPointF &pos)

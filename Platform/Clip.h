@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -88,9 +89,16 @@ public:
     bool takesPointer() const { return boo_TakesPointer; }
     void firePointer(Pointer kind, const PointerEvent &e); // this clip only
 
-    // --- drawing helpers for clips made in code
+    // --- drawing helpers for clips made in code. Line widths are in the clip's units, so
+    // they scale with it.
     QGraphicsItem *addRect(const QRectF &rect, const QColor &fill, double radius = 0);
-    QGraphicsItem *addPolyline(const QList<QPointF> &points, double thickness, const QColor &color);
+    // Round ends and joins; a single point draws as a dot of the line's width.
+    QGraphicsItem *addPolyline(const QList<QPointF> &points, double thickness, const QColor &color, double opacity = 1);
+    // A filled circle without outline.
+    QGraphicsItem *addDot(QPointF centre, double radius, const QColor &color, double opacity = 1);
+    // A pen stroke drawn live: a dot where it starts, then it grows by one point at a time
+    // (Stroke::lineTo) without touching what was drawn before.
+    class Stroke *addStroke(QPointF start, double thickness, const QColor &color, double opacity = 1);
     QGraphicsItem *addImage(const QImage &image, const QPointF &pos = {});
 
     // QGraphicsItem
@@ -113,6 +121,27 @@ private:
     bool boo_TakesPointer = true;
     std::multimap<QString, std::pair<int, std::function<void()>>> eventHandlers;
     std::multimap<Pointer, std::pair<int, std::function<void(const PointerEvent &)>>> pointerHandlers;
+};
+
+// A polyline that grows while the pen moves: each new point adds one segment and repaints
+// only the area that segment covers.
+class Stroke : public QGraphicsItem {
+public:
+    Stroke(QPointF start, double thickness, const QColor &color, double opacity);
+    void lineTo(QPointF point);
+    int pointCount() const { return int_Points; }
+
+    QRectF boundingRect() const override { return rect_Bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QPainterPath path_Line;
+    QPointF point_Last;
+    QPointF point_Start;
+    QRectF rect_Bounds;
+    double num_Thickness;
+    QColor color_Pen;
+    int int_Points = 1;
 };
 
 // Names of plain items (shapes, fields, pictures) for part lookup.
