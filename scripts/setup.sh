@@ -9,6 +9,7 @@ packages=(
   libxkbcommon-dev zlib1g-dev libsndfile1-dev
   fonts-wqy-microhei
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri
+  libxcb1-dev xvfb libjpeg-turbo-progs
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,69 +1,126 @@
-// Writing and reading the wrong-book list of 5,000 records (100 files of 50).
+// The wrong-book list on disk: reading and writing a book of 5,000 realistic records, each
+// beside the plain work on the same bytes (one QXmlStreamReader pass; a raw write with
+// fdatasync and rename), how many files a save of one changed record rewrites, and how the
+// figures grow from 500 to 5,000 to 50,000 records.
+#include "bench_book.h"
 #include "bench_registry.h"
+#include "bench_report.h"
 
 #include "TestEnv.h"
 #include "Local/Local_AllListData.h"
+#include "Platform/Storage.h"
 #include "Var/Var_Main.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// The plain reference pass: every file read and walked once by the stream reader, every
+// text touched.
+qsizetype plainPass(const QStringList &files)
+{
+    qsizetype chars = 0;
+    for (const QString &path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader r(f.readAll());
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::Characters)
+                chars += r.text().size();
+    }
+    return chars;
+}
+
+void rawWrite(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray tmp = (path + QStringLiteral(".raw")).toLocal8Bit();
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return;
+    const ssize_t n = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    Q_UNUSED(n);
+    ::fdatasync(fd);
+    ::close(fd);
+    ::rename(tmp.constData(), path.toLocal8Bit().constData());
+}
+
+void touchAll()
+{
+    for (Data_Exam &e : Var_Main::All_Exam_Data)
+        ++e.SeeNum;
+}
+} // namespace
 
 class BenchLists : public QObject {
     Q_OBJECT
-    static constexpr int kRecords = 5000;
 
-    static Data_Exam record(int i)
+    struct Figures {
+        double read = 0, plain = 0, write = 0, raw = 0;
+    };
+
+    static Figures measure(int count, int runs)
     {
-        // Sizes as a filed problem with an answer and an explanation has them.
-        Data_Exam e;
-        e.Id = 100000 + i;
-        e.PictureWidth = 640;
-        e.PictureAddress = QStringLiteral("upload/2015/07/03/%1.jpg").arg(i);
-        e.HiddenAnswer = QStringLiteral("1,12.5,40,80.25,30|").repeated(12);
-        e.Subject = 2;
-        e.Version = 12;
-        e.UnitId = 31 + i % 8;
-        e.UnitName = QStringLiteral("第三单元 分数的加法和减法");
-        e.WrongReason = QStringLiteral("5-51,52");
-        e.VCode = QString::number(20150703120000000LL + i);
-        e.AnswerDraw = QStringLiteral("0,1,2;3,4,5|").repeated(20);
-        e.AnswerPicture = QStringLiteral("upload/a/%1_0.jpg,upload/a/%1_1.jpg").arg(i);
-        e.AnswerSound = QStringLiteral("upload/s/%1_0.mp3").arg(i);
-        e.AnswerVideo = QStringLiteral("1:0:100,200|").repeated(30) + QStringLiteral("#sound:0,3000#width:640");
-        e.AnswerFormula = QStringLiteral("3/4+1/8=<7/8>&").repeated(4);
-        e.AnswerAnalysis = QStringLiteral("先通分，再相加。");
-        e.SeeNum = 3;
-        e.DoNum = 2;
-        e.WrongNum = 1;
-        return e;
+        TestEnv::freshStorage();
+        BenchBook::writeBook(count);
+        const QStringList files = BenchBook::listFiles();
+        Figures f;
+        f.read = BenchReport::time(runs, [] { Local_AllListData::FunGet(); }).median;
+        f.plain = BenchReport::time(runs, [&] { plainPass(files); }).median;
+        f.write = BenchReport::time(runs, [] { Local_AllListData::FunSave(); }, touchAll).median;
+        QList<QByteArray> bytes;
+        for (const QString &p : files) {
+            QFile file(p);
+            file.open(QIODevice::ReadOnly);
+            bytes.append(file.readAll());
+        }
+        f.raw = BenchReport::time(runs, [&] {
+                    for (int i = 0; i < files.size(); ++i)
+                        rawWrite(files.at(i), bytes.at(i));
+                }).median;
+        return f;
     }
 
 private slots:
-    void init() { TestEnv::freshStorage(); }
-
-    void write5000()
+    void readAndWrite5000()
     {
-        QList<Data_Exam> list;
-        for (int i = 0; i < kRecords; ++i)
-            list.append(record(i));
-        Var_Main::All_Exam_Data = list;
-        Var_Main::All_Exam_Num = kRecords;
-        QBENCHMARK {
-            Local_AllListData::FunSave();
-        }
+        const Figures f = measure(5000, 5);
+        BenchReport::line(QStringLiteral("read the 5,000-record wrong-book list"), f.read, QStringLiteral("ms"),
+                          QStringLiteral("one plain QXmlStreamReader pass"), f.plain, 1.5);
+        BenchReport::line(QStringLiteral("write it (every record changed)"), f.write, QStringLiteral("ms"),
+                          QStringLiteral("same bytes raw: write, fdatasync, rename"), f.raw, 1.2);
+        QCOMPARE(Var_Main::All_Exam_Num, 5000);
     }
 
-    void read5000()
+    void saveOneChanged()
     {
-        QList<Data_Exam> list;
-        for (int i = 0; i < kRecords; ++i)
-            list.append(record(i));
-        Var_Main::All_Exam_Data = list;
-        Var_Main::All_Exam_Num = kRecords;
+        TestEnv::freshStorage();
+        BenchBook::writeBook(5000);
+        Local_AllListData::FunGet();
+        const auto before = BenchBook::snapshot();
+        ++Var_Main::All_Exam_Data[2600].SeeNum;
         Local_AllListData::FunSave();
-        QBENCHMARK {
-            Local_AllListData::FunGet();
+        BenchReport::plain(QStringLiteral("save after one record of 5,000 changed: files written"),
+                           BenchBook::filesWritten(before), QStringLiteral("files"), QStringLiteral("goal 1 of 100"));
+    }
+
+    void growth()
+    {
+        // Cost per record at 5,000 and 50,000 against 500: flat when the work grows linearly.
+        const Figures small = measure(500, 5);
+        const Figures mid = measure(5000, 3);
+        const Figures big = measure(50000, 1);
+        for (const auto &[name, figure] :
+             {std::pair{QStringLiteral("read"), &Figures::read}, std::pair{QStringLiteral("write"), &Figures::write}}) {
+            const double per500 = small.*figure / 500;
+            BenchReport::line(QStringLiteral("list %1 per record at 5,000").arg(name), mid.*figure / 5000 * 1000,
+                              QStringLiteral("us"), QStringLiteral("the same at 500"), per500 * 1000, 1.5);
+            BenchReport::line(QStringLiteral("list %1 per record at 50,000").arg(name), big.*figure / 50000 * 1000,
+                              QStringLiteral("us"), QStringLiteral("the same at 500"), per500 * 1000, 1.5);
         }
-        QCOMPARE(Var_Main::All_Exam_Num, kRecords);
     }
 };
 

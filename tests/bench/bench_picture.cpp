@@ -1,49 +1,141 @@
-// Decoding and JPEG-encoding a 4000 x 3000 photo.
+// A 12 MP photo (4000 x 3000): decoding it whole and for a 568 x 320 screen, and encoding it
+// as JPEG, each beside libjpeg-turbo's own djpeg / cjpeg on the same picture in the same run
+// (package libjpeg-turbo-progs); then a downloaded photo and the write queue on the app
+// thread: the longest block each causes and whether the download is stored as received.
 #include "bench_registry.h"
+#include "bench_report.h"
 
+#include "StandIn.h"
+#include "TestEnv.h"
+#include "Basic/Basic_Loader.h"
+#include "Basic/Basic_SavePicture.h"
 #include "Platform/Picture.h"
+#include "Platform/Storage.h"
 
-#include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+QImage photo()
+{
+    // Gradients with fine noise, closer to a camera shot than a flat colour.
+    QImage img(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator gen(7);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int n = int(gen.bounded(24));
+            line[x] = qRgb((x * 255 / 4000 + n) & 255, (y * 255 / 3000 + n) & 255, ((x + y) / 28 + n) & 255);
+        }
+    }
+    return img;
+}
+
+// Runs a libjpeg-turbo tool; the time includes starting the process (about a millisecond).
+double tool(const QString &program, const QStringList &args, int runs)
+{
+    const QString exe = QStandardPaths::findExecutable(program);
+    if (exe.isEmpty())
+        return 0;
+    return BenchReport::time(runs, [&] {
+               QProcess p;
+               p.start(exe, args);
+               p.waitForFinished(60000);
+           }).median;
+}
+
+const QSize kScreen(568, 320);
+} // namespace
 
 class BenchPicture : public QObject {
     Q_OBJECT
-
-    static QImage photo()
-    {
-        // Gradients with fine noise, closer to a camera shot than a flat colour.
-        QImage img(4000, 3000, QImage::Format_RGB32);
-        QRandomGenerator gen(7);
-        for (int y = 0; y < img.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const int n = int(gen.bounded(24));
-                line[x] = qRgb((x * 255 / 4000 + n) & 255, (y * 255 / 3000 + n) & 255, ((x + y) / 28 + n) & 255);
-            }
-        }
-        return img;
-    }
+    QTemporaryDir dir;
+    QByteArray jpeg;
+    QImage image;
+    QString jpegFile, ppmFile;
 
 private slots:
-    void encodeJpeg()
+    void initTestCase()
     {
-        const QImage img = photo();
-        QByteArray jpeg;
-        QBENCHMARK {
-            jpeg = Platform::Picture::encodeJpeg(img);
-        }
-        QVERIFY(jpeg.startsWith("\xFF\xD8"));
+        image = photo();
+        jpeg = Platform::Picture::encodeJpeg(image);
+        jpegFile = dir.filePath(QStringLiteral("photo.jpg"));
+        ppmFile = dir.filePath(QStringLiteral("photo.ppm"));
+        QFile f(jpegFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(jpeg);
+        f.close();
+        QVERIFY(image.convertToFormat(QImage::Format_RGB888).save(ppmFile, "PPM"));
+        if (QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty())
+            qWarning("djpeg / cjpeg not found (package libjpeg-turbo-progs): the references print as 0");
     }
 
-    void decode()
+    void decodeWhole()
     {
-        const QByteArray jpeg = Platform::Picture::encodeJpeg(photo());
         QImage back;
-        QBENCHMARK {
-            back = Platform::Picture::decode(jpeg);
-        }
+        const double ms = BenchReport::time(5, [&] { back = Platform::Picture::decode(jpeg); }).median;
+        const double ref = tool(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), jpegFile}, 5);
+        BenchReport::line(QStringLiteral("decode a 12 MP photo whole"), ms, QStringLiteral("ms"),
+                          QStringLiteral("djpeg"), ref, 1.2);
         QCOMPARE(back.size(), QSize(4000, 3000));
+    }
+
+    void decodeForScreen()
+    {
+        QImage back;
+        const double ms = BenchReport::time(5, [&] { back = Platform::Picture::decode(jpeg); }).median;
+        const double ref = tool(QStringLiteral("djpeg"),
+                                {QStringLiteral("-scale"), QStringLiteral("1/8"), QStringLiteral("-outfile"),
+                                 QStringLiteral("/dev/null"), jpegFile},
+                                5);
+        BenchReport::line(QStringLiteral("decode a 12 MP photo for a 568 x 320 screen"), ms, QStringLiteral("ms"),
+                          QStringLiteral("djpeg -scale 1/8 (libjpeg-turbo's scaled decode)"), ref, 1.2);
+        BenchReport::plain(QStringLiteral("  its pixels held (%1 x %2)").arg(back.width()).arg(back.height()),
+                           back.sizeInBytes() / 1048576.0, QStringLiteral("MiB"));
+    }
+
+    void encodeWhole()
+    {
+        QByteArray out;
+        const double ms = BenchReport::time(5, [&] { out = Platform::Picture::encodeJpeg(image); }).median;
+        const double ref = tool(QStringLiteral("cjpeg"),
+                                {QStringLiteral("-quality"), QStringLiteral("80"), QStringLiteral("-outfile"),
+                                 QStringLiteral("/dev/null"), ppmFile},
+                                5);
+        BenchReport::line(QStringLiteral("encode a 12 MP photo as JPEG, quality 80"), ms, QStringLiteral("ms"),
+                          QStringLiteral("cjpeg -quality 80"), ref, 1.2);
+        QVERIFY(out.startsWith("\xFF\xD8"));
+    }
+
+    void downloadAndStore()
+    {
+        // A photo downloaded through the media loader and written by the write queue.
+        StandIn server;
+        QVERIFY(server.start());
+        TestEnv::freshStorage();
+        server.serve(QStringLiteral("/pictures/upload/photo.jpg"), jpeg, "image/jpeg");
+        Basic_SavePicture::int_Slot_Ms = 1;
+        bool done = false;
+        double block = 0;
+        {
+            BenchReport::BlockWatch watch;
+            Basic_Loader::FunLoaderPicture(server.origin() + QStringLiteral("/pictures/"), QStringLiteral("upload/photo.jpg"),
+                                           [&](const QImage &) { done = true; }, [&] { done = true; });
+            QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
+            QVERIFY(QTest::qWaitFor([] { return !Basic_SavePicture::FunWaiting(QStringLiteral("upload/photo.jpg")); }, 30000));
+            QTest::qWait(50);
+            block = watch.longestMs();
+        }
+        Basic_SavePicture::int_Slot_Ms = 1000;
+        BenchReport::plain(QStringLiteral("download and store a 12 MP photo: longest block"), block, QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        QFile stored(Platform::Storage::inStorage(QStringLiteral("upload/photo.jpg")));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        BenchReport::plain(QStringLiteral("  stored as received (1 yes, 0 decoded and encoded again)"),
+                           stored.readAll() == jpeg ? 1 : 0, QString(), QStringLiteral("goal 1"));
     }
 };
 

@@ -1,49 +1,42 @@
-// The session start's hot paths: building the main view with 20 subjects, merging a
-// downloaded wrong-book list of 5,000 records into a local one of 5,000, and a cold start of
-// the app to its first drawn frame.
+// The session start's hot paths with a book of 5,000 realistic records on disk: opening the
+// session to the main screen, building the main view, and the start-up sync of the
+// wrong-book list (5,000 downloaded into 5,000 local), each with the longest time the app
+// thread was kept from its events, the files written, and the plain work it is held against.
+#include "bench_book.h"
 #include "bench_registry.h"
+#include "bench_report.h"
 
+#include "BuildSettings.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
-#include "App_Morvel.h"
+#include "Basic/Basic_Net.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_Main.h"
-#include "Local/Local_UserMessage.h"
+#include "Local/Local_AllListData.h"
 #include "Net/Net_ExamList.h"
-#include "Platform/Stage.h"
+#include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
-#include <QElapsedTimer>
-#include <QGraphicsView>
+#include <QHash>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-Data_Exam filed(int i, int subject)
+// The least the reply needs: the filler cut out, every byte turned back, Base64 decoded.
+QByteArray plainUnframe(const QByteArray &framed)
 {
-    Data_Exam e;
-    e.Id = 100000 + i;
-    e.VCode = QString::number(20150703120000000LL + i);
-    e.Subject = subject;
-    e.Version = 12;
-    e.UnitId = 31 + i % 8;
-    e.PictureWidth = 640;
-    e.PictureAddress = QStringLiteral("upload/2015/07/03/%1.jpg").arg(i);
-    e.WrongReason = QStringLiteral("5-51,52");
-    return e;
+    QByteArray b = framed.left(BuildSettings::WireReplyCutOffset) +
+                   framed.mid(BuildSettings::WireReplyCutOffset + BuildSettings::WireReplyCutLength);
+    for (char &c : b) {
+        const int u = static_cast<unsigned char>(c);
+        if (u >= 33 && u <= 126)
+            c = static_cast<char>(u - BuildSettings::WireRotation < 33 ? u - BuildSettings::WireRotation + 94
+                                                                       : u - BuildSettings::WireRotation);
+    }
+    return QByteArray::fromBase64(b);
 }
 } // namespace
 
@@ -51,86 +44,141 @@ class BenchSession : public QObject {
     Q_OBJECT
     StandIn server;
 
+    // The session of pupil 57 as a stored sign-in opens it, with the background fetch
+    // already done, so that only the local work is measured.
+    static void openSession()
+    {
+        Var_Basic::User_Id = BenchBook::kUser;
+        Var_Basic::User_Grade_Id = 2;
+        Var_Basic::User_Grace_Semester = 1;
+        Var_Basic::Login_StartShowType = 0;
+        Var_Net::Net_Detail_Success = 2;
+        Show_Start::FunCreate([] {});
+    }
+
+    static bool loaded(int count) { return GuiTest::shown(QStringLiteral("mc_Book0")) && Var_Main::All_Exam_Num == count; }
+
+    // Syncs the book on disk with a downloaded list and prints its figures.
+    void sync(const QString &what, const QList<Data_Exam> &downloaded, int expectedAfter)
+    {
+        const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(downloaded));
+        server.replyRaw(QStringLiteral("user.CT_GTopics4Finished"), framed);
+        Local_AllListData::FunGet();
+        const QList<Data_Exam> local = Var_Main::All_Exam_Data;
+        const auto before = BenchBook::snapshot();
+        Var_Main::Address_Picture.clear(); // no picture downloads after the merge
+        Var_Main::All_GetData_Over = 0;
+        Var_Main::Analysis_GetData_Over = 0;
+        double ms = 0, block = 0;
+        {
+            BenchReport::BlockWatch watch;
+            QElapsedTimer t;
+            t.start();
+            Net_ExamList::FunStart();
+            QVERIFY(QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1; }, 120000));
+            ms = t.nsecsElapsed() / 1e6;
+            block = watch.longestMs();
+        }
+        QCOMPARE(Var_Main::All_Exam_Num, expectedAfter);
+        // The reference: the same records joined by question code in a plain hash.
+        const double join = BenchReport::time(5, [&] {
+                                QHash<QString, qsizetype> at;
+                                at.reserve(local.size());
+                                for (qsizetype i = 0; i < local.size(); ++i)
+                                    at.insert(local.at(i).VCode, i);
+                                QList<Data_Exam> merged = local;
+                                for (const Data_Exam &e : downloaded) {
+                                    const auto it = at.constFind(e.VCode);
+                                    if (it == at.constEnd())
+                                        merged.prepend(e);
+                                    else
+                                        merged[*it] = e;
+                                }
+                            }).median;
+        BenchReport::line(QStringLiteral("sync %1: reply to done").arg(what), ms, QStringLiteral("ms"),
+                          QStringLiteral("plain hash join of the same records"), join);
+        BenchReport::plain(QStringLiteral("sync %1: longest app-thread block").arg(what), block, QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        BenchReport::plain(QStringLiteral("sync %1: list files written").arg(what), BenchBook::filesWritten(before),
+                           QStringLiteral("files"));
+    }
+
 private slots:
     void initTestCase() { QVERIFY(server.start()); }
     void init()
     {
         TestEnv::freshStorage();
         TestEnv::useServer(server);
+        Var_Basic::User_Session = QStringLiteral("s57");
     }
     void cleanup() { GuiTest::stopApp(); }
 
-    void buildMainViewWith20Subjects()
+    void openSession5000()
     {
-        GuiTest::startStage(QSize(720, 1280));
-        Var_Main::Subject_Id.clear();
-        Var_Main::Subject_Name.clear();
-        QList<Data_Exam> list;
-        for (int s = 1; s <= 20; ++s) {
-            Var_Main::Subject_Id.append(QString::number(s));
-            Var_Main::Subject_Name.append(QStringLiteral("科目") + QString::number(s));
-            for (int k = 0; k < 50; ++k)
-                list.append(filed(s * 100 + k, s));
-        }
-        Var_Main::Subject_Num = 20;
-        Var_Main::All_Exam_Data = list;
-        Var_Main::All_Exam_Num = static_cast<int>(list.size());
-        Var_Basic::Tips_StartFace_Num = 10;
-        QBENCHMARK {
-            auto *view = new Face_Main();
-            const int slot = Basic_Parents::FunShow(view);
-            view->FunShow();
-            view->FunRemove();
-            Basic_Parents::FunRemove(slot);
-        }
-    }
-
-    void merge5000Into5000()
-    {
-        // Half of the downloaded records are new to the device, half replace local ones.
-        QList<Data_Exam> local;
-        for (int i = 0; i < 5000; ++i)
-            local.append(filed(i, 2));
-        QString items;
-        for (int i = 2500; i < 7500; ++i)
-            items += QStringLiteral("<item><id>%1</id><verify>%2</verify><course>2</course><bbid>12</bbid><dyid>%3</dyid>"
-                                    "<path>upload/%1.jpg</path><rsnids>5-51</rsnids><lookcnt>1</lookcnt></item>")
-                         .arg(100000 + i)
-                         .arg(20150703120000000LL + i)
-                         .arg(31 + i % 8);
-        server.reply(QStringLiteral("user.CT_GTopics4Finished"),
-                     standInReply(QStringLiteral("user.CT_GTopics4Finished"), items + QStringLiteral("<nextpage>0</nextpage>")));
-        QBENCHMARK_ONCE {
-            Var_Main::All_Exam_Data = local;
-            Var_Main::All_Exam_Num = 5000;
-            Var_Main::All_GetData_Over = 0;
-            Var_Main::Analysis_GetData_Over = 0;
-            Net_ExamList::FunStart();
-            QVERIFY(QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1; }, 60000));
-        }
-        QCOMPARE(Var_Main::All_Exam_Num, 5000); // the 2,500 the server no longer has are pruned
-    }
-
-    void coldStartToFirstFrame()
-    {
-        Var_Basic::Reset(1, 13);
-        Local_UserMessage::FunDefaults();
-        Var_Basic::User_Local_Id = 57;
-        Var_Basic::User_Local_LoginType = 1;
-        Var_Basic::User_Local_LoginHasFirst = 0;
-        Var_Basic::User_Local_GradeId = 2;
-        Var_Basic::User_Local_GraceSemester = 1;
-        Local_UserMessage::FunSave();
-        QElapsedTimer t;
-        QBENCHMARK_ONCE {
+        BenchBook::writeBook(5000);
+        GuiTest::startStage(QSize(568, 320));
+        double ms = 0, block = 0;
+        {
+            BenchReport::BlockWatch watch;
+            QElapsedTimer t;
             t.start();
-            GuiTest::startApp(QSize(720, 1280));
-            PaintWatch watch;
-            Stage::instance()->view()->viewport()->installEventFilter(&watch);
-            QVERIFY(QTest::qWaitFor([&] { return watch.painted; }, 10000));
-            Stage::instance()->view()->viewport()->removeEventFilter(&watch);
+            openSession();
+            QVERIFY(QTest::qWaitFor([] { return loaded(5000); }, 60000));
+            ms = t.nsecsElapsed() / 1e6;
+            block = watch.longestMs();
         }
-        qInfo("cold start to the first drawn main screen: %lld ms", static_cast<long long>(t.elapsed()));
+        BenchReport::plain(QStringLiteral("open a session of 5,000 problems: lists in, shelf shown"), ms, QStringLiteral("ms"));
+        BenchReport::plain(QStringLiteral("open a session of 5,000 problems: longest block"), block, QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+    }
+
+    void buildMainView()
+    {
+        BenchBook::writeBook(5000);
+        GuiTest::startStage(QSize(568, 320));
+        Var_Basic::Tips_StartFace_Num = 10;
+        const double ms = BenchReport::time(5, [] {
+                              auto *view = new Face_Main();
+                              const int slot = Basic_Parents::FunShow(view);
+                              view->FunShow();
+                              QVERIFY(GuiTest::shown(QStringLiteral("mc_Book0")));
+                              view->FunRemove();
+                              Basic_Parents::FunRemove(slot);
+                          }).median;
+        BenchReport::plain(QStringLiteral("build the main view, 3 subjects of 5,000 problems"), ms, QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms (one frame) %1").arg(ms <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+    }
+
+    void sync5000Into5000()
+    {
+        // Half of the downloaded records are new to the device, half are known ones with a
+        // new count; the 2,500 the server no longer has are pruned.
+        BenchBook::writeBook(5000);
+        QList<Data_Exam> downloaded = BenchBook::records(5000, 2500);
+        for (Data_Exam &e : downloaded)
+            ++e.SeeNum;
+        sync(QStringLiteral("5,000 into 5,000, half new"), downloaded, 5000);
+    }
+
+    void syncNothingChanged()
+    {
+        BenchBook::writeBook(5000);
+        sync(QStringLiteral("5,000 into 5,000, nothing changed"), BenchBook::records(5000), 5000);
+    }
+
+    void readReply5000()
+    {
+        // One reply page of 5,000 records, as the sync receives it, against the plain work
+        // on the same bytes: the unframing and one stream pass.
+        const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(BenchBook::records(5000)));
+        const double read = BenchReport::time(3, [&] { Basic_Net::FunReadReply(framed); }).median;
+        const double plain = BenchReport::time(3, [&] {
+                                 QXmlStreamReader r(plainUnframe(framed));
+                                 while (!r.atEnd())
+                                     r.readNext();
+                             }).median;
+        BenchReport::line(QStringLiteral("read a reply of 5,000 records (%1 MB)").arg(framed.size() / 1e6, 0, 'f', 1),
+                          read, QStringLiteral("ms"), QStringLiteral("unframe and one stream pass"), plain);
     }
 };
 

@@ -1,5 +1,7 @@
-// Framing and unframing a request of 1 MB, and a reply of the same size.
+// Framing a request of 1 MB and reading a reply of the same size, against the Base64 work
+// that the framing cannot do without.
 #include "bench_registry.h"
+#include "bench_report.h"
 
 #include "StandIn.h"
 #include "Basic/Basic_Net.h"
@@ -27,40 +29,21 @@ private slots:
     {
         const QString text = megabyte();
         QString framed;
-        QBENCHMARK {
-            framed = Basic_Net::FunFrameRequest(text);
-        }
-        QVERIFY(!framed.isEmpty());
-    }
-
-    void unframeRequest()
-    {
-        const QString text = megabyte();
-        const QByteArray body = Basic_Net::FunFrameRequest(text).toLatin1();
-        QString back;
-        QBENCHMARK {
-            back = StandIn::UnframeRequest(body);
-        }
-        QCOMPARE(back, text);
-    }
-
-    void frameReply()
-    {
-        const QString text = standInReply(QStringLiteral("user.CT_G4Examples"), megabyte());
-        QByteArray framed;
-        QBENCHMARK {
-            framed = StandIn::FrameReply(text);
-        }
-        QVERIFY(!framed.isEmpty());
+        const double ms = BenchReport::time(9, [&] { framed = Basic_Net::FunFrameRequest(text); }).median;
+        const double ref = BenchReport::time(9, [&] { text.toUtf8().toBase64(); }).median;
+        BenchReport::line(QStringLiteral("frame a request of 1 MB"), ms, QStringLiteral("ms"),
+                          QStringLiteral("UTF-8 and Base64 of the text"), ref);
+        QCOMPARE(StandIn::UnframeRequest(framed.toLatin1()), text);
     }
 
     void readReply()
     {
         const QByteArray body = StandIn::FrameReply(standInReply(QStringLiteral("user.CT_G4Examples"), megabyte()));
         QDomElement reply;
-        QBENCHMARK {
-            reply = Basic_Net::FunReadReply(body);
-        }
+        const double ms = BenchReport::time(9, [&] { reply = Basic_Net::FunReadReply(body); }).median;
+        const double ref = BenchReport::time(9, [&] { (void)QByteArray::fromBase64(body).size(); }).median;
+        BenchReport::line(QStringLiteral("read a reply of 1 MB"), ms, QStringLiteral("ms"),
+                          QStringLiteral("Base64 decoding of the body"), ref);
         QCOMPARE(Basic_Xml::FunInt(reply, QStringLiteral("success")), 1);
     }
 };

@@ -1,0 +1,332 @@
+// cuotiben-startbench: the start of the app measured from outside. It runs a private Xvfb,
+// a stand-in server, and then, alternating, the bare window program and the app with a
+// stored pupil and a book of N problems on disk; each run is timed from the moment the
+// process is started to the first frame its window shows that is not one plain colour, and
+// its peak memory (VmHWM) is read once the process has gone quiet (the app's session sync
+// included). It prints min, median and the ratio of the medians for every N.
+//
+//   cuotiben-startbench [--runs R] [--problems 0,1,1000,5000]
+#include "bench_book.h"
+#include "bench_report.h"
+
+#include "Platform/SecretStore.h"
+#include "Platform/Storage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+struct Run {
+    double firstFrameMs = -1;
+    double peakMiB = 0;
+};
+
+pid_t spawn(const QStringList &argv, const QStringList &env)
+{
+    QList<QByteArray> a, e;
+    for (const QString &s : argv)
+        a.append(s.toLocal8Bit());
+    for (const QString &s : env)
+        e.append(s.toLocal8Bit());
+    std::vector<char *> av, ev;
+    for (QByteArray &s : a)
+        av.push_back(s.data());
+    av.push_back(nullptr);
+    for (QByteArray &s : e)
+        ev.push_back(s.data());
+    ev.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        dup2(null, 1);
+        dup2(null, 2);
+        execve(av[0], av.data(), ev.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 300; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+QByteArray procFile(pid_t pid, const char *name)
+{
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+double peakOf(pid_t pid)
+{
+    for (const QByteArray &l : procFile(pid, "status").split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+qint64 cpuTicks(pid_t pid)
+{
+    const QByteArray stat = procFile(pid, "stat");
+    const QList<QByteArray> f = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return f.size() > 12 ? f.at(11).toLongLong() + f.at(12).toLongLong() : -1;
+}
+
+// True once a viewable top-level window of at least 100 x 100 shows more than one colour.
+bool nonBlankFrame(xcb_connection_t *c, xcb_window_t root)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return false;
+    bool found = false;
+    const xcb_window_t *kids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t *attr =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
+        const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attr);
+        if (!viewable)
+            continue;
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, kids[i]), nullptr);
+        if (!g)
+            continue;
+        const int w = g->width, h = g->height;
+        free(g);
+        if (w < 100 || h < 100)
+            continue;
+        xcb_get_image_reply_t *img = xcb_get_image_reply(
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, kids[i], 0, 0, w, h, ~0u), nullptr);
+        if (!img)
+            continue;
+        const auto *px = reinterpret_cast<const quint32 *>(xcb_get_image_data(img));
+        const int n = xcb_get_image_data_length(img) / 4;
+        for (int k = 1; k < n; ++k)
+            if ((px[k] & 0xFFFFFF) != (px[0] & 0xFFFFFF)) {
+                found = true;
+                break;
+            }
+        free(img);
+    }
+    free(tree);
+    return found;
+}
+
+Run measure(xcb_connection_t *c, xcb_window_t root, const QStringList &argv, const QStringList &env)
+{
+    Run r;
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = spawn(argv, env);
+    while (t.elapsed() < 30000) {
+        if (nonBlankFrame(c, root)) {
+            r.firstFrameMs = t.nsecsElapsed() / 1e6;
+            break;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return r;
+        usleep(250);
+    }
+    // Quiet: no CPU time used for one second (the sync and its writes are over).
+    qint64 last = -1;
+    int still = 0;
+    QElapsedTimer q;
+    q.start();
+    while (q.elapsed() < 60000 && still < 10) {
+        usleep(100000);
+        const qint64 now = cpuTicks(pid);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    r.peakMiB = peakOf(pid);
+    stop(pid);
+    return r;
+}
+
+BenchReport::Times summary(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? BenchReport::Times{} : BenchReport::Times{v.first(), v.at(v.size() / 2)};
+}
+
+quint16 freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+// The stand-in's default script, with the wrong-book list reply holding the same records
+// as the book on disk, so the session sync finds nothing changed.
+QString scriptFor(int problems, const QString &dir)
+{
+    QFile f(QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/default-script.xml"));
+    f.open(QIODevice::ReadOnly);
+    QString s = QString::fromUtf8(f.readAll());
+    const QRegularExpression list(QStringLiteral("<command name=\"user.CT_GTopics4Finished\">.*?</command>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    s.replace(list, QStringLiteral("<command name=\"user.CT_GTopics4Finished\"><![CDATA[") +
+                        BenchBook::listReply(BenchBook::records(problems)) + QStringLiteral("]]></command>"));
+    const QString path = dir + QStringLiteral("/script.xml");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(s.toUtf8());
+    return path;
+}
+
+// A user folder with the book, and each problem's picture as a link to one small JPEG.
+void writeTemplate(const QString &root, int problems)
+{
+    Platform::Storage::setRoots(root, QString());
+    BenchBook::writeBook(problems);
+    const QString picture = root + QStringLiteral("/picture.jpg");
+    QImage img(64, 48, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    img.save(picture, "JPG");
+    for (const Data_Exam &e : BenchBook::records(problems)) {
+        const QString to = Platform::Storage::inStorage(e.PictureAddress);
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::link(picture, to); // a symbolic link reads as the picture
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int runs = 7;
+    QList<int> sizes = {0, 1, 1000, 5000};
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--runs"))
+            runs = std::max(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--problems")) {
+            sizes.clear();
+            for (const QString &n : args.at(++i).split(QLatin1Char(',')))
+                sizes.append(n.toInt());
+        }
+    }
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString appExe = QDir::cleanPath(bin + QStringLiteral("/../cuotiben"));
+    const QString standinExe = QDir::cleanPath(bin + QStringLiteral("/../cuotiben-standin"));
+    const QString bareExe = bin + QStringLiteral("/cuotiben-barewindow");
+    Platform::SecretStore::useMemoryOnly(true);
+
+    // A private X server: it picks a free display and tells its number.
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 1;
+    const pid_t xvfb = fork();
+    if (xvfb == 0) {
+        close(fds[0]);
+        const QByteArray fd = QByteArray::number(fds[1]);
+        const int null = ::open("/dev/null", O_RDWR);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    const ssize_t got = read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    if (got <= 0) {
+        std::fprintf(stderr, "cuotiben-startbench: Xvfb did not start (package xvfb)\n");
+        stop(xvfb);
+        return 2;
+    }
+    const QString display = QStringLiteral(":") + QString::fromLatin1(buf).trimmed();
+    xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "cuotiben-startbench: cannot reach %s\n", qPrintable(display));
+        stop(xvfb);
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+
+    QStringList env;
+    for (const QString &kv : QProcess::systemEnvironment())
+        if (!kv.startsWith(QLatin1String("DISPLAY=")) && !kv.startsWith(QLatin1String("QT_QPA_PLATFORM=")) &&
+            !kv.startsWith(QLatin1String("WAYLAND_DISPLAY=")))
+            env.append(kv);
+    env << QStringLiteral("DISPLAY=") + display << QStringLiteral("QT_QPA_PLATFORM=xcb");
+    if (getuid() == 0)
+        env << QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1");
+
+    std::printf("start from outside: private Xvfb %s, %d runs each, alternating with the bare window\n",
+                qPrintable(display), runs);
+    for (const int problems : sizes) {
+        QTemporaryDir work;
+        const QString tmpl = work.filePath(QStringLiteral("book"));
+        writeTemplate(tmpl, problems);
+        const qint64 listBytes = BenchBook::listBytes();
+        const quint16 port = freePort();
+        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        const pid_t standin = spawn({standinExe, QStringLiteral("--port"), QString::number(port),
+                                     QStringLiteral("--script"), scriptFor(problems, work.path())},
+                                    env);
+        QThread::msleep(300);
+
+        QList<double> appMs, bareMs, appMem, bareMem;
+        for (int i = 0; i <= runs; ++i) { // run 0 warms the caches and is not counted
+            const Run bare = measure(c, root, {bareExe}, env);
+            const QString storage = work.filePath(QStringLiteral("run%1").arg(i));
+            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), tmpl, storage});
+            const Run run = measure(c, root,
+                                    {appExe, QStringLiteral("--storage"), storage, QStringLiteral("--server"), origin,
+                                     QStringLiteral("--web"), origin},
+                                    env);
+            QDir(storage).removeRecursively();
+            if (i == 0)
+                continue;
+            if (bare.firstFrameMs >= 0)
+                bareMs.append(bare.firstFrameMs), bareMem.append(bare.peakMiB);
+            if (run.firstFrameMs >= 0)
+                appMs.append(run.firstFrameMs), appMem.append(run.peakMiB);
+        }
+        stop(standin);
+        const auto a = summary(appMs), b = summary(bareMs), am = summary(appMem), bm = summary(bareMem);
+        if (appMs.isEmpty() || bareMs.isEmpty()) {
+            std::printf("FIGURE start with %d problems: no frame seen (app %lld, bare %lld runs)\n", problems,
+                        static_cast<long long>(appMs.size()), static_cast<long long>(bareMs.size()));
+            continue;
+        }
+        BenchReport::line(QStringLiteral("start to first frame, %1 problems (min %2)").arg(problems).arg(a.min, 0, 'f', 1),
+                          a.median, QStringLiteral("ms"),
+                          QStringLiteral("bare window (min %1)").arg(b.min, 0, 'f', 1), b.median, 1.5);
+        const double limit = 2 * bm.median + listBytes / 1048576.0;
+        BenchReport::line(QStringLiteral("peak memory, %1 problems, session sync included").arg(problems), am.median,
+                          QStringLiteral("MiB"), QStringLiteral("bare window"), bm.median);
+        BenchReport::plain(QStringLiteral("  limit: 2 x bare + list files (%1 MiB)").arg(listBytes / 1048576.0, 0, 'f', 1),
+                           limit, QStringLiteral("MiB"),
+                           am.median <= limit ? QStringLiteral("met") : QStringLiteral("NOT MET"));
+    }
+    xcb_disconnect(c);
+    stop(xvfb);
+    return 0;
+}
