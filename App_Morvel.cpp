@@ -1,5 +1,6 @@
 #include "App_Morvel.h"
 
+#include "Basic/Basic_Events.h"
 #include "Ass/Ass_AppVersion.h"
 #include "Ass/Ass_EquipmentId.h"
 #include "Basic/Basic_Local.h"
@@ -145,11 +146,11 @@ void App_Morvel::FunShowVersionTips()
     else
         sprite_VersionTips->FunShow(QStringLiteral("有更新，请更新"), {QStringLiteral("取 消"), QStringLiteral("更 新")});
     QPointer<App_Morvel> self(this);
-    sprite_VersionTips->listen(QStringLiteral("FunBtn"), [self] {
+    sprite_VersionTips->listen(Basic_Events::FunBtn, [self] {
         if (self)
             self->FunVersionTipsBtn();
     });
-    sprite_VersionTips->listen(QStringLiteral("FunExit"), [self] {
+    sprite_VersionTips->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunExitVersionTips();
     });
@@ -180,8 +181,8 @@ void App_Morvel::FunRemoveVersionTips()
 {
     if (!sprite_VersionTips)
         return;
-    sprite_VersionTips->unlisten(QStringLiteral("FunBtn"));
-    sprite_VersionTips->unlisten(QStringLiteral("FunExit"));
+    sprite_VersionTips->unlisten(Basic_Events::FunBtn);
+    sprite_VersionTips->unlisten(Basic_Events::FunExit);
     sprite_VersionTips->FunRemove();
     Basic_Parents::FunRemove(int_Face_Num);
     int_Face_Num = -1;

@@ -2,9 +2,9 @@
 // The feel of every drawn button: the pressed frame (2) while the finger is on it, the
 // plain frame (1) when it leaves and after a click; the button takes the pointer for all
 // its parts.
-#include <functional>
+#include "Platform/Display.h"
 
-class Clip;
+#include <functional>
 
 class Basic_Button {
 public:

@@ -1,3 +1,4 @@
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_ExitTips.h"
 
 #include "Basic/Basic_Parents.h"
@@ -13,7 +14,7 @@ void Basic_ExitTips::FunShow(std::function<void()> backAfter)
     int_ExitTipsFace_Num = Basic_Parents::FunShow(sprite_ExitTips);
     sprite_ExitTips->FunShow(QStringLiteral("确定关闭软件吗？"), {QStringLiteral("确 定"), QStringLiteral("取 消")});
     QPointer<Basic_Tips> tips = sprite_ExitTips;
-    sprite_ExitTips->listen(QStringLiteral("FunBtn"), [this, tips] {
+    sprite_ExitTips->listen(Basic_Events::FunBtn, [this, tips] {
         if (!tips || tips != sprite_ExitTips)
             return;
         const int chosen = tips->int_Choose_Btn;
@@ -21,7 +22,7 @@ void Basic_ExitTips::FunShow(std::function<void()> backAfter)
         if (chosen == 0 && Stage::instance())
             Stage::instance()->quit();
     });
-    sprite_ExitTips->listen(QStringLiteral("FunExit"), [this, tips] {
+    sprite_ExitTips->listen(Basic_Events::FunExit, [this, tips] {
         if (tips && tips == sprite_ExitTips)
             FunRemove();
     });
@@ -31,8 +32,8 @@ void Basic_ExitTips::FunRemove()
 {
     if (!sprite_ExitTips)
         return;
-    sprite_ExitTips->unlisten(QStringLiteral("FunBtn"));
-    sprite_ExitTips->unlisten(QStringLiteral("FunExit"));
+    sprite_ExitTips->unlisten(Basic_Events::FunBtn);
+    sprite_ExitTips->unlisten(Basic_Events::FunExit);
     sprite_ExitTips->FunRemove();
     Basic_Parents::FunRemove(int_ExitTipsFace_Num);
     int_ExitTipsFace_Num = -1;

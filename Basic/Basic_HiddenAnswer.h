@@ -11,10 +11,10 @@
 // Numbers are written in their shortest decimal form (12.5, 560). Texts from the server are
 // read by the same rules; a record whose reference width is not a positive finite number
 // is skipped rather than divided by.
+#include "Platform/Display.h"
+
 #include <QList>
 #include <QString>
-
-class Clip;
 
 class Basic_HiddenAnswer {
 public:

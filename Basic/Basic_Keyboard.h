@@ -4,11 +4,11 @@
 // field stays 150 units clear of the keyboard; the root goes back to 0 when the keyboard
 // hides or the field loses the focus. A view keeps one of these while it shows fields and
 // tells it the screen y (design units) of the field being edited.
+#include "Platform/Display.h"
+
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-class Clip;
 
 class Basic_Keyboard {
 public:

@@ -7,7 +7,6 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-#include <QGraphicsScene>
 #include <QPointer>
 
 namespace {
@@ -23,9 +22,9 @@ QString g_text;
 
 void Basic_Loading::FunCreate()
 {
-    if (g_view && g_view->scene() && loading_Face)
+    if (g_view && g_view->onStage() && loading_Face)
         return;
-    if (g_view && !g_view->scene())
+    if (g_view && !g_view->onStage())
         delete g_view.data(); // left over from a stage that is gone
     g_view = new LoadingView();
     g_view->setName(QStringLiteral("Basic_Loading"));
@@ -44,9 +43,7 @@ void Basic_Loading::FunShow(const QString &text)
     g_text = text;
     if (int_Face_Num >= 0) {
         // Shown already: lift it over whatever was shown since, with the new text.
-        if (auto *container = g_view->parentItem())
-            if (Clip *c = clipOf(container))
-                c->raiseChild(g_view);
+        g_view->raise();
     } else {
         int_Face_Num = Basic_Parents::FunShow(g_view);
         if (Clip *spin = loading_Face->part(QStringLiteral("mc_Center.mc_Spinner")))

@@ -1,9 +1,9 @@
 #pragma once
 // The one busy overlay: a full-screen back that takes every tap, a spinner and a short
 // text, laid over everything shown by whoever waits. Removing it when hidden does nothing.
-#include <QString>
+#include "Platform/Display.h"
 
-class Clip;
+#include <QString>
 
 class Basic_Loading {
 public:

@@ -2,10 +2,10 @@
 // Drag-to-scroll of one list along one axis: the content follows the finger, moves half as
 // far past either end, glides on after a flick, springs back, and its items take no taps
 // while it is dragged (taps come back 500 ms after it rests).
+#include "Platform/Display.h"
+
 #include <QPointer>
 #include <QTimer>
-
-class Clip;
 
 class Basic_Move {
 public:

@@ -6,8 +6,6 @@
 #include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
 
-#include <QGraphicsScene>
-
 Clip *Basic_Parents::FunContainer() { return parents_Face ? parents_Face->part(QStringLiteral("mc_Views")) : nullptr; }
 
 void Basic_Parents::FunCreate()
@@ -76,8 +74,7 @@ void Basic_Parents::FunRemove(int slot)
     face_ShowSprite[slot] = nullptr;
     if (!view)
         return;
-    if (view->scene())
-        view->scene()->removeItem(view);
+    view->detach();
     view->deleteLater(); // it may be removing itself from inside its own handler
 }
 
@@ -87,8 +84,8 @@ void Basic_Parents::FunDetach(int slot)
         return;
     QPointer<Clip> view = face_ShowSprite.at(slot);
     face_ShowSprite[slot] = nullptr;
-    if (view && view->scene())
-        view->scene()->removeItem(view);
+    if (view)
+        view->detach();
 }
 
 Clip *Basic_Parents::FunSlotView(int slot) { return face_ShowSprite.value(slot); }

@@ -2,11 +2,11 @@
 // The screen stack: the root of all views, scaled so that 640 design units span the
 // screen's short side. A view is shown by taking a slot (the highest free one, else a new
 // one) and drawn above everything shown before it, whatever the slot numbers.
+#include "Platform/Display.h"
+
 #include <QList>
 #include <QPointer>
 #include <functional>
-
-class Clip;
 
 class Basic_Parents {
 public:

@@ -140,13 +140,7 @@ double Basic_ProblemFace::FunPictureHeight() const
 
 void Basic_ProblemFace::FunRemove()
 {
-    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(textfield_Problem), static_cast<QGraphicsItem *>(movie_Picture),
-                                static_cast<QGraphicsItem *>(movie_Gestures), static_cast<QGraphicsItem *>(movie_CoverBox)}) {
-        if (!item)
-            continue;
-        removeChild(item);
-        delete item;
-    }
+    removeAllChildren(); // the text, the picture, the gestures and the cover boxes
     textfield_Problem = nullptr;
     movie_Picture = nullptr;
     movie_Gestures = nullptr;

@@ -18,8 +18,6 @@
 #include <QImage>
 #include <QString>
 
-class TextField;
-
 class Basic_ProblemFace : public Clip {
     Q_OBJECT
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // All text goes out in the one app font "手机字体". FunShow sets a field's text in it;
 // the measuring calls tell how wide a one-line text and how high a wrapped text will be.
-#include <QString>
+#include "Platform/Display.h"
 
-class TextField;
+#include <QString>
 
 class Basic_Text {
 public:

@@ -1,5 +1,6 @@
 #include "Basic/Basic_Tips.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/TextField.h"
@@ -42,7 +43,7 @@ void Basic_Tips::FunShow(const QString &text, const QStringList &buttons)
                 return;
             btn->gotoFrame(1);
             self->int_Choose_Btn = i;
-            self->dispatch(QStringLiteral("FunBtn"));
+            self->dispatch(Basic_Events::FunBtn);
         });
     }
 }

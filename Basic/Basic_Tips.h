@@ -2,6 +2,7 @@
 // The message dialog: a text with one or two buttons over a full-screen shade. It tells its
 // owner "FunBtn" (the index in int_Choose_Btn) or "FunExit" (the back key); it never closes
 // itself.
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_View.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ public:
     void FunShow(const QString &text, const QStringList &buttons);
     void FunRemove() override;
     void FunChangeScreen() override;
-    void FunExit() override { dispatch(QStringLiteral("FunExit")); }
+    void FunExit() override { dispatch(Basic_Events::FunExit); }
 
     Clip *sprite_Tips = nullptr;
     QString str_Tips;

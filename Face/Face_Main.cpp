@@ -1,5 +1,6 @@
 #include "Face/Face_Main.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
@@ -93,15 +94,15 @@ void Face_Main::FunShow()
 
     FunHookButton(FunPart(QStringLiteral("mc_SetBtn")), [self] {
         if (self)
-            self->dispatch(QStringLiteral("FunShowSet"));
+            self->dispatch(Basic_Events::FunShowSet);
     });
     FunHookButton(FunPart(QStringLiteral("mc_PatBtn")), [self] {
         if (self)
-            self->dispatch(QStringLiteral("FunShowPat"));
+            self->dispatch(Basic_Events::FunShowPat);
     });
     FunHookButton(FunPart(QStringLiteral("mc_PictureBtn")), [self] {
         if (self)
-            self->dispatch(QStringLiteral("FunShowPicture"));
+            self->dispatch(Basic_Events::FunShowPicture);
     });
     if (Clip *tick = sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_Tick"))) {
         tick->setChildrenTakePointer(false);
@@ -181,10 +182,10 @@ void Face_Main::FunBuildBooks()
                     return;
                 if (wrong) {
                     Var_Main::WrongBook_Subject = subject;
-                    self->dispatch(QStringLiteral("FunShowWrongBook"));
+                    self->dispatch(Basic_Events::FunShowWrongBook);
                 } else {
                     Var_Main::PracticeBook_Subject = subject;
-                    self->dispatch(QStringLiteral("FunShowPracticeBook"));
+                    self->dispatch(Basic_Events::FunShowPracticeBook);
                 }
             });
         }

@@ -11,6 +11,8 @@
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 
+namespace Platform {
+
 namespace {
 constexpr int kNameKey = 0;
 constexpr int kFramesKey = 1;
@@ -105,6 +107,59 @@ void Clip::removeChild(QGraphicsItem *child)
         scene()->removeItem(child);
     else
         child->setParentItem(nullptr);
+}
+
+void Clip::removeAllChildren()
+{
+    const QList<QGraphicsItem *> kids = childItems();
+    for (QGraphicsItem *k : kids) {
+        removeChild(k);
+        delete k;
+    }
+}
+
+void Clip::detach()
+{
+    if (Clip *holder = parentClip())
+        holder->removeChild(this);
+    else if (scene())
+        scene()->removeItem(this);
+    else
+        setParentItem(nullptr);
+}
+
+void Clip::raise()
+{
+    if (Clip *holder = parentClip())
+        holder->raiseChild(this);
+}
+
+Clip *Clip::parentClip() const { return clipOf(parentItem()); }
+
+bool Clip::onStage() const { return scene() != nullptr; }
+
+bool Clip::setPartVisible(const QString &path, bool on)
+{
+    QGraphicsItem *i = item(path);
+    if (i)
+        i->setVisible(on);
+    return i;
+}
+
+bool Clip::partVisible(const QString &path) const
+{
+    const QGraphicsItem *i = item(path);
+    return i && i->isVisible();
+}
+
+bool Clip::setPartScale(const QString &path, double sx, double sy)
+{
+    QGraphicsItem *i = item(path);
+    if (auto *c = dynamic_cast<Clip *>(i))
+        c->setScaleXY(sx, sy);
+    else if (i)
+        i->setTransform(QTransform::fromScale(sx, sy));
+    return i;
 }
 
 void Clip::raiseChild(QGraphicsItem *child)
@@ -231,54 +286,44 @@ QPainterPath Clip::shape() const
 int Clip::listen(const QString &event, std::function<void()> handler)
 {
     const int id = int_NextId++;
-    eventHandlers.emplace(event, std::make_pair(id, std::move(handler)));
+    eventHandlers[event].add(id, std::move(handler));
     return id;
 }
 
-void Clip::unlisten(const QString &event) { eventHandlers.erase(event); }
+// Tables are emptied, never erased: a handler may unhook the very table that is calling it.
+void Clip::unlisten(const QString &event)
+{
+    if (const auto it = eventHandlers.find(event); it != eventHandlers.end())
+        it->second.clear();
+}
 
 void Clip::unlistenId(int id)
 {
-    for (auto it = eventHandlers.begin(); it != eventHandlers.end(); ++it)
-        if (it->second.first == id) {
-            eventHandlers.erase(it);
+    for (auto &[event, table] : eventHandlers)
+        if (table.remove(id))
             return;
-        }
 }
 
-void Clip::unlistenAll() { eventHandlers.clear(); }
-
-namespace {
-// Calls the handlers of one key as they stood when the call began; a handler may remove
-// the clip or change the handlers, so each is looked up again before it runs.
-template <class Map, class Key, class... Args>
-void callHandlers(QPointer<Clip> self, const Map &handlers, const Key &key, const Args &...args)
+void Clip::unlistenAll()
 {
-    std::vector<int> ids;
-    const auto range = handlers.equal_range(key);
-    for (auto it = range.first; it != range.second; ++it)
-        ids.push_back(it->second.first);
-    for (int id : ids) {
-        if (!self)
-            return;
-        const auto now = handlers.equal_range(key);
-        for (auto it = now.first; it != now.second; ++it)
-            if (it->second.first == id) {
-                auto fn = it->second.second;
-                if (fn)
-                    fn(args...);
-                break;
-            }
-    }
+    for (auto &[event, table] : eventHandlers)
+        table.clear();
 }
-} // namespace
 
-void Clip::dispatch(const QString &event) { callHandlers(QPointer<Clip>(this), eventHandlers, event); }
+void Clip::dispatch(const QString &event)
+{
+    const auto it = eventHandlers.find(event);
+    if (it == eventHandlers.end())
+        return;
+    // A handler may remove this clip: the walk ends with it.
+    const QPointer<Clip> self(this);
+    it->second.call([&self] { return !self.isNull(); });
+}
 
 int Clip::onPointer(Pointer kind, std::function<void(const PointerEvent &)> handler)
 {
     const int id = int_NextId++;
-    pointerHandlers.emplace(kind, std::make_pair(id, std::move(handler)));
+    pointerHandlers[kind].add(id, std::move(handler));
     return id;
 }
 
@@ -290,20 +335,41 @@ int Clip::onClick(std::function<void()> handler)
     });
 }
 
-void Clip::offPointer(Pointer kind) { pointerHandlers.erase(kind); }
+void Clip::offPointer(Pointer kind)
+{
+    if (const auto it = pointerHandlers.find(kind); it != pointerHandlers.end())
+        it->second.clear();
+}
 
 void Clip::offPointerId(int id)
 {
-    for (auto it = pointerHandlers.begin(); it != pointerHandlers.end(); ++it)
-        if (it->second.first == id) {
-            pointerHandlers.erase(it);
+    for (auto &[kind, table] : pointerHandlers)
+        if (table.remove(id))
             return;
-        }
 }
 
-void Clip::offAllPointers() { pointerHandlers.clear(); }
+void Clip::offAllPointers()
+{
+    for (auto &[kind, table] : pointerHandlers)
+        table.clear();
+}
 
-void Clip::firePointer(Pointer kind, const PointerEvent &e) { callHandlers(QPointer<Clip>(this), pointerHandlers, kind, e); }
+bool Clip::hasPointerHandlers() const
+{
+    for (const auto &[kind, table] : pointerHandlers)
+        if (!table.empty())
+            return true;
+    return false;
+}
+
+void Clip::firePointer(Pointer kind, const PointerEvent &e)
+{
+    const auto it = pointerHandlers.find(kind);
+    if (it == pointerHandlers.end())
+        return;
+    const QPointer<Clip> self(this);
+    it->second.call([&self] { return !self.isNull(); }, e);
+}
 
 QGraphicsItem *Clip::addRect(const QRectF &rect, const QColor &fill, double radius)
 {
@@ -393,11 +459,15 @@ void Stroke::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     }
 }
 
-QGraphicsItem *Clip::addImage(const QImage &image, const QPointF &pos)
+QGraphicsItem *Clip::addImage(const QImage &image, const QPointF &pos, double scale)
 {
     auto *item = new QGraphicsPixmapItem(QPixmap::fromImage(image));
     item->setTransformationMode(Qt::SmoothTransformation);
+    if (scale != 1)
+        item->setTransform(QTransform::fromScale(scale, scale));
     item->setPos(pos);
     addChild(item);
     return item;
 }
+
+} // namespace Platform

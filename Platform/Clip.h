@@ -4,6 +4,9 @@
 // that show or hide the children made for them, string events are listened to and
 // dispatched, and pointer events (down, up, over, out, click, move) reach a clip and then
 // bubble up through the clips that hold it, as on a touch toolkit.
+#include "Platform/Display.h"
+#include "Platform/Handlers.h"
+
 #include <QGraphicsObject>
 #include <QHash>
 #include <QImage>
@@ -14,7 +17,7 @@
 #include <functional>
 #include <map>
 
-class TextField;
+namespace Platform {
 
 enum class Pointer { Down, Up, Over, Out, Click, Move };
 
@@ -42,6 +45,17 @@ public:
     void addChild(QGraphicsItem *child);     // on top of the others
     void removeChild(QGraphicsItem *child);  // taken off, not deleted
     void raiseChild(QGraphicsItem *child);   // to the top
+    void removeAllChildren();                // every child taken off and deleted at once
+    // This clip taken off whatever holds it (a clip or the stage itself), not deleted.
+    void detach();
+    void raise();                            // to the top of the clip that holds it
+    Clip *parentClip() const;                // the nearest clip above, null when none
+    bool onStage() const;                    // part of the stage's tree now
+
+    // --- any named part by path (a clip, a field, a shape or a picture)
+    bool setPartVisible(const QString &path, bool on); // false when there is no such part
+    bool partVisible(const QString &path) const;       // false also when there is none
+    bool setPartScale(const QString &path, double sx, double sy);
 
     // --- frames: children tagged with frames show only there; untagged ones always
     int currentFrame() const { return int_Frame; }
@@ -80,7 +94,7 @@ public:
     void offPointer(Pointer kind);
     void offPointerId(int id);
     void offAllPointers();
-    bool hasPointerHandlers() const { return !pointerHandlers.empty(); }
+    bool hasPointerHandlers() const;
     // False makes this clip take the pointer for all that it holds (its items take no taps).
     void setChildrenTakePointer(bool on) { boo_ChildrenTakePointer = on; }
     bool childrenTakePointer() const { return boo_ChildrenTakePointer; }
@@ -99,7 +113,7 @@ public:
     // A pen stroke drawn live: a dot where it starts, then it grows by one point at a time
     // (Stroke::lineTo) without touching what was drawn before.
     class Stroke *addStroke(QPointF start, double thickness, const QColor &color, double opacity = 1);
-    QGraphicsItem *addImage(const QImage &image, const QPointF &pos = {});
+    QGraphicsItem *addImage(const QImage &image, const QPointF &pos = {}, double scale = 1);
 
     // QGraphicsItem
     QRectF boundingRect() const override;
@@ -119,8 +133,8 @@ private:
     QRectF rect_Mask;
     bool boo_ChildrenTakePointer = true;
     bool boo_TakesPointer = true;
-    std::multimap<QString, std::pair<int, std::function<void()>>> eventHandlers;
-    std::multimap<Pointer, std::pair<int, std::function<void(const PointerEvent &)>>> pointerHandlers;
+    std::map<QString, HandlerTable<>> eventHandlers;
+    std::map<Pointer, HandlerTable<const PointerEvent &>> pointerHandlers;
 };
 
 // A polyline that grows while the pen moves: each new point adds one segment and repaints
@@ -148,3 +162,9 @@ private:
 void setItemName(QGraphicsItem *item, const QString &name);
 QString itemName(const QGraphicsItem *item);
 Clip *clipOf(QGraphicsItem *item); // the item itself if it is a clip, else the nearest clip above it
+
+} // namespace Platform
+
+using Platform::clipOf;
+using Platform::itemName;
+using Platform::setItemName;

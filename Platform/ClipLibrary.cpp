@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QPen>
 
+namespace Platform {
+
 namespace {
 QHash<QString, QDomElement> g_cache;
 QHash<QString, QDomDocument> g_docs;
@@ -219,3 +221,5 @@ void ClipLibrary::clearCache()
     g_palette.clear();
     g_paletteLoaded = false;
 }
+
+} // namespace Platform

@@ -16,10 +16,12 @@
 // Colours are #RRGGBB or @name of the palette in assets/clips/palette.xml, the one place of
 // the app's colours. Any element may carry visible="0", hit="0" (the pointer passes through),
 // scale, scaleX, scaleY, rotation, alpha.
+#include "Platform/Display.h"
+
 #include <QColor>
 #include <QString>
 
-class Clip;
+namespace Platform {
 
 class ClipLibrary {
 public:
@@ -29,3 +31,5 @@ public:
     static QColor color(const QString &spec); // "#RRGGBB", "#AARRGGBB" or "@palette-name"
     static void clearCache();
 };
+
+} // namespace Platform

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace Platform {
+
 InputField::InputField(QGraphicsItem *parent) : QGraphicsProxyWidget(parent)
 {
     edit_Main = new QLineEdit();
@@ -162,3 +164,5 @@ bool InputField::eventFilter(QObject *watched, QEvent *event)
     }
     return QGraphicsProxyWidget::eventFilter(watched, event);
 }
+
+} // namespace Platform

@@ -4,13 +4,17 @@
 // units too, so it follows the root's scale). It reports focus in, focus out and every
 // change of its text, raises the soft keyboard for itself and can mask what is typed.
 // Its text is always plain.
+#include "Platform/Display.h"
+
 #include <QColor>
 #include <QGraphicsProxyWidget>
 #include <QString>
 #include <functional>
 
-class Clip;
 class QLineEdit;
+
+namespace Platform {
+
 
 class InputField : public QGraphicsProxyWidget {
     Q_OBJECT
@@ -64,3 +68,7 @@ private:
 
 // The input field at this path under the clip, null when there is none.
 InputField *inputField(const Clip *clip, const QString &path);
+
+} // namespace Platform
+
+using Platform::inputField;

@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace Platform {
+
 namespace {
 Stage *g_stage = nullptr;
 double g_volume = 1.0;
+bool g_recordOnly = false;
 
 bool insideProxy(QGraphicsItem *item)
 {
@@ -256,70 +259,37 @@ void Stage::resizeStage(const QSize &pixels)
 int Stage::onFrame(std::function<void()> fn)
 {
     const int id = int_NextId++;
-    frameHandlers.emplace(id, std::move(fn));
+    frameHandlers.add(id, std::move(fn));
     return id;
 }
 
-void Stage::offFrame(int id) { frameHandlers.erase(id); }
+void Stage::offFrame(int id) { frameHandlers.remove(id); }
 
 int Stage::onPointerMove(std::function<void(QPointF)> fn)
 {
     const int id = int_NextId++;
-    moveHandlers.emplace(id, std::move(fn));
+    moveHandlers.add(id, std::move(fn));
     return id;
 }
 
 int Stage::onPointerUp(std::function<void(QPointF)> fn)
 {
     const int id = int_NextId++;
-    upHandlers.emplace(id, std::move(fn));
+    upHandlers.add(id, std::move(fn));
     return id;
 }
 
 void Stage::offPointer(int id)
 {
-    moveHandlers.erase(id);
-    upHandlers.erase(id);
+    moveHandlers.remove(id);
+    upHandlers.remove(id);
 }
 
-void Stage::tick()
-{
-    // Handlers may add or remove handlers: run those present at the start and still present.
-    std::vector<int> ids;
-    for (const auto &[id, fn] : frameHandlers)
-        ids.push_back(id);
-    for (int id : ids) {
-        auto it = frameHandlers.find(id);
-        if (it != frameHandlers.end() && it->second) {
-            auto fn = it->second;
-            fn();
-        }
-    }
-}
+void Stage::tick() { frameHandlers.call(); }
 
-void Stage::emitMove(QPointF p)
-{
-    std::vector<int> ids;
-    for (const auto &[id, fn] : moveHandlers)
-        ids.push_back(id);
-    for (int id : ids)
-        if (auto it = moveHandlers.find(id); it != moveHandlers.end()) {
-            auto fn = it->second;
-            fn(p);
-        }
-}
+void Stage::emitMove(QPointF p) { moveHandlers.call(p); }
 
-void Stage::emitUp(QPointF p)
-{
-    std::vector<int> ids;
-    for (const auto &[id, fn] : upHandlers)
-        ids.push_back(id);
-    for (int id : ids)
-        if (auto it = upHandlers.find(id); it != upHandlers.end()) {
-            auto fn = it->second;
-            fn(p);
-        }
-}
+void Stage::emitUp(QPointF p) { upHandlers.call(p); }
 
 void Stage::setOrientation(int orientation)
 {
@@ -350,17 +320,18 @@ void Stage::openUrl(const QString &url)
 {
     str_LastUrl = url;
     const QUrl u(url);
-    if (u.isValid() && (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https")) &&
-        qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+    if (u.isValid() && (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https")) && !g_recordOnly)
         QDesktopServices::openUrl(u);
 }
 
 void Stage::quit()
 {
     boo_Quit = true;
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+    if (!g_recordOnly)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
+
+void Stage::setRecordOnly(bool on) { g_recordOnly = on; }
 
 double Stage::volume() { return g_volume; }
 
@@ -404,3 +375,5 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace Platform

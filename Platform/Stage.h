@@ -3,6 +3,9 @@
 // platform. It delivers the pointer to the clips (bubbling up, taps blocked where a clip
 // says so), the one frame tick, the back key, resizes, activation and the device's
 // orientation requests.
+#include "Platform/Display.h"
+#include "Platform/Handlers.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -10,9 +13,12 @@
 #include <functional>
 #include <map>
 
-class Clip;
 class QGraphicsScene;
 class QGraphicsView;
+class QTimer;
+
+namespace Platform {
+
 class StageScene;
 
 class Stage : public QObject {
@@ -59,6 +65,9 @@ public:
     QString lastOpenedUrl() const { return str_LastUrl; }
     void quit();
     bool quitRequested() const { return boo_Quit; }
+    // Tests: openUrl and quit are only recorded (lastOpenedUrl, quitRequested), never carried
+    // out, so no browser opens and the test process goes on.
+    static void setRecordOnly(bool on);
 
     // The app's own output volume (all its players follow it).
     static double volume();
@@ -95,8 +104,10 @@ private:
     QSize size_Device;
     QString str_LastUrl;
     int int_NextId = 1;
-    std::map<int, std::function<void()>> frameHandlers;
-    std::map<int, std::function<void(QPointF)>> moveHandlers;
-    std::map<int, std::function<void(QPointF)>> upHandlers;
-    class QTimer *timer_Frame = nullptr;
+    HandlerTable<> frameHandlers;
+    HandlerTable<QPointF> moveHandlers;
+    HandlerTable<QPointF> upHandlers;
+    QTimer *timer_Frame = nullptr;
 };
+
+} // namespace Platform

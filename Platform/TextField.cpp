@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+namespace Platform {
+
 namespace {
 // Text is laid out at 10x and drawn scaled back, so small design sizes keep their shapes.
 constexpr double kScale = 10.0;
@@ -130,3 +132,5 @@ void TextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     }
     painter->restore();
 }
+
+} // namespace Platform

@@ -2,9 +2,13 @@
 // A text field of the display tree, drawn in the app font: a box (width x height) with a
 // 2-unit gutter, a size, colour, horizontal alignment, word wrap and leading, as the drawn
 // clips define them.
+#include "Platform/Display.h"
+
 #include <QColor>
 #include <QGraphicsObject>
 #include <QString>
+
+namespace Platform {
 
 class TextField : public QGraphicsObject {
     Q_OBJECT
@@ -49,3 +53,5 @@ private:
     double num_Width = 100;
     double num_Height = 30;
 };
+
+} // namespace Platform

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Platform {
+
 namespace {
 int g_running = 0;
 const char *const kProperty = "cuotiben_tween";
@@ -94,3 +96,5 @@ void Tween::end(bool complete)
     if (complete && done)
         done();
 }
+
+} // namespace Platform

@@ -4,12 +4,14 @@
 // time with Platform::Clock, so a test that fixes the clock ends a move with one tickNow().
 // A new move of a clip replaces the one it has running (without that one's completion);
 // the move ends with the clip it moves.
+#include "Platform/Display.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <functional>
 
-class Clip;
+namespace Platform {
 
 class Tween : public QObject {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     bool boo_Ended = false;
     std::function<void()> fun_Done;
 };
+
+} // namespace Platform

@@ -1,5 +1,6 @@
 #include "Show/Show_Login.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Login/Face_L_Detail.h"
 #include "Show/Show_Start.h"
@@ -30,7 +31,7 @@ Show_Login::Show_Login(std::function<void()> removePrevious)
     int_Face_Num = Basic_Parents::FunShow(sprite_Login);
     sprite_Login->FunShow();
     QPointer<Show_Login> self(this);
-    sprite_Login->listen(QStringLiteral("FunLogin"), [self] {
+    sprite_Login->listen(Basic_Events::FunLogin, [self] {
         if (self)
             self->FunLogin();
     });
@@ -54,7 +55,7 @@ void Show_Login::FunLogin()
 void Show_Login::FunRemove()
 {
     if (sprite_Login) {
-        sprite_Login->unlisten(QStringLiteral("FunLogin"));
+        sprite_Login->unlisten(Basic_Events::FunLogin);
         sprite_Login->FunRemove();
     }
     Basic_Parents::FunRemove(int_Face_Num);

@@ -1,5 +1,6 @@
 #include "Show/Show_Main.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_Main.h"
 #include "Net/Net_Main.h"
@@ -48,21 +49,21 @@ void Show_Main::FunShow(int mode)
     sprite_Main = new Face_Main();
     int_Face_Num = Basic_Parents::FunShow(sprite_Main);
     sprite_Main->FunShow();
-    sprite_Main->listen(QStringLiteral("FunShowSet"), [this] { FunRoute(fun_ShowSet); });
-    sprite_Main->listen(QStringLiteral("FunShowPat"), [this] {
+    sprite_Main->listen(Basic_Events::FunShowSet, [this] { FunRoute(fun_ShowSet); });
+    sprite_Main->listen(Basic_Events::FunShowPat, [this] {
         Var_Picture::Pat_Type = 1;
         Var_Picture::Pat_Subject = 0;
         Var_Picture::Pat_EnterType = 0;
         FunRoute(fun_ShowPicture);
     });
-    sprite_Main->listen(QStringLiteral("FunShowPicture"), [this] {
+    sprite_Main->listen(Basic_Events::FunShowPicture, [this] {
         Var_Picture::Pat_Type = 2;
         Var_Picture::Pat_Subject = 0;
         Var_Picture::Pat_EnterType = 0;
         FunRoute(fun_ShowPicture);
     });
-    sprite_Main->listen(QStringLiteral("FunShowWrongBook"), [this] { FunRoute(fun_ShowWrongBook); });
-    sprite_Main->listen(QStringLiteral("FunShowPracticeBook"), [this] { FunRoute(fun_ShowPracticeBook); });
+    sprite_Main->listen(Basic_Events::FunShowWrongBook, [this] { FunRoute(fun_ShowWrongBook); });
+    sprite_Main->listen(Basic_Events::FunShowPracticeBook, [this] { FunRoute(fun_ShowPracticeBook); });
 }
 
 void Show_Main::FunRoute(const std::function<void(std::function<void()>)> &next)
@@ -75,8 +76,9 @@ void Show_Main::FunRemoveView()
 {
     if (!sprite_Main)
         return;
-    for (const char *e : {"FunShowSet", "FunShowPat", "FunShowPicture", "FunShowWrongBook", "FunShowPracticeBook"})
-        sprite_Main->unlisten(QString::fromLatin1(e));
+    for (const QString &e : {Basic_Events::FunShowSet, Basic_Events::FunShowPat, Basic_Events::FunShowPicture,
+                             Basic_Events::FunShowWrongBook, Basic_Events::FunShowPracticeBook})
+        sprite_Main->unlisten(e);
     sprite_Main->FunRemove();
     Basic_Parents::FunRemove(int_Face_Num);
     int_Face_Num = -1;

@@ -1,5 +1,6 @@
 #include "Show/Show_OtherLoginTips.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Tips.h"
@@ -35,12 +36,12 @@ Show_OtherLoginTips::Show_OtherLoginTips(std::function<void()> next)
     int_Face_Num = Basic_Parents::FunShow(sprite_Tips);
     sprite_Tips->FunShow(FunText(), {QStringLiteral("不同步，直接登录"), QStringLiteral("退出，去同步数据")});
     QPointer<Show_OtherLoginTips> self(this);
-    sprite_Tips->listen(QStringLiteral("FunBtn"), [self] {
+    sprite_Tips->listen(Basic_Events::FunBtn, [self] {
         if (self)
             self->FunBtn();
     });
     // The pupil must choose one of the two buttons.
-    sprite_Tips->listen(QStringLiteral("FunExit"), [] {});
+    sprite_Tips->listen(Basic_Events::FunExit, [] {});
 }
 
 void Show_OtherLoginTips::FunBtn()
@@ -85,8 +86,8 @@ void Show_OtherLoginTips::FunClose()
 {
     if (!sprite_Tips)
         return;
-    sprite_Tips->unlisten(QStringLiteral("FunBtn"));
-    sprite_Tips->unlisten(QStringLiteral("FunExit"));
+    sprite_Tips->unlisten(Basic_Events::FunBtn);
+    sprite_Tips->unlisten(Basic_Events::FunExit);
     sprite_Tips->FunRemove();
     Basic_Parents::FunRemove(int_Face_Num);
     int_Face_Num = -1;

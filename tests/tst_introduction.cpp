@@ -1,6 +1,7 @@
 // The introduction pages: the strip follows the finger, settles by speed and position,
 // snaps frame by frame, and ends on page 1 or with the back key.
 #include "GuiTest.h"
+#include "Basic/Basic_Events.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
@@ -32,7 +33,7 @@ class TestIntroduction : public QObject {
         view = new Face_L_Introduction();
         slot = Basic_Parents::FunShow(view);
         view->FunShow();
-        view->listen(QStringLiteral("FunExit"), [this] { ++exits; });
+        view->listen(Basic_Events::FunExit, [this] { ++exits; });
     }
     double stripX() const { return view->sprite_Introduction->x(); }
     // Frames until the snap ends (at most 100).

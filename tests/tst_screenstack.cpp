@@ -1,5 +1,6 @@
 // The screen stack, the message dialog, the busy overlay and drag-to-scroll.
 #include "GuiTest.h"
+#include "Basic/Basic_Events.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Move.h"
@@ -173,11 +174,11 @@ private slots:
 
         // The back key belongs to the dialog; the owner hears "FunExit".
         int exits = 0;
-        tips->listen(QStringLiteral("FunExit"), [&] { ++exits; });
+        tips->listen(Basic_Events::FunExit, [&] { ++exits; });
         GuiTest::back();
         QCOMPARE(exits, 1);
         int chosen = -1;
-        tips->listen(QStringLiteral("FunBtn"), [&] { chosen = tips->int_Choose_Btn; });
+        tips->listen(Basic_Events::FunBtn, [&] { chosen = tips->int_Choose_Btn; });
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
         QCOMPARE(chosen, 1);
     }

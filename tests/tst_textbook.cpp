@@ -1,6 +1,7 @@
 // The textbook pane on its own, shown on the screen stack as the settings view shows it:
 // grade and term, the grade change, the subject row, editions and books, covers, saving.
 #include "GuiTest.h"
+#include "Basic/Basic_Events.h"
 #include "StandIn.h"
 #include "StandInScript.h"
 #include "TestEnv.h"
@@ -44,7 +45,7 @@ class TestTextbook : public QObject {
         pane = new Face_S_Version();
         slot = Basic_Parents::FunShow(pane);
         pane->FunShow();
-        pane->listen(QStringLiteral("FunShowLiuYan"), [this] { ++liuyan; });
+        pane->listen(Basic_Events::FunShowLiuYan, [this] { ++liuyan; });
     }
 
     // --- helpers ---------------------------------------------------------------------

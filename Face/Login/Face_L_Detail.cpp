@@ -1,6 +1,7 @@
 #include "Face/Login/Face_L_Detail.h"
 
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
@@ -126,11 +127,11 @@ void Face_L_Detail::FunShowLogin()
     int_LoginFace_Num = Basic_Parents::FunShow(sprite_LoginFace);
     sprite_LoginFace->FunShow();
     QPointer<Face_L_Detail> self(this);
-    sprite_LoginFace->listen(QStringLiteral("FunExit"), [self] {
+    sprite_LoginFace->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunRemoveLogin();
     });
-    sprite_LoginFace->listen(QStringLiteral("FunLoginSuccess"), [self] {
+    sprite_LoginFace->listen(Basic_Events::FunLoginSuccess, [self] {
         if (!self)
             return;
         self->FunRemoveLogin();
@@ -140,7 +141,7 @@ void Face_L_Detail::FunShowLogin()
 
 void Face_L_Detail::FunRemoveLogin()
 {
-    closeView(sprite_LoginFace, int_LoginFace_Num, {QStringLiteral("FunExit"), QStringLiteral("FunLoginSuccess")});
+    closeView(sprite_LoginFace, int_LoginFace_Num, {Basic_Events::FunExit, Basic_Events::FunLoginSuccess});
     FunTakeBack();
 }
 
@@ -152,11 +153,11 @@ void Face_L_Detail::FunShowRegister()
     int_RegisterFace_Num = Basic_Parents::FunShow(sprite_Register);
     sprite_Register->FunShow();
     QPointer<Face_L_Detail> self(this);
-    sprite_Register->listen(QStringLiteral("FunExit"), [self] {
+    sprite_Register->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunRemoveRegister();
     });
-    sprite_Register->listen(QStringLiteral("FunRegisterSuccess"), [self] {
+    sprite_Register->listen(Basic_Events::FunRegisterSuccess, [self] {
         if (!self)
             return;
         self->FunRemoveRegister();
@@ -166,7 +167,7 @@ void Face_L_Detail::FunShowRegister()
 
 void Face_L_Detail::FunRemoveRegister()
 {
-    closeView(sprite_Register, int_RegisterFace_Num, {QStringLiteral("FunExit"), QStringLiteral("FunRegisterSuccess")});
+    closeView(sprite_Register, int_RegisterFace_Num, {Basic_Events::FunExit, Basic_Events::FunRegisterSuccess});
     FunTakeBack();
 }
 
@@ -178,22 +179,22 @@ void Face_L_Detail::FunShowRegisterOver()
     int_RegisterOverFace_Num = Basic_Parents::FunShow(sprite_RegisterOver);
     sprite_RegisterOver->FunShow();
     QPointer<Face_L_Detail> self(this);
-    sprite_RegisterOver->listen(QStringLiteral("FunExit"), [self] {
+    sprite_RegisterOver->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunRemoveRegisterOver();
     });
-    sprite_RegisterOver->listen(QStringLiteral("FunRegisterOverFinish"), [self] {
+    sprite_RegisterOver->listen(Basic_Events::FunRegisterOverFinish, [self] {
         if (!self)
             return;
         self->FunRemoveRegisterOver();
-        self->dispatch(QStringLiteral("FunLogin"));
+        self->dispatch(Basic_Events::FunLogin);
     });
 }
 
 void Face_L_Detail::FunRemoveRegisterOver()
 {
     closeView(sprite_RegisterOver, int_RegisterOverFace_Num,
-              {QStringLiteral("FunExit"), QStringLiteral("FunRegisterOverFinish")});
+              {Basic_Events::FunExit, Basic_Events::FunRegisterOverFinish});
     FunTakeBack();
 }
 
@@ -206,17 +207,17 @@ void Face_L_Detail::FunShowOtherLogin(int kind)
     int_OtherLoginFace_Num = Basic_Parents::FunShow(sprite_OtherLogin);
     sprite_OtherLogin->FunShow(kind);
     QPointer<Face_L_Detail> self(this);
-    sprite_OtherLogin->listen(QStringLiteral("FunExit"), [self] {
+    sprite_OtherLogin->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunRemoveOtherLogin();
     });
-    sprite_OtherLogin->listen(QStringLiteral("FunLoginOtherSuccess"), [self] {
+    sprite_OtherLogin->listen(Basic_Events::FunLoginOtherSuccess, [self] {
         if (!self)
             return;
         self->FunRemoveOtherLogin();
         self->FunSignedIn();
     });
-    sprite_OtherLogin->listen(QStringLiteral("FunOtherLoginTips"), [self] {
+    sprite_OtherLogin->listen(Basic_Events::FunOtherLoginTips, [self] {
         if (!self)
             return;
         self->FunRemoveOtherLogin();
@@ -231,7 +232,7 @@ void Face_L_Detail::FunShowOtherLogin(int kind)
 void Face_L_Detail::FunRemoveOtherLogin()
 {
     closeView(sprite_OtherLogin, int_OtherLoginFace_Num,
-              {QStringLiteral("FunExit"), QStringLiteral("FunLoginOtherSuccess"), QStringLiteral("FunOtherLoginTips")});
+              {Basic_Events::FunExit, Basic_Events::FunLoginOtherSuccess, Basic_Events::FunOtherLoginTips});
     FunTakeBack();
 }
 
@@ -243,7 +244,7 @@ void Face_L_Detail::FunShowIntroduction()
     int_IntroductionFace_Num = Basic_Parents::FunShow(sprite_Introduction);
     sprite_Introduction->FunShow();
     QPointer<Face_L_Detail> self(this);
-    sprite_Introduction->listen(QStringLiteral("FunExit"), [self] {
+    sprite_Introduction->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunRemoveIntroduction();
     });
@@ -251,7 +252,7 @@ void Face_L_Detail::FunShowIntroduction()
 
 void Face_L_Detail::FunRemoveIntroduction()
 {
-    closeView(sprite_Introduction, int_IntroductionFace_Num, {QStringLiteral("FunExit")});
+    closeView(sprite_Introduction, int_IntroductionFace_Num, {Basic_Events::FunExit});
     FunTakeBack();
     Var_Basic::App_Introduction = 1;
     Local_Files::FunTrySave(Local_UserMessage::FunSave);
@@ -264,7 +265,7 @@ void Face_L_Detail::FunSignedIn()
     if (Var_Basic::User_LoginHasFirst == 1)
         FunShowRegisterOver();
     else
-        dispatch(QStringLiteral("FunLogin"));
+        dispatch(Basic_Events::FunLogin);
 }
 
 void Face_L_Detail::StrollBtn()
@@ -305,7 +306,7 @@ void Face_L_Detail::FunOtherLoginForced()
         [self] {
             Basic_Loading::FunRemove();
             if (self && !self->boo_Removed)
-                self->dispatch(QStringLiteral("FunLogin"));
+                self->dispatch(Basic_Events::FunLogin);
         },
         [] { Basic_Loading::FunRemove(); });
 }

@@ -1,5 +1,6 @@
 #include "Face/Login/Face_L_Introduction.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
@@ -258,7 +259,7 @@ void Face_L_Introduction::FunExit()
     boo_Ended = true;
     FunStopSnap();
     FunStopFollow();
-    dispatch(QStringLiteral("FunExit"));
+    dispatch(Basic_Events::FunExit);
 }
 
 void Face_L_Introduction::FunRemove()

@@ -1,6 +1,7 @@
 #include "Face/Login/Face_L_Login.h"
 
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
@@ -133,7 +134,7 @@ void Face_L_Login::FunLoginSuccess()
     if (Var_Basic::User_LoginHasFirst != 0) {
         FunShield(false);
         boo_Busy = false;
-        dispatch(QStringLiteral("FunLoginSuccess"));
+        dispatch(Basic_Events::FunLoginSuccess);
         return;
     }
     FunTips(QStringLiteral("获取基本信息..."));
@@ -144,7 +145,7 @@ void Face_L_Login::FunLoginSuccess()
                 return;
             self->FunShield(false);
             self->boo_Busy = false;
-            self->dispatch(QStringLiteral("FunLoginSuccess"));
+            self->dispatch(Basic_Events::FunLoginSuccess);
         },
         [self] {
             if (!self || self->boo_Removed)
@@ -162,7 +163,7 @@ void Face_L_Login::FunLoginFailure()
     boo_Busy = false;
 }
 
-void Face_L_Login::FunExit() { dispatch(QStringLiteral("FunExit")); }
+void Face_L_Login::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_L_Login::FunRemove()
 {

@@ -4,15 +4,14 @@
 // sign-in and, for a finished profile, fetches the user information; then "FunLoginSuccess".
 // "退 出" and the back key report "FunExit".
 #include "Basic/Basic_View.h"
+#include "Platform/Display.h"
 
 #include <memory>
 #include <optional>
 
 class Basic_Keyboard;
-class InputField;
 class Net_L_GetInformation;
 class Net_L_Login;
-class TextField;
 
 class Face_L_Login : public Basic_View {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "Face/Login/Face_L_OtherLogin.h"
 
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Loading.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
@@ -129,12 +130,12 @@ void Face_L_OtherLogin::FunExchange()
 void Face_L_OtherLogin::FunExchangeOver()
 {
     if (!net_LoginOther || !net_LoginOther->FunGoOn()) {
-        dispatch(QStringLiteral("FunOtherLoginTips"));
+        dispatch(Basic_Events::FunOtherLoginTips);
         return;
     }
     Local_Files::FunTrySave([kind = int_Show_Type + 1] { Local_UserMessage::FunSaveSignIn(kind); });
     if (Var_Basic::User_LoginHasFirst == 1) {
-        dispatch(QStringLiteral("FunLoginOtherSuccess"));
+        dispatch(Basic_Events::FunLoginOtherSuccess);
         return;
     }
     Basic_Loading::FunShow(QStringLiteral("获取用户基本信息..."));
@@ -143,7 +144,7 @@ void Face_L_OtherLogin::FunExchangeOver()
         [self] {
             Basic_Loading::FunRemove();
             if (self && !self->boo_Removed)
-                self->dispatch(QStringLiteral("FunLoginOtherSuccess"));
+                self->dispatch(Basic_Events::FunLoginOtherSuccess);
         },
         [self] {
             Basic_Loading::FunRemove();
@@ -153,7 +154,7 @@ void Face_L_OtherLogin::FunExchangeOver()
         });
 }
 
-void Face_L_OtherLogin::FunExit() { dispatch(QStringLiteral("FunExit")); }
+void Face_L_OtherLogin::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_L_OtherLogin::FunRemove()
 {

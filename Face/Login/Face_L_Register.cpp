@@ -1,6 +1,7 @@
 #include "Face/Login/Face_L_Register.h"
 
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
@@ -299,7 +300,7 @@ void Face_L_Register::FunRegister()
             self->boo_Busy = false;
             self->FunShield(false);
             self->FunTips(QStringLiteral("注册成功"));
-            self->dispatch(QStringLiteral("FunRegisterSuccess"));
+            self->dispatch(Basic_Events::FunRegisterSuccess);
         },
         [self] {
             if (!self || self->boo_Removed)
@@ -310,7 +311,7 @@ void Face_L_Register::FunRegister()
         });
 }
 
-void Face_L_Register::FunExit() { dispatch(QStringLiteral("FunExit")); }
+void Face_L_Register::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_L_Register::FunRemove()
 {

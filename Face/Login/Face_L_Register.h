@@ -4,12 +4,12 @@
 // registers the account, makes it the stored user and reports "FunRegisterSuccess";
 // "退 出" and the back key report "FunExit".
 #include "Basic/Basic_View.h"
+#include "Platform/Display.h"
 
 #include <memory>
 #include <optional>
 
 class Basic_Keyboard;
-class InputField;
 class Face_L_NameCheck;
 class Net_L_Register;
 

@@ -1,6 +1,7 @@
 #include "Face/Login/Face_L_RegisterOver.h"
 
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Events.h"
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
@@ -165,10 +166,8 @@ void Face_L_RegisterOver::FunChangeScreen()
     placeOptions(QStringLiteral("mc_Grade3"), senior, 3);
 
     InputField *nick = inputField(sprite_RegisterOver, QStringLiteral("mc_NickName.txt_NickName"));
-    QGraphicsItem *nickBox = sprite_RegisterOver->item(QStringLiteral("mc_NickName.mc_EnterBox"));
     const double nickWidth = portrait ? 300 : 240;
-    if (nickBox)
-        nickBox->setTransform(QTransform::fromScale(nickWidth / 300, 1));
+    sprite_RegisterOver->setPartScale(QStringLiteral("mc_NickName.mc_EnterBox"), nickWidth / 300, 1);
     if (nick)
         nick->setFieldSize(nickWidth - 24, nick->fieldHeight());
 
@@ -271,9 +270,9 @@ void Face_L_RegisterOver::FinishBtn()
         });
 }
 
-void Face_L_RegisterOver::FunExit() { dispatch(QStringLiteral("FunExit")); }
+void Face_L_RegisterOver::FunExit() { dispatch(Basic_Events::FunExit); }
 
-void Face_L_RegisterOver::FunFinish() { dispatch(QStringLiteral("FunRegisterOverFinish")); }
+void Face_L_RegisterOver::FunFinish() { dispatch(Basic_Events::FunRegisterOverFinish); }
 
 void Face_L_RegisterOver::FunRemove()
 {

@@ -3,10 +3,10 @@
 // profile, stores it, clears the first-login flag and reports "FunRegisterOverFinish";
 // "退 出" and the back key report "FunExit" and store nothing.
 #include "Basic/Basic_View.h"
+#include "Platform/Display.h"
 
 #include <memory>
 
-class InputField;
 class Net_L_SetInformation;
 
 class Face_L_RegisterOver : public Basic_View {

@@ -1,5 +1,6 @@
 #include "Face/Set/Face_S_Version.h"
 
+#include "Basic/Basic_Events.h"
 #include "Ass/Ass_Version.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Loader.h"
@@ -18,8 +19,6 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
-
-#include <QGraphicsPixmapItem>
 
 namespace {
 const char *const kGradeLabels[12] = {"一年级", "二年级", "三年级", "四年级", "五年级", "六年级",
@@ -109,7 +108,7 @@ void Face_S_Version::FunShow()
     });
     Basic_Button::FunHook(FunPart(QStringLiteral("mc_Mask.mc_Show.mc_LiuYanBtn")), [self] {
         if (self)
-            self->dispatch(QStringLiteral("FunShowLiuYan"));
+            self->dispatch(Basic_Events::FunShowLiuYan);
     });
     for (int g = 0; g < 12; ++g)
         if (Clip *o = FunPart(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g))) {
@@ -210,10 +209,7 @@ void Face_S_Version::FunShowParts()
 {
     const bool step1 = int_Now_StepNum == 1;
     const bool lists = step1 && !boo_Saved;
-    const auto show = [this](const QString &path, bool on) {
-        if (QGraphicsItem *i = sprite_Version->item(path))
-            i->setVisible(on);
-    };
+    const auto show = [this](const QString &path, bool on) { sprite_Version->setPartVisible(path, on); };
     show(QStringLiteral("mc_ChangeGrade"), !step1);
     show(QStringLiteral("mc_NextStepBtn"), !step1);
     show(QStringLiteral("txt_Grade"), step1);
@@ -435,9 +431,7 @@ void Face_S_Version::FunClearVersions()
     for (QList<Clip *> *list : {&arr_Version_Movie, &arr_SeccendVersion_Movie}) {
         for (Clip *b : std::as_const(*list)) {
             b->offAllPointers();
-            if (QGraphicsItem *p = b->parentItem())
-                if (auto *c = dynamic_cast<Clip *>(p))
-                    c->removeChild(b);
+            b->detach();
             b->deleteLater();
         }
         list->clear();
@@ -596,10 +590,7 @@ void Face_S_Version::FunDrawButton(Clip *btn, const QString &name, const QImage 
         back->gotoFrame((tab ? 2 : 0) + (marked ? 2 : 1));
     Clip *holder = btn->part(QStringLiteral("mc_Picture"));
     if (holder)
-        for (QGraphicsItem *k : holder->childItems()) {
-            holder->removeChild(k);
-            delete k;
-        }
+        holder->removeAllChildren();
     TextField *t = btn->field(QStringLiteral("txt_Name"));
     if (!t)
         return;
@@ -620,11 +611,8 @@ void Face_S_Version::FunDrawButton(Clip *btn, const QString &name, const QImage 
     const double coverW = marked ? 125 : 110;
     const double scale = coverW / std::max(1, picture.width());
     const double coverH = picture.height() * scale;
-    if (holder) {
-        QGraphicsItem *img = holder->addImage(picture);
-        img->setTransform(QTransform::fromScale(scale, scale));
-        img->setPos((boxW - coverW) / 2, marked ? (boxH - coverH) / 2 : 7);
-    }
+    if (holder)
+        holder->addImage(picture, QPointF((boxW - coverW) / 2, marked ? (boxH - coverH) / 2 : 7), scale);
     if (marked) {
         t->setVisible(false);
         return;
@@ -772,7 +760,7 @@ void Face_S_Version::FunShowSaveTips()
     sprite_SaveAppTips->FunShow(QStringLiteral("您《") + str_NowTips_SubjectName + QStringLiteral("》没有选择相应的书本\n选择相应的课本使用更便利"),
                                 {QStringLiteral("去选择"), QStringLiteral("跳 过")});
     QPointer<Face_S_Version> self(this);
-    sprite_SaveAppTips->listen(QStringLiteral("FunBtn"), [self] {
+    sprite_SaveAppTips->listen(Basic_Events::FunBtn, [self] {
         if (!self || !self->sprite_SaveAppTips)
             return;
         const int chosen = self->sprite_SaveAppTips->int_Choose_Btn;
@@ -786,7 +774,7 @@ void Face_S_Version::FunShowSaveTips()
         }
     });
     // The back key closes the dialog and does nothing else.
-    sprite_SaveAppTips->listen(QStringLiteral("FunExit"), [self] {
+    sprite_SaveAppTips->listen(Basic_Events::FunExit, [self] {
         if (self)
             self->FunRemoveSaveTips();
     });
@@ -796,8 +784,8 @@ void Face_S_Version::FunRemoveSaveTips()
 {
     if (!sprite_SaveAppTips)
         return;
-    sprite_SaveAppTips->unlisten(QStringLiteral("FunBtn"));
-    sprite_SaveAppTips->unlisten(QStringLiteral("FunExit"));
+    sprite_SaveAppTips->unlisten(Basic_Events::FunBtn);
+    sprite_SaveAppTips->unlisten(Basic_Events::FunExit);
     sprite_SaveAppTips->FunRemove();
     // However it closes, the back key goes back to the settings view.
     Var_Basic::Android_FaceBack = fun_BackBeforeTips;

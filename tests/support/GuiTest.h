@@ -3,6 +3,7 @@
 // finds drawn parts by name anywhere on the stage, taps them through the real pointer
 // path, waits for screens and writes screenshots.
 #include "App_Morvel.h"
+#include "Platform/Display.h"
 
 #include <QImage>
 #include <QSize>
@@ -12,9 +13,7 @@
 #include <memory>
 
 class App_Morvel;
-class Clip;
 class QGraphicsItem;
-class TextField;
 
 class GuiTest {
 public:

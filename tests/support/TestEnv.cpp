@@ -9,6 +9,7 @@
 #include "Platform/Config.h"
 #include "Platform/Fonts.h"
 #include "Platform/SecretStore.h"
+#include "Platform/Stage.h"
 #include "Platform/Storage.h"
 #include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
@@ -23,6 +24,8 @@ void TestEnv::initApp()
 {
     Platform::Fonts::registerAppFont();
     Platform::SecretStore::useMemoryOnly(true);
+    // No browser opens and the app never quits the test process.
+    Stage::setRecordOnly(true);
     // A background sign-in that fails retries much later than any test runs, unless a test
     // asks for a short pause itself.
     Net_Main::int_Retry_FirstMs = 3600 * 1000;
