@@ -16,6 +16,9 @@ namespace Platform {
 namespace {
 constexpr int kNameKey = 0;
 constexpr int kFramesKey = 1;
+constexpr int kShapeKey = 2; // QVariantList: drawn width, height, radius, ellipse
+constexpr int kBrushKey = 3; // the fill a shape was drawn with, kept while it is tinted
+constexpr int kPenKey = 4;   // the outline colour it was drawn with
 
 // Items made in code take the pointer for the clip that holds them.
 class RectItem : public QGraphicsPathItem {
@@ -37,6 +40,12 @@ QString itemName(const QGraphicsItem *item)
     if (auto *c = dynamic_cast<const Clip *>(item))
         return c->name();
     return item ? item->data(kNameKey).toString() : QString();
+}
+
+void setShapeGeometry(QGraphicsItem *item, const QSizeF &size, double radius, bool ellipse)
+{
+    if (item)
+        item->setData(kShapeKey, QVariantList{size.width(), size.height(), radius, ellipse});
 }
 
 Clip *clipOf(QGraphicsItem *item)
@@ -188,6 +197,8 @@ void Clip::gotoFrame(int frame)
         const QVariant f = k->data(kFramesKey);
         if (!f.isNull())
             k->setVisible(f.value<QList<int>>().contains(int_Frame));
+        if (auto *c = dynamic_cast<Clip *>(k); c && c->boo_FollowsFrame)
+            c->gotoFrame(int_Frame);
     }
 }
 
@@ -226,6 +237,10 @@ double Clip::height() const { return mapRectToParent(boundingRect()).height(); }
 
 void Clip::setWidth(double w)
 {
+    if (boo_Resizes) {
+        resizeShapes(w / num_ScaleX, -1);
+        return;
+    }
     const double own = boundingRect().width();
     if (own > 0)
         setScaleXY(w / own, num_ScaleY);
@@ -233,6 +248,10 @@ void Clip::setWidth(double w)
 
 void Clip::setHeight(double h)
 {
+    if (boo_Resizes) {
+        resizeShapes(-1, h / num_ScaleY);
+        return;
+    }
     const double own = boundingRect().height();
     if (own > 0)
         setScaleXY(num_ScaleX, h / own);
@@ -248,8 +267,63 @@ void Clip::setScaleXY(double sx, double sy)
 void Clip::setTint(const QColor &color)
 {
     for (QGraphicsItem *k : childItems())
-        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k); shape && shape->brush().style() != Qt::NoBrush)
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k); shape && shape->brush().style() != Qt::NoBrush) {
+            if (shape->data(kBrushKey).isNull())
+                shape->setData(kBrushKey, shape->brush());
             shape->setBrush(color);
+        }
+}
+
+void Clip::setLineTint(const QColor &color)
+{
+    for (QGraphicsItem *k : childItems())
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k); shape && shape->pen().style() != Qt::NoPen) {
+            if (shape->data(kPenKey).isNull())
+                shape->setData(kPenKey, shape->pen().color());
+            QPen pen = shape->pen();
+            pen.setColor(color);
+            shape->setPen(pen);
+        }
+}
+
+void Clip::clearTint()
+{
+    for (QGraphicsItem *k : childItems())
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k)) {
+            if (const QVariant b = shape->data(kBrushKey); !b.isNull())
+                shape->setBrush(b.value<QBrush>());
+            if (const QVariant c = shape->data(kPenKey); !c.isNull()) {
+                QPen pen = shape->pen();
+                pen.setColor(c.value<QColor>());
+                shape->setPen(pen);
+            }
+        }
+}
+
+void Clip::resizeShapes(double w, double h)
+{
+    prepareGeometryChange();
+    for (QGraphicsItem *k : childItems()) {
+        auto *shape = dynamic_cast<QGraphicsPathItem *>(k);
+        const QVariantList g = k->data(kShapeKey).toList();
+        if (!shape || g.size() != 4)
+            continue;
+        const QRectF now = shape->path().boundingRect();
+        const double pen = shape->pen().style() == Qt::NoPen ? 0 : shape->pen().widthF();
+        // An outline lies inside the size, so that the shape is exactly as large as asked.
+        const double width = w >= 0 ? std::max(0.0, w - pen) : now.width();
+        const double height = h >= 0 ? std::max(0.0, h - pen) : now.height();
+        const QRectF r(pen / 2, pen / 2, width, height);
+        const double radius = std::min({g.at(2).toDouble(), width / 2, height / 2});
+        QPainterPath path;
+        if (g.at(3).toBool())
+            path.addEllipse(r);
+        else if (radius > 0)
+            path.addRoundedRect(r, radius, radius);
+        else
+            path.addRect(r);
+        shape->setPath(path);
+    }
 }
 
 void Clip::setMask(const QRectF &rect)

@@ -75,8 +75,16 @@ public:
     void setScaleXY(double sx, double sy);
     double scaleXValue() const { return num_ScaleX; }
     double scaleYValue() const { return num_ScaleY; }
-    // Fills every shape this clip holds directly with one flat colour.
+    // Fills every shape this clip holds directly with one flat colour; setLineTint colours
+    // their outlines; clearTint gives them back the colours they were drawn with.
     void setTint(const QColor &color);
+    void setLineTint(const QColor &color);
+    void clearTint();
+    // A clip whose shapes resize: setWidth and setHeight give each shape it holds directly
+    // that size (round corners and outline widths stay as drawn) instead of scaling it.
+    void setResizes(bool on) { boo_Resizes = on; }
+    // A nested clip that shows the same frame as the clip holding it.
+    void setFollowsFrame(bool on) { boo_FollowsFrame = on; }
     // Clips this clip's drawing and hit area to a rectangle in its own units.
     void setMask(const QRectF &rect);
     void clearMask();
@@ -131,6 +139,9 @@ private:
     double num_ScaleX = 1, num_ScaleY = 1;
     bool boo_HasMask = false;
     QRectF rect_Mask;
+    void resizeShapes(double w, double h);
+    bool boo_Resizes = false;
+    bool boo_FollowsFrame = false;
     bool boo_ChildrenTakePointer = true;
     bool boo_TakesPointer = true;
     std::map<QString, HandlerTable<>> eventHandlers;
@@ -157,6 +168,10 @@ private:
     QColor color_Pen;
     int int_Points = 1;
 };
+
+// A shape drawn from a clip file: its drawn size, corner radius and kind, so that a resizing
+// clip can draw it again at another size.
+void setShapeGeometry(QGraphicsItem *item, const QSizeF &size, double radius, bool ellipse);
 
 // Names of plain items (shapes, fields, pictures) for part lookup.
 void setItemName(QGraphicsItem *item, const QString &name);

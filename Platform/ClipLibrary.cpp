@@ -113,6 +113,7 @@ QGraphicsItem *make(const QDomElement &e, int depth)
             p->setPen(QPen(ClipLibrary::color(e.attribute(QStringLiteral("stroke"))), num(e, "strokeWidth", 1)));
         else
             p->setPen(Qt::NoPen);
+        setShapeGeometry(p, r.size(), num(e, "radius"), tag == QLatin1String("ellipse"));
         item = p;
     } else if (tag == QLatin1String("line")) {
         QPainterPath path;
@@ -168,6 +169,8 @@ QGraphicsItem *make(const QDomElement &e, int depth)
             c = new Clip();
         }
         build(c, e, depth + 1);
+        c->setResizes(e.attribute(QStringLiteral("resize")) == QLatin1String("1"));
+        c->setFollowsFrame(e.attribute(QStringLiteral("follow")) == QLatin1String("1"));
         item = c;
     }
     if (item)

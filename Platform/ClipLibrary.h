@@ -11,6 +11,8 @@
 //   <image name="mc_Logo" src="pictures/logo.png" x y w h/>
 //   <clip name="mc_Btn" x y use="btn_Round"/>          a nested clip from its own file
 //   <clip name="mc_Box" x y frames="2" spin="10"> ... </clip>   an inline clip (spin: degrees a frame)
+//   <clip name="mc_Back" resize="1" follow="1"> ... </clip>   its shapes take the size it is
+//                                          given (not scaled); it shows its holder's frame
 // </clip>
 //
 // Colours are #RRGGBB or @name of the palette in assets/clips/palette.xml, the one place of
