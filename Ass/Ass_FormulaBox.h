@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <QString>
 
-class Clip;
+#include "Platform/Display.h"
 
 class Ass_FormulaBox {
 public:
