@@ -5,6 +5,31 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <deque>
+#include <memory>
+
+namespace {
+struct SaveNow {
+    QString path;
+    QImage picture;
+    QByteArray jpeg;
+    bool encoded = false;
+    bool dropped = false;
+    std::function<void(bool)> done;
+};
+std::deque<std::shared_ptr<SaveNow>> g_now;
+int g_generation = 0; // Reset() forgets the saves under way
+bool g_slotWritten = false;  // the download queue's current picture is on disk
+bool g_slotTimeOver = false; // its slot's time has run out
+
+std::shared_ptr<SaveNow> latestNow(const QString &path)
+{
+    for (auto it = g_now.rbegin(); it != g_now.rend(); ++it)
+        if ((*it)->path == path && !(*it)->dropped)
+            return *it;
+    return nullptr;
+}
+} // namespace
 
 QTimer *Basic_SavePicture::FunTimer()
 {
@@ -19,6 +44,8 @@ QTimer *Basic_SavePicture::FunTimer()
 
 void Basic_SavePicture::Reset()
 {
+    ++g_generation;
+    g_now.clear();
     FunTimer()->stop();
     arr_SavePicture_Address.clear();
     arr_SavePicture_Detail.clear();
@@ -46,21 +73,38 @@ void Basic_SavePicture::FunStart()
             ++int_NowSave;
             continue;
         }
-        const QByteArray jpeg = Platform::Picture::encodeJpeg(pic);
-        try {
-            if (!jpeg.isEmpty())
-                Basic_Local::FunSavePicture(arr_SavePicture_Address.at(int_NowSave), jpeg);
-        } catch (...) {
-            // A picture that cannot be written is simply fetched again next time.
-        }
+        // The slot starts now; the picture is encoded off the app thread and written when
+        // that ends, and the next slot waits for both the write and the slot's time.
         int_HasStart_Save = 1;
+        g_slotWritten = false;
+        g_slotTimeOver = false;
         FunTimer()->start(int_Slot_Ms);
+        const int generation = g_generation;
+        const int index = int_NowSave;
+        Platform::Picture::encodeLater(pic, [generation, index](const QByteArray &jpeg) {
+            if (generation != g_generation || index != int_NowSave)
+                return;
+            try {
+                // A picture dropped while it was encoded is not written.
+                if (!jpeg.isEmpty() && !arr_SavePicture_Detail.value(index).isNull())
+                    Basic_Local::FunSavePicture(arr_SavePicture_Address.at(index), jpeg);
+            } catch (...) {
+                // A picture that cannot be written is simply fetched again next time.
+            }
+            g_slotWritten = true;
+            if (g_slotTimeOver)
+                FunSlotOver();
+        });
         return;
     }
 }
 
 void Basic_SavePicture::FunSlotOver()
 {
+    if (!g_slotWritten) {
+        g_slotTimeOver = true; // the write ends the slot
+        return;
+    }
     if (int_NowSave < arr_SavePicture_Detail.size())
         arr_SavePicture_Detail[int_NowSave] = QImage();
     int_HasStart_Save = 0;
@@ -74,17 +118,73 @@ bool Basic_SavePicture::FunWaiting(const QString &path) { return !FunWaitingPict
 
 QImage Basic_SavePicture::FunWaitingPicture(const QString &path)
 {
+    if (auto now = latestNow(path))
+        return now->picture;
     const qsizetype i = arr_SavePicture_Address.indexOf(path);
     if (i < 0 || i >= arr_SavePicture_Detail.size())
         return QImage();
-    // The entry being written in the current slot is on disk already.
-    if (i < int_NowSave || (i == int_NowSave && int_HasStart_Save))
+    // The entry of the current slot counts as on disk once it is written.
+    if (i < int_NowSave || (i == int_NowSave && int_HasStart_Save && g_slotWritten))
         return QImage();
     return arr_SavePicture_Detail.at(i);
 }
 
+void Basic_SavePicture::FunSaveNow(const QImage &picture, const QString &path, std::function<void(bool)> done)
+{
+    if (picture.isNull() || !Basic_Local::FunSafePath(path)) {
+        if (done)
+            QTimer::singleShot(0, QCoreApplication::instance(), [done] { done(false); });
+        return;
+    }
+    auto save = std::make_shared<SaveNow>();
+    save->path = path;
+    save->picture = picture;
+    save->done = std::move(done);
+    g_now.push_back(save);
+    const int generation = g_generation;
+    Platform::Picture::encodeLater(picture, [save, generation](const QByteArray &jpeg) {
+        if (generation != g_generation)
+            return;
+        save->jpeg = jpeg;
+        save->encoded = true;
+        FunFlushNow();
+    });
+}
+
+int Basic_SavePicture::FunSavingNow() { return static_cast<int>(g_now.size()); }
+
+void Basic_SavePicture::FunFlushNow()
+{
+    // In the order asked for: a save waits for the ones before it.
+    while (!g_now.empty() && g_now.front()->encoded) {
+        const auto save = g_now.front();
+        bool ok = false;
+        if (!save->dropped && !save->jpeg.isEmpty()) {
+            try {
+                Basic_Local::FunSavePicture(save->path, save->jpeg);
+                ok = true;
+            } catch (...) {
+            }
+        }
+        g_now.pop_front();
+        const int generation = g_generation;
+        if (save->done)
+            save->done(ok);
+        if (generation != g_generation)
+            return; // the callback reset the queue
+    }
+}
+
 bool Basic_SavePicture::FunDrop(const QString &path)
 {
+    bool droppedNow = false;
+    for (const auto &save : g_now)
+        if (save->path == path && !save->dropped) {
+            save->dropped = true;
+            droppedNow = true;
+        }
+    if (droppedNow)
+        return true;
     const qsizetype i = arr_SavePicture_Address.indexOf(path);
     if (i < 0 || FunWaitingPicture(path).isNull())
         return false;

@@ -533,6 +533,17 @@ void Stroke::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
     }
 }
 
+void Clip::deleteChild(QGraphicsItem *child)
+{
+    if (!child || child->parentItem() != this)
+        return;
+    removeChild(child);
+    if (auto *c = dynamic_cast<Clip *>(child))
+        c->deleteLater();
+    else
+        delete child;
+}
+
 QGraphicsItem *Clip::addImage(const QImage &image, const QPointF &pos, double scale)
 {
     auto *item = new QGraphicsPixmapItem(QPixmap::fromImage(image));

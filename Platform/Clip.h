@@ -121,6 +121,8 @@ public:
     // A pen stroke drawn live: a dot where it starts, then it grows by one point at a time
     // (Stroke::lineTo) without touching what was drawn before.
     class Stroke *addStroke(QPointF start, double thickness, const QColor &color, double opacity = 1);
+    // Takes a child off and deletes it (later, for a clip, which may be inside its handler).
+    void deleteChild(QGraphicsItem *child);
     QGraphicsItem *addImage(const QImage &image, const QPointF &pos = {}, double scale = 1);
 
     // QGraphicsItem

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CUOTIBEN_KEYRING=1
-exec bash scripts/with-keyring.sh ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+exec bash scripts/with-keyring.sh bash scripts/with-camera.sh ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

@@ -10,6 +10,8 @@ packages=(
   fonts-wqy-microhei
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri
   libxcb1-dev xvfb libjpeg-turbo-progs
+  pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 missing=()
 for p in "${packages[@]}"; do

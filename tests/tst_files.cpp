@@ -494,8 +494,9 @@ private slots:
             Basic_SavePicture::FunSave(solid(40, 30, colours[i]), paths[i]);
         QCOMPARE(Basic_SavePicture::int_SavePicture_Num, 3);
 
-        // The first is written at once, the others wait in memory and count as present.
-        QVERIFY(TestEnv::fileExists(paths[0]));
+        // The first slot starts at once (its JPEG is encoded off the app thread), the others
+        // wait in memory and count as present.
+        QTRY_VERIFY(TestEnv::fileExists(paths[0]));
         QVERIFY(!TestEnv::fileExists(paths[1]));
         QVERIFY(!TestEnv::fileExists(paths[2]));
         for (const QString &p : paths) {
@@ -584,7 +585,8 @@ private slots:
         QCOMPARE(Basic_SavePicture::int_HasStart_Save, 0);
         QVERIFY(!Basic_Local::FunJuge(QStringLiteral("p/b.jpg")));
         Basic_SavePicture::FunSave(solid(8, 8, Qt::red), QStringLiteral("p/c.jpg"));
-        QVERIFY(TestEnv::fileExists(QStringLiteral("p/c.jpg"))); // idle again: written at once
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("p/c.jpg"))); // idle again: its slot starts at once
+        QVERIFY(Basic_SavePicture::int_HasStart_Save);
     }
 };
 

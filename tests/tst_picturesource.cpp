@@ -1,0 +1,332 @@
+// The picture platform: bounded decoding, the bitmap operations, the picture clip's display
+// filter, the write-now lane, and the two picture sources over the test backend.
+#include "GuiTest.h"
+#include "TestEnv.h"
+
+#include "Ass/Ass_Gallery.h"
+#include "Ass/Ass_Pat.h"
+#include "Ass/Ass_PictureSource.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Platform/Bitmap.h"
+#include "Platform/Picture.h"
+#include "Platform/PictureClip.h"
+#include "Platform/PictureSource.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QtEndian>
+#include <QtTest>
+#include <zlib.h>
+
+using Platform::Bitmap;
+using Platform::ColorMatrix;
+using Platform::Picture;
+using Platform::TestPictureSource;
+using Screen = Platform::PictureSource::Screen;
+
+namespace {
+QByteArray png(const QImage &img)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return out;
+}
+
+// Four quadrants: red top-left, green top-right, blue bottom-right, white bottom-left.
+QImage quadrants(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+    p.fillRect(w / 2, 0, w - w / 2, h / 2, Qt::green);
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::blue);
+    p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::white);
+    return img;
+}
+
+// A PNG that declares a huge picture and holds almost nothing: a decompression bomb's head.
+void chunk(QByteArray &out, const QByteArray &type, const QByteArray &data)
+{
+    const quint32 len = qToBigEndian(quint32(data.size()));
+    out.append(reinterpret_cast<const char *>(&len), 4);
+    const QByteArray body = type + data;
+    out.append(body);
+    const quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+    out.append(reinterpret_cast<const char *>(&crc), 4);
+}
+QByteArray pngHeader(quint32 w, quint32 h)
+{
+    QByteArray b("\x89PNG\r\n\x1a\n", 8);
+    quint32 be[2] = {qToBigEndian(w), qToBigEndian(h)};
+    chunk(b, "IHDR", QByteArray(reinterpret_cast<const char *>(be), 8) + QByteArray("\x08\x02\x00\x00\x00", 5));
+    chunk(b, "IDAT", QByteArray("\x78\x9c\x63\x00\x00", 5));
+    chunk(b, "IEND", QByteArray());
+    return b;
+}
+
+// The crop view's grey matrix for a knob at s.
+ColorMatrix grey(double s)
+{
+    const double a = 0.2 + 0.6 * s, o = 63.5 - 698.5 * (0.12 * s - 0.02);
+    ColorMatrix m;
+    m.m = {a, a, a, 0, o, a, a, a, 0, o, a, a, a, 0, o, 0, 0, 0, 1, 0};
+    return m;
+}
+} // namespace
+
+class TestPictureSources : public QObject {
+    Q_OBJECT
+    TestPictureSource *source = nullptr;
+    QList<QImage> pictures;
+    int giveUps = 0;
+
+    void getPicture(bool camera)
+    {
+        auto ok = [this](const QImage &img) { pictures.append(img); };
+        auto no = [this] { ++giveUps; };
+        if (camera)
+            Ass_Pat::FunGetPicture(ok, no);
+        else
+            Ass_Gallery::FunGetPicture(ok, no);
+    }
+
+private slots:
+    void initTestCase() { TestEnv::initApp(); }
+    void init()
+    {
+        TestEnv::freshStorage();
+        source = TestPictureSource::install();
+        pictures.clear();
+        giveUps = 0;
+    }
+    void cleanup()
+    {
+        GuiTest::stopApp();
+        Platform::PictureSource::setForTests(nullptr);
+    }
+
+    void decodeIsBounded()
+    {
+        // Refused from its declared size alone: nothing is allocated for it.
+        const QByteArray bomb = pngHeader(60000, 60000);
+        QCOMPARE(Picture::declaredSize(bomb), QSize(60000, 60000));
+        QVERIFY(Picture::decode(bomb).isNull());
+        QVERIFY(Picture::decode(bomb, Picture::Oversize::ScaleDown).isNull()); // and no pixels to scale
+        // A real picture past the side limit: refused from the server, scaled down for the pupil.
+        const QByteArray wide = png(quadrants(17000, 100));
+        QVERIFY(Picture::decode(wide).isNull());
+        const QImage fitted = Picture::decode(wide, Picture::Oversize::ScaleDown);
+        QCOMPARE(fitted.width(), Picture::kMaxSide);
+        QVERIFY(Picture::withinLimit(fitted.size()));
+        QCOMPARE(Picture::decode(png(quadrants(40, 30))).size(), QSize(40, 30));
+        QVERIFY(Picture::withinLimit(Picture::fitToLimit(QSize(8000, 8000))));
+    }
+
+    void quarterTurns_data()
+    {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::newRow("0") << 0 << QSize(40, 20) << QColor(Qt::red);
+        QTest::newRow("90") << 90 << QSize(20, 40) << QColor(Qt::white);
+        QTest::newRow("180") << 180 << QSize(40, 20) << QColor(Qt::blue);
+        QTest::newRow("270") << 270 << QSize(20, 40) << QColor(Qt::green);
+        QTest::newRow("360 is 0") << 360 << QSize(40, 20) << QColor(Qt::red);
+        QTest::newRow("-90 is 270") << -90 << QSize(20, 40) << QColor(Qt::green);
+    }
+    void quarterTurns()
+    {
+        QFETCH(int, degrees);
+        QFETCH(QSize, size);
+        QFETCH(QColor, topLeft);
+        const QImage t = Bitmap::turned(quadrants(40, 20), degrees);
+        QCOMPARE(t.size(), size);
+        QCOMPARE(t.pixelColor(1, 1), topLeft);
+    }
+
+    void greyFilter_data()
+    {
+        QTest::addColumn<double>("s");
+        QTest::addColumn<QRgb>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("left end, grey 100") << 0.0 << qRgb(100, 100, 100) << 137; // 137.47
+        QTest::newRow("right end, grey 100") << 1.0 << qRgb(100, 100, 100) << 233; // 233.65
+        QTest::newRow("left end, black stays grey") << 0.0 << qRgb(0, 0, 0) << 77;
+        QTest::newRow("left end, white stays grey") << 0.0 << qRgb(255, 255, 255) << 230;
+        QTest::newRow("middle, sum 439 turns white") << 0.5 << qRgb(147, 146, 146) << 255;
+        QTest::newRow("right end, sum 327 turns white") << 1.0 << qRgb(109, 109, 109) << 255;
+        QTest::newRow("right end, sum 7 turns black") << 1.0 << qRgb(3, 2, 2) << 0;
+    }
+    void greyFilter()
+    {
+        QFETCH(double, s);
+        QFETCH(QRgb, in);
+        QFETCH(int, out);
+        QImage img(3, 1, QImage::Format_RGB32);
+        img.fill(in);
+        const QImage f = Bitmap::filtered(img, grey(s));
+        QCOMPARE(qRed(f.pixel(1, 0)), out);
+        QCOMPARE(qGreen(f.pixel(1, 0)), out);
+        QCOMPARE(qBlue(f.pixel(1, 0)), out);
+        QCOMPARE(grey(s).apply(in), f.pixel(1, 0)); // the general path agrees with the grey one
+    }
+
+    void regionAndStack()
+    {
+        const QImage cut = Bitmap::region(quadrants(40, 20), QRect(30, 15, 20, 10));
+        QCOMPARE(cut.size(), QSize(20, 10));
+        QCOMPARE(cut.pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(cut.pixelColor(15, 8), QColor(Qt::white)); // outside the picture
+        // 800 x 300 and 400 x 100 stitch into 800 x 500, the second enlarged to 800 x 200.
+        const QImage a = quadrants(800, 300), b = quadrants(400, 100);
+        const QImage s = Bitmap::stacked({a, b}, 800);
+        QCOMPARE(s.size(), QSize(800, 500));
+        QCOMPARE(s.pixelColor(10, 310), QColor(Qt::red));
+        QCOMPARE(s.pixelColor(790, 490), QColor(Qt::blue));
+        // Past the limit, the stitch is made smaller before it is drawn.
+        const QSize big = Bitmap::stackedSize({QSize(8000, 3000), QSize(8000, 3000)}, 8000);
+        QCOMPARE(big, QSize(8000, 6000));
+        QVERIFY(!Picture::withinLimit(big));
+        QVERIFY(Picture::withinLimit(Picture::fitToLimit(big)));
+    }
+
+    void pictureClipFiltersWhatItShows()
+    {
+        const QImage src = quadrants(400, 200);
+        PictureClip clip(src);
+        clip.setColorMatrix(grey(0));
+        QCOMPARE(clip.picture(), src); // the pixels stay as they are
+        clip.setRotation(90);
+        const QImage shown = clip.renderAtOwnResolution();
+        QCOMPARE(shown.size(), QSize(200, 400));
+        const QColor c = shown.pixelColor(1, 1); // white turned into the top-left corner, filtered
+        QCOMPARE(c.red(), 230);
+        QCOMPARE(c.red(), c.blue());
+        clip.setColorMatrix(std::nullopt);
+        QCOMPARE(clip.renderAtOwnResolution().pixelColor(1, 1), QColor(Qt::white));
+        // Drawn small, it draws from a small copy.
+        clip.prepareShownCopy(QSize(100, 50));
+        QCOMPARE(clip.shownCopySize(), QSize(100, 50));
+    }
+
+    void saveNowServesUntilWritten()
+    {
+        const QImage a = quadrants(64, 48), b = quadrants(32, 24);
+        QList<QString> order;
+        Basic_SavePicture::FunSaveNow(a, QStringLiteral("Picture/Pat0.jpg"), [&](bool ok) { order << QStringLiteral("a%1").arg(ok); });
+        Basic_SavePicture::FunSaveNow(b, QStringLiteral("Picture/Pat1.jpg"), [&](bool ok) { order << QStringLiteral("b%1").arg(ok); });
+        Basic_SavePicture::FunSaveNow(b, QStringLiteral("Picture/Pat2.jpg"), [&](bool ok) { order << QStringLiteral("c%1").arg(ok); });
+        // Present and served from memory before any file exists.
+        QVERIFY(Basic_Local::FunJuge(QStringLiteral("Picture/Pat0.jpg")));
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
+        QCOMPARE(Basic_SavePicture::FunWaitingPicture(QStringLiteral("Picture/Pat1.jpg")), b);
+        Basic_Local::FunDeleteFile(QStringLiteral("Picture/Pat2.jpg")); // deleted before its turn
+        QTRY_COMPARE(order, (QList<QString>{"a1", "b1", "c0"}));
+        QCOMPARE(Basic_SavePicture::FunSavingNow(), 0);
+        QCOMPARE(Picture::decode(TestEnv::readFile(QStringLiteral("Picture/Pat0.jpg"))).size(), QSize(64, 48));
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat2.jpg")));
+        // A path the guard refuses is never written.
+        bool refused = true;
+        Basic_SavePicture::FunSaveNow(a, QStringLiteral("../out.jpg"), [&](bool ok) { refused = !ok; });
+        QTRY_VERIFY(refused);
+    }
+
+    void sourceScreens_data()
+    {
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<bool>("hasCamera");
+        QTest::addColumn<bool>("hasLibrary");
+        QTest::addColumn<int>("screen");
+        QTest::newRow("camera") << true << true << false << int(Screen::Camera);
+        QTest::newRow("no camera: dialog") << true << false << true << int(Screen::FileDialog);
+        QTest::newRow("library") << false << true << true << int(Screen::Library);
+        QTest::newRow("no library: dialog") << false << true << false << int(Screen::FileDialog);
+    }
+    void sourceScreens()
+    {
+        QFETCH(bool, camera);
+        QFETCH(bool, hasCamera);
+        QFETCH(bool, hasLibrary);
+        QFETCH(int, screen);
+        GuiTest::startStage(QSize(720, 1280));
+        source->boo_Camera = hasCamera;
+        source->boo_Library = hasLibrary;
+        const QImage photo = quadrants(1200, 900);
+        getPicture(camera);
+        QCOMPARE(source->arr_Opened, QList<Screen>{Screen(screen)});
+        QCOMPARE(source->arr_Filters.value(0), QStringLiteral("Images(*.jpg;*.jpeg;*.png;*.gif)"));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        source->answer(screen == int(Screen::Camera) ? TestPictureSource::image(photo)
+                                                     : TestPictureSource::bytes(png(photo)));
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载图片..."));
+        QTRY_COMPARE(pictures.size(), 1);
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(pictures.at(0).size(), QSize(1200, 900)); // full size, nothing cut or scaled
+        QCOMPARE(pictures.at(0).pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(giveUps, 0);
+    }
+
+    void cancelGivesUp()
+    {
+        GuiTest::startStage(QSize(720, 1280));
+        source->arr_Queued = {TestPictureSource::cancel()};
+        getPicture(true);
+        QTRY_COMPARE(giveUps, 1);
+        QVERIFY(pictures.isEmpty());
+        QVERIFY(!Basic_Loading::FunIsShown());
+    }
+
+    void onlyTheLatestCallerHears()
+    {
+        GuiTest::startStage(QSize(720, 1280));
+        source->boo_Library = true;
+        int first = 0, second = 0;
+        Ass_Gallery::FunGetPicture([&](const QImage &) { ++first; }, [&] { ++first; });
+        Ass_Gallery::FunGetPicture([&](const QImage &) { ++second; }, [] {});
+        source->answer(TestPictureSource::image(quadrants(10, 10)));
+        QTRY_COMPARE(second, 1);
+        QTest::qWait(20); // the first open was ended; its cancel reaches nobody
+        QCOMPARE(first, 0);
+    }
+
+    void unreadablePictureGivesUpWithAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a picture") << QByteArray("no picture here");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("cut short") << png(quadrants(50, 50)).left(60);
+    }
+    void unreadablePictureGivesUpWithAMessage()
+    {
+        QFETCH(QByteArray, bytes);
+        GuiTest::startStage(QSize(720, 1280));
+        source->boo_Camera = false;
+        source->arr_Queued = {TestPictureSource::bytes(bytes)};
+        getPicture(true);
+        QTRY_COMPARE(giveUps, 1);
+        QVERIFY(!Basic_Loading::FunIsShown()); // "加载图片..." never stays up
+        QVERIFY(pictures.isEmpty());
+        QVERIFY(GuiTest::texts().contains(Ass_PictureSource::str_Unreadable));
+        GuiTest::back(); // the message closes with the back key
+        QVERIFY(!GuiTest::texts().contains(Ass_PictureSource::str_Unreadable));
+    }
+
+    void libraryErrorCallsNeither()
+    {
+        GuiTest::startStage(QSize(720, 1280));
+        source->boo_Library = true;
+        source->arr_Queued = {TestPictureSource::fail()};
+        getPicture(false);
+        QTest::qWait(20);
+        QCOMPARE(giveUps, 0);
+        QVERIFY(pictures.isEmpty());
+        QVERIFY(!Basic_Loading::FunIsShown());
+    }
+};
+
+QTEST_MAIN(TestPictureSources)
+#include "tst_picturesource.moc"
