@@ -14,8 +14,7 @@ QString Net_UpDataPicture::FunUploadAddress()
 
 bool Net_UpDataPicture::FunIsPicturePath(const QString &path)
 {
-    return Basic_Local::FunSafePath(path) && path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) &&
-           path.size() > 4 && !path.endsWith(QLatin1String("/.jpg"));
+    return Basic_Local::FunMediaPath(path) && !path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
 }
 
 Net_UpDataPicture::Net_UpDataPicture(const QString &picturePath)

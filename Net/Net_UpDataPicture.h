@@ -5,8 +5,8 @@
 // nothing follows from it; a refused upload, an unreadable reply or a connection error end
 // it without effect.
 //
-// Only a picture file of the pupil's own storage is read: a path the file guard refuses, or
-// one that names no ".jpg" picture, sends nothing. Create it once the new picture is on disk
+// Only a picture file of the pupil's own storage is read: a path that the media check
+// (Basic_Local::FunMediaPath) refuses, or that names a sound, sends nothing. Create it once the new picture is on disk
 // (the done callback of Basic_SavePicture::FunSaveNow): a picture still being written is not sent.
 #include <QByteArray>
 #include <QString>
