@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class PictureClip;
 class QCamera;
 class QImageCapture;
 class QMediaCaptureSession;

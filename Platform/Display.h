@@ -7,6 +7,7 @@ namespace Platform {
 class Clip;
 class ClipLibrary;
 class InputField;
+class PictureClip;
 class Stage;
 class Stroke;
 class TextField;
@@ -18,6 +19,7 @@ enum class Pointer;
 using Platform::Clip;
 using Platform::ClipLibrary;
 using Platform::InputField;
+using Platform::PictureClip;
 using Platform::Pointer;
 using Platform::PointerEvent;
 using Platform::Stage;

@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <functional>
 
-class Clip;
+#include "Platform/Display.h"
 
 namespace Platform {
 

@@ -4,6 +4,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
 
+namespace Platform {
+
 PictureClip::PictureClip(const QImage &picture, QGraphicsItem *parent) : Clip(parent)
 {
     setFlag(QGraphicsItem::ItemHasNoContents, false);
@@ -70,3 +72,5 @@ void PictureClip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, image_Shown);
 }
+
+} // namespace Platform

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Platform {
+
 class PictureClip : public Clip {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     QImage image_Shown;  // image_Scaled through the filter
     std::optional<Platform::ColorMatrix> matrix_Filter;
 };
+
+} // namespace Platform
