@@ -37,8 +37,6 @@ bool webOrigin(const QString &s)
 
 int main(int argc, char **argv)
 {
-    // The web view shares its drawing context with the app; this must precede the app object.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cuotiben"));
     QCoreApplication::setOrganizationName(QStringLiteral("cuotiben"));
@@ -83,8 +81,10 @@ int main(int argc, char **argv)
     Platform::Storage::setRoots(storageDir, parser.isSet(install) ? parser.value(install) : defaultInstallDir());
     Platform::Fonts::registerAppFont();
 
-    std::unique_ptr<App_Morvel> entry;
-    // The stored password and openid come out of the protected store before anything reads them.
-    Platform::SecretStore::load({Local_UserMessage::FunPasswordKey(), Local_UserMessage::FunOpenIdKey()}, [&entry]() { entry = std::make_unique<App_Morvel>(); });
+    // The protected store answers in its own time; the window does not wait for it. What
+    // needs the stored password (the background sign-in) waits until it is in.
+    Platform::SecretStore::load({Local_UserMessage::FunPasswordKey(), Local_UserMessage::FunOpenIdKey()},
+                                [] { Local_UserMessage::FunTakeSecrets(); });
+    const auto entry = std::make_unique<App_Morvel>();
     return app.exec();
 }

@@ -32,6 +32,7 @@ void Local_UserMessage::FunGet()
     Var_Basic::User_Local_GraceSemester = Basic_Xml::FunInt(root, QStringLiteral("gracesemester"));
     // A file written by an earlier version may still hold the password or the openid in the
     // clear; the next save moves them into the protected store.
+    boo_SecretsWaiting = Platform::SecretStore::loading();
     const QString stored = Platform::SecretStore::value(FunPasswordKey());
     Var_Basic::User_Local_Password = stored.isEmpty() ? Basic_Xml::FunText(root, QStringLiteral("password")) : stored;
     const QString openId = Platform::SecretStore::value(FunOpenIdKey());
@@ -46,8 +47,12 @@ void Local_UserMessage::FunGet()
 
 void Local_UserMessage::FunSave()
 {
-    Platform::SecretStore::setValue(FunPasswordKey(), Var_Basic::User_Local_Password);
-    Platform::SecretStore::setValue(FunOpenIdKey(), Var_Basic::User_Local_OpenId);
+    // Written once the store has answered, so the read of the old values cannot undo them.
+    boo_SecretsWaiting = false;
+    Platform::SecretStore::whenLoaded([password = Var_Basic::User_Local_Password, openId = Var_Basic::User_Local_OpenId] {
+        Platform::SecretStore::setValue(FunPasswordKey(), password);
+        Platform::SecretStore::setValue(FunOpenIdKey(), openId);
+    });
     Basic_XmlText x;
     x.Begin(QStringLiteral("root"))
         .Add(QStringLiteral("id"), Var_Basic::User_Local_Id)
@@ -79,4 +84,20 @@ void Local_UserMessage::FunSaveSignIn(int loginType)
     Var_Basic::User_Local_LoginType = loginType;
     Var_Basic::User_Local_LoginHasFirst = Var_Basic::User_LoginHasFirst;
     FunSave();
+}
+
+void Local_UserMessage::FunTakeSecrets()
+{
+    if (!boo_SecretsWaiting)
+        return;
+    boo_SecretsWaiting = false;
+    const QString password = Platform::SecretStore::value(FunPasswordKey());
+    if (!password.isEmpty()) {
+        if (Var_Basic::User_Password == Var_Basic::User_Local_Password)
+            Var_Basic::User_Password = password;
+        Var_Basic::User_Local_Password = password;
+    }
+    const QString openId = Platform::SecretStore::value(FunOpenIdKey());
+    if (!openId.isEmpty())
+        Var_Basic::User_Local_OpenId = openId;
 }

@@ -18,4 +18,12 @@ public:
     // credential of this kind is kept: a QQ / Weibo sign-in keeps no account password, an
     // account sign-in no openid.
     static void FunSaveSignIn(int loginType);
+
+    // The start does not wait for the protected store: FunGet takes what the store has
+    // then, and this takes the stored credentials once the store has answered, unless the
+    // stored user has been saved again meanwhile (a newer sign-in wins).
+    static void FunTakeSecrets();
+
+private:
+    static inline bool boo_SecretsWaiting = false;
 };

@@ -13,6 +13,7 @@
 #include "Net/Login/Net_L_GetInformation.h"
 #include "Net/Login/Net_L_Login.h"
 #include "Platform/Clock.h"
+#include "Platform/SecretStore.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
@@ -50,7 +51,12 @@ std::shared_ptr<Net_Main> Net_Main::FunStart()
     Var_Main::Main_ShowSubject = 0;
     if (Var_Basic::Login_StartShowType == 1) {
         g_autoRunning = true;
-        self->FunGetLogin();
+        // The background sign-in needs the stored password, which may still be on its way
+        // from the protected store.
+        Platform::SecretStore::whenLoaded([self] {
+            if (!self->FunStale())
+                self->FunGetLogin();
+        });
     } else {
         self->FunGetDetail();
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -14,6 +15,20 @@ bool g_available = true;
 bool g_memoryOnly = false;
 int g_pending = 0;
 QList<std::function<void()>> g_idleWaiters;
+int g_loading = 0;
+QSet<QString> g_setMeanwhile;
+QList<std::function<void()>> g_loadWaiters;
+
+void loadEnded()
+{
+    if (--g_loading > 0)
+        return;
+    g_loading = 0;
+    g_setMeanwhile.clear();
+    const auto waiters = std::exchange(g_loadWaiters, {});
+    for (const auto &w : waiters)
+        w();
+}
 
 void finishOne()
 {
@@ -38,6 +53,7 @@ void SecretStore::load(const QStringList &keys, std::function<void()> done)
         QTimer::singleShot(0, QCoreApplication::instance(), [done]() { if (done) done(); });
         return;
     }
+    ++g_loading;
     auto remaining = std::make_shared<int>(static_cast<int>(keys.size()));
     for (const QString &key : keys) {
         auto *job = new QKeychain::ReadPasswordJob(kService);
@@ -45,12 +61,15 @@ void SecretStore::load(const QStringList &keys, std::function<void()> done)
         job->setKey(key);
         QObject::connect(job, &QKeychain::Job::finished, [key, remaining, done](QKeychain::Job *j) {
             auto *rj = static_cast<QKeychain::ReadPasswordJob *>(j);
-            if (rj->error() == QKeychain::NoError)
+            if (rj->error() == QKeychain::NoError && !g_setMeanwhile.contains(key))
                 g_values.insert(key, rj->textData());
             else if (rj->error() != QKeychain::EntryNotFound && unusable(rj->error()))
                 g_available = false;
-            if (--*remaining == 0 && done)
-                done();
+            if (--*remaining == 0) {
+                if (done)
+                    done();
+                loadEnded();
+            }
         });
         job->start();
     }
@@ -58,8 +77,22 @@ void SecretStore::load(const QStringList &keys, std::function<void()> done)
 
 QString SecretStore::value(const QString &key) { return g_values.value(key); }
 
+bool SecretStore::loading() { return g_loading > 0; }
+
+void SecretStore::whenLoaded(std::function<void()> done)
+{
+    if (g_loading == 0) {
+        if (done)
+            done();
+        return;
+    }
+    g_loadWaiters.append(std::move(done));
+}
+
 void SecretStore::setValue(const QString &key, const QString &value)
 {
+    if (g_loading > 0)
+        g_setMeanwhile.insert(key);
     if (value.isEmpty())
         g_values.remove(key);
     else

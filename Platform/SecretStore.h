@@ -11,8 +11,12 @@ namespace Platform {
 
 class SecretStore {
 public:
-    // Reads the given entries, then calls done on the app thread.
+    // Reads the given entries, then calls done on the app thread. The app goes on meanwhile:
+    // a value set before the store answers wins over the stored one.
     static void load(const QStringList &keys, std::function<void()> done);
+    // Runs done once the entries asked for by load are in (at once when none are awaited).
+    static void whenLoaded(std::function<void()> done);
+    static bool loading();
     static QString value(const QString &key);
     // An empty value removes the entry.
     static void setValue(const QString &key, const QString &value);

@@ -2,13 +2,21 @@
 
 #include "Platform/Config.h"
 #include "Platform/Stage.h"
+#include "Platform/WebEngineModule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGraphicsView>
+#include <QLibrary>
+#include <QOpenGLContext>
 #include <QUrl>
-#include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+
+// Qt keeps the drawing context that web views share with the app here; the app creates it
+// only once a web view is about to open (see WebEngineModule.h).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace Platform {
 
@@ -20,21 +28,28 @@ int portOf(const QUrl &u)
     return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
 }
 
-// A page that follows links and redirects only on the web server, opens no windows and
-// never downloads.
-class Page : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
-    {
-        if (!isMainFrame)
-            return url.scheme() == QLatin1String("about") || WebView::onWebServer(url.toString());
-        return WebView::onWebServer(url.toString());
-    }
-    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
-};
+// Loads the web view module once; null when it cannot be found or loaded.
+WebEngineCreate engine()
+{
+    static WebEngineCreate create = [] () -> WebEngineCreate {
+        if (!qt_gl_global_share_context()) {
+            auto *shared = new QOpenGLContext(QCoreApplication::instance());
+            shared->create(); // a platform without OpenGL keeps an invalid one, as Qt itself does
+            qt_gl_set_global_share_context(shared);
+        }
+        const QString name = QStringLiteral("cuotiben_webengine");
+        for (const QString &dir : {QCoreApplication::applicationDirPath(),
+                                   QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
+                                   QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
+            QLibrary lib(QDir(dir).filePath(name));
+            if (auto f = reinterpret_cast<WebEngineCreate>(lib.resolve(kWebEngineCreate)))
+                return f;
+        }
+        qWarning("cuotiben: the web view module %s cannot be loaded", qPrintable(name));
+        return nullptr;
+    }();
+    return create;
+}
 } // namespace
 
 bool WebView::onWebServer(const QString &address)
@@ -67,38 +82,38 @@ void WebView::show(const QRect &devicePixels)
 {
     if (boo_Closed)
         return;
-    if (!view_Web) {
+    if (!page_Web) {
+        const WebEngineCreate create = engine();
         Stage *stage = Stage::instance();
         QWidget *host = stage && stage->view() ? stage->view()->viewport() : nullptr;
-        view_Web = new QWebEngineView(host);
-        auto *page = new Page(view_Web);
-        view_Web->setPage(page);
-        view_Web->setContextMenuPolicy(Qt::NoContextMenu);
-        connect(page->profile(), &QWebEngineProfile::downloadRequested, view_Web,
-                [](QWebEngineDownloadRequest *d) { d->cancel(); });
-        connect(view_Web, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
-            if (boo_Closed)
+        if (!create || !host)
+            return;
+        QPointer<WebView> self(this);
+        WebEngineHooks hooks;
+        hooks.allowed = [](const QUrl &url, bool) { return onWebServer(url.toString()); };
+        hooks.moved = [self](const QUrl &url) {
+            if (!self || self->boo_Closed)
                 return;
-            str_Location = url.toString(QUrl::FullyEncoded);
-            if (fun_Location)
-                fun_Location(str_Location);
-        });
+            self->str_Location = url.toString(QUrl::FullyEncoded);
+            if (self->fun_Location)
+                self->fun_Location(self->str_Location);
+        };
+        page_Web.reset(create(host, hooks));
         g_shown.append(this);
     }
-    view_Web->setGeometry(devicePixels);
-    view_Web->show();
-    view_Web->raise();
+    page_Web->setGeometry(devicePixels);
+    page_Web->show();
 }
 
-QRect WebView::geometry() const { return view_Web ? view_Web->geometry() : QRect(); }
+QRect WebView::geometry() const { return page_Web ? page_Web->geometry() : QRect(); }
 
-bool WebView::isShown() const { return view_Web && !boo_Closed && view_Web->isVisible(); }
+bool WebView::isShown() const { return page_Web && !boo_Closed && page_Web->isVisible(); }
 
 bool WebView::load(const QString &address)
 {
-    if (boo_Closed || !view_Web || !onWebServer(address))
+    if (boo_Closed || !page_Web || !onWebServer(address))
         return false;
-    view_Web->load(QUrl(address));
+    page_Web->load(QUrl(address));
     return true;
 }
 
@@ -109,13 +124,9 @@ void WebView::close()
     boo_Closed = true;
     fun_Location = nullptr;
     g_shown.removeAll(this);
-    if (view_Web) {
-        view_Web->hide();
-        view_Web->page()->disconnect(this);
-        view_Web->disconnect(this);
-        view_Web->stop();
-        view_Web->deleteLater();
-        view_Web = nullptr;
+    if (page_Web) {
+        page_Web->close();
+        page_Web.reset();
     }
 }
 

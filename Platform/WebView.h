@@ -9,9 +9,11 @@
 #include <QString>
 #include <functional>
 
-class QWebEngineView;
+#include <memory>
 
 namespace Platform {
+
+class WebEnginePage;
 
 class WebView : public QObject {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
     static QList<WebView *> shownViews();
 
 private:
-    QPointer<QWebEngineView> view_Web;
+    std::unique_ptr<WebEnginePage> page_Web;
     QString str_Location;
     bool boo_Closed = false;
 };
