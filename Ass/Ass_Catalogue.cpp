@@ -6,6 +6,8 @@
 #include "Data/Data_Unit.h"
 #include "Var/Var_Main.h"
 
+#include <QSet>
+
 void Ass_Catalogue::FunAssHeader(const QDomElement &reply)
 {
     const QString today = Basic_Xml::FunText(reply, QStringLiteral("nowdt"));
@@ -28,12 +30,12 @@ Data_Unit Ass_Catalogue::FunAssUnits(const QDomElement &parent)
 void Ass_Catalogue::FunAssBody(const QDomElement &reply)
 {
     QList<QString> versionId, versionName;
-    for (const QDomElement &b : Basic_Xml::FunChildren(reply, QStringLiteral("bbi"))) {
+    for (const QDomElement &b : Basic_Xml::FunChildren(reply, QStringLiteral("bbi"), int_Max_Editions)) {
         versionId.append(Basic_Xml::FunText(b, QStringLiteral("id")));
         versionName.append(Basic_Xml::FunText(b, QStringLiteral("bb")));
     }
     QList<QString> subjectId, subjectName, subjectVersion, subjectAll, subjectCovers;
-    for (const QDomElement &p : Basic_Xml::FunChildren(reply, QStringLiteral("pcs"))) {
+    for (const QDomElement &p : Basic_Xml::FunChildren(reply, QStringLiteral("pcs"), int_Max_Subjects)) {
         subjectId.append(Basic_Xml::FunText(p, QStringLiteral("csid")));
         subjectName.append(Basic_Xml::FunText(p, QStringLiteral("csname")));
         subjectVersion.append(Basic_Xml::FunText(p, QStringLiteral("bb")));
@@ -42,7 +44,7 @@ void Ass_Catalogue::FunAssBody(const QDomElement &reply)
     }
     QList<QString> bookSubject, bookVersion;
     QList<Data_Unit> bookUnits;
-    for (const QDomElement &g : Basic_Xml::FunChildren(reply, QStringLiteral("group"))) {
+    for (const QDomElement &g : Basic_Xml::FunChildren(reply, QStringLiteral("group"), int_Max_Books)) {
         bookSubject.append(Basic_Xml::FunText(g, QStringLiteral("course")));
         bookVersion.append(Basic_Xml::FunText(g, QStringLiteral("bb")));
         bookUnits.append(FunAssUnits(g));
@@ -65,13 +67,15 @@ void Ass_Catalogue::FunAssBody(const QDomElement &reply)
 
 void Ass_Catalogue::FunLoaderBookLogoPicture()
 {
+    QSet<QString> asked; // a cover named twice is fetched once
     for (int i = 0; i < Var_Main::Subject_Num && i < Var_Main::Subject_AllVersion_PictureAddress.size(); ++i) {
         for (const QString &entry : Var_Main::Subject_AllVersion_PictureAddress.at(i).split(QLatin1Char(','))) {
             if (entry.isEmpty())
                 continue;
             for (const QString &path : entry.split(QLatin1Char('|'))) {
-                if (path.isEmpty() || Basic_Local::FunJuge(path))
+                if (path.isEmpty() || asked.contains(path) || Basic_Local::FunJuge(path))
                     continue;
+                asked.insert(path);
                 Basic_Loader::FunLoaderPicture(Var_Main::Address_LogoPicture, path, [](const QImage &) {}, [] {});
             }
         }

@@ -16,4 +16,9 @@ public:
     static Data_Unit FunAssUnits(const QDomElement &parent);
     // Downloads every cover of the subjects' cover lists that is not stored yet.
     static void FunLoaderBookLogoPicture();
+
+    // A reply beyond these is unreadable (a real catalogue holds a few dozen of each).
+    static constexpr int int_Max_Editions = 2000;
+    static constexpr int int_Max_Subjects = 100;
+    static constexpr int int_Max_Books = 1000;
 };

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QUrl>
+#include <deque>
 
 namespace {
 bool webAddress(const QUrl &u)
@@ -22,7 +23,36 @@ void later(std::function<void()> f)
 {
     QTimer::singleShot(0, QCoreApplication::instance(), [f = std::move(f)] { if (f) f(); });
 }
+
+struct Download {
+    QUrl url;
+    Platform::HttpCallback done;
+};
+std::deque<Download> g_waiting;
+int g_running = 0;
+
+void startDownloads()
+{
+    while (g_running < Basic_Loader::int_Max_Downloads && !g_waiting.empty()) {
+        Download d = std::move(g_waiting.front());
+        g_waiting.pop_front();
+        ++g_running;
+        Platform::HttpClient::get(d.url, [done = std::move(d.done)](const Platform::HttpReply &r) {
+            --g_running;
+            startDownloads();
+            done(r);
+        });
+    }
+}
+
+void download(const QUrl &url, Platform::HttpCallback done)
+{
+    g_waiting.push_back(Download{url, std::move(done)});
+    startDownloads();
+}
 } // namespace
+
+int Basic_Loader::FunWaitingDownloads() { return static_cast<int>(g_waiting.size()); }
 
 QString Basic_Loader::FunJoin(const QString &base, const QString &path)
 {
@@ -49,7 +79,7 @@ void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, st
         later(std::move(fail));
         return;
     }
-    Platform::HttpClient::get(QUrl(address), [path, ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
+    download(QUrl(address), [path, ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
         const QImage pic = r.ok ? Platform::Picture::decode(r.body) : QImage();
         if (pic.isNull()) {
             if (fail)

@@ -16,4 +16,8 @@ public:
 
     // base + path, as long as the result is an http or https address whose host is the base's.
     static QString FunJoin(const QString &base, const QString &path);
+
+    // Picture downloads run this many at a time; the others wait their turn in call order.
+    static inline int int_Max_Downloads = 4;
+    static int FunWaitingDownloads();
 };

@@ -27,7 +27,8 @@ QDomElement Basic_Net::FunReadReply(const QByteArray &body)
 int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
 {
     const QDomElement s = Basic_Xml::FunChild(reply, QStringLiteral("success"));
-    *present = !s.isNull() && !Basic_Xml::FunText(s).isEmpty();
+    // An empty element is there, and reads as 0 like every empty number.
+    *present = !s.isNull();
     return Basic_Xml::FunInt(reply, QStringLiteral("success"));
 }
 
@@ -58,7 +59,7 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
     const Ptr keep = shared_from_this();
     if (!reply.ok) {
         try {
-            FunFail(3);
+            FunFail(reply.tooLarge ? 2 : 3); // a body beyond the bound is unreadable
         } catch (...) {
         }
     } else {

@@ -3,6 +3,8 @@
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Value.h"
 
+#include <QXmlStreamReader>
+
 namespace {
 QString trimXmlSpace(const QString &s)
 {
@@ -16,6 +18,35 @@ QString trimXmlSpace(const QString &s)
         --e;
     return s.mid(b, e - b);
 }
+
+// One linear pass before the tree is built, whose cost grows much faster with depth.
+void checkShape(const QString &text)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    int elements = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            throw Basic_Error(QStringLiteral("XML with a document type declaration"));
+        case QXmlStreamReader::EntityReference:
+            throw Basic_Error(QStringLiteral("XML with an entity reference"));
+        case QXmlStreamReader::StartElement:
+            if (++depth > Basic_Xml::int_Max_Depth)
+                throw Basic_Error(QStringLiteral("XML nested too deep"));
+            if (++elements > Basic_Xml::int_Max_Elements)
+                throw Basic_Error(QStringLiteral("XML with too many elements"));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw Basic_Error(QStringLiteral("XML not well-formed: ") + reader.errorString());
+}
 } // namespace
 
 QDomElement Basic_Xml::FunParse(const QString &text, bool emptyIsError)
@@ -25,6 +56,7 @@ QDomElement Basic_Xml::FunParse(const QString &text, bool emptyIsError)
             throw Basic_Error(QStringLiteral("empty XML text"));
         return QDomElement();
     }
+    checkShape(text);
     QDomDocument doc;
     QString message;
     if (!doc.setContent(text, false, &message))
@@ -49,6 +81,14 @@ QList<QDomElement> Basic_Xml::FunChildren(const QDomElement &parent, const QStri
         return out;
     for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
         out.append(e);
+    return out;
+}
+
+QList<QDomElement> Basic_Xml::FunChildren(const QDomElement &parent, const QString &name, int max)
+{
+    QList<QDomElement> out = FunChildren(parent, name);
+    if (out.size() > max)
+        throw Basic_Error(QStringLiteral("too many ") + name);
     return out;
 }
 

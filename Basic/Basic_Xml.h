@@ -9,10 +9,18 @@
 class Basic_Xml {
 public:
     // Parses a text into its root element. An empty text gives a null root (every element
-    // then reads as missing) unless the caller needs a real element.
+    // then reads as missing) unless the caller needs a real element. What no text of ours
+    // holds raises Basic_Error before the tree is built: a document type declaration (so no
+    // entity is expanded and nothing outside is read), nesting deeper than int_Max_Depth or
+    // more than int_Max_Elements elements.
     static QDomElement FunParse(const QString &text, bool emptyIsError);
+    static constexpr int int_Max_Depth = 32;
+    static constexpr int int_Max_Elements = 400000;
     static QDomElement FunChild(const QDomElement &parent, const QString &name);
     static QList<QDomElement> FunChildren(const QDomElement &parent, const QString &name);
+    // The same for a list of a reply, which raises Basic_Error when it holds more than max
+    // entries: a list beyond its bound makes the reply unreadable.
+    static QList<QDomElement> FunChildren(const QDomElement &parent, const QString &name, int max);
     static bool FunHas(const QDomElement &parent, const QString &name);
     static QString FunText(const QDomElement &element);
     static QString FunText(const QDomElement &parent, const QString &name);

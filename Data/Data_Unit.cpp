@@ -5,15 +5,15 @@
 Data_Unit Data_Unit::FunRead(const QDomElement &parent, const QString &unitElement)
 {
     Data_Unit u;
-    for (const QDomElement &dy : Basic_Xml::FunChildren(parent, unitElement)) {
+    for (const QDomElement &dy : Basic_Xml::FunChildren(parent, unitElement, int_Max_Units)) {
         QList<QString> gid, gname;
         QList<int> subNum;
         QList<QList<QString>> subId, subName;
-        for (const QDomElement &g : Basic_Xml::FunChildren(dy, QStringLiteral("reason"))) {
+        for (const QDomElement &g : Basic_Xml::FunChildren(dy, QStringLiteral("reason"), int_Max_Reasons)) {
             gid.append(Basic_Xml::FunText(g, QStringLiteral("prtid")));
             gname.append(Basic_Xml::FunText(g, QStringLiteral("prtname")));
             QList<QString> rid, rname;
-            for (const QDomElement &r : Basic_Xml::FunChildren(g, QStringLiteral("rsn"))) {
+            for (const QDomElement &r : Basic_Xml::FunChildren(g, QStringLiteral("rsn"), int_Max_Reasons)) {
                 rid.append(Basic_Xml::FunText(r, QStringLiteral("rsnid")));
                 rname.append(Basic_Xml::FunText(r, QStringLiteral("rsnname")));
             }

@@ -23,7 +23,10 @@ public:
 
     // Builds the units from their XML form: one unitElement (the catalogue's "dy", the
     // file's "unit") per unit with id and name, reason (prtid, prtname), rsn (rsnid, rsnname).
+    // More than the bounds below raises Basic_Error.
     static Data_Unit FunRead(const QDomElement &parent, const QString &unitElement);
+    static constexpr int int_Max_Units = 1000;
+    static constexpr int int_Max_Reasons = 200; // reason groups of a unit, reasons of a group
 
     int Unit_Num;
     QList<QString> Unit_Id;

@@ -53,7 +53,7 @@ void Net_GetFeedback::FunSuccess()
     QList<QString> id, ask, askDate, answer, answerDate;
     QList<int> read;
     int unread = 0;
-    for (const QDomElement &e : Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"))) {
+    for (const QDomElement &e : Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"), 10000)) {
         id.append(Basic_Xml::FunText(e, QStringLiteral("id")));
         ask.append(Basic_Xml::FunText(e, QStringLiteral("ask")));
         askDate.append(Basic_Xml::FunText(e, QStringLiteral("askdt")));

@@ -58,7 +58,7 @@ void Net_ListDownload::FunPageSuccess()
     // A file error while merging or pruning reaches the request layer, which reports it as
     // this page's failure.
     xml_Return = net->xml_Return;
-    FunAssPage(Basic_Xml::FunChildren(xml_Return, QStringLiteral("item")));
+    FunAssPage(Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"), int_Max_PageItems));
     if (Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1) {
         ++int_Now_Page;
         FunGetPage();

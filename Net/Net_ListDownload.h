@@ -23,6 +23,9 @@ public:
     QList<Data_Exam> arr_NetExam_Data;
     int int_NetExam_Num = 0;
 
+    // A page beyond this is unreadable (a real page holds at most a few thousand problems).
+    static constexpr int int_Max_PageItems = 10000;
+
     // The queue retry: ends a full sync, cuts the problem upload queue down to the problems
     // still in a list, then sends what waits in the two upload queues.
     static void FunUpQueue();

@@ -1,5 +1,7 @@
 #include "Platform/Http.h"
 
+#include "BuildSettings.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,17 +12,50 @@ namespace Platform {
 namespace {
 int g_inFlight = 0;
 QSet<QNetworkReply *> g_replies;
+qint64 g_maxReply = BuildSettings::ReplyMaxBytes;
+qint64 g_maxMedia = BuildSettings::MediaMaxBytes;
 
-void watch(QNetworkReply *reply, HttpCallback done)
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1) &&
+           a.userInfo().isEmpty() && b.userInfo().isEmpty();
+}
+
+QNetworkRequest request(const QUrl &url)
+{
+    QNetworkRequest req(url);
+    // Each redirect is judged in watch(): at most one, to the same scheme, host and port.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    req.setMaximumRedirectsAllowed(1);
+    return req;
+}
+
+void watch(QNetworkReply *reply, qint64 maxBytes, HttpCallback done)
 {
     ++g_inFlight;
     g_replies.insert(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)]() {
+    auto tooLarge = std::make_shared<bool>(false);
+    const QUrl asked = reply->url();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, asked](const QUrl &to) {
+        if (sameOrigin(asked, reply->url().resolved(to)))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, tooLarge](qint64 got, qint64 total) {
+        if (got > maxBytes || total > maxBytes) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done = std::move(done)]() {
         --g_inFlight;
         g_replies.remove(reply);
         HttpReply r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        r.ok = reply->error() == QNetworkReply::NoError;
+        r.tooLarge = *tooLarge;
+        r.ok = reply->error() == QNetworkReply::NoError && !r.tooLarge && r.status >= 200 && r.status < 300;
         if (r.ok)
             r.body = reply->readAll();
         reply->deleteLater();
@@ -29,6 +64,15 @@ void watch(QNetworkReply *reply, HttpCallback done)
     });
 }
 } // namespace
+
+qint64 HttpClient::maxReplyBytes() { return g_maxReply; }
+qint64 HttpClient::maxMediaBytes() { return g_maxMedia; }
+
+void HttpClient::setMaxBytes(qint64 reply, qint64 media)
+{
+    g_maxReply = reply;
+    g_maxMedia = media;
+}
 
 int HttpClient::inFlight() { return g_inFlight; }
 
@@ -49,22 +93,22 @@ QNetworkAccessManager *HttpClient::manager()
 
 void HttpClient::postText(const QUrl &url, const QString &body, HttpCallback done)
 {
-    QNetworkRequest req(url);
+    QNetworkRequest req = request(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    watch(manager()->post(req, body.toUtf8()), std::move(done));
+    watch(manager()->post(req, body.toUtf8()), g_maxReply, std::move(done));
 }
 
 void HttpClient::postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done)
 {
-    QNetworkRequest req(url);
+    QNetworkRequest req = request(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader,
                   contentType.isEmpty() ? QStringLiteral("application/octet-stream") : contentType);
-    watch(manager()->post(req, body), std::move(done));
+    watch(manager()->post(req, body), g_maxReply, std::move(done));
 }
 
 void HttpClient::get(const QUrl &url, HttpCallback done)
 {
-    watch(manager()->get(QNetworkRequest(url)), std::move(done));
+    watch(manager()->get(request(url)), g_maxMedia, std::move(done));
 }
 
 QUrl HttpClient::withQuery(const QString &base, const QueryItems &items)

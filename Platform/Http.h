@@ -1,6 +1,8 @@
 #pragma once
 // HTTP on the one app thread: every call returns at once and its callback runs later
-// from the event loop, exactly once.
+// from the event loop, exactly once. A redirect is followed only once and only to the same
+// scheme, host and port; a reply body beyond the call's size bound is cut off as a failure
+// (text replies of commands and uploads: the reply bound; downloads: the media bound).
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -13,8 +15,9 @@ class QNetworkAccessManager;
 namespace Platform {
 
 struct HttpReply {
-    bool ok = false;        // false on a connection error or an error status
+    bool ok = false;        // false on a connection error, an error status or a refused redirect
     int status = 0;         // HTTP status, 0 when no response came
+    bool tooLarge = false;  // the body passed the size bound (ok is false)
     QByteArray body;
 };
 
@@ -31,6 +34,11 @@ public:
 
     // Joins query items to a URL; every value is percent-encoded (a "+" stays a "+").
     static QUrl withQuery(const QString &base, const QueryItems &items);
+
+    // The size bounds, build settings by default; tests lower them.
+    static qint64 maxReplyBytes();
+    static qint64 maxMediaBytes();
+    static void setMaxBytes(qint64 reply, qint64 media);
 
     static QNetworkAccessManager *manager();
     static int inFlight(); // requests sent and not yet answered

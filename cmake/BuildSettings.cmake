@@ -8,6 +8,8 @@ set(WIRE_REPLY_CUT_OFFSET 11 CACHE STRING "Leading characters before the server'
 set(WIRE_REPLY_CUT_LENGTH 6 CACHE STRING "Length of the server's reply filler")
 set(GUEST_PASSWORD "907384" CACHE STRING "Initial password the request server gives automatically registered accounts")
 set(DEFAULT_SERVER_URL "https://api.cuotiben.example" CACHE STRING "Scheme, host and port of the request server")
+set(REPLY_MAX_BYTES 8388608 CACHE STRING "Largest reply body of a command or upload (a page of 5,000 problems is about 2 MB)")
+set(MEDIA_MAX_BYTES 33554432 CACHE STRING "Largest downloaded picture or sound")
 set(DEFAULT_WEB_URL "https://www.cuotiben.example" CACHE STRING "Scheme, host and port of the web server")
 set(REPLY_TIME_LIMIT_MS 30000 CACHE STRING "How long a command the pupil waits for may go unanswered before it counts as failed")
 set(SYNC_UPLOAD_TIME_LIMIT_MS 30000 CACHE STRING "How long the data sync waits for each upload before it counts as failed")

@@ -7,6 +7,8 @@
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_SavePicture.h"
+#include "BuildSettings.h"
+#include "Platform/Http.h"
 #include "Platform/Picture.h"
 #include "Platform/Storage.h"
 #include "Var/Var_Main.h"
@@ -178,6 +180,74 @@ private slots:
         QCOMPARE(l->oks, 0);
         QCOMPARE(requestsFor(QStringLiteral("/pics/x.jpg")), 1);
         QVERIFY(!Basic_SavePicture::FunJugePicture(QStringLiteral("x.jpg")));
+        QVERIFY(storedFiles().isEmpty());
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("same origin") << "<origin>/pics/real.jpg" << true;
+        QTest::newRow("same origin, relative") << "/pics/real.jpg" << true;
+        QTest::newRow("twice") << "<origin>/pics/again.jpg" << false;
+        QTest::newRow("other host") << "<other>/pics/real.jpg" << false;
+        QTest::newRow("other name of the host") << "<localhost>/pics/real.jpg" << false;
+        QTest::newRow("other scheme") << "<https>/pics/real.jpg" << false;
+        QTest::newRow("user part") << "<user>/pics/real.jpg" << false;
+    }
+    void redirects()
+    {
+        QFETCH(QString, location);
+        QFETCH(bool, loads);
+        StandIn other;
+        QVERIFY(other.start());
+        const QByteArray picture = png(5, 5, Qt::blue);
+        other.serve(QStringLiteral("/pics/real.jpg"), picture, "image/png");
+        server.serve(QStringLiteral("/pics/real.jpg"), picture, "image/png");
+        const QString port = QString::number(server.port());
+        location.replace(QStringLiteral("<origin>"), server.origin())
+            .replace(QStringLiteral("<other>"), other.origin())
+            .replace(QStringLiteral("<localhost>"), QStringLiteral("http://localhost:") + port)
+            .replace(QStringLiteral("<https>"), QStringLiteral("https://127.0.0.1:") + port)
+            .replace(QStringLiteral("<user>"), QStringLiteral("http://me@127.0.0.1:") + port);
+        const auto redirect = [](const QString &to) {
+            return [to](const StandInRequest &) { return StandIn::Raw{"moved", "text/plain", 302, to.toUtf8()}; };
+        };
+        server.serve(QStringLiteral("/pics/r.jpg"), redirect(location));
+        server.serve(QStringLiteral("/pics/again.jpg"), redirect(server.origin() + QStringLiteral("/pics/real.jpg")));
+        const auto l = loadPicture(base(), QStringLiteral("r.jpg"));
+        QTRY_COMPARE(l->oks + l->fails, 1);
+        QCOMPARE(l->oks, loads ? 1 : 0);
+        QCOMPARE(Basic_SavePicture::FunJugePicture(QStringLiteral("r.jpg")), loads);
+        QCOMPARE(other.requests.size(), 0);
+    }
+
+    void downloadsRunAFewAtATime()
+    {
+        int most = 0;
+        const QByteArray picture = png(4, 4, Qt::red);
+        for (int i = 0; i < 12; ++i)
+            server.serve(QStringLiteral("/pics/m%1.jpg").arg(i), [&most, picture](const StandInRequest &) {
+                most = std::max(most, Platform::HttpClient::inFlight());
+                return StandIn::Raw{picture, "image/png", 200};
+            });
+        QList<std::shared_ptr<Load>> loads;
+        for (int i = 0; i < 12; ++i)
+            loads.append(loadPicture(base(), QStringLiteral("m%1.jpg").arg(i)));
+        QCOMPARE(Basic_Loader::FunWaitingDownloads(), 12 - Basic_Loader::int_Max_Downloads);
+        QTRY_VERIFY(std::all_of(loads.begin(), loads.end(), [](const auto &l) { return l->oks == 1; }));
+        QVERIFY(most >= 1);
+        QVERIFY(most <= Basic_Loader::int_Max_Downloads);
+        QCOMPARE(Basic_Loader::FunWaitingDownloads(), 0);
+    }
+
+    void pictureBeyondTheBoundFails()
+    {
+        Platform::HttpClient::setMaxBytes(Platform::HttpClient::maxReplyBytes(), 2000);
+        server.serve(QStringLiteral("/pics/big.jpg"), QByteArray(5000, 'x'), "image/png");
+        const auto l = loadPicture(base(), QStringLiteral("big.jpg"));
+        QTRY_COMPARE(l->fails, 1);
+        Platform::HttpClient::setMaxBytes(Platform::HttpClient::maxReplyBytes(), BuildSettings::MediaMaxBytes);
         QVERIFY(storedFiles().isEmpty());
     }
 

@@ -4,7 +4,9 @@
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Net.h"
 #include "Basic/Basic_Xml.h"
+#include "BuildSettings.h"
 #include "Platform/Config.h"
+#include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 
 #include <QtTest>
@@ -70,7 +72,32 @@ private slots:
         QTest::newRow("success 2") << standInReply(kCmd, QString(), 2) << 0 << 0 << 0 << "untouched" << false;
         QTest::newRow("no success") << QStringLiteral("<user.CT_GHP><msg>x</msg></user.CT_GHP>") << 0 << 0 << 0
                                     << "untouched" << false;
+        QTest::newRow("empty success") << QStringLiteral("<user.CT_GHP><success></success><msg>x</msg></user.CT_GHP>")
+                                       << 0 << 1 << 1 << "x" << false;
+        QTest::newRow("blank success") << QStringLiteral("<user.CT_GHP><success> </success></user.CT_GHP>") << 0 << 1 << 1
+                                       << "" << false;
         QTest::newRow("empty text") << QString() << 0 << 1 << 2 << "untouched" << false;
+        // No document type is read: no outside entity, no expansion.
+        QTest::newRow("outside entity")
+            << QStringLiteral("<!DOCTYPE user.CT_GHP [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                              "<user.CT_GHP><success>0</success><msg>&x;</msg></user.CT_GHP>")
+            << 0 << 1 << 2 << "untouched" << false;
+        QString laughs = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"lol\">");
+        for (int i = 1; i < 10; ++i)
+            laughs += QStringLiteral("<!ENTITY %1 \"%2%2%2%2%2%2%2%2%2%2\">").arg(QChar('a' + i)).arg(QChar('a' + i - 1));
+        laughs += QStringLiteral("]><user.CT_GHP><success>1</success><msg>&j;</msg></user.CT_GHP>");
+        QTest::newRow("entity expansion") << laughs << 0 << 1 << 2 << "untouched" << false;
+        QTest::newRow("nested 80000 deep") << QStringLiteral("<user.CT_GHP><success>1</success>") +
+                                                  QStringLiteral("<a>").repeated(80000) + QStringLiteral("</a>").repeated(80000) +
+                                                  QStringLiteral("</user.CT_GHP>")
+                                           << 0 << 1 << 2 << "untouched" << false;
+        QTest::newRow("nested 30 deep") << QStringLiteral("<user.CT_GHP><success>1</success>") +
+                                               QStringLiteral("<a>").repeated(30) + QStringLiteral("</a>").repeated(30) +
+                                               QStringLiteral("</user.CT_GHP>")
+                                        << 1 << 0 << 0 << "untouched" << false;
+        QTest::newRow("bigger than the bound") << standInReply(kCmd, QStringLiteral("<m>") + QString(70000, QLatin1Char('x')) +
+                                                                         QStringLiteral("</m>"))
+                                               << 0 << 1 << 2 << "untouched" << false;
         QTest::newRow("not XML") << QStringLiteral("<a><b></a>") << 0 << 1 << 2 << "untouched" << false;
     }
     void outcomes()
@@ -82,6 +109,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, overlayRemoved);
         server.reply(kCmd, reply);
+        Platform::HttpClient::setMaxBytes(64 * 1024, Platform::HttpClient::maxMediaBytes());
         Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
         send();
         QTRY_COMPARE(server.requests.size(), 1);
@@ -96,6 +124,7 @@ private slots:
         // The stand-in got exactly the request text.
         QCOMPARE(server.requests.at(0).text, kText);
         QCOMPARE(server.requests.at(0).path, server.requestPath());
+        Platform::HttpClient::setMaxBytes(BuildSettings::ReplyMaxBytes, BuildSettings::MediaMaxBytes);
     }
 
     void replyStaysReadable()
@@ -113,6 +142,11 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("empty body") << QByteArray();
         QTest::newRow("garbage") << QByteArray("<html>502 Bad Gateway</html>");
+        QTest::newRow("cut") << StandIn::FrameReply(standInReply(kCmd)).left(30);
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01\x80 zz \x00\x00", 13);
+        const QString plain = standInReply(kCmd);
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe") +
+                                       QByteArray(reinterpret_cast<const char *>(plain.utf16()), plain.size() * 2);
     }
     void rawBrokenBodiesAreUnreadable()
     {
@@ -122,6 +156,24 @@ private slots:
         QTRY_COMPARE(fail, 1);
         QCOMPARE(ok, 0);
         QCOMPARE(Var_Basic::Net_Failure_Type, 2);
+    }
+
+    void errorStatusIsAConnectionError_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("500") << 500;
+        QTest::newRow("404") << 404;
+        QTest::newRow("302 without a place") << 302;
+    }
+    void errorStatusIsAConnectionError()
+    {
+        // Even with a good reply in the body.
+        QFETCH(int, status);
+        server.replyRaw(kCmd, StandIn::FrameReply(standInReply(kCmd)), status);
+        send();
+        QTRY_COMPARE(fail, 1);
+        QCOMPARE(ok, 0);
+        QCOMPARE(Var_Basic::Net_Failure_Type, 3);
     }
 
     void errorInsideSuccessEndsInFailureOnce()

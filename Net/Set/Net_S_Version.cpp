@@ -47,7 +47,7 @@ void Net_S_Version::FunMerge(const QDomElement &reply)
     while (units.size() < subject.size())
         units.append(Data_Unit());
 
-    for (const QDomElement &g : Basic_Xml::FunChildren(reply, QStringLiteral("group"))) {
+    for (const QDomElement &g : Basic_Xml::FunChildren(reply, QStringLiteral("group"), Ass_Catalogue::int_Max_Books)) {
         const int course = Basic_Xml::FunInt(g, QStringLiteral("course"));
         const int edition = Basic_Xml::FunInt(g, QStringLiteral("bb"));
         const Data_Unit tree = Ass_Catalogue::FunAssUnits(g);

@@ -84,10 +84,10 @@ void StandIn::replySequence(const QString &command, const QStringList &replies)
     sequences.insert(command, replies);
 }
 
-void StandIn::replyRaw(const QString &command, const QByteArray &body)
+void StandIn::replyRaw(const QString &command, const QByteArray &body, int status)
 {
     forget(command);
-    raws.insert(command, body);
+    raws.insert(command, {body, status});
 }
 
 void StandIn::stall(const QString &command) { modes.insert(command, QStringLiteral("stall")); }
@@ -195,7 +195,8 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
             return true;
         }
         if (raws.contains(r.command)) {
-            responder.write(raws.value(r.command), "text/html");
+            const auto raw = raws.value(r.command);
+            responder.write(raw.first, "text/html", static_cast<QHttpServerResponder::StatusCode>(raw.second));
             return true;
         }
         QString text;
@@ -232,7 +233,11 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     }
     if (files.contains(r.path)) {
         const Raw raw = files.value(r.path)(r);
-        responder.write(raw.body, raw.contentType, static_cast<QHttpServerResponder::StatusCode>(raw.status));
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(raw.status);
+        if (raw.location.isEmpty())
+            responder.write(raw.body, raw.contentType, status);
+        else
+            responder.write(raw.body, {{"Content-Type", raw.contentType}, {"Location", raw.location}}, status);
         return true;
     }
     responder.write(QHttpServerResponder::StatusCode::NotFound);

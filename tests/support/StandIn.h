@@ -29,9 +29,14 @@ class StandIn : public QAbstractHttpServer {
 public:
     using Script = std::function<QString(const StandInRequest &)>;
     struct Raw {
+        Raw(QByteArray b = {}, QByteArray type = "application/octet-stream", int s = 200, QByteArray to = {})
+            : body(std::move(b)), contentType(std::move(type)), status(s), location(std::move(to))
+        {
+        }
         QByteArray body;
-        QByteArray contentType = "application/octet-stream";
-        int status = 200;
+        QByteArray contentType;
+        int status;
+        QByteArray location; // a Location header, for redirects
     };
     using RawScript = std::function<Raw(const StandInRequest &)>;
 
@@ -50,8 +55,9 @@ public:
     void reply(const QString &command, const QString &replyText);
     void reply(const QString &command, Script script);
     void replySequence(const QString &command, const QStringList &replies);
-    // Answers this command with a body exactly as given (no framing): broken replies.
-    void replyRaw(const QString &command, const QByteArray &body);
+    // Answers this command with a body exactly as given (no framing) and the given HTTP
+    // status: broken replies.
+    void replyRaw(const QString &command, const QByteArray &body, int status = 200);
     // Never answers this command (the connection stays open until the test ends).
     void stall(const QString &command);
     // Holds replies of this command until release(i) answers the i-th held one (arrival
@@ -92,7 +98,7 @@ private:
     quint16 int_Port = 0;
     QHash<QString, Script> scripts;
     QHash<QString, QStringList> sequences;
-    QHash<QString, QByteArray> raws;
+    QHash<QString, QPair<QByteArray, int>> raws;
     QHash<QString, QString> modes; // "stall", "hold", "drop"
     QHash<QString, Script> uploads;
     QHash<QString, RawScript> files;
