@@ -4,7 +4,6 @@
 #include "Ass/Ass_AppVersion.h"
 #include "Ass/Ass_EquipmentId.h"
 #include "Basic/Basic_Local.h"
-#include "Basic/Basic_Net.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Tips.h"
 #include "Basic/Basic_Xml.h"
@@ -14,6 +13,7 @@
 #include "Local/Local_SetInformation.h"
 #include "Local/Local_UserMessage.h"
 #include "Local/Local_Version.h"
+#include "Net/Net_Command.h"
 #include "Platform/Config.h"
 #include "Platform/Stage.h"
 #include "Show/Show_Login.h"
@@ -93,18 +93,14 @@ void App_Morvel::FunGetAppVersion()
     Local_Files::FunLoad(
         Var_Basic::Local_AppVersion_Address, Local_Version::FunGet, [] { Var_Basic::Version_Tips.clear(); },
         Local_Version::FunSave);
-    auto net = std::make_shared<Basic_Net::Ptr>();
     QPointer<App_Morvel> self(this);
-    *net = Basic_Net::FunSend(
-        QStringLiteral("<user.Vs_GetVs><success>1</success></user.Vs_GetVs>"),
-        [self, net] {
-            const QDomElement reply = (*net)->xml_Return;
-            if (self)
-                self->FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
-                            Basic_Xml::FunText(reply, QStringLiteral("url")));
-            net->reset();
-        },
-        [net] { net->reset(); });
+    auto check = Net_Command::FunStart(QStringLiteral("<user.Vs_GetVs><success>1</success></user.Vs_GetVs>"),
+                                       [self](const QDomElement &reply) {
+                                           if (self)
+                                               self->FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
+                                                                     Basic_Xml::FunText(reply, QStringLiteral("url")));
+                                       });
+    check->obj_Scope = Net_Scope::None; // asked before any session opens
 }
 
 void App_Morvel::FunVersionReply(const QString &version, const QString &url)

@@ -32,11 +32,13 @@ int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
     return Basic_Xml::FunInt(reply, QStringLiteral("success"));
 }
 
-Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure)
+Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
+                                  std::function<void()> onNeither)
 {
     Ptr net(new Basic_Net());
     net->fun_Success = std::move(onSuccess);
     net->fun_Failure = std::move(onFailure);
+    net->fun_Neither = std::move(onNeither);
     Platform::HttpClient::postText(QUrl(Var_Basic::Net_Address), FunFrameRequest(text),
                                    [net](const Platform::HttpReply &reply) { net->FunOutcome(reply); });
     return net;
@@ -75,6 +77,14 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
                 FunFail(1);
             } else if (present && success == -1) {
                 Basic_Loading::FunRemove();
+                try {
+                    if (fun_Neither)
+                        fun_Neither();
+                } catch (...) {
+                    // neither asks for a failure, whatever its callback raises
+                }
+            } else {
+                FunFail(2); // a success the server never sends: the reply is not understood
             }
         } catch (...) {
             try {
@@ -85,4 +95,5 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
     }
     fun_Success = nullptr;
     fun_Failure = nullptr;
+    fun_Neither = nullptr;
 }

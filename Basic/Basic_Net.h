@@ -1,10 +1,14 @@
 #pragma once
-// One server command: the request text goes out through the wire framing as one POST to
-// the request script; the reply's success decides the outcome:
-//   1 -> onSuccess; 0 -> failure kind 1 with the server's msg, onFailure;
-//  -1 -> only the busy overlay goes; anything else -> nothing.
-// An unreadable reply or an error raised inside a callback is failure kind 2, a failed load
-// kind 3. onFailure runs at most once. The parsed reply stays readable in xml_Return.
+// The request layer under every command (Net_Command is the one way commands use it): the
+// request text goes out through the wire framing as one POST to the request script, and
+// exactly one of three callbacks runs, once, later from the event loop:
+//   success 1 -> onSuccess;
+//   success 0 -> failure kind 1 with the server's msg;
+//   success -1 -> only the busy overlay goes, then onNeither;
+//   an unreadable reply, or a success that is missing or of another value -> failure kind 2;
+//   no connection, an error status, or no bytes moving within the time limit -> failure kind 3.
+// An error raised inside onSuccess is failure kind 2 as well. The kind is in
+// Var_Basic::Net_Failure_Type; the parsed reply stays readable in xml_Return.
 #include <QByteArray>
 #include <QDomElement>
 #include <QString>
@@ -16,29 +20,10 @@ namespace Platform { struct HttpReply; }
 class Basic_Net : public std::enable_shared_from_this<Basic_Net> {
 public:
     using Ptr = std::shared_ptr<Basic_Net>;
-    static Ptr FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure);
+    static Ptr FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
+                       std::function<void()> onNeither = {});
 
     QDomElement xml_Return;
-
-    // Sends for a command object that keeps the reply in its own xml_Return before either
-    // callback runs, and lives until the reply has been handled.
-    template <class Command>
-    static Ptr FunSendFor(const std::shared_ptr<Command> &self, std::function<void()> onSuccess,
-                          std::function<void()> onFailure)
-    {
-        return FunSend(
-            self->str_UpData,
-            [self, ok = std::move(onSuccess)] {
-                self->xml_Return = self->net->xml_Return;
-                if (ok)
-                    ok();
-            },
-            [self, fail = std::move(onFailure)] {
-                self->xml_Return = self->net->xml_Return;
-                if (fail)
-                    fail();
-            });
-    }
 
     // The framing, shared with the raw uploads.
     static QString FunFrameRequest(const QString &text);
@@ -54,5 +39,6 @@ private:
 
     std::function<void()> fun_Success;
     std::function<void()> fun_Failure;
+    std::function<void()> fun_Neither;
     bool boo_FailureCalled = false;
 };

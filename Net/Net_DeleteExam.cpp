@@ -12,6 +12,7 @@
 std::shared_ptr<Net_DeleteExam> Net_DeleteExam::FunStart(int id)
 {
     auto self = std::shared_ptr<Net_DeleteExam>(new Net_DeleteExam());
+    self->obj_Scope = Net_Scope::Pupil; // the server copy is the pupil's, whatever the grade
     self->int_DeleteExam_Id = id;
     self->str_User_Session = Var_Basic::User_Session;
     self->str_UpData = Basic_XmlText()
@@ -20,21 +21,13 @@ std::shared_ptr<Net_DeleteExam> Net_DeleteExam::FunStart(int id)
                            .Add(QStringLiteral("topicid"), id)
                            .End(QStringLiteral("user.CT_DelTopic"))
                            .FunText();
-    self->FunSend();
+    self->int_Try_Num = 1;
+    self->FunSend({});
     return self;
 }
 
-void Net_DeleteExam::FunSend()
+void Net_DeleteExam::FunOnSuccess()
 {
-    ++int_Try_Num;
-    // The callbacks hold the command until its last reply has been handled.
-    auto self = shared_from_this();
-    net = Basic_Net::FunSend(str_UpData, [self] { self->FunSuccess(); }, [self] { self->FunFailure(); });
-}
-
-void Net_DeleteExam::FunSuccess()
-{
-    xml_Return = net->xml_Return;
     const int n = std::min({Var_Main::TodayWrong_Exam_Num, static_cast<int>(Var_Main::TodayWrong_Exam_Id.size()),
                             static_cast<int>(Var_Main::TodayWrong_Exam_Pass.size())});
     QList<QString> ids;
@@ -48,13 +41,20 @@ void Net_DeleteExam::FunSuccess()
     Var_Main::TodayWrong_Exam_Id = ids;
     Var_Main::TodayWrong_Exam_Pass = pass;
     Var_Main::TodayWrong_Exam_Num = static_cast<int>(ids.size());
+    FunEndSuccess();
 }
 
-void Net_DeleteExam::FunFailure()
+void Net_DeleteExam::FunOnFailure()
 {
-    if (int_Try_Num > int_Retry_Max || !QCoreApplication::instance())
+    if (int_Try_Num > int_Retry_Max || !QCoreApplication::instance()) {
+        FunEndFailure();
         return;
+    }
     const int pause = std::min(int_Retry_Ms << std::min(int_Try_Num - 1, 6), 60000);
-    auto self = shared_from_this();
-    QTimer::singleShot(pause, QCoreApplication::instance(), [self] { self->FunSend(); });
+    // The timer holds the command until its last reply has been handled.
+    auto self = FunSelf<Net_DeleteExam>();
+    QTimer::singleShot(pause, QCoreApplication::instance(), [self] {
+        ++self->int_Try_Num;
+        self->FunSendNext();
+    });
 }

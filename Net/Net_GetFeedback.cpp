@@ -2,7 +2,6 @@
 
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
-#include "Net/Net_Request.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
@@ -18,6 +17,7 @@ std::shared_ptr<Net_GetFeedback> Net_GetFeedback::FunStart()
     if (Var_Net::Net_Feedback_Success != 0 && Var_Net::Net_Feedback_Success != 3)
         return nullptr;
     auto self = std::shared_ptr<Net_GetFeedback>(new Net_GetFeedback());
+    self->obj_Scope = Net_Scope::Pupil; // the list is the pupil's, not the grade's
     Var_Net::Net_Feedback_Success = 1;
     self->int_Generation = ++g_generation;
     self->str_User_Session = Var_Basic::User_Session;
@@ -26,30 +26,29 @@ std::shared_ptr<Net_GetFeedback> Net_GetFeedback::FunStart()
                            .Add(QStringLiteral("uid"), self->str_User_Session)
                            .End(QStringLiteral("user.FB_Get"))
                            .FunText();
-    // The callbacks hold the command until its reply has been handled.
-    self->net = Net_Request::FunSendWithin(
-        self->str_UpData, [self] { self->FunSuccess(); }, [self] { self->FunFailure(); });
+    self->FunSend({});
     return self;
 }
 
 bool Net_GetFeedback::FunCurrent() const
 {
-    // The list is the pupil's, not the grade's: a grade change keeps it.
-    return int_Generation == g_generation && Var_Net::Net_Feedback_Success == 1 &&
+    return !boo_Dropped && int_Generation == g_generation && Var_Net::Net_Feedback_Success == 1 &&
            Var_Basic::User_Session == str_User_Session;
 }
 
-void Net_GetFeedback::FunFailure()
+void Net_GetFeedback::FunOnFailure()
 {
     if (FunCurrent())
         Var_Net::Net_Feedback_Success = 3;
+    FunEndFailure();
 }
 
-void Net_GetFeedback::FunSuccess()
+void Net_GetFeedback::FunOnSuccess()
 {
-    if (!FunCurrent())
+    if (!FunCurrent()) {
+        FunEndNeither();
         return;
-    xml_Return = net->xml_Return;
+    }
     QList<QString> id, ask, askDate, answer, answerDate;
     QList<int> read;
     int unread = 0;
@@ -74,4 +73,5 @@ void Net_GetFeedback::FunSuccess()
     Var_Main::Feedback_NowDate = Basic_Xml::FunText(xml_Return, QStringLiteral("dt"));
     Var_Main::Feedback_UnReadNum = unread;
     Var_Net::Net_Feedback_Success = 2;
+    FunEndSuccess();
 }

@@ -9,7 +9,6 @@
 #include "Local/Local_Files.h"
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_AnalysisUpStart.h"
-#include "Net/Net_Request.h"
 #include "Net/Net_UpExam.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -46,18 +45,28 @@ void Net_ListDownload::FunGetPage()
                      .Add(QStringLiteral("page"), int_Now_Page)
                      .End(command)
                      .FunText();
-    // The callbacks hold the download until its last page has been handled.
-    auto self = shared_from_this();
-    net = Net_Request::FunSend(
-        str_UpData, [self] { self->FunPageSuccess(); }, [self] { self->FunPageFailure(); },
-        [self] { self->FunPageFailure(); });
+    if (int_Now_Page == 0)
+        FunSend({});
+    else
+        FunSendNext();
 }
 
-void Net_ListDownload::FunPageSuccess()
+void Net_ListDownload::FunOnFailure()
+{
+    FunPageFailure();
+    FunEndFailure();
+}
+
+void Net_ListDownload::FunOnNeither()
+{
+    FunPageFailure();
+    FunEndNeither();
+}
+
+void Net_ListDownload::FunOnSuccess()
 {
     // A file error while merging or pruning reaches the request layer, which reports it as
     // this page's failure.
-    xml_Return = net->xml_Return;
     FunAssPage(Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"), int_Max_PageItems));
     if (Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1) {
         ++int_Now_Page;
@@ -70,6 +79,7 @@ void Net_ListDownload::FunPageSuccess()
     if (FunOtherDoneFlag() == 1)
         FunUpQueue();
     int_Now_Loader = 0;
+    FunEndSuccess();
     FunLoaderPicture();
 }
 
@@ -118,7 +128,7 @@ void Net_ListDownload::FunLoaderPicture()
             ++int_Now_Loader;
             continue;
         }
-        auto self = shared_from_this();
+        auto self = FunSelf<Net_ListDownload>();
         auto next = [self] {
             ++self->int_Now_Loader;
             self->FunLoaderPicture();

@@ -5,19 +5,16 @@
 // finishes second, and the fetch of the downloaded records' missing problem pictures, one at
 // a time. A failed page ends the download silently; during a full sync it also takes the
 // full-sync overlay away, so that the wait never stays up for good.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 #include "Data/Data_Exam.h"
 
 #include <QList>
 #include <memory>
 
-class Net_ListDownload : public std::enable_shared_from_this<Net_ListDownload> {
+class Net_ListDownload : public Net_Command {
 public:
-    virtual ~Net_ListDownload() = default;
 
     QString str_User_Session;
-    QString str_UpData;
-    QDomElement xml_Return;
     int int_Now_Page = 0;
     int int_Now_Loader = 0;
     QList<Data_Exam> arr_NetExam_Data;
@@ -50,8 +47,9 @@ protected:
 
 private:
     void FunGetPage();
-    void FunPageSuccess();
+    void FunOnSuccess() override; // one page
+    void FunOnFailure() override;
+    void FunOnNeither() override;
     void FunPageFailure();
     void FunLoaderPicture();
-    Basic_Net::Ptr net;
 };

@@ -66,7 +66,7 @@ std::shared_ptr<Net_Main> Net_Main::FunStart()
 void Net_Main::FunRetry(void (Net_Main::*step)())
 {
     int_Retry_Ms = int_Retry_Ms == 0 ? int_Retry_FirstMs : std::min(int_Retry_Ms * 2, int_Retry_MaxMs);
-    auto self = shared_from_this();
+    auto self = FunSelf<Net_Main>();
     QTimer::singleShot(int_Retry_Ms, QCoreApplication::instance(), [self, step] {
         if (!self->FunStale())
             ((*self).*step)();
@@ -75,7 +75,7 @@ void Net_Main::FunRetry(void (Net_Main::*step)())
 
 void Net_Main::FunGetLogin()
 {
-    auto self = shared_from_this();
+    auto self = FunSelf<Net_Main>();
     Net_L_Login::FunStart(
         1,
         [self] {
@@ -92,7 +92,7 @@ void Net_Main::FunGetLogin()
 
 void Net_Main::FunGetInformation()
 {
-    auto self = shared_from_this();
+    auto self = FunSelf<Net_Main>();
     Net_L_GetInformation::FunStart(
         [self] {
             if (self->FunStale())
@@ -117,31 +117,29 @@ void Net_Main::FunGetDetail()
                      .Add(QStringLiteral("uid"), str_User_Session)
                      .End(QStringLiteral("user.CT_GHP"))
                      .FunText();
-    auto self = shared_from_this();
-    net = Basic_Net::FunSend(
-        str_UpData,
-        [self] {
-            // A reply for a session that has been left (a grade change meanwhile) is dropped.
-            if (Var_Main::Local_BookFile_Address != self->str_Folder)
-                return;
-            Var_Net::Net_Detail_Success = 2;
-            self->xml_Return = self->net->xml_Return;
-            self->FunAssData();
-            self->FunGetExamIdList();
-            Net_ExamList::FunStart();
-            Net_AnalysisList::FunStart();
-            // The practice plan fetch joins here with the practice books.
-            self->FunUpTrackData();
-            Ass_Catalogue::FunLoaderBookLogoPicture();
-        },
-        [self] {
-            if (Var_Main::Local_BookFile_Address != self->str_Folder)
-                return;
-            Var_Net::Net_Detail_Success = 0;
-            if (Var_Basic::Login_NeedUpData == 1)
-                Basic_Loading::FunRemove();
-        });
+    FunSend({});
     Net_GetFeedback::FunStart();
+}
+
+void Net_Main::FunOnSuccess()
+{
+    Var_Net::Net_Detail_Success = 2;
+    FunAssData();
+    FunGetExamIdList();
+    Net_ExamList::FunStart();
+    Net_AnalysisList::FunStart();
+    // The practice plan fetch joins here with the practice books.
+    FunUpTrackData();
+    Ass_Catalogue::FunLoaderBookLogoPicture();
+    FunEndSuccess();
+}
+
+void Net_Main::FunOnFailure()
+{
+    Var_Net::Net_Detail_Success = 0;
+    if (Var_Basic::Login_NeedUpData == 1)
+        Basic_Loading::FunRemove();
+    FunEndFailure();
 }
 
 void Net_Main::FunAssData()
@@ -158,22 +156,13 @@ void Net_Main::FunGetExamIdList()
                              .Add(QStringLiteral("uid"), str_User_Session)
                              .End(QStringLiteral("user.CT_GTids"))
                              .FunText();
-    auto holder = std::make_shared<Basic_Net::Ptr>();
-    const QString folder = str_Folder;
-    *holder = Basic_Net::FunSend(
-        text,
-        [holder, folder] {
-            if (Var_Main::Local_BookFile_Address != folder) {
-                holder->reset();
-                return;
-            }
-            const QString tids = Basic_Xml::FunText((*holder)->xml_Return, QStringLiteral("tids"));
-            Var_Main::Recently_Exam_Id = tids.isEmpty() ? QList<QString>() : tids.split(QLatin1Char(','));
-            Var_Main::Recently_Exam_Num = static_cast<int>(Var_Main::Recently_Exam_Id.size());
-            Local_BookData::FunSave();
-            holder->reset();
-        },
-        [holder] { holder->reset(); });
+    // A reply for a session that has been left (a grade change meanwhile) is dropped.
+    Net_Command::FunStart(text, [](const QDomElement &reply) {
+        const QString tids = Basic_Xml::FunText(reply, QStringLiteral("tids"));
+        Var_Main::Recently_Exam_Id = tids.isEmpty() ? QList<QString>() : tids.split(QLatin1Char(','));
+        Var_Main::Recently_Exam_Num = static_cast<int>(Var_Main::Recently_Exam_Id.size());
+        Local_BookData::FunSave();
+    });
 }
 
 QString Net_Main::FunTrackWith(const QString &track, const QDate &today)

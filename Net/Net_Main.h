@@ -4,13 +4,13 @@
 // first signs in again in the background and fetches the user information; then it fetches
 // the catalogue with the feedback list, and after the catalogue the recent problem ids, the
 // two list downloads, the day in the usage track and the missing edition covers.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <QDate>
 #include <QString>
 #include <memory>
 
-class Net_Main : public std::enable_shared_from_this<Net_Main> {
+class Net_Main : public Net_Command {
 public:
     static std::shared_ptr<Net_Main> FunStart();
 
@@ -19,8 +19,6 @@ public:
 
     QString str_User_Session;
     QString str_Folder; // the session's Book.xml when the catalogue request went out
-    QString str_UpData;
-    QDomElement xml_Return;
 
     // The pause before a failed background sign-in or user-information request is sent
     // again: it grows from the first value to the last and stays there.
@@ -32,14 +30,17 @@ public:
     static void FunCancelAuto();
 
 private:
+    Net_Main() = default;
     void FunGetLogin();
     void FunGetInformation();
     void FunRetry(void (Net_Main::*step)());
     void FunGetDetail();
+    // The catalogue reply; one of a session that has been left ends in neither and does nothing.
+    void FunOnSuccess() override;
+    void FunOnFailure() override;
     void FunAssData();
     void FunGetExamIdList();
     void FunUpTrackData();
-    Basic_Net::Ptr net;
     int int_Retry_Ms = 0;
     int int_Generation = 0;
     bool FunStale() const;

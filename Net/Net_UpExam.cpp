@@ -13,7 +13,6 @@
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
-#include "Net/Net_Request.h"
 #include "Platform/Codec.h"
 #include "Platform/Config.h"
 #include "Platform/Http.h"
@@ -48,8 +47,7 @@ std::shared_ptr<Net_UpExam> Net_UpExam::FunStart(const QString &code, std::funct
                                                  std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_UpExam>(new Net_UpExam());
-    self->fun_Success = std::move(onSuccess);
-    self->fun_Failure = std::move(onFailure);
+    self->FunSetEnds(std::move(onSuccess), std::move(onFailure));
     self->str_VCode = code;
     self->str_User_Session = Var_Basic::User_Session;
 
@@ -76,7 +74,7 @@ void Net_UpExam::FunUpPicture()
     const QUrl url = Platform::HttpClient::withQuery(
         FunUploadAddress(), {{QStringLiteral("uid"), Platform::Codec::base64Text(QString::number(Var_Basic::User_Id))},
                              {QStringLiteral("imgexistflag"), Platform::Codec::base64Text(QStringLiteral("1"))}});
-    auto self = shared_from_this();
+    auto self = FunSelf<Net_UpExam>();
     Platform::HttpClient::postRaw(url, bytearray_Picture, QString(), [self](const Platform::HttpReply &r) {
         self->FunPictureReply(r.ok, r.body);
     });
@@ -126,18 +124,13 @@ void Net_UpExam::FunSendExam()
                      .End(QStringLiteral("item"))
                      .End(QStringLiteral("user.CT_UplTopic4Undeal"))
                      .FunText();
-    auto self = shared_from_this();
-    net = Net_Request::FunSend(
-        str_UpData, [self] { self->FunSuccess(); }, [self] { self->FunReport(false); },
-        // success -1 or another value: the request layer ends silently, the caller still hears.
-        [self] { self->FunReport(false); });
+    FunSendNext();
 }
 
-void Net_UpExam::FunSuccess()
+void Net_UpExam::FunOnSuccess()
 {
     // A file error in here reaches the request layer, which reports it as this command's
     // failure; whatever was applied before it stays.
-    xml_Return = net->xml_Return;
     int_Exam_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("id"));
     str_Create_Data = Basic_Xml::FunText(xml_Return, QStringLiteral("createdt"));
     const QString &code = str_VCode;
@@ -194,24 +187,21 @@ void Net_UpExam::FunSuccess()
 
 void Net_UpExam::FunFailLater()
 {
-    auto self = shared_from_this();
+    auto self = FunSelf<Net_UpExam>();
     if (QCoreApplication::instance())
         QTimer::singleShot(0, QCoreApplication::instance(), [self] { self->FunReport(false); });
 }
 
 void Net_UpExam::FunReport(bool success)
 {
-    if (boo_Reported)
+    if (FunEnded())
         return;
-    boo_Reported = true;
     if (boo_Uploading) {
         set_Uploading.remove(str_VCode);
         boo_Uploading = false;
     }
-    // Let go of the callbacks before calling, so whatever they hold is freed with the attempt.
-    std::function<void()> f = success ? std::move(fun_Success) : std::move(fun_Failure);
-    fun_Success = nullptr;
-    fun_Failure = nullptr;
-    if (f)
-        f();
+    if (success)
+        FunEndSuccess();
+    else
+        FunEndFailure();
 }

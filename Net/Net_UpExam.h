@@ -9,7 +9,7 @@
 // Exactly one callback runs per attempt, once, and never before FunStart has returned. Only
 // one attempt per question code runs at a time: another for a code in flight fails at once.
 // A failed attempt leaves the queue and the files as they were; the next retry sends it again.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 #include "Data/Data_Exam.h"
 
 #include <QByteArray>
@@ -17,17 +17,13 @@
 #include <functional>
 #include <memory>
 
-class Net_UpExam : public std::enable_shared_from_this<Net_UpExam> {
+class Net_UpExam : public Net_Command {
 public:
     static std::shared_ptr<Net_UpExam> FunStart(const QString &code, std::function<void()> onSuccess,
                                                 std::function<void()> onFailure);
 
-    std::function<void()> fun_Success;
-    std::function<void()> fun_Failure;
     QString str_VCode;
     QString str_User_Session;
-    QString str_UpData;
-    QDomElement xml_Return;
     Data_Exam data_UnUpExam;
     int int_Picture_Id = 0;
     QString str_Picture_Address;
@@ -44,10 +40,11 @@ private:
     void FunUpPicture();
     void FunPictureReply(bool ok, const QByteArray &body);
     void FunSendExam();
-    void FunSuccess();
+    void FunOnSuccess() override;
+    void FunOnFailure() override { FunReport(false); }
+    // success -1 or a reply for a session that has been left: the caller still hears.
+    void FunOnNeither() override { FunReport(false); }
     void FunFailLater();
     void FunReport(bool success);
-    bool boo_Reported = false;
     bool boo_Uploading = false;
-    Basic_Net::Ptr net;
 };

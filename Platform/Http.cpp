@@ -14,6 +14,7 @@ int g_inFlight = 0;
 QSet<QNetworkReply *> g_replies;
 qint64 g_maxReply = BuildSettings::ReplyMaxBytes;
 qint64 g_maxMedia = BuildSettings::MediaMaxBytes;
+int g_timeoutMs = BuildSettings::RequestTimeoutMs;
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -28,6 +29,7 @@ QNetworkRequest request(const QUrl &url)
     // Each redirect is judged in watch(): at most one, to the same scheme, host and port.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     req.setMaximumRedirectsAllowed(1);
+    req.setTransferTimeout(g_timeoutMs);
     return req;
 }
 
@@ -73,6 +75,10 @@ void HttpClient::setMaxBytes(qint64 reply, qint64 media)
     g_maxReply = reply;
     g_maxMedia = media;
 }
+
+int HttpClient::timeoutMs() { return g_timeoutMs; }
+
+void HttpClient::setTimeoutMs(int ms) { g_timeoutMs = std::max(1, ms); }
 
 int HttpClient::inFlight() { return g_inFlight; }
 

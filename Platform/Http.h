@@ -3,6 +3,7 @@
 // from the event loop, exactly once. A redirect is followed only once and only to the same
 // scheme, host and port; a reply body beyond the call's size bound is cut off as a failure
 // (text replies of commands and uploads: the reply bound; downloads: the media bound).
+// A request that moves no bytes for the time limit ends as a failure too.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -39,6 +40,10 @@ public:
     static qint64 maxReplyBytes();
     static qint64 maxMediaBytes();
     static void setMaxBytes(qint64 reply, qint64 media);
+    // The time limit of every request: one that moves no bytes for this long ends as a
+    // connection error (a build setting, REQUEST_TIMEOUT_MS; tests shorten it).
+    static int timeoutMs();
+    static void setTimeoutMs(int ms);
 
     static QNetworkAccessManager *manager();
     static int inFlight(); // requests sent and not yet answered

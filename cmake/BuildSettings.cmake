@@ -11,7 +11,7 @@ set(DEFAULT_SERVER_URL "https://api.cuotiben.example" CACHE STRING "Scheme, host
 set(REPLY_MAX_BYTES 8388608 CACHE STRING "Largest reply body of a command or upload (a page of 5,000 problems is about 2 MB)")
 set(MEDIA_MAX_BYTES 33554432 CACHE STRING "Largest downloaded picture or sound")
 set(DEFAULT_WEB_URL "https://www.cuotiben.example" CACHE STRING "Scheme, host and port of the web server")
-set(REPLY_TIME_LIMIT_MS 30000 CACHE STRING "How long a command the pupil waits for may go unanswered before it counts as failed")
+set(REQUEST_TIMEOUT_MS 30000 CACHE STRING "How long a request may go without any bytes moving before it counts as failed (a connection error)")
 set(SYNC_UPLOAD_TIME_LIMIT_MS 30000 CACHE STRING "How long the data sync waits for each upload before it counts as failed")
 
 if(WIRE_ROTATION LESS 1 OR WIRE_ROTATION GREATER 93)
@@ -22,7 +22,7 @@ foreach(v WIRE_FILLER_ALPHABET GUEST_PASSWORD DEFAULT_SERVER_URL DEFAULT_WEB_URL
     message(FATAL_ERROR "${v} must not hold a quote or a backslash")
   endif()
 endforeach()
-foreach(v REPLY_TIME_LIMIT_MS SYNC_UPLOAD_TIME_LIMIT_MS)
+foreach(v REQUEST_TIMEOUT_MS SYNC_UPLOAD_TIME_LIMIT_MS)
   if(NOT "${${v}}" MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "${v} must be a positive number of milliseconds")
   endif()

@@ -69,8 +69,9 @@ private slots:
                                             << 1 << "账号不存在" << false;
         QTest::newRow("success 0 without msg") << standInReply(kCmd, QString(), 0) << 0 << 1 << 1 << "" << false;
         QTest::newRow("success -1") << standInReply(kCmd, QString(), -1) << 0 << 0 << 0 << "untouched" << true;
-        QTest::newRow("success 2") << standInReply(kCmd, QString(), 2) << 0 << 0 << 0 << "untouched" << false;
-        QTest::newRow("no success") << QStringLiteral("<user.CT_GHP><msg>x</msg></user.CT_GHP>") << 0 << 0 << 0
+        // A success the server never sends, or none, is a reply not understood.
+        QTest::newRow("success 2") << standInReply(kCmd, QString(), 2) << 0 << 1 << 2 << "untouched" << false;
+        QTest::newRow("no success") << QStringLiteral("<user.CT_GHP><msg>x</msg></user.CT_GHP>") << 0 << 1 << 2
                                     << "untouched" << false;
         QTest::newRow("empty success") << QStringLiteral("<user.CT_GHP><success></success><msg>x</msg></user.CT_GHP>")
                                        << 0 << 1 << 1 << "x" << false;

@@ -7,7 +7,6 @@
 #include "Local/Local_AnalysisListData.h"
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_GetFeedback.h"
-#include "Net/Net_Request.h"
 #include "Net/Net_UpExam.h"
 #include "Net/Set/Net_S_LookFeedback.h"
 #include "Net/Set/Net_S_Password.h"
@@ -117,7 +116,7 @@ private slots:
         server.requests.clear();
         ok = fail = 0;
         Net_UpExam::set_Uploading.clear();
-        Net_Request::int_Wait_Ms = 5000;
+        Platform::HttpClient::setTimeoutMs(5000);
         Net_S_SynchroData::int_Upload_TimeLimit_Ms = 5000;
         Var_Basic::User_Id = 57;
         Var_Basic::User_Session = QStringLiteral("s<1>");
@@ -247,7 +246,7 @@ private slots:
     void feedbackFetchFailures()
     {
         QFETCH(QString, how);
-        Net_Request::int_Wait_Ms = 300;
+        Platform::HttpClient::setTimeoutMs(300);
         if (how == QLatin1String("refused"))
             server.reply(kGet, standInReply(kGet, QString(), 0));
         else if (how == QLatin1String("unreadable"))
@@ -275,7 +274,7 @@ private slots:
     void lateFeedbackReplyDropped()
     {
         QFETCH(bool, timedOut);
-        Net_Request::int_Wait_Ms = timedOut ? 200 : 5000;
+        Platform::HttpClient::setTimeoutMs(timedOut ? 200 : 5000);
         server.reply(kGet, standInReply(kGet, kList));
         server.hold(kGet);
         Var_Net::Net_Feedback_Success = 0;

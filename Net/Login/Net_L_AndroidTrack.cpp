@@ -12,7 +12,6 @@ std::shared_ptr<Net_L_AndroidTrack> Net_L_AndroidTrack::FunStart()
                            .Add(QStringLiteral("flag"), Var_Basic::AndroidTrack_Type)
                            .End(QStringLiteral("user.LGN_CKANDROID"))
                            .FunText();
-    self->net = Basic_Net::FunSend(
-        self->str_UpData, [self] { self->xml_Return = self->net->xml_Return; }, [self] {});
+    self->FunSend({});
     return self;
 }

@@ -1,17 +1,14 @@
 #pragma once
 // The channel report user.LGN_CKANDROID, sent once after a registration; its outcome is
 // ignored.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <memory>
 
-class Net_L_AndroidTrack : public std::enable_shared_from_this<Net_L_AndroidTrack> {
+class Net_L_AndroidTrack : public Net_Command {
 public:
     static std::shared_ptr<Net_L_AndroidTrack> FunStart();
 
-    QString str_UpData;
-    QDomElement xml_Return;
-
 private:
-    Basic_Net::Ptr net;
+    Net_L_AndroidTrack() = default;
 };

@@ -13,14 +13,13 @@ std::shared_ptr<Net_L_CompelLogin> Net_L_CompelLogin::FunStart(std::function<voi
                            .Add(QStringLiteral("mackey"), Var_Basic::Equipment_Id)
                            .End(QStringLiteral("user.LGN_Force"))
                            .FunText();
-    self->net = Basic_Net::FunSendFor(
-        self,
-        [ok = std::move(onSuccess)] {
-            // A forced login always asks the session fetch for a full sync.
-            Var_Basic::Login_NeedUpData = 1;
-            if (ok)
-                ok();
-        },
-        std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
+}
+
+void Net_L_CompelLogin::FunOnSuccess()
+{
+    // A forced login always asks the session fetch for a full sync.
+    Var_Basic::Login_NeedUpData = 1;
+    FunEndSuccess();
 }

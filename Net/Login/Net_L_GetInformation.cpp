@@ -9,19 +9,17 @@ std::shared_ptr<Net_L_GetInformation> Net_L_GetInformation::FunStart(std::functi
                                                                      std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_L_GetInformation>(new Net_L_GetInformation());
-    self->fun_Success = std::move(onSuccess);
     self->str_UpData = Basic_XmlText()
                            .Begin(QStringLiteral("user.LGN_GetUInfo"))
                            .Add(QStringLiteral("uid"), Var_Basic::User_Session)
                            .End(QStringLiteral("user.LGN_GetUInfo"))
                            .FunText();
-    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }
 
-void Net_L_GetInformation::FunSuccess()
+void Net_L_GetInformation::FunOnSuccess()
 {
-    xml_Return = net->xml_Return;
     const QDomElement &r = xml_Return;
     Var_Basic::User_NickName = Basic_Xml::FunText(r, QStringLiteral("nickname"));
     Var_Basic::User_Sex = Basic_Xml::FunInt(r, QStringLiteral("sex"));
@@ -39,6 +37,5 @@ void Net_L_GetInformation::FunSuccess()
     Var_Basic::User_Local_GradeId = Var_Basic::User_Grade_Id;
     Var_Basic::User_Local_GraceSemester = Var_Basic::User_Grace_Semester;
     Local_UserMessage::FunSave();
-    if (fun_Success)
-        fun_Success();
+    FunEndSuccess();
 }

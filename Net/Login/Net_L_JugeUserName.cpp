@@ -7,11 +7,12 @@ std::shared_ptr<Net_L_JugeUserName> Net_L_JugeUserName::FunStart(const QString &
 {
     auto self = std::shared_ptr<Net_L_JugeUserName>(new Net_L_JugeUserName());
     self->str_User_Name = name;
+    self->obj_Scope = Net_Scope::None; // before any session
     self->str_UpData = Basic_XmlText()
                            .Begin(QStringLiteral("user.LGN_UnameCk"))
                            .Add(QStringLiteral("username"), name)
                            .End(QStringLiteral("user.LGN_UnameCk"))
                            .FunText();
-    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }

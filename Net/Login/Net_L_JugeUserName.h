@@ -1,11 +1,11 @@
 #pragma once
 // The name check of the registration form (user.LGN_UnameCk).
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <functional>
 #include <memory>
 
-class Net_L_JugeUserName : public std::enable_shared_from_this<Net_L_JugeUserName> {
+class Net_L_JugeUserName : public Net_Command {
 public:
     // onSuccess when the server accepts the name, onFailure otherwise (the kind in
     // Var_Basic::Net_Failure_Type).
@@ -13,10 +13,7 @@ public:
                                                         std::function<void()> onFailure);
 
     QString str_User_Name; // the name this check was sent for
-    QString str_UpData;
-    QDomElement xml_Return;
 
 private:
-    friend class Basic_Net; // keeps the reply in xml_Return through FunSendFor
-    Basic_Net::Ptr net;
+    Net_L_JugeUserName() = default;
 };

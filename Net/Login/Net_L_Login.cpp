@@ -45,33 +45,27 @@ std::shared_ptr<Net_L_Login> Net_L_Login::FunStart(int mode, std::function<void(
 {
     auto self = std::shared_ptr<Net_L_Login>(new Net_L_Login());
     self->int_Mode = mode;
-    self->fun_Success = std::move(onSuccess);
-    self->fun_Failure = std::move(onFailure);
+    self->obj_Scope = Net_Scope::None; // it makes the session
     self->str_UpData = FunUpData(mode);
-    self->net = Basic_Net::FunSend(
-        self->str_UpData, [self] { self->FunSuccess(); },
-        [self] {
-            self->xml_Return = self->net->xml_Return;
-            if (self->fun_Failure)
-                self->fun_Failure();
-        });
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }
 
-void Net_L_Login::FunSuccess()
+void Net_L_Login::FunOnSuccess()
 {
-    xml_Return = net->xml_Return;
     Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
     Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
     Var_Basic::User_LoginHasFirst = Basic_Xml::FunInt(xml_Return, QStringLiteral("firstlogin"));
     const QString syn = Basic_Xml::FunText(xml_Return, QStringLiteral("syn"));
     if (syn == QLatin1String("0")) {
-        // The forced login of the prompt sets the full-sync flag itself.
-        if (fun_ShowOtherLogin)
-            fun_ShowOtherLogin(fun_Success);
+        // The forced login of the prompt sets the full-sync flag itself; the caller's success
+        // waits for it.
+        if (fun_ShowOtherLogin) {
+            auto self = FunSelf<Net_L_Login>();
+            fun_ShowOtherLogin([self] { self->FunEndSuccess(); });
+        }
         return;
     }
     Var_Basic::Login_NeedUpData = syn == QLatin1String("1") ? 1 : 0;
-    if (fun_Success)
-        fun_Success();
+    FunEndSuccess();
 }

@@ -4,14 +4,14 @@
 // user.LGN_OpenidCk for a QQ / Weibo user). A reply with syn "0" means the account was
 // last used on another device: the other-device prompt opens, and the caller's success
 // runs only after a forced login there.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <functional>
 #include <memory>
 
 class Basic_XmlText;
 
-class Net_L_Login : public std::enable_shared_from_this<Net_L_Login> {
+class Net_L_Login : public Net_Command {
 public:
     static std::shared_ptr<Net_L_Login> FunStart(int mode, std::function<void()> onSuccess,
                                                  std::function<void()> onFailure);
@@ -29,12 +29,8 @@ public:
     static QString FunFailureText();
 
     int int_Mode = 0;
-    QString str_UpData;
-    QDomElement xml_Return; // also set on a failure once a reply was read
 
 private:
-    void FunSuccess();
-    std::function<void()> fun_Success;
-    std::function<void()> fun_Failure;
-    Basic_Net::Ptr net;
+    Net_L_Login() = default;
+    void FunOnSuccess() override;
 };

@@ -3,12 +3,12 @@
 // user.LGN_GetSession (code, type) gives the openid and a session text, then
 // user.LGN_SessionCk (ssid, mackey, flag) signs the user in. The second goes out only after
 // the first succeeded. The caller reads syn of the second reply (FunGoOn).
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <functional>
 #include <memory>
 
-class Net_L_LoginOther : public std::enable_shared_from_this<Net_L_LoginOther> {
+class Net_L_LoginOther : public Net_Command {
 public:
     static std::shared_ptr<Net_L_LoginOther> FunStart(int kind, const QString &code, std::function<void()> onSuccess,
                                                       std::function<void()> onFailure);
@@ -26,10 +26,9 @@ public:
     QDomElement xml_GetUserId_Return;
 
 private:
+    Net_L_LoginOther() = default;
+    void FunOnSuccess() override;
     void FunGetSessionOver();
     void FunGetUserIdOver();
-    std::function<void()> fun_Success;
-    std::function<void()> fun_Failure;
-    Basic_Net::Ptr net_Session;
-    Basic_Net::Ptr net_UserId;
+    int int_Step = 0; // 0 the session exchange, 1 the sign-in
 };

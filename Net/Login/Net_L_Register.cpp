@@ -13,7 +13,7 @@ std::shared_ptr<Net_L_Register> Net_L_Register::FunStart(const QString &name, co
     auto self = std::shared_ptr<Net_L_Register>(new Net_L_Register());
     self->str_User_Name = name;
     self->str_User_Password = password;
-    self->fun_Success = std::move(onSuccess);
+    self->obj_Scope = Net_Scope::None; // it makes the session
     Basic_XmlText x;
     x.Begin(QStringLiteral("user.LGN_Reg"))
         .Add(QStringLiteral("username"), name)
@@ -24,13 +24,12 @@ std::shared_ptr<Net_L_Register> Net_L_Register::FunStart(const QString &name, co
     Net_L_Login::FunAddFlag(x);
     x.End(QStringLiteral("user.LGN_Reg"));
     self->str_UpData = x.FunText();
-    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }
 
-void Net_L_Register::FunSuccess()
+void Net_L_Register::FunOnSuccess()
 {
-    xml_Return = net->xml_Return;
     Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
     Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
     Var_Basic::User_Name = str_User_Name;
@@ -38,8 +37,7 @@ void Net_L_Register::FunSuccess()
     Var_Basic::User_LoginHasFirst = 1;
     // The account has the password chosen in the form, not the guest password.
     Var_Basic::User_Name_CanChange = 0;
-    if (fun_Success)
-        fun_Success();
+    FunEndSuccess();
     if (Var_Basic::App_Type == 1)
         Net_L_AndroidTrack::FunStart();
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The account registration of the registration form (user.LGN_Reg with autoreg "0").
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <functional>
 #include <memory>
 
-class Net_L_Register : public std::enable_shared_from_this<Net_L_Register> {
+class Net_L_Register : public Net_Command {
 public:
     // On success the session user is the new account (first-login flag 1) before onSuccess
     // runs; afterwards the Android build sends the channel report once.
@@ -14,11 +14,8 @@ public:
 
     QString str_User_Name;
     QString str_User_Password;
-    QString str_UpData;
-    QDomElement xml_Return;
 
 private:
-    void FunSuccess();
-    std::function<void()> fun_Success;
-    Basic_Net::Ptr net;
+    Net_L_Register() = default;
+    void FunOnSuccess() override;
 };

@@ -25,6 +25,6 @@ std::shared_ptr<Net_L_SetInformation> Net_L_SetInformation::FunStart(std::functi
 {
     auto self = std::shared_ptr<Net_L_SetInformation>(new Net_L_SetInformation());
     self->str_UpData = FunUpData();
-    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }

@@ -10,7 +10,7 @@
 std::shared_ptr<Net_L_Stroll> Net_L_Stroll::FunStart(std::function<void()> onSuccess, std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_L_Stroll>(new Net_L_Stroll());
-    self->fun_Success = std::move(onSuccess);
+    self->obj_Scope = Net_Scope::None; // it makes the session
     Basic_XmlText x;
     x.Begin(QStringLiteral("user.LGN_Reg"))
         .Add(QStringLiteral("username"), QString())
@@ -21,13 +21,12 @@ std::shared_ptr<Net_L_Stroll> Net_L_Stroll::FunStart(std::function<void()> onSuc
     Net_L_Login::FunAddFlag(x);
     x.End(QStringLiteral("user.LGN_Reg"));
     self->str_UpData = x.FunText();
-    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }
 
-void Net_L_Stroll::FunSuccess()
+void Net_L_Stroll::FunOnSuccess()
 {
-    xml_Return = net->xml_Return;
     Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
     Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
     Var_Basic::User_Name = Basic_Xml::FunText(xml_Return, QStringLiteral("username"));
@@ -35,8 +34,7 @@ void Net_L_Stroll::FunSuccess()
     Var_Basic::User_Name_CanChange = 1;
     // A guest always completes the profile, whatever the server says of a first login.
     Var_Basic::User_LoginHasFirst = 1;
-    if (fun_Success)
-        fun_Success();
+    FunEndSuccess();
     if (Var_Basic::App_Type == 1)
         Net_L_AndroidTrack::FunStart();
 }

@@ -2,20 +2,16 @@
 // The guest registration ("随便逛逛"): user.LGN_Reg in its automatic form. The server picks
 // the account name; the device signs in later with the build's initial guest password.
 // After the caller's success has run, the Android build sends the channel report once.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <functional>
 #include <memory>
 
-class Net_L_Stroll : public std::enable_shared_from_this<Net_L_Stroll> {
+class Net_L_Stroll : public Net_Command {
 public:
     static std::shared_ptr<Net_L_Stroll> FunStart(std::function<void()> onSuccess, std::function<void()> onFailure);
 
-    QString str_UpData;
-    QDomElement xml_Return;
-
 private:
-    void FunSuccess();
-    std::function<void()> fun_Success;
-    Basic_Net::Ptr net;
+    Net_L_Stroll() = default;
+    void FunOnSuccess() override;
 };

@@ -64,12 +64,11 @@ std::shared_ptr<Net_S_Information> Net_S_Information::FunStart(std::function<voi
                                                                std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_S_Information>(new Net_S_Information());
-    self->fun_Success = std::move(onSuccess);
-    self->str_User_Session = Var_Basic::User_Session;
+    self->obj_Scope = Net_Scope::Pupil; // it changes the grade itself
     // Taken now: a further grade change may be under way when this reply arrives.
     self->str_Folder = Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
     self->str_UpData = Net_L_SetInformation::FunUpData();
-    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }
 
@@ -92,11 +91,9 @@ void Net_S_Information::FunAssData(const QDomElement &reply, const QString &fold
     }
 }
 
-void Net_S_Information::FunSuccess()
+void Net_S_Information::FunOnSuccess()
 {
-    xml_Return = net->xml_Return;
     FunAssData(xml_Return, str_Folder);
-    if (fun_Success)
-        fun_Success();
+    FunEndSuccess();
     Ass_Catalogue::FunLoaderBookLogoPicture();
 }

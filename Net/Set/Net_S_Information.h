@@ -5,12 +5,12 @@
 // missing edition covers are downloaded. The new catalogue is written to the Book.xml of
 // the grade it belongs to, never over another grade's, and later catalogue writes of this
 // session follow it there until the session reopens for the new grade.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <functional>
 #include <memory>
 
-class Net_S_Information : public std::enable_shared_from_this<Net_S_Information> {
+class Net_S_Information : public Net_Command {
 public:
     static std::shared_ptr<Net_S_Information> FunStart(std::function<void()> onSuccess,
                                                        std::function<void()> onFailure);
@@ -21,13 +21,9 @@ public:
     // An error leaves Var_Main as it was.
     static void FunAssData(const QDomElement &reply, const QString &folder);
 
-    QString str_User_Session;
     QString str_Folder; // the grade folder the request was sent for
-    QString str_UpData;
-    QDomElement xml_Return;
 
 private:
-    void FunSuccess();
-    std::function<void()> fun_Success;
-    Basic_Net::Ptr net;
+    Net_S_Information() = default;
+    void FunOnSuccess() override;
 };

@@ -1,6 +1,5 @@
 #include "Net/Set/Net_S_LookFeedback.h"
 
-#include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
@@ -13,6 +12,6 @@ std::shared_ptr<Net_S_LookFeedback> Net_S_LookFeedback::FunStart(std::function<v
                            .Add(QStringLiteral("uid"), Var_Basic::User_Session)
                            .End(QStringLiteral("user.FB_UpdRead"))
                            .FunText();
-    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }

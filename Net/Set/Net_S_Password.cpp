@@ -1,6 +1,5 @@
 #include "Net/Set/Net_S_Password.h"
 
-#include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
@@ -20,7 +19,7 @@ std::shared_ptr<Net_S_Password> Net_S_Password::FunStart(const QString &oldPassw
 {
     auto self = std::shared_ptr<Net_S_Password>(new Net_S_Password());
     self->str_UpData = FunUpData(Var_Basic::User_Session, oldPassword, newPassword);
-    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     // The text has gone out; the passwords are not kept with the reply.
     self->str_UpData.clear();
     return self;

@@ -4,7 +4,6 @@
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Net/Net_ListDownload.h"
-#include "Net/Net_Request.h"
 #include "Net/Net_UpExam.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -16,8 +15,8 @@ std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<voi
                                                                std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_S_SynchroData>(new Net_S_SynchroData());
-    self->fun_Success = std::move(onSuccess);
-    self->fun_Failure = std::move(onFailure);
+    self->obj_Scope = Net_Scope::Pupil; // the pupil's queue, whatever the grade
+    self->FunSetEnds(std::move(onSuccess), std::move(onFailure));
     self->str_User_Session = Var_Basic::User_Session;
     self->self_Keep = self;
 
@@ -64,7 +63,7 @@ void Net_S_SynchroData::FunUpFailure(int index)
 
 void Net_S_SynchroData::FunUpTimeOut()
 {
-    const auto keep = shared_from_this();
+    const auto keep = FunSelf<Net_S_SynchroData>();
     for (int i = 0; i < arr_Answered.size() && !boo_Decided; ++i)
         if (!arr_Answered.at(i)) {
             arr_Answered[i] = true;
@@ -80,7 +79,7 @@ void Net_S_SynchroData::FunJuge()
     boo_Decided = true;
     const auto keep = std::exchange(self_Keep, nullptr);
     if (int_UpFailureNum > 0) {
-        FunEnd(false);
+        FunEndFailure();
         return;
     }
     FunShowSynchroDataSuccess();
@@ -97,26 +96,5 @@ void Net_S_SynchroData::FunShowSynchroDataSuccess()
                      .FunText();
 }
 
-void Net_S_SynchroData::FunSynchroDataSuccess()
-{
-    auto self = shared_from_this();
-    net = Net_Request::FunSendWithin(
-        str_UpData,
-        [self] {
-            self->xml_Return = self->net->xml_Return;
-            self->FunEnd(true);
-        },
-        [self] { self->FunEnd(false); });
-}
-
-void Net_S_SynchroData::FunEnd(bool success)
-{
-    if (boo_Ended)
-        return;
-    boo_Ended = true;
-    const auto done = std::exchange(success ? fun_Success : fun_Failure, nullptr);
-    fun_Success = nullptr;
-    fun_Failure = nullptr;
-    if (done)
-        done();
-}
+// A report that fails, asks for neither outcome or answers too late is a failure.
+void Net_S_SynchroData::FunSynchroDataSuccess() { FunSendNext(); }

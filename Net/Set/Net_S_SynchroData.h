@@ -9,14 +9,14 @@
 // within the time limit counts as failed (a late answer is not counted again). Any failed
 // upload skips the report; a report that fails, or asks for neither outcome, is a failure.
 #include "BuildSettings.h"
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
-class Net_S_SynchroData : public std::enable_shared_from_this<Net_S_SynchroData> {
+class Net_S_SynchroData : public Net_Command {
 public:
     static std::shared_ptr<Net_S_SynchroData> FunStart(std::function<void()> onSuccess, std::function<void()> onFailure);
 
@@ -24,8 +24,6 @@ public:
     int int_AllUnUpNum = 0;
     int int_UpSuccessNum = 0;
     int int_UpFailureNum = 0;
-    QString str_UpData;
-    QDomElement xml_Return;
 
     // How long each upload may take before it counts as failed (tests shorten it).
     static inline int int_Upload_TimeLimit_Ms = BuildSettings::SyncUploadTimeLimitMs;
@@ -38,13 +36,10 @@ private:
     void FunJuge();
     void FunShowSynchroDataSuccess();
     void FunSynchroDataSuccess();
-    void FunEnd(bool success);
+    void FunOnFailure() override { FunEndFailure(); }
+    void FunOnNeither() override { FunEndFailure(); }
 
-    std::function<void()> fun_Success;
-    std::function<void()> fun_Failure;
     QList<bool> arr_Answered;
     bool boo_Decided = false;
-    bool boo_Ended = false;
     std::shared_ptr<Net_S_SynchroData> self_Keep; // alive until the uploads are judged
-    Basic_Net::Ptr net;
 };

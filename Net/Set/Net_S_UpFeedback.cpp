@@ -1,6 +1,5 @@
 #include "Net/Set/Net_S_UpFeedback.h"
 
-#include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
@@ -14,6 +13,6 @@ std::shared_ptr<Net_S_UpFeedback> Net_S_UpFeedback::FunStart(const QString &ques
                            .Add(QStringLiteral("ask"), question)
                            .End(QStringLiteral("user.FB_Ask"))
                            .FunText();
-    self->net = Basic_Net::FunSendFor(self, std::move(onSuccess), std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }

@@ -30,9 +30,8 @@ std::shared_ptr<Net_S_Version> Net_S_Version::FunStart(int subjectNum, const QLi
                                                        std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_S_Version>(new Net_S_Version());
-    self->fun_Success = std::move(onSuccess);
     self->str_UpData = FunUpData(subjectNum, subjectIds, choices);
-    self->net = Basic_Net::FunSend(self->str_UpData, [self] { self->FunSuccess(); }, std::move(onFailure));
+    self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
 }
 
@@ -84,10 +83,8 @@ void Net_S_Version::FunMerge(const QDomElement &reply)
     }
 }
 
-void Net_S_Version::FunSuccess()
+void Net_S_Version::FunOnSuccess()
 {
-    xml_Return = net->xml_Return;
     FunMerge(xml_Return);
-    if (fun_Success)
-        fun_Success();
+    FunEndSuccess();
 }

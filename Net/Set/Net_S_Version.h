@@ -3,13 +3,13 @@
 // server and merges the unit trees of its reply into the catalogue books. The merge is
 // built on copies and swapped in whole, then Book.xml is rewritten; an error on the way
 // leaves the books and Book.xml as they were. The caller writes Var_Main::Subject_Version.
-#include "Basic/Basic_Net.h"
+#include "Net/Net_Command.h"
 
 #include <QList>
 #include <functional>
 #include <memory>
 
-class Net_S_Version : public std::enable_shared_from_this<Net_S_Version> {
+class Net_S_Version : public Net_Command {
 public:
     static std::shared_ptr<Net_S_Version> FunStart(int subjectNum, const QList<QString> &subjectIds,
                                                    const QList<QString> &choices, std::function<void()> onSuccess,
@@ -20,11 +20,7 @@ public:
     // Merges the reply's groups into Var_Main's books and rewrites Book.xml.
     static void FunMerge(const QDomElement &reply);
 
-    QString str_UpData;
-    QDomElement xml_Return;
-
 private:
-    void FunSuccess();
-    std::function<void()> fun_Success;
-    Basic_Net::Ptr net;
+    Net_S_Version() = default;
+    void FunOnSuccess() override;
 };

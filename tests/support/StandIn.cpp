@@ -100,6 +100,10 @@ void StandIn::release(int heldIndex)
     if (heldIndex < 0 || heldIndex >= static_cast<int>(held.size()) || !held[heldIndex].responder)
         return;
     auto responder = std::move(held[heldIndex].responder);
+    // A client that ran out of time has closed its end: there is nobody left to answer.
+    const QPointer<QTcpSocket> &socket = held[heldIndex].socket;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
     answerText(*responder, held[heldIndex].text);
 }
 
@@ -221,7 +225,7 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
             return true;
         }
         if (mode == QLatin1String("hold")) {
-            held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), text});
+            held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), text, socket});
             openSockets.append(socket);
             return true;
         }

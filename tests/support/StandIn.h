@@ -109,6 +109,7 @@ private:
     struct Held {
         std::unique_ptr<QHttpServerResponder> responder;
         QString text;
+        QPointer<QTcpSocket> socket; // gone when the client gave up waiting
     };
     std::vector<Held> held;
     std::vector<std::unique_ptr<QHttpServerResponder>> stalled;
