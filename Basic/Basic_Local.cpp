@@ -99,6 +99,10 @@ QDomElement Basic_Local::FunGetInstalXML(const QString &path)
 
 void Basic_Local::FunSaveXML(const QString &path, const QString &text) { FunWrite(path, text.toUtf8(), false); }
 
+QByteArray Basic_Local::FunGetXMLBytes(const QString &path) { return FunRead(path, false); }
+
+void Basic_Local::FunSaveXMLBytes(const QString &path, const QByteArray &utf8) { FunWrite(path, utf8, false); }
+
 void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail)
 {
     if (!FunMediaPath(path)) {

@@ -29,6 +29,9 @@ public:
     static QDomElement FunGetInstalXML(const QString &path);
     // Replaces the file whole (temporary file, then rename), creating missing folders.
     static void FunSaveXML(const QString &path, const QString &text);
+    // The same for files built or read as UTF-8 bytes (the problem lists, read as a stream).
+    static QByteArray FunGetXMLBytes(const QString &path);
+    static void FunSaveXMLBytes(const QString &path, const QByteArray &utf8);
     // ok runs at once for a queued picture, later for a decoded file; fail at once when
     // there is neither, later when the file is no picture.
     static void FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail);

@@ -1,7 +1,9 @@
 #pragma once
 // The one XML writer of the app (its reader is Basic_Xml): request texts and local files.
 // Every written value is escaped, so a text is well-formed whatever the values hold.
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class Basic_XmlText {
 public:
@@ -16,6 +18,8 @@ public:
     // Escapes markup and drops the few characters XML cannot hold at all, so a stored file
     // always parses again.
     static QString FunEscape(const QString &value);
+    // The same escaping, appended straight to UTF-8 bytes: files are built in one buffer.
+    static void FunAppendEscaped(QByteArray &out, QStringView value);
 
 private:
     QString str_Text;

@@ -4,6 +4,8 @@
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
 #include <variant>
 
 namespace {
@@ -138,4 +140,85 @@ bool Data_ExamXml::FunSetLocal(Data_Exam &exam, const QString &element, const QS
         return false;
     set(exam, *f, text);
     return true;
+}
+
+namespace {
+QStringView trimmed(QStringView s)
+{
+    auto space = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    qsizetype b = 0, e = s.size();
+    while (b < e && space(s.at(b)))
+        ++b;
+    while (e > b && space(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+Data_ExamXml::Set makeSet(const QStringList &elements, const QStringList &optional, bool wire)
+{
+    Data_ExamXml::Set set;
+    const int count = static_cast<int>(std::size(kFields));
+    for (const QString &name : elements) {
+        const Field *f = wire ? byWire(name) : byLocal(name);
+        if (!f || set.position.contains(name))
+            continue;
+        set.position.insert(name, static_cast<int>(set.names.size()));
+        set.names.append(name);
+        set.fields.append(static_cast<int>(f - kFields));
+        set.optional.append(optional.contains(name));
+        set.openTags.append('<' + name.toLatin1() + '>');
+        set.closeTags.append("</" + name.toLatin1() + '>');
+        Q_ASSERT(f - kFields < count);
+    }
+    return set;
+}
+} // namespace
+
+Data_ExamXml::Set Data_ExamXml::FunLocalSet(const QStringList &elements, const QStringList &optional)
+{
+    return makeSet(elements, optional, false);
+}
+
+Data_ExamXml::Set Data_ExamXml::FunWireSet(const QStringList &elements) { return makeSet(elements, {}, true); }
+
+Data_Exam Data_ExamXml::FunRead(QXmlStreamReader &reader, const Set &set)
+{
+    Data_Exam exam;
+    QVarLengthArray<bool, 32> seen(set.names.size());
+    std::fill(seen.begin(), seen.end(), false);
+    while (reader.readNextStartElement()) {
+        const auto at = set.position.constFind(reader.name().toString());
+        if (at == set.position.constEnd() || seen[*at]) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        seen[*at] = true;
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        const QStringView t = trimmed(text);
+        ::set(exam, kFields[set.fields.at(*at)], t.size() == text.size() ? text : t.toString());
+    }
+    for (qsizetype i = 0; i < set.names.size(); ++i)
+        if (!seen[i] && !set.optional.at(i))
+            ::set(exam, kFields[set.fields.at(i)], QString());
+    return exam;
+}
+
+void Data_ExamXml::FunWrite(QByteArray &out, const Data_Exam &exam, const Set &set)
+{
+    for (qsizetype i = 0; i < set.names.size(); ++i) {
+        out.append(set.openTags.at(i));
+        const Field &f = kFields[set.fields.at(i)];
+        std::visit(
+            [&](auto m) {
+                using T = std::remove_cv_t<std::remove_reference_t<decltype(exam.*m)>>;
+                if constexpr (std::is_same_v<T, QString>)
+                    Basic_XmlText::FunAppendEscaped(out, exam.*m);
+                else
+                    out.append(Basic_Value::FunText(exam.*m).toLatin1());
+            },
+            f.member);
+        out.append(set.closeTags.at(i));
+    }
 }

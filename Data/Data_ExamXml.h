@@ -3,10 +3,13 @@
 // files and on the wire, and the readers and writer that go by it.
 #include "Data/Data_Exam.h"
 
+#include <QByteArray>
 #include <QDomElement>
+#include <QHash>
 #include <QStringList>
 
 class Basic_XmlText;
+class QXmlStreamReader;
 
 class Data_ExamXml {
 public:
@@ -21,4 +24,22 @@ public:
     // Sets the field that a wire (or local) element names from a text.
     static bool FunSetWire(Data_Exam &exam, const QString &element, const QString &text);
     static bool FunSetLocal(Data_Exam &exam, const QString &element, const QString &text);
+
+    // An element set compiled once, so each element of a record is dispatched by one hash
+    // lookup: the local elements of a list file, or the wire elements of a reply.
+    struct Set {
+        QStringList names;             // in writing order
+        QList<int> fields;             // the field of each name
+        QList<bool> optional;          // read only when present
+        QHash<QString, int> position;  // name -> index in names
+        QList<QByteArray> openTags, closeTags;
+    };
+    static Set FunLocalSet(const QStringList &elements, const QStringList &optional = {});
+    static Set FunWireSet(const QStringList &elements);
+    // Reads the record whose start element the reader stands on, up to its end element: the
+    // first element of each name counts; a missing one reads as "" or 0, an optional one
+    // keeps the record's default.
+    static Data_Exam FunRead(QXmlStreamReader &reader, const Set &set);
+    // Appends the set's elements of the record as escaped UTF-8, in the set's order.
+    static void FunWrite(QByteArray &out, const Data_Exam &exam, const Set &set);
 };

@@ -12,6 +12,12 @@ const QStringList kAllList = {"id",        "width",       "path",          "imgd
                               "dcrbtxt",   "analysis",    "dopass",        "haspractice", "dayrightnum"};
 const QStringList kAllListOptional = {"haspractice", "dayrightnum"};
 
+const Data_ExamXml::Set &elementSet()
+{
+    static const Data_ExamXml::Set set = Data_ExamXml::FunLocalSet(kAllList, kAllListOptional);
+    return set;
+}
+
 QString allListFile(int n) { return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml"); }
 } // namespace
 
@@ -19,8 +25,13 @@ void Local_AllListData::FunGet()
 {
     // Read every file first, so that a damaged one leaves the list as it was.
     QList<Data_Exam> read;
-    for (int n = 0; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n)
-        read.append(Local_ListFile::FunItems(Basic_Local::FunGetXML(allListFile(n)), kAllList, kAllListOptional));
+    QList<QByteArray> files;
+    for (int n = 0; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
+        files.append(Basic_Local::FunGetXMLBytes(allListFile(n)));
+        read.append(Local_ListFile::FunParse(files.last(), elementSet()));
+    }
+    for (int n = 0; n < files.size(); ++n)
+        Local_ListFile::FunRemember(allListFile(n), files.at(n));
     Var_Main::All_Exam_Data = read;
     Var_Main::All_Exam_Num = static_cast<int>(read.size());
 }
@@ -32,8 +43,11 @@ void Local_AllListData::FunSave()
     const int count = std::min<int>(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
     int files = 0;
     for (int from = 0; from < count; from += int_File_Size, ++files)
-        Basic_Local::FunSaveXML(allListFile(files), Local_ListFile::FunText(Var_Main::All_Exam_Data, from,
-                                                                            std::min(from + int_File_Size, count), kAllList));
-    for (int n = files; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n)
+        Local_ListFile::FunSave(allListFile(files), Local_ListFile::FunBytes(Var_Main::All_Exam_Data, from,
+                                                                             std::min(from + int_File_Size, count),
+                                                                             elementSet()));
+    for (int n = files; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
         Basic_Local::FunDeleteOwnFile(allListFile(n));
+        Local_ListFile::FunForget(allListFile(n));
+    }
 }

@@ -1,6 +1,5 @@
 #include "Local/Local_AnalysisListData.h"
 
-#include "Basic/Basic_Local.h"
 #include "Local/Local_ListFile.h"
 #include "Var/Var_Main.h"
 
@@ -9,17 +8,21 @@ const QStringList kAnalysisList = {"id",      "width",  "path",   "imgdeal",  "c
                                    "bbid",    "dyid",   "dyname", "verify",   "dcrbtxt",
                                    "seenum",  "donum",  "wrongnum", "haspractice", "dayrightnum"};
 const QStringList kAnalysisListOptional = {"seenum", "donum", "wrongnum", "haspractice", "dayrightnum"};
+const Data_ExamXml::Set &elementSet()
+{
+    static const Data_ExamXml::Set set = Data_ExamXml::FunLocalSet(kAnalysisList, kAnalysisListOptional);
+    return set;
+}
 } // namespace
 
 void Local_AnalysisListData::FunGet()
 {
-    Local_ListFile::FunRead(Var_Main::Local_AnalysisListFile_Address, kAnalysisList, kAnalysisListOptional,
+    Local_ListFile::FunRead(Var_Main::Local_AnalysisListFile_Address, elementSet(),
                             Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
 }
 
 void Local_AnalysisListData::FunSave()
 {
-    Basic_Local::FunSaveXML(Var_Main::Local_AnalysisListFile_Address,
-                            Local_ListFile::FunText(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num,
-                                                    kAnalysisList));
+    Local_ListFile::FunSave(Var_Main::Local_AnalysisListFile_Address,
+                            Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num, elementSet()));
 }

@@ -1,20 +1,28 @@
 #pragma once
-// What the four problem list files share: the file text of a run of records in the
-// elements of one file, and the reader that parses a whole file before it replaces a list.
+// What the four problem list files share: the file bytes of a run of records, built as
+// UTF-8 in one buffer; the reader that parses a whole file in one stream pass before it
+// replaces a list; and the save that leaves a file alone when its bytes would not change.
 #include "Data/Data_Exam.h"
+#include "Data/Data_ExamXml.h"
 
-#include <QDomElement>
+#include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class Local_ListFile {
 public:
     // <root><item>..</item>..</root> for the records from index from up to (not with) to.
-    static QString FunText(const QList<Data_Exam> &list, int from, int to, const QStringList &elements);
+    static QByteArray FunBytes(const QList<Data_Exam> &list, int from, int to, const Data_ExamXml::Set &set);
+    // The records of a file's bytes; raises Basic_Error when they are not well-formed XML.
+    // A file of zero length (or only blanks) holds no record. Touches no shared state, so it
+    // may run off the app thread.
+    static QList<Data_Exam> FunParse(const QByteArray &bytes, const Data_ExamXml::Set &set);
     // Parses first and only then replaces the list, so an unreadable file changes nothing.
-    static void FunRead(const QString &path, const QStringList &elements, const QStringList &optional,
-                        QList<Data_Exam> &list, int &count);
-    // The records of one file's root element.
-    static QList<Data_Exam> FunItems(const QDomElement &root, const QStringList &elements, const QStringList &optional);
+    static void FunRead(const QString &path, const Data_ExamXml::Set &set, QList<Data_Exam> &list, int &count);
+    // Writes the bytes unless the file holds exactly them already (as this run last read or
+    // wrote it, and untouched since). Returns whether it wrote.
+    static bool FunSave(const QString &path, const QByteArray &bytes);
+    // Notes the bytes a file holds now (after a read made elsewhere).
+    static void FunRemember(const QString &path, const QByteArray &bytes);
+    static void FunForget(const QString &path);
 };

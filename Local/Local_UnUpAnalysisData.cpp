@@ -1,6 +1,5 @@
 #include "Local/Local_UnUpAnalysisData.h"
 
-#include "Basic/Basic_Local.h"
 #include "Local/Local_ListFile.h"
 #include "Var/Var_Main.h"
 
@@ -9,17 +8,21 @@ const QStringList kUnUpAnalysis = {"id",         "width",      "path",         "
                                    "bbid",       "dyid",       "dyname",       "verify",      "reason",
                                    "knowlege",   "exampleid",  "answerdraw",   "answerpicture", "answersound",
                                    "answervideo", "formula",   "dcrbtxt",      "analysis"};
+const Data_ExamXml::Set &elementSet()
+{
+    static const Data_ExamXml::Set set = Data_ExamXml::FunLocalSet(kUnUpAnalysis, {});
+    return set;
+}
 } // namespace
 
 void Local_UnUpAnalysisData::FunGet()
 {
-    Local_ListFile::FunRead(Var_Main::Local_UnUpAnalysisFile_Address, kUnUpAnalysis, {},
+    Local_ListFile::FunRead(Var_Main::Local_UnUpAnalysisFile_Address, elementSet(),
                             Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
 }
 
 void Local_UnUpAnalysisData::FunSave()
 {
-    Basic_Local::FunSaveXML(Var_Main::Local_UnUpAnalysisFile_Address,
-                            Local_ListFile::FunText(Var_Main::AnalysisUnUp_Exam_Data, 0,
-                                                    Var_Main::AnalysisUnUp_Exam_Num, kUnUpAnalysis));
+    Local_ListFile::FunSave(Var_Main::Local_UnUpAnalysisFile_Address,
+                            Local_ListFile::FunBytes(Var_Main::AnalysisUnUp_Exam_Data, 0, Var_Main::AnalysisUnUp_Exam_Num, elementSet()));
 }

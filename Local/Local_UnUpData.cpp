@@ -1,21 +1,25 @@
 #include "Local/Local_UnUpData.h"
 
-#include "Basic/Basic_Local.h"
 #include "Local/Local_ListFile.h"
 #include "Var/Var_Main.h"
 
 namespace {
 const QStringList kUnUp = {"imgdeal", "course", "bbid", "dyid", "dyname", "width", "path", "dcrbtxt", "verify"};
+const Data_ExamXml::Set &elementSet()
+{
+    static const Data_ExamXml::Set set = Data_ExamXml::FunLocalSet(kUnUp, {});
+    return set;
+}
 } // namespace
 
 void Local_UnUpData::FunGet()
 {
-    Local_ListFile::FunRead(Var_Main::Local_UnUpFile_Address, kUnUp, {}, Var_Main::UnUp_Exam_Data,
+    Local_ListFile::FunRead(Var_Main::Local_UnUpFile_Address, elementSet(), Var_Main::UnUp_Exam_Data,
                             Var_Main::UnUp_Exam_Num);
 }
 
 void Local_UnUpData::FunSave()
 {
-    Basic_Local::FunSaveXML(Var_Main::Local_UnUpFile_Address,
-                            Local_ListFile::FunText(Var_Main::UnUp_Exam_Data, 0, Var_Main::UnUp_Exam_Num, kUnUp));
+    Local_ListFile::FunSave(Var_Main::Local_UnUpFile_Address,
+                            Local_ListFile::FunBytes(Var_Main::UnUp_Exam_Data, 0, Var_Main::UnUp_Exam_Num, elementSet()));
 }
