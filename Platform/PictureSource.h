@@ -6,6 +6,8 @@
 //
 // Each open ends in exactly one of picked / cancelled / failed, later, on the app thread;
 // an open while another is under way ends the earlier one as cancelled first.
+#include "Platform/Backend.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -40,8 +42,12 @@ public:
     virtual void open(Screen screen, const QString &filter, Callbacks callbacks) = 0;
 
     // The backend in use: the real one unless a test put its own.
-    static PictureSource &current();
-    static void setForTests(std::unique_ptr<PictureSource> backend); // null: the real one again
+    static PictureSource &current() { return Backend<PictureSource>::current(); }
+    static void setForTests(std::unique_ptr<PictureSource> backend) // null: the real one again
+    {
+        Backend<PictureSource>::setForTests(std::move(backend));
+    }
+    static std::unique_ptr<PictureSource> makeReal();
 };
 
 // The test backend: says whether there is a camera or a library, records what was opened,
@@ -71,7 +77,7 @@ public:
     void answer(const Answer &a); // answers the open that waits
 
     // Installs a fresh test backend and returns it (owned by PictureSource).
-    static TestPictureSource *install();
+    static TestPictureSource *install() { return Backend<PictureSource>::install<TestPictureSource>(); }
 
 private:
     static void deliver(const Callbacks &c, const Answer &a);

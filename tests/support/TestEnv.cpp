@@ -7,6 +7,7 @@
 #include "Net/Net_Main.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Platform/Config.h"
+#include "Platform/FileDialog.h"
 #include "Platform/Fonts.h"
 #include "Platform/SecretStore.h"
 #include "Platform/Stage.h"
@@ -26,6 +27,8 @@ void TestEnv::initApp()
     Platform::SecretStore::useMemoryOnly(true);
     // No browser opens and the app never quits the test process.
     Stage::setRecordOnly(true);
+    // No real dialog can be answered in a headless run: tests script the file dialog.
+    Platform::TestFileDialog::install();
     // A background sign-in that fails retries much later than any test runs, unless a test
     // asks for a short pause itself.
     Net_Main::int_Retry_FirstMs = 3600 * 1000;

@@ -1,0 +1,61 @@
+// The desktop's picture sources: Qt's camera where one is listed, and, as the desktop has no
+// photo library, the open-file dialog in its place (the device build's sources come from
+// Platform/Android/).
+#include "Platform/PictureSource.h"
+
+#include "Platform/CameraScreen.h"
+#include "Platform/FileDialog.h"
+#include "Platform/Storage.h"
+
+#include <QCoreApplication>
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QTimer>
+
+namespace Platform {
+
+namespace {
+void later(std::function<void()> f)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(f));
+}
+
+class QtPictureSource : public PictureSource {
+public:
+    bool hasCamera() const override { return !QMediaDevices::videoInputs().isEmpty(); }
+    bool hasLibrary() const override { return false; }
+    void open(Screen screen, const QString &filter, Callbacks cb) override
+    {
+        endWaiting();
+        if (screen == Screen::Camera) {
+            CameraScreen::open([picked = cb.picked](const QImage &img) { if (picked) picked({img, {}}); },
+                               cb.cancelled, cb.failed);
+            return;
+        }
+        if (screen == Screen::Library) { // no library on this platform
+            later(cb.failed);
+            return;
+        }
+        FileDialog::Callbacks dialog;
+        dialog.chosen = [picked = cb.picked](const QString &file) {
+            const auto bytes = Files::read(file);
+            // An unreadable file hands over no bytes; the caller's decode then fails.
+            if (picked)
+                picked({QImage(), bytes.value_or(QByteArray())});
+        };
+        dialog.cancelled = cb.cancelled;
+        FileDialog::current().open(filter, std::move(dialog));
+    }
+
+private:
+    void endWaiting()
+    {
+        CameraScreen::closeAsCancelled();
+        FileDialog::current().close();
+    }
+};
+} // namespace
+
+std::unique_ptr<PictureSource> PictureSource::makeReal() { return std::make_unique<QtPictureSource>(); }
+
+} // namespace Platform
