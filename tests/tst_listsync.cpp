@@ -391,7 +391,8 @@ private slots:
         server.upload(kUpScript, [](const StandInRequest &) {
             return standInReply("upload", "<imgid>1</imgid><imgpath>pic/up.jpg</imgpath>");
         });
-        server.stall(kUpCmd); // the uploads themselves are not under test here
+        // The uploads themselves are not under test here: refused, so the queue stays as it is.
+        server.reply(kUpCmd, standInReply(kUpCmd, "<msg>later</msg>", 0));
         if (fullSync) {
             Var_Basic::Login_NeedUpData = 1;
             Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
