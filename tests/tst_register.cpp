@@ -189,9 +189,12 @@ private slots:
         fill(QStringLiteral("txt_UserName"), QStringLiteral("old"));
         fill(QStringLiteral("txt_UserName"), QStringLiteral("new"));
         QVERIFY(GuiTest::waitFor([&] { return server.heldCount() == held + 2; }));
-        server.release(held + 1);
+        // The two checks go out over two connections, so they may arrive in either order.
+        const QList<StandInRequest> checks = server.commands(kCheck);
+        const int newAt = held + (nameOf(checks.at(checks.size() - 1)) == QStringLiteral("new") ? 1 : 0);
+        server.release(newAt);
         QVERIFY(GuiTest::waitFor([] { return mark(QStringLiteral("mc_UserNamrStatus"))->currentFrame() == 1; }));
-        server.release(held);
+        server.release(2 * held + 1 - newAt);
         QTest::qWait(100);
         QCOMPARE(mark(QStringLiteral("mc_UserNamrStatus"))->currentFrame(), 1);
         QCOMPARE(tips(), QString());
