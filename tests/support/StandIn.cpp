@@ -6,7 +6,6 @@
 #include "Basic/Ass/Ass_B_NetRandom.h"
 #include "Basic/Basic_Xml.h"
 #include "Platform/Codec.h"
-#include "Platform/Http.h"
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
@@ -126,16 +125,11 @@ void StandIn::forget(const QString &command)
 
 void StandIn::clearScripts()
 {
-    Platform::HttpClient::abortAll();
     scripts.clear();
     sequences.clear();
     raws.clear();
     held.clear(); // indices of held replies start again at 0
     modes.clear();
-    for (const QPointer<QTcpSocket> &s : std::as_const(openSockets))
-        if (s)
-            s->abort();
-    openSockets.clear();
     uploads.clear();
     files.clear();
 }
@@ -198,7 +192,6 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         const QString mode = modes.value(r.command);
         if (mode == QLatin1String("stall")) {
             stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
-            openSockets.append(socket);
             return true;
         }
         if (mode == QLatin1String("drop")) {
@@ -226,7 +219,6 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         }
         if (mode == QLatin1String("hold")) {
             held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), text, socket});
-            openSockets.append(socket);
             return true;
         }
         answerText(responder, text);

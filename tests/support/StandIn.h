@@ -78,8 +78,6 @@ public:
     void serve(const QString &path, const QByteArray &body, const QByteArray &contentType);
 
     void forget(const QString &command);
-    // Forgets every script; requests still open from the last test are ended on both sides
-    // (the app's as connection errors), so none of them lingers into the next test.
     void clearScripts();
 
     QList<StandInRequest> requests;
@@ -113,9 +111,6 @@ private:
     };
     std::vector<Held> held;
     std::vector<std::unique_ptr<QHttpServerResponder>> stalled;
-    // The connections of stalled and held requests, closed by clearScripts() so that one
-    // test's stalls do not hold the client's connections in the next.
-    QList<QPointer<QTcpSocket>> openSockets;
 };
 
 // Builds a reply text: <command><success>1</success> + inner + </command>.
