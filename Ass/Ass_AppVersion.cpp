@@ -39,3 +39,24 @@ int Ass_AppVersion::FunCompare(const QString &net, const QString &installed)
         return 1;
     return 0;
 }
+
+QString Ass_AppVersion::FunMinorText(const QString &version)
+{
+    const qsizetype v = version.indexOf(QLatin1Char('V'));
+    if (v < 0)
+        return QString();
+    const QString rest = version.mid(v + 1);
+    const qsizetype second = rest.indexOf(QLatin1Char('V'));
+    return second < 0 ? rest : rest.left(second);
+}
+
+Ass_AppVersion::Tips Ass_AppVersion::FunUpdateTips(const QString &installed, const QString &newest)
+{
+    const QString head = QStringLiteral("您当前版本：") + FunMinorText(installed) + QLatin1Char('\n');
+    if (newest.isEmpty())
+        return {head + QStringLiteral("未能获取最新版本信息"), {QStringLiteral("确 定")}};
+    const auto a = FunMinor(newest), b = FunMinor(installed);
+    if (a && b && *a > *b)
+        return {head + QStringLiteral("最新版本：") + FunMinorText(newest), {QStringLiteral("退 出"), QStringLiteral("更 新")}};
+    return {head + QStringLiteral("您已经是最新版本了"), {QStringLiteral("确 定")}};
+}

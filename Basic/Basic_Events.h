@@ -28,5 +28,8 @@ inline const QString FunShowPracticeBook = QStringLiteral("FunShowPracticeBook")
 
 // --- settings
 inline const QString FunShowLiuYan = QStringLiteral("FunShowLiuYan");
+inline const QString FunAssAndroidFaceBack = QStringLiteral("FunAssAndroidFaceBack"); // a pane's own dialog closed
+inline const QString FunExitUser = QStringLiteral("FunExitUser");       // logout confirmed
+inline const QString FunShowExample = QStringLiteral("FunShowExample"); // the visit of another pupil's books
 
 } // namespace Basic_Events

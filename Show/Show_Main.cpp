@@ -4,6 +4,7 @@
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_Main.h"
 #include "Net/Net_Main.h"
+#include "Show/Show_Set.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
@@ -49,7 +50,7 @@ void Show_Main::FunShow(int mode)
     sprite_Main = new Face_Main();
     int_Face_Num = Basic_Parents::FunShow(sprite_Main);
     sprite_Main->FunShow();
-    sprite_Main->listen(Basic_Events::FunShowSet, [this] { FunRoute(fun_ShowSet); });
+    sprite_Main->listen(Basic_Events::FunShowSet, [this] { Show_Set::FunCreate(FunRemoveCallback()); });
     sprite_Main->listen(Basic_Events::FunShowPat, [this] {
         Var_Picture::Pat_Type = 1;
         Var_Picture::Pat_Subject = 0;

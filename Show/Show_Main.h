@@ -23,7 +23,6 @@ public:
     int int_Face_Num = -1;
 
     // Routes to screens of later subsystems; each is set once those screens exist.
-    static inline std::function<void(std::function<void()>)> fun_ShowSet;
     static inline std::function<void(std::function<void()>)> fun_ShowPicture; // camera (1) or photo library (2) from Var_Picture
     static inline std::function<void(std::function<void()>)> fun_ShowWrongBook;
     static inline std::function<void(std::function<void()>)> fun_ShowPracticeBook;

@@ -792,6 +792,7 @@ void Face_S_Version::FunRemoveSaveTips()
     Basic_Parents::FunRemove(int_SaveAppTipsFace_Num);
     int_SaveAppTipsFace_Num = -1;
     sprite_SaveAppTips = nullptr;
+    dispatch(Basic_Events::FunAssAndroidFaceBack);
 }
 
 void Face_S_Version::FunSendVersion()

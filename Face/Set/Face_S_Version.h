@@ -4,7 +4,8 @@
 // the grade with their editions and, where an edition comes as several books, the books,
 // and saves the choices of all subjects. It is a settings pane: the settings view shows
 // it on a slot of its own, and the back key stays with the settings view except while the
-// pane's save dialog is open. "留 言" reports "FunShowLiuYan".
+// pane's save dialog is open. "留 言" reports "FunShowLiuYan"; "FunAssAndroidFaceBack"
+// follows the closing of its save dialog, so the host takes the back key again.
 #include "Basic/Basic_View.h"
 
 #include <QImage>

@@ -68,8 +68,39 @@ std::shared_ptr<Net_S_Information> Net_S_Information::FunStart(std::function<voi
     // Taken now: a further grade change may be under way when this reply arrives.
     self->str_Folder = Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
     self->str_UpData = Net_L_SetInformation::FunUpData();
-    self->FunSend(std::move(onSuccess), std::move(onFailure));
+    ++int_InFlight;
+    // Whichever end runs, the change is over once the caller has heard of it.
+    const auto thenEnded = [](std::function<void()> fn) {
+        return [fn = std::move(fn)] {
+            struct Ended {
+                ~Ended() { FunEnded(); }
+            } ended;
+            if (fn)
+                fn();
+        };
+    };
+    self->FunSend(thenEnded(std::move(onSuccess)), thenEnded(std::move(onFailure)), thenEnded({}));
     return self;
+}
+
+void Net_S_Information::FunWhenDone(std::function<void()> done)
+{
+    if (int_InFlight == 0) {
+        if (done)
+            done();
+        return;
+    }
+    arr_Waiting.append(std::move(done));
+}
+
+void Net_S_Information::FunEnded()
+{
+    if (--int_InFlight > 0)
+        return;
+    const auto waiting = std::exchange(arr_Waiting, {});
+    for (const auto &w : waiting)
+        if (w)
+            w();
 }
 
 void Net_S_Information::FunAssData(const QDomElement &reply, const QString &folder)
@@ -96,4 +127,14 @@ void Net_S_Information::FunOnSuccess()
     FunAssData(xml_Return, str_Folder);
     FunEndSuccess();
     Ass_Catalogue::FunLoaderBookLogoPicture();
+}
+
+// A reply that asks for neither outcome fails, so the old grade comes back and "下一步"
+// works again; a reply for another pupil (signed in since) touches nothing.
+void Net_S_Information::FunOnNeither()
+{
+    if (boo_Dropped)
+        FunEndNeither();
+    else
+        FunEndFailure();
 }

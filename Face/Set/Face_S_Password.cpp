@@ -1,0 +1,259 @@
+#include "Face/Set/Face_S_Password.h"
+
+#include "Basic/Basic_Button.h"
+#include "Basic/Basic_Keyboard.h"
+#include "Basic/Basic_Text.h"
+#include "Face/Set/Face_S_PaneArea.h"
+#include "Local/Local_Files.h"
+#include "Local/Local_UserMessage.h"
+#include "Net/Set/Net_S_Password.h"
+#include "Platform/ClipLibrary.h"
+#include "Platform/InputField.h"
+#include "Platform/TextField.h"
+#include "Var/Var_Basic.h"
+
+#include <QPointer>
+
+namespace {
+const QString kOld = QStringLiteral("txt_OldPassword");
+const QString kNew = QStringLiteral("txt_Password1");
+const QString kAgain = QStringLiteral("txt_Password2");
+const struct {
+    const char *field, *hint, *mark, *hintText;
+} kFields[3] = {{"txt_OldPassword", "txt_OldPasswordTips", "mc_OldPasswordStatus", "请输入原密码"},
+                {"txt_Password1", "txt_PasswordTips1", "mc_PasswordStatus1", "请设置新密码"},
+                {"txt_Password2", "txt_PasswordTips2", "mc_PasswordStatus2", "请校对新密码"}};
+} // namespace
+
+Face_S_Password::Face_S_Password() = default;
+
+Face_S_Password::~Face_S_Password() = default;
+
+InputField *Face_S_Password::FunInput(const QString &name) const
+{
+    return sprite_SetPassword ? inputField(sprite_SetPassword, QStringLiteral("mc_Show.") + name) : nullptr;
+}
+
+Clip *Face_S_Password::FunMark(const QString &name) const
+{
+    return sprite_SetPassword ? sprite_SetPassword->part(QStringLiteral("mc_Show.") + name) : nullptr;
+}
+
+void Face_S_Password::FunHint(const QString &name, const QString &text)
+{
+    Basic_Text::FunShow(sprite_SetPassword->field(QStringLiteral("mc_Show.") + name), text);
+}
+
+void Face_S_Password::FunTips(const QString &text)
+{
+    if (sprite_SetPassword)
+        Basic_Text::FunShow(sprite_SetPassword->field(QStringLiteral("mc_Show.txt_Tips")), text);
+}
+
+void Face_S_Password::FunShow()
+{
+    sprite_SetPassword = ClipLibrary::create(QStringLiteral("set_Password"));
+    addChild(sprite_SetPassword);
+    FunChangeScreen();
+    const auto text = [this](const QString &path, const QString &t) {
+        Basic_Text::FunShow(sprite_SetPassword->field(path), t);
+    };
+    text(QStringLiteral("mc_Show.txt_Name0"), QStringLiteral("原始密码："));
+    text(QStringLiteral("mc_Show.txt_Name1"), QStringLiteral("设置密码："));
+    text(QStringLiteral("mc_Show.txt_Name2"), QStringLiteral("校对密码："));
+    text(QStringLiteral("mc_ChangeBtn.txt_Name"), QStringLiteral("修 改"));
+    FunTips(QString());
+    FunStartOver();
+
+    QPointer<Face_S_Password> self(this);
+    Basic_Button::FunHook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")), [self] {
+        if (self)
+            self->ChangeBtn();
+    });
+    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
+        return self ? self->FunEditedFieldY() : std::nullopt;
+    });
+    const std::function<void()> outs[3] = {[self] { if (self) self->OldPasswordOut(); },
+                                           [self] { if (self) self->NewPasswordOut(); },
+                                           [self] { if (self) self->NewPasswordAgainOut(); }};
+    for (int i = 0; i < 3; ++i)
+        if (InputField *f = FunInput(QString::fromLatin1(kFields[i].field))) {
+            const QString hint = QString::fromLatin1(kFields[i].hint);
+            f->fun_FocusIn = [self, hint] {
+                if (!self)
+                    return;
+                self->FunHint(hint, QString());
+                if (self->keyboard_Lift)
+                    self->keyboard_Lift->FunFieldFocus();
+            };
+            f->fun_FocusOut = [out = outs[i]] {
+                out();
+                Basic_Keyboard::FunReset();
+            };
+        }
+}
+
+// Empty fields, hidden marks, the hints back, texts empty and flags false.
+void Face_S_Password::FunStartOver()
+{
+    for (const auto &f : kFields) {
+        if (InputField *in = FunInput(QString::fromLatin1(f.field)))
+            in->setText(QString());
+        if (Clip *m = FunMark(QString::fromLatin1(f.mark)))
+            m->setVisible(false);
+        FunHint(QString::fromLatin1(f.hint), QString::fromUtf8(f.hintText));
+    }
+    str_Old_Password.clear();
+    str_New_Password.clear();
+    str_New_Password_Again.clear();
+    boo_Old_Password = boo_New_Password = boo_New_Password_Again = false;
+}
+
+std::optional<double> Face_S_Password::FunEditedFieldY() const
+{
+    if (!sprite_SetPassword)
+        return std::nullopt;
+    const Clip *form = sprite_SetPassword->part(QStringLiteral("mc_Show"));
+    for (const auto &f : kFields)
+        if (InputField *in = FunInput(QString::fromLatin1(f.field)); in && in->hasInputFocus() && form)
+            return (sprite_SetPassword->y() + form->y() + in->y()) * num_Face_ZoomRate;
+    return std::nullopt;
+}
+
+void Face_S_Password::OldPasswordOut()
+{
+    InputField *in = FunInput(kOld);
+    Clip *mark = FunMark(QStringLiteral("mc_OldPasswordStatus"));
+    if (!in || !mark)
+        return;
+    str_Old_Password = in->text();
+    if (str_Old_Password.isEmpty()) {
+        boo_Old_Password = false;
+        mark->setVisible(false);
+        FunHint(QStringLiteral("txt_OldPasswordTips"), QStringLiteral("请输入原密码"));
+        return;
+    }
+    FunHint(QStringLiteral("txt_OldPasswordTips"), QString());
+    mark->setVisible(true);
+    boo_Old_Password = str_Old_Password == Var_Basic::User_Password;
+    mark->gotoFrame(boo_Old_Password ? 1 : 2);
+}
+
+void Face_S_Password::NewPasswordOut()
+{
+    InputField *in = FunInput(kNew);
+    Clip *mark = FunMark(QStringLiteral("mc_PasswordStatus1"));
+    if (!in || !mark)
+        return;
+    str_New_Password = in->text();
+    if (str_New_Password.isEmpty()) {
+        boo_New_Password = false;
+        mark->setVisible(false);
+        FunHint(QStringLiteral("txt_PasswordTips1"), QStringLiteral("请设置新密码"));
+        return;
+    }
+    boo_New_Password = true;
+    FunHint(QStringLiteral("txt_PasswordTips1"), QString());
+    mark->setVisible(true);
+    mark->gotoFrame(1);
+    FunJugeAgain();
+}
+
+void Face_S_Password::NewPasswordAgainOut()
+{
+    InputField *in = FunInput(kAgain);
+    Clip *mark = FunMark(QStringLiteral("mc_PasswordStatus2"));
+    if (!in || !mark)
+        return;
+    str_New_Password_Again = in->text();
+    if (str_New_Password_Again.isEmpty()) {
+        boo_New_Password_Again = false;
+        mark->setVisible(false);
+        FunHint(QStringLiteral("txt_PasswordTips2"), QStringLiteral("请校对新密码"));
+        return;
+    }
+    FunHint(QStringLiteral("txt_PasswordTips2"), QString());
+    mark->setVisible(true);
+    FunJugeAgain();
+}
+
+// Leaves the repeat's mark shown or hidden as it is.
+void Face_S_Password::FunJugeAgain()
+{
+    boo_New_Password_Again = str_New_Password == str_New_Password_Again;
+    if (Clip *mark = FunMark(QStringLiteral("mc_PasswordStatus2")))
+        mark->gotoFrame(boo_New_Password_Again ? 1 : 2);
+}
+
+void Face_S_Password::ChangeBtn()
+{
+    // A field still being edited is left first, so its check has run.
+    for (const auto &f : kFields)
+        if (InputField *in = FunInput(QString::fromLatin1(f.field)); in && in->hasInputFocus())
+            in->dropFocus();
+    FunTips(QString());
+    if (!boo_Old_Password) {
+        FunTips(QStringLiteral("原密码错误"));
+        return;
+    }
+    if (!boo_New_Password) {
+        FunTips(QStringLiteral("新密码不能为空"));
+        return;
+    }
+    if (!boo_New_Password_Again) {
+        FunTips(str_New_Password_Again.isEmpty() ? QStringLiteral("核对密码不能为空") : QStringLiteral("两次密码输入不一致"));
+        return;
+    }
+    FunTips(QStringLiteral("修改密码中..."));
+    const QString changed = str_New_Password;
+    QPointer<Face_S_Password> self(this);
+    Net_S_Password::FunStart(
+        str_Old_Password, changed,
+        [self, changed] {
+            // The server has taken the new password: it is the session's from now on, also
+            // when the pane has gone meanwhile.
+            Var_Basic::User_Password = changed;
+            Var_Basic::User_Local_Password = changed;
+            Local_Files::FunTrySave(Local_UserMessage::FunSave);
+            if (!self || self->boo_Removed)
+                return;
+            self->FunStartOver();
+            self->FunTips(QStringLiteral("修改密码成功"));
+        },
+        [self] {
+            if (self && !self->boo_Removed)
+                self->FunTips(QStringLiteral("修改密码失败"));
+        });
+}
+
+void Face_S_Password::FunChangeScreen()
+{
+    if (!sprite_SetPassword)
+        return;
+    const Face_S_PaneArea area = Face_S_PaneArea::FunNow(false);
+    num_ScreenWidth = Var_Basic::Screen_ShowWidth;
+    num_ScreenHeight = Var_Basic::Screen_ShowHeight;
+    num_Face_ZoomRate = area.num_Scale;
+    area.FunPlace(sprite_SetPassword);
+    if (Clip *form = sprite_SetPassword->part(QStringLiteral("mc_Show")))
+        form->setX(Var_Basic::Screen_Direction == 0 ? 320 : 393);
+    if (Clip *btn = sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")))
+        btn->setPos(area.num_Width - 90, area.num_Height - 45);
+}
+
+void Face_S_Password::FunRemove()
+{
+    boo_Removed = true;
+    keyboard_Lift.reset();
+    if (!sprite_SetPassword)
+        return;
+    for (const auto &f : kFields)
+        if (InputField *in = FunInput(QString::fromLatin1(f.field))) {
+            in->clearCallbacks();
+            in->dropFocus();
+        }
+    Basic_Button::FunUnhook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")));
+    removeChild(sprite_SetPassword);
+    sprite_SetPassword->deleteLater();
+    sprite_SetPassword = nullptr;
+}

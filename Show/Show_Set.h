@@ -1,0 +1,36 @@
+#pragma once
+// The settings screen's controller: it replaces the main screen, shows the settings view and
+// routes its three ends: leaving (back to the main screen, or through a new session start
+// when the grade or term was changed), logout (the sign-in choice) and the visit of another
+// pupil's books, laid over the settings screen.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class Face_Set;
+
+class Show_Set : public QObject {
+    Q_OBJECT
+public:
+    static QPointer<Show_Set> FunCreate(std::function<void()> removePrevious);
+
+    void FunShow();
+    void FunRemove(); // the next screen's remove-previous callback calls it
+    std::function<void()> FunRemoveCallback();
+    void FunExit();
+    void FunExitUser();
+    void FunShowExample();
+
+    QPointer<Face_Set> sprite_Set;
+    int int_Face_Num = -1;
+    int int_Now_Grade = 0;
+
+    // The visit of another pupil's books (mode, remove-previous callback, back action); set
+    // once the visit exists. Without it "看看别人" leaves the settings as they are.
+    static inline std::function<void(int, std::function<void()>, std::function<void()>)> fun_ShowExample;
+
+private:
+    explicit Show_Set(std::function<void()> removePrevious);
+    std::function<void()> fun_Remove;
+    bool boo_Leaving = false;
+};
