@@ -175,6 +175,10 @@ void Face_Set::FunChangeScreen()
     Clip *menu = FunPart(QStringLiteral("mc_ChooseBtn"));
     if (menu)
         menu->setScaleXY(1, 1);
+    // No password of ours to change after a QQ or Weibo sign-in.
+    const int login = Var_Basic::User_Local_LoginType;
+    if (Clip *password = FunPart(kMenuPath + QStringLiteral("mc_ChangePasswordBtn")))
+        password->setVisible(login != 2 && login != 3);
     if (portraitNow()) {
         num_Face_ZoomRate = 1;
         FunJugeShowBtn2();
@@ -676,7 +680,10 @@ void Face_Set::FunShowUpDataAppTips()
         return;
     const Ass_AppVersion::Tips tips = Ass_AppVersion::FunUpdateTips(Var_Basic::Version_Instal, Var_Basic::Version_Net);
     const bool update = tips.arr_Buttons.size() == 2;
-    sprite_UpDataAppTips = openTips(tips.str_Text, tips.arr_Buttons, [update](int chosen) {
+    QPointer<Face_Set> self(this);
+    sprite_UpDataAppTips = openTips(tips.str_Text, tips.arr_Buttons, [self, update](int chosen) {
+        if (self)
+            self->sprite_UpDataAppTips = nullptr;
         if (update && chosen == 1 && Stage::instance())
             Stage::instance()->openUrl(Var_Basic::Version_Net_Address);
     });
