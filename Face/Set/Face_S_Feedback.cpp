@@ -14,7 +14,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 Face_S_Feedback::Face_S_Feedback() = default;
@@ -33,9 +32,8 @@ void Face_S_Feedback::FunShow()
     FunShowFeedbackList();
     FunChangeScreen();
     if (InputField *enter = inputField(sprite_SetFeedback, QStringLiteral("txt_Enter"))) {
-        enter->setText(QString());
+        enter->setText(QString()); // the caret at its start
         enter->raiseKeyboard();
-        enter->editor()->setCursorPosition(0);
     }
     Basic_Text::FunShow(sprite_SetFeedback->field(QStringLiteral("mc_SendBtn.txt_Name")), QStringLiteral("提 交"));
     if (Var_Main::Feedback_UnReadNum > 0)
