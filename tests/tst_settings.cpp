@@ -9,7 +9,7 @@
 #include "Face/Face_Set.h"
 #include "Face/Set/Face_S_Password.h"
 #include "Face/Set/Face_S_Version.h"
-#include "Net/Net_Request.h"
+#include "Platform/Http.h"
 #include "Platform/Clip.h"
 #include "Platform/InputField.h"
 #include "Platform/SecretStore.h"
@@ -73,7 +73,7 @@ private slots:
         TestEnv::freshStorage();
         TestEnv::useServer(server);
         QVERIFY(TestEnv::useDefaultScript(server));
-        Net_Request::int_Wait_Ms = 5000;
+        Platform::HttpClient::setTimeoutMs(5000);
         Show_Set::fun_ShowExample = nullptr;
     }
     void cleanup()
@@ -249,7 +249,7 @@ private slots:
         QFETCH(int, gradeIndex);
         QVERIFY(openSettings(QSize(720, 1280)));
         if (success == 9) {
-            Net_Request::int_Wait_Ms = 300;
+            Platform::HttpClient::setTimeoutMs(300);
             server.stall(kUpd);
         } else {
             if (success != 1)

@@ -7,9 +7,8 @@
 #include "Basic/Basic_Move.h"
 #include "Face/Face_Set.h"
 #include "Face/Set/Face_S_Feedback.h"
-#include "Net/Net_Request.h"
-#include "Platform/Clip.h"
 #include "Platform/Http.h"
+#include "Platform/Clip.h"
 #include "Platform/InputField.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
@@ -78,7 +77,7 @@ private slots:
         TestEnv::freshStorage();
         TestEnv::useServer(server);
         QVERIFY(TestEnv::useDefaultScript(server));
-        Net_Request::int_Wait_Ms = 5000;
+        Platform::HttpClient::setTimeoutMs(5000);
     }
     void cleanup()
     {
@@ -151,7 +150,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, opens);
         if (how == QLatin1String("stall")) {
-            Net_Request::int_Wait_Ms = 300;
+            Platform::HttpClient::setTimeoutMs(300);
             server.stall(kGet);
         } else {
             server.reply(kGet, how == QLatin1String("list") ? list(item(1, "问", "答", 0))
