@@ -91,8 +91,7 @@ void Ass_AnswerDrew::FunRemoveDraw()
 {
     if (!movie_ShowDraw)
         return;
-    if (Clip *parent = clipOf(movie_ShowDraw->parentItem()))
-        parent->removeChild(movie_ShowDraw);
+    movie_ShowDraw->detach();
     delete movie_ShowDraw;
     movie_ShowDraw = nullptr;
 }
@@ -101,7 +100,7 @@ void Ass_AnswerDrew::FunRemove()
 {
     FunRemoveDraw();
     if (sprite_DrawItem) {
-        removeChild(sprite_DrawItem);
+        sprite_DrawItem->detach();
         delete sprite_DrawItem;
         sprite_DrawItem = nullptr;
     }

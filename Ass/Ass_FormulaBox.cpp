@@ -12,11 +12,7 @@ namespace {
 const char *const kContent[] = {"txt_Name", "mc_Symbol", "txt_Explain", "txt_UnitName", "mc_UnitLeftBrackets",
                                 "mc_UnitRightBrackets"};
 
-void show(Clip *box, const char *name, bool on)
-{
-    if (QGraphicsItem *i = box->item(QLatin1String(name)))
-        i->setVisible(on);
-}
+void show(Clip *box, const char *name, bool on) { box->setPartVisible(QLatin1String(name), on); }
 } // namespace
 
 void Ass_FormulaBox::FunHideContent(Clip *box)

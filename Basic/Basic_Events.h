@@ -32,4 +32,22 @@ inline const QString FunAssAndroidFaceBack = QStringLiteral("FunAssAndroidFaceBa
 inline const QString FunExitUser = QStringLiteral("FunExitUser");       // logout confirmed
 inline const QString FunShowExample = QStringLiteral("FunShowExample"); // the visit of another pupil's books
 
+// --- answers: the answer editor, its keyboard and the views the keyboard hosts
+inline const QString FunNext = QStringLiteral("FunNext");     // a view is finished ("完成")
+inline const QString FunFinish = QStringLiteral("FunFinish"); // a hosted view delivered its result
+inline const QString FunShowExplain = QStringLiteral("FunShowExplain");
+inline const QString FunNumber = QStringLiteral("FunNumber");     // text: "0"-"9", ".", "-", "%"
+inline const QString FunOperator = QStringLiteral("FunOperator"); // text: "1"-"4"
+inline const QString FunSymbol = QStringLiteral("FunSymbol");     // text: "6"-"21"
+inline const QString FunEqual = QStringLiteral("FunEqual");
+inline const QString FunDelete = QStringLiteral("FunDelete");
+inline const QString FunText = QStringLiteral("FunText");
+inline const QString FunUnit = QStringLiteral("FunUnit");
+inline const QString FunAndroid = QStringLiteral("FunAndroid"); // a hosted view closed: take the back key
+inline const QString FunPicture = QStringLiteral("FunPicture");
+inline const QString FunDraw = QStringLiteral("FunDraw");
+inline const QString FunShowDraw = QStringLiteral("FunShowDraw");
+inline const QString FunRemoveDraw = QStringLiteral("FunRemoveDraw");
+inline const QString FunShowCutPicture = QStringLiteral("FunShowCutPicture");
+
 } // namespace Basic_Events
