@@ -26,6 +26,21 @@ inline const QString FunShowPicture = QStringLiteral("FunShowPicture");
 inline const QString FunShowWrongBook = QStringLiteral("FunShowWrongBook");
 inline const QString FunShowPracticeBook = QStringLiteral("FunShowPracticeBook");
 
+// --- problem pictures
+inline const QString FunFinish = QStringLiteral("FunFinish");           // a view's result is ready
+inline const QString FunUpPicture = QStringLiteral("FunUpPicture");     // crop view: the previous shot
+inline const QString FunNextPicture = QStringLiteral("FunNextPicture"); // crop view: the next shot
+inline const QString FunUsePicture = QStringLiteral("FunUsePicture");   // piece list: the stitched picture
+inline const QString FunShowOtherPicture = QStringLiteral("FunShowOtherPicture");
+inline const QString FunRemakePicture = QStringLiteral("FunRemakePicture");
+inline const QString FunAddPicture = QStringLiteral("FunAddPicture");
+inline const QString FunPatPicture = QStringLiteral("FunPatPicture");       // batch preview: one more shot
+inline const QString FunHandlePicture = QStringLiteral("FunHandlePicture"); // batch preview: on to the crop
+inline const QString FunAgain = QStringLiteral("FunAgain");             // cover view: another problem on this shot
+inline const QString FunHandleNext = QStringLiteral("FunHandleNext");   // cover view: the next waiting shot
+inline const QString FunShowNext = QStringLiteral("FunShowNext");       // cover view: a new batch
+inline const QString FunAddGestures = QStringLiteral("FunAddGestures"); // smear layer: a stroke was kept
+
 // --- settings
 inline const QString FunShowLiuYan = QStringLiteral("FunShowLiuYan");
 inline const QString FunAssAndroidFaceBack = QStringLiteral("FunAssAndroidFaceBack"); // a pane's own dialog closed

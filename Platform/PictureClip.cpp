@@ -37,6 +37,30 @@ QImage PictureClip::renderAtOwnResolution() const
     return Platform::Bitmap::copy(Platform::Bitmap::turned(shown, int(std::lround(rotation()))));
 }
 
+QImage PictureClip::renderRegionAtOwnResolution(const QRect &r) const
+{
+    if (image_Full.isNull() || r.isEmpty())
+        return QImage();
+    const int W = image_Full.width(), H = image_Full.height();
+    const int turn = ((int(std::lround(rotation())) % 360 + 360) % 360) / 90 * 90;
+    QRect source;
+    switch (turn) {
+    case 90:
+        source = QRect(r.y(), H - r.x() - r.width(), r.height(), r.width());
+        break;
+    case 180:
+        source = QRect(W - r.x() - r.width(), H - r.y() - r.height(), r.width(), r.height());
+        break;
+    case 270:
+        source = QRect(W - r.y() - r.height(), r.x(), r.height(), r.width());
+        break;
+    default:
+        source = r;
+    }
+    QImage part = Platform::Bitmap::turned(Platform::Bitmap::region(image_Full, source), turn);
+    return matrix_Filter ? Platform::Bitmap::filtered(part, *matrix_Filter) : part;
+}
+
 QRectF PictureClip::boundingRect() const { return QRectF(QPointF(0, 0), QSizeF(image_Full.size())); }
 
 QPainterPath PictureClip::shape() const

@@ -24,6 +24,9 @@ public:
     // What the clip shows, at the picture's own resolution: the picture with its filter,
     // turned by the clip's rotation (a quarter turn), on opaque white.
     QImage renderAtOwnResolution() const;
+    // The part of that inside a rectangle in pixels of the turned picture, made from the
+    // matching part of the picture alone (cheap for a small part of a large photo).
+    QImage renderRegionAtOwnResolution(const QRect &turnedRect) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
