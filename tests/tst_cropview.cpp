@@ -294,7 +294,9 @@ private slots:
         GuiTest::screenshot(QStringLiteral("crop-landscape"));
         // A rotation keeps the turn and the pieces, and puts the frame back to its start.
         view->TurnRightBtn();
-        Basic_Parents::FunChangeScreen(720, 1280);
+        Var_Basic::SetScreen_Type = 2; // the pupil lets the screen turn
+        QVERIFY(Stage::instance()->simulateDeviceTurn(0));
+        QTRY_COMPARE(Var_Basic::Screen_Direction, 0);
         QCOMPARE(view->obj_Frame.int_Picture_Rotation, 90);
         QCOMPARE(view->obj_Frame.num_Cut_Width, view->obj_Frame.num_Picture_Width);
         GuiTest::screenshot(QStringLiteral("crop-portrait-ten-subjects"));
