@@ -27,7 +27,6 @@ inline const QString FunShowWrongBook = QStringLiteral("FunShowWrongBook");
 inline const QString FunShowPracticeBook = QStringLiteral("FunShowPracticeBook");
 
 // --- problem pictures
-inline const QString FunFinish = QStringLiteral("FunFinish");           // a view's result is ready
 inline const QString FunUpPicture = QStringLiteral("FunUpPicture");     // crop view: the previous shot
 inline const QString FunNextPicture = QStringLiteral("FunNextPicture"); // crop view: the next shot
 inline const QString FunUsePicture = QStringLiteral("FunUsePicture");   // piece list: the stitched picture
