@@ -69,9 +69,12 @@ public:
     // out, so no browser opens and the test process goes on.
     static void setRecordOnly(bool on);
 
-    // The app's own output volume (all its players follow it).
+    // The app's own output volume (all its players follow it). A change is told at once to
+    // every listener, so a sound that plays follows the mute at deactivation.
     static double volume();
     static void setVolume(double v);
+    static int onVolume(std::function<void(double)> fn);
+    static void offVolume(int id);
 
     QImage grab() const;
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Inside a fresh session bus with a throw-away keyring: run the suite.
+# Inside a fresh session bus, with the tests' own sound server and a throw-away keyring: run the suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CUOTIBEN_KEYRING=1
-exec bash scripts/with-keyring.sh bash scripts/with-camera.sh ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+exec bash scripts/with-sound.sh bash scripts/with-keyring.sh bash scripts/with-camera.sh ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

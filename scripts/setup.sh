@@ -11,7 +11,9 @@ packages=(
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri
   libxcb1-dev xvfb libjpeg-turbo-progs
   pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # sound: the tests' own sound server, the media backend's decoders (without plugins-base
+  # the media player of Qt 6.4 crashes when it is made), lame for the tests' MP3s
+  pulseaudio pulseaudio-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
 )
 missing=()
 for p in "${packages[@]}"; do

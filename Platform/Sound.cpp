@@ -1,0 +1,387 @@
+#include "Platform/Sound.h"
+
+#include "Platform/Stage.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace Platform {
+
+namespace {
+std::function<std::unique_ptr<Microphone>()> g_testMicrophone;
+
+// Float where the device takes it, else 16-bit integers; an invalid format when neither.
+QAudioFormat pickFormat(const QAudioDevice &device, int channels)
+{
+    QAudioFormat f;
+    f.setSampleRate(Microphone::kRate);
+    f.setChannelCount(channels);
+    for (auto kind : {QAudioFormat::Float, QAudioFormat::Int16}) {
+        f.setSampleFormat(kind);
+        if (device.isFormatSupported(f))
+            return f;
+    }
+    return QAudioFormat();
+}
+
+// The Qt audio objects run events in their destructors: they are stopped and unhooked at
+// once, and deleted later from the event loop, never inside one of our own calls.
+template <class T> void dropLater(QPointer<T> &object)
+{
+    if (!object)
+        return;
+    QObject::disconnect(object, nullptr, nullptr, nullptr);
+    object->stop();
+    object->deleteLater();
+    object = nullptr;
+}
+
+class QtMicrophone final : public Microphone {
+public:
+    ~QtMicrophone() override { stop(); }
+
+    bool start(Delivery delivery) override
+    {
+        if (source_)
+            return false;
+        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        if (device.isNull())
+            return false;
+        format_ = pickFormat(device, 1);
+        if (!format_.isValid())
+            return false;
+        source_ = new QAudioSource(device, format_);
+        source_->setVolume(1.0); // the device's own level; Qt's input volume only attenuates
+        QIODevice *io = source_->start();
+        if (!io) {
+            dropLater(source_);
+            return false;
+        }
+        delivery_ = std::move(delivery);
+        conn_ = QObject::connect(io, &QIODevice::readyRead, io, [this, io] { deliver(io); });
+        return true;
+    }
+
+    void stop() override
+    {
+        QObject::disconnect(conn_);
+        dropLater(source_);
+        delivery_ = nullptr;
+    }
+
+private:
+    void deliver(QIODevice *io)
+    {
+        const QByteArray bytes = io->readAll();
+        if (bytes.isEmpty() || !delivery_)
+            return;
+        if (format_.sampleFormat() == QAudioFormat::Float) {
+            samples_.resize(bytes.size() / sizeof(float));
+            std::memcpy(samples_.data(), bytes.constData(), samples_.size() * sizeof(float));
+        } else {
+            const auto *in = reinterpret_cast<const qint16 *>(bytes.constData());
+            samples_.resize(bytes.size() / sizeof(qint16));
+            for (size_t i = 0; i < samples_.size(); ++i)
+                samples_[i] = in[i] / 32768.0f;
+        }
+        auto d = delivery_; // the delivery may stop this microphone
+        d(std::span<const float>(samples_.data(), samples_.size()));
+    }
+
+    QPointer<QAudioSource> source_;
+    QMetaObject::Connection conn_;
+    QAudioFormat format_;
+    Delivery delivery_;
+    std::vector<float> samples_;
+};
+
+// What the sink pulls from: the app's feed, asked for whole requests of 8192 frames and
+// handed out in whatever pieces the sink reads.
+class FeedDevice final : public QIODevice {
+public:
+    FeedDevice(SoundChannel::Feed feed, QAudioFormat::SampleFormat kind, QObject *parent)
+        : QIODevice(parent), feed_(std::move(feed)), kind_(kind)
+    {
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return ranOut_ && offset_ >= pending_.size(); }
+    qint64 bytesAvailable() const override
+    {
+        return pending_.size() - offset_ + (ranOut_ ? 0 : frameBytes() * SoundChannel::kMaxFrames);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (offset_ >= pending_.size() && !ranOut_)
+            refill();
+        const qint64 n = std::min<qint64>(max, pending_.size() - offset_);
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, pending_.constData() + offset_, n);
+        offset_ += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 frameBytes() const { return kind_ == QAudioFormat::Float ? 8 : 4; }
+
+    void refill()
+    {
+        frames_.assign(2 * SoundChannel::kMaxFrames, 0.0f);
+        int n = feed_ ? feed_(frames_.data(), SoundChannel::kMaxFrames) : 0;
+        n = std::clamp(n, 0, SoundChannel::kMaxFrames);
+        if (n < SoundChannel::kMaxFrames)
+            ranOut_ = true;
+        offset_ = 0;
+        pending_.resize(n * frameBytes());
+        if (kind_ == QAudioFormat::Float) {
+            std::memcpy(pending_.data(), frames_.data(), pending_.size());
+        } else {
+            auto *out = reinterpret_cast<qint16 *>(pending_.data());
+            for (int i = 0; i < 2 * n; ++i)
+                out[i] = qint16(std::lround(std::clamp(frames_[i], -1.0f, 1.0f) * 32767.0f));
+        }
+    }
+
+    SoundChannel::Feed feed_;
+    QAudioFormat::SampleFormat kind_;
+    std::vector<float> frames_;
+    QByteArray pending_;
+    qint64 offset_ = 0;
+    bool ranOut_ = false;
+};
+
+class GeneratedChannel final : public SoundChannel {
+public:
+    GeneratedChannel(Feed feed, double gain) : SoundChannel(gain)
+    {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        const QAudioFormat format = device.isNull() ? QAudioFormat() : pickFormat(device, 2);
+        if (!format.isValid()) {
+            finish();
+            return;
+        }
+        sink_ = new QAudioSink(device, format);
+        // Several whole requests fit, so the server always has more than it waits for.
+        sink_->setBufferSize(4 * kMaxFrames * format.bytesPerFrame());
+        applyVolume();
+        feed_ = new FeedDevice(std::move(feed), format.sampleFormat(), sink_);
+        feed_->open(QIODevice::ReadOnly);
+        QObject::connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State s) { onState(s); });
+        sink_->start(feed_);
+        if (sink_ && (sink_->error() == QAudio::OpenError || sink_->state() == QAudio::StoppedState))
+            onState(QAudio::StoppedState);
+    }
+    ~GeneratedChannel() override { dropLater(sink_); }
+
+    qint64 position() const override { return sink_ ? sink_->processedUSecs() / 1000 : 0; }
+    void pause() override
+    {
+        if (sink_)
+            sink_->suspend();
+    }
+    void resume() override
+    {
+        if (sink_)
+            sink_->resume();
+    }
+    void stop() override
+    {
+        markStopped();
+        dropLater(sink_);
+    }
+
+protected:
+    void applyVolume() override
+    {
+        if (sink_)
+            sink_->setVolume(effectiveVolume());
+    }
+
+private:
+    void onState(QAudio::State s)
+    {
+        if (!sink_)
+            return;
+        // Idle after the feed ran out is the end; a stop we did not ask for is a failure.
+        if ((s == QAudio::IdleState && feed_->atEnd()) || s == QAudio::StoppedState) {
+            dropLater(sink_);
+            finish();
+        }
+    }
+
+    QPointer<QAudioSink> sink_;
+    FeedDevice *feed_ = nullptr; // owned by the sink
+};
+
+// A pause drops the player and a resume opens the sound again at the held position: the
+// media backend's own pause hands back part of what was already heard.
+class LoadedChannel final : public SoundChannel {
+public:
+    LoadedChannel(const QByteArray &bytes, qint64 startMs, double gain) : SoundChannel(gain), bytes_(bytes)
+    {
+        if (bytes_.isEmpty()) {
+            finish();
+            return;
+        }
+        open(startMs);
+    }
+    ~LoadedChannel() override { dropLater(player_); }
+
+    qint64 position() const override
+    {
+        if (!player_ || (int_Start > 0 && !boo_Seeked))
+            return int_Start;
+        return player_->position();
+    }
+    void pause() override
+    {
+        if (!player_)
+            return;
+        int_Start = position();
+        boo_Paused = true;
+        dropLater(player_);
+    }
+    void resume() override
+    {
+        if (!boo_Paused || ended())
+            return;
+        boo_Paused = false;
+        open(int_Start);
+    }
+    void stop() override
+    {
+        markStopped();
+        dropLater(player_);
+    }
+
+protected:
+    void applyVolume() override
+    {
+        if (output_)
+            output_->setVolume(float(effectiveVolume()));
+    }
+
+private:
+    void open(qint64 startMs)
+    {
+        int_Start = startMs;
+        boo_Seeked = false;
+        player_ = new QMediaPlayer;
+        output_ = new QAudioOutput(player_);
+        player_->setAudioOutput(output_);
+        applyVolume();
+        auto *buffer = new QBuffer(player_);
+        buffer->setData(bytes_);
+        buffer->open(QIODevice::ReadOnly);
+        QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, this,
+                         [this](QMediaPlayer::MediaStatus s) { onStatus(s); });
+        QObject::connect(player_, &QMediaPlayer::errorOccurred, this, [this] { end(); });
+        player_->setSourceDevice(buffer, QUrl(QStringLiteral("sound.mp3")));
+        if (int_Start <= 0)
+            player_->play();
+    }
+    void onStatus(QMediaPlayer::MediaStatus s)
+    {
+        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) {
+            end();
+        } else if (s == QMediaPlayer::LoadedMedia && int_Start > 0 && !boo_Seeked) {
+            // A position before the media has loaded is not kept by every backend.
+            boo_Seeked = true;
+            player_->setPosition(int_Start);
+            player_->play();
+        }
+    }
+    void end()
+    {
+        dropLater(player_);
+        finish();
+    }
+
+    QByteArray bytes_;
+    QPointer<QMediaPlayer> player_;
+    QPointer<QAudioOutput> output_;
+    qint64 int_Start = 0;
+    bool boo_Seeked = false;
+    bool boo_Paused = false;
+};
+} // namespace
+
+std::unique_ptr<Microphone> Microphone::create()
+{
+    if (g_testMicrophone)
+        return g_testMicrophone();
+    return createDevice();
+}
+
+std::unique_ptr<Microphone> Microphone::createDevice() { return std::make_unique<QtMicrophone>(); }
+
+void Microphone::setMicrophoneForTests(std::function<std::unique_ptr<Microphone>()> factory)
+{
+    g_testMicrophone = std::move(factory);
+}
+
+bool Microphone::deviceAvailable() { return !QMediaDevices::defaultAudioInput().isNull(); }
+
+SoundChannel::SoundChannel(double gain) : num_Gain(std::clamp(gain, 0.0, 1.0))
+{
+    int_VolumeId = Stage::onVolume([this](double) { applyVolume(); });
+}
+
+SoundChannel::~SoundChannel() { Stage::offVolume(int_VolumeId); }
+
+void SoundChannel::setGain(double factor)
+{
+    num_Gain = std::clamp(factor, 0.0, 1.0);
+    applyVolume();
+}
+
+double SoundChannel::effectiveVolume() const { return num_Gain * Stage::volume(); }
+
+void SoundChannel::markStopped() { boo_Ended = boo_Stopped = true; }
+
+void SoundChannel::finish()
+{
+    if (boo_Ended)
+        return;
+    boo_Ended = true;
+    // From the event loop, with the app as context: the handler may delete this channel.
+    QPointer<SoundChannel> self(this);
+    QTimer::singleShot(0, QCoreApplication::instance(), [self] {
+        if (self && !self->boo_Stopped && self->fun_End) {
+            auto end = self->fun_End;
+            end();
+        }
+    });
+}
+
+std::unique_ptr<SoundChannel> SoundChannel::playGenerated(Feed feed, double gain)
+{
+    return std::make_unique<GeneratedChannel>(std::move(feed), gain);
+}
+
+std::unique_ptr<SoundChannel> SoundChannel::playLoaded(const QByteArray &bytes, qint64 startMs, double gain)
+{
+    return std::make_unique<LoadedChannel>(bytes, startMs, gain);
+}
+
+bool SoundChannel::outputAvailable() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+} // namespace Platform

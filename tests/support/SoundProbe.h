@@ -1,0 +1,46 @@
+#pragma once
+// What the tests' sound server played: a probe records the null sink's monitor through the
+// real microphone while a test plays, and measures it (level, pitch, length). Also makes the
+// sounds the tests play: tones as samples, WAV and MP3 bytes.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Platform {
+class Microphone;
+}
+
+class SoundProbe {
+public:
+    SoundProbe();
+    ~SoundProbe();
+    bool start(); // false when the sound server gives no microphone
+    void stop();
+    std::vector<float> samples;
+
+    // Root mean square of a run of samples.
+    static double rms(std::span<const float> s);
+    // The loudest RMS over windows of 0.1 s, and the seconds of windows above a level.
+    double peakRms() const;
+    double loudSeconds(double level = 0.05) const;
+    // Seconds from the probe's start to the first loud window; -1 when none.
+    double firstLoud(double level = 0.05) const;
+    // The strongest frequency of the loud part, by scanning 100..4000 Hz in 1 Hz steps.
+    double dominantHz() const;
+
+    // A sine tone as mono floats.
+    static std::vector<float> tone(double seconds, double hz, double amplitude);
+    // Mono floats as the voice clip form (big-endian 32-bit floats).
+    static QByteArray bigEndian(std::span<const float> s);
+    // A 16-bit mono WAV of the samples; an MP3 of it made by lame (empty when lame fails).
+    static QByteArray wav(std::span<const float> s);
+    static QByteArray mp3(std::span<const float> s);
+
+    // Whether the tests' sound server is there (scripts/with-sound.sh).
+    static bool serverRunning();
+
+private:
+    std::unique_ptr<Platform::Microphone> mic;
+};
