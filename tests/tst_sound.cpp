@@ -91,7 +91,10 @@ private slots:
         QCOMPARE(f.at, f.mono.size());
         // The end comes once the sound has (nearly) played: not before the buffered tail.
         QVERIFY2(p.endMs > seconds * 1000 - 400, qPrintable(QString::number(p.endMs)));
-        QTRY_VERIFY_WITH_TIMEOUT(probe.samples.size() > size_t((seconds + 0.3) * 44100), 3000);
+        if (expectRms > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(probe.heardAndQuiet(0.3, expectRms / 3), 5000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(probe.samples.size() > size_t((seconds + 0.3) * 44100), 5000);
         probe.stop();
         if (expectRms == 0) {
             QVERIFY2(probe.peakRms() < 0.001, qPrintable(QString::number(probe.peakRms())));
@@ -114,9 +117,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(probe.loudSeconds() >= 0.3, 3000);
         Stage::setVolume(0);
         QTRY_COMPARE_WITH_TIMEOUT(p.ends, 1, 5000);
-        QElapsedTimer tail;
-        tail.start();
-        QTRY_VERIFY(tail.elapsed() >= 300); // the sink's latency
+        QTRY_VERIFY_WITH_TIMEOUT(probe.heardAndQuiet(), 5000);
         probe.stop();
         const double loud = probe.loudSeconds();
         QVERIFY2(loud >= 0.3 && loud < 0.9, qPrintable(QString::number(loud)));
@@ -150,9 +151,7 @@ private slots:
         QVERIFY2(qAbs(p.channel->position() - held) <= 30, qPrintable(QString::number(p.channel->position() - held)));
         p.channel->resume();
         QTRY_COMPARE_WITH_TIMEOUT(p.ends, 1, 5000);
-        QElapsedTimer tail;
-        tail.start();
-        QTRY_VERIFY(tail.elapsed() >= 300); // the sink's latency
+        QTRY_VERIFY_WITH_TIMEOUT(probe.heardAndQuiet(), 5000);
         probe.stop();
         const double loud = probe.loudSeconds(0.1);
         QVERIFY2(qAbs(loud - 1.0) <= 0.15, qPrintable(QString::number(loud)));
@@ -177,9 +176,7 @@ private slots:
         Played p{SoundChannel::playLoaded(mp3, startMs, 1.0)};
         p.hook();
         QTRY_COMPARE_WITH_TIMEOUT(p.ends, 1, 5000);
-        QElapsedTimer tail;
-        tail.start();
-        QTRY_VERIFY(tail.elapsed() >= 300); // the sink's latency
+        QTRY_VERIFY_WITH_TIMEOUT(probe.heardAndQuiet(), 5000);
         probe.stop();
         QVERIFY2(qAbs(probe.dominantHz() - 1000) <= 3, qPrintable(QString::number(probe.dominantHz())));
         const double loud = probe.loudSeconds(0.1);

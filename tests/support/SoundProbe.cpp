@@ -69,6 +69,18 @@ double SoundProbe::loudSeconds(double level) const
     return seconds;
 }
 
+bool SoundProbe::heardAndQuiet(double seconds, double level) const
+{
+    const size_t tail = size_t(seconds * kRate);
+    if (samples.size() < tail || firstLoud(level) < 0)
+        return false;
+    const size_t from = samples.size() - tail;
+    for (size_t i = from; i < samples.size(); i += kWindow)
+        if (rms(std::span<const float>(samples.data() + i, std::min<size_t>(kWindow, samples.size() - i))) > level)
+            return false;
+    return true;
+}
+
 double SoundProbe::firstLoud(double level) const
 {
     for (size_t i = 0; i < samples.size(); i += kWindow)

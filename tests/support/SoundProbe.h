@@ -25,6 +25,9 @@ public:
     // The loudest RMS over windows of 0.1 s, and the seconds of windows above a level.
     double peakRms() const;
     double loudSeconds(double level = 0.05) const;
+    // True once something loud was heard and the last seconds were quiet again: the sound
+    // that was played has come through the server's latency whole.
+    bool heardAndQuiet(double seconds = 0.3, double level = 0.05) const;
     // Seconds from the probe's start to the first loud window; -1 when none.
     double firstLoud(double level = 0.05) const;
     // The strongest frequency of the loud part, by scanning 100..4000 Hz in 1 Hz steps.
