@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <vector>
-
 namespace Platform {
 
 namespace {
@@ -21,7 +19,7 @@ Stage *g_stage = nullptr;
 double g_volume = 1.0;
 bool g_recordOnly = false;
 int g_nextVolumeId = 1;
-std::map<int, std::function<void(double)>> g_volumeHandlers;
+HandlerTable<double> g_volumeHandlers;
 
 bool insideProxy(QGraphicsItem *item)
 {
@@ -345,25 +343,17 @@ void Stage::setVolume(double v)
     if (now == g_volume)
         return;
     g_volume = now;
-    // A handler may drop itself or another one: walk a copy of the ids.
-    std::vector<int> ids;
-    for (const auto &[id, fn] : g_volumeHandlers)
-        ids.push_back(id);
-    for (int id : ids)
-        if (auto it = g_volumeHandlers.find(id); it != g_volumeHandlers.end()) {
-            auto fn = it->second;
-            fn(g_volume);
-        }
+    g_volumeHandlers.call(now);
 }
 
 int Stage::onVolume(std::function<void(double)> fn)
 {
     const int id = g_nextVolumeId++;
-    g_volumeHandlers.emplace(id, std::move(fn));
+    g_volumeHandlers.add(id, std::move(fn));
     return id;
 }
 
-void Stage::offVolume(int id) { g_volumeHandlers.erase(id); }
+void Stage::offVolume(int id) { g_volumeHandlers.remove(id); }
 
 QImage Stage::grab() const { return view_Main->grab().toImage(); }
 
