@@ -19,6 +19,7 @@
 #include "Net/Net_UpExam.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
+#include "Platform/Http.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -171,6 +172,10 @@ private slots:
 
     void cleanup()
     {
+        // Requests a test left stalled would hold the client's connections to the stand-in
+        // and make the next test's requests wait behind them.
+        Platform::HttpClient::abortAll();
+        QCoreApplication::processEvents();
         Var_Main::RefreshFace = nullptr;
         Net_AnalysisUpStart::fun_Watch = nullptr;
     }
