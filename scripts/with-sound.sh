@@ -22,7 +22,7 @@ stop() {
   rm -rf "$dir"
 }
 trap stop EXIT
-HOME="$dir/home" pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$here/sound-server.pa" \
+HOME="$dir/home" pulseaudio --daemonize=no --exit-idle-time=-1 --realtime=no --high-priority=no -n -F "$here/sound-server.pa" \
   --log-target=file:"$dir/pulse.log" 2>/dev/null &
 pa=$!
 for _ in $(seq 200); do
