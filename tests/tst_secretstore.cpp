@@ -14,7 +14,7 @@ class TestSecretStore : public QObject {
     {
         bool done = false;
         Platform::SecretStore::clearMemory();
-        Platform::SecretStore::load({Local_UserMessage::FunPasswordKey()}, [&] { done = true; });
+        Platform::SecretStore::load({Local_UserMessage::FunPasswordKey(), Local_UserMessage::FunOpenIdKey()}, [&] { done = true; });
         return QTest::qWaitFor([&] { return done; }, 10000);
     }
     bool idle()
@@ -54,6 +54,36 @@ private slots:
         QVERIFY(idle());
         QVERIFY(reload());
         QVERIFY(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()).isEmpty());
+    }
+
+    // The logout's save: the account password and the open id, both emptied, leave the store
+    // for good and were never in the file.
+    void logoutRemovesBothEntries()
+    {
+        if (qEnvironmentVariable("CUOTIBEN_KEYRING") != QLatin1String("1"))
+            QSKIP("no session keyring in this environment");
+        QVERIFY(reload());
+        Local_UserMessage::FunDefaults();
+        Var_Basic::User_Local_Id = 57;
+        Var_Basic::User_Local_Password = QStringLiteral("pw-logout");
+        Var_Basic::User_Local_OpenId = QStringLiteral("openid-logout");
+        Local_UserMessage::FunSave();
+        QVERIFY(idle());
+        QVERIFY(reload());
+        QCOMPARE(Platform::SecretStore::value(Local_UserMessage::FunOpenIdKey()), QStringLiteral("openid-logout"));
+        Var_Basic::User_Local_Id = 0;
+        Var_Basic::User_Local_Password.clear();
+        Var_Basic::User_Local_OpenId.clear();
+        Var_Basic::User_Local_LoginType = 0;
+        Local_UserMessage::FunSave();
+        QVERIFY(idle());
+        QVERIFY(reload());
+        QVERIFY(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()).isEmpty());
+        QVERIFY(Platform::SecretStore::value(Local_UserMessage::FunOpenIdKey()).isEmpty());
+        const QByteArray file = TestEnv::readFile(QStringLiteral("UserLister.xml"));
+        QVERIFY(!file.contains("logout"));
+        Local_UserMessage::FunGet();
+        QVERIFY(Var_Basic::User_Local_Password.isEmpty() && Var_Basic::User_Local_OpenId.isEmpty());
     }
 };
 
