@@ -2,6 +2,7 @@
 // switching, the textbook pane hosted as a pane, leaving with and without a grade change,
 // the visit hook, logout, and one road through every pane.
 #include "GuiTest.h"
+#include "SettingsTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Loading.h"
@@ -33,31 +34,10 @@ class TestSettings : public QObject {
     Q_OBJECT
     StandIn server;
 
-    // The app at the main screen with the stored pupil, then "设置".
-    bool openSettings(const QSize &screen, int loginType = 1)
-    {
-        TestEnv::storeSignIn(loginType);
-        GuiTest::startApp(screen);
-        if (!GuiTest::waitShown(QStringLiteral("f_Main")))
-            return false;
-        if (!GuiTest::waitFor([] { return Var_Net::Net_Detail_Success == 2 && Var_Net::Net_Feedback_Success == 2; }))
-            return false;
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
-        return GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")) && GuiTest::waitShown(QStringLiteral("face_Set"));
-    }
-    static Face_Set *view()
-    {
-        Clip *drawn = GuiTest::clip(QStringLiteral("face_Set"));
-        return drawn ? qobject_cast<Face_Set *>(drawn->parentObject()) : nullptr;
-    }
-    static Clip *menuPart(const QString &name) { return view()->sprite_Set->part(QStringLiteral("mc_ChooseBtn.") + name); }
-    static bool menu(const char *entry) { return GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + QString::fromLatin1(entry)); }
-    static InputField *input(const QString &path) { return dynamic_cast<InputField *>(GuiTest::find(path)); }
-    // Grade and term in the textbook pane, then "下一步"; waits for the reply to be handled.
+    // Grade and term in the textbook pane, then "下一步".
     bool changeGrade(const QString &option)
     {
-        if (!menu("mc_ChangeVersionBtn") || !GuiTest::tap(QStringLiteral("mc_ChangeGrade.") + option))
+        if (!SettingsTest::menu("mc_ChangeVersionBtn") || !GuiTest::tap(QStringLiteral("mc_ChangeGrade.") + option))
             return false;
         return GuiTest::tap(QStringLiteral("set_Version.mc_NextStepBtn"));
     }
@@ -113,10 +93,10 @@ private slots:
         QFETCH(QList<QPointF>, places);
         QFETCH(QSizeF, back);
         QFETCH(QString, firstLabel);
-        QVERIFY(openSettings(screen, loginType));
+        QVERIFY(SettingsTest::open(screen, loginType));
         const bool portrait = screen.width() < screen.height();
         for (int i = 0; i < 8; ++i) {
-            Clip *entry = menuPart(QString::fromLatin1(Face_Set::kMenu[i].name));
+            Clip *entry = SettingsTest::menuPart(QString::fromLatin1(Face_Set::kMenu[i].name));
             QVERIFY(entry);
             if (places.at(i).x() < 0) {
                 QVERIFY(!entry->isVisible());
@@ -128,11 +108,11 @@ private slots:
             QCOMPARE(entry->field(QStringLiteral("txt_Name"))->text(),
                      QString::fromUtf8(portrait ? Face_Set::kMenu[i].portrait : Face_Set::kMenu[i].landscape));
         }
-        QCOMPARE(menuPart(QStringLiteral("mc_ChangeInformationBtn"))->field(QStringLiteral("txt_Name"))->text(), firstLabel);
-        Clip *menuBack = menuPart(QStringLiteral("mc_Back"));
+        QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_ChangeInformationBtn"))->field(QStringLiteral("txt_Name"))->text(), firstLabel);
+        Clip *menuBack = SettingsTest::menuPart(QStringLiteral("mc_Back"));
         QCOMPARE(QSizeF(menuBack->width(), menuBack->height()), back);
-        Clip *dot = menuPart(QStringLiteral("mc_FeedbackTips"));
-        QCOMPARE(dot->pos(), menuPart(QStringLiteral("mc_FeedbackBtn"))->pos() + QPointF(7, 6));
+        Clip *dot = SettingsTest::menuPart(QStringLiteral("mc_FeedbackTips"));
+        QCOMPARE(dot->pos(), SettingsTest::menuPart(QStringLiteral("mc_FeedbackBtn"))->pos() + QPointF(7, 6));
         QVERIFY(dot->isVisible()); // the default list has an unread answer
         QVERIFY(!dot->takesPointer());
         GuiTest::screenshot(QStringLiteral("settings-menu-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
@@ -141,19 +121,19 @@ private slots:
     // A turn re-lays the menu, keeps the pane with what was typed in it, and keeps the dot.
     void turnKeepsPaneAndDot()
     {
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QVERIFY(menu("mc_ChangePasswordBtn"));
-        const QPointer<Face_S_Password> pane = view()->sprite_ChangePassword;
-        input(QStringLiteral("set_Password.mc_Show.txt_OldPassword"))->typeText(QStringLiteral("半"));
-        QVERIFY(menuPart(QStringLiteral("mc_FeedbackTips"))->isVisible());
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QVERIFY(SettingsTest::menu("mc_ChangePasswordBtn"));
+        const QPointer<Face_S_Password> pane = SettingsTest::view()->sprite_ChangePassword;
+        SettingsTest::input(QStringLiteral("set_Password.mc_Show.txt_OldPassword"))->typeText(QStringLiteral("半"));
+        QVERIFY(SettingsTest::menuPart(QStringLiteral("mc_FeedbackTips"))->isVisible());
         QVERIFY(Stage::instance()->simulateDeviceTurn(1));
         QTRY_COMPARE(Var_Basic::Screen_Direction, 1);
-        QCOMPARE(menuPart(QStringLiteral("mc_FeedbackBtn"))->pos(), QPointF(40, 280));
-        QCOMPARE(menuPart(QStringLiteral("mc_FeedbackBtn"))->currentFrame(), 1);
-        QCOMPARE(view()->int_Show_Type, 1);
-        QCOMPARE(view()->sprite_ChangePassword, pane);
-        QCOMPARE(input(QStringLiteral("set_Password.mc_Show.txt_OldPassword"))->text(), QStringLiteral("半"));
-        QVERIFY(menuPart(QStringLiteral("mc_FeedbackTips"))->isVisible());
+        QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_FeedbackBtn"))->pos(), QPointF(40, 280));
+        QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_FeedbackBtn"))->currentFrame(), 1);
+        QCOMPARE(SettingsTest::view()->int_Show_Type, 1);
+        QCOMPARE(SettingsTest::view()->sprite_ChangePassword, pane);
+        QCOMPARE(SettingsTest::input(QStringLiteral("set_Password.mc_Show.txt_OldPassword"))->text(), QStringLiteral("半"));
+        QVERIFY(SettingsTest::menuPart(QStringLiteral("mc_FeedbackTips"))->isVisible());
         QCOMPARE(pane->sprite_SetPassword->pos(), QPointF(320 * 1280 * 640.0 / 720 / 1136, 60));
     }
 
@@ -172,21 +152,21 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, field);
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + entry));
-        QVERIFY(GuiTest::waitFor([&] { return input(field) != nullptr; }));
-        InputField *f = input(field);
+        QVERIFY(GuiTest::waitFor([&] { return SettingsTest::input(field) != nullptr; }));
+        InputField *f = SettingsTest::input(field);
         f->typeText(QStringLiteral("半截"));
         const int views = Basic_Parents::face_ShowNum;
         QVERIFY(GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + entry));
-        QCOMPARE(input(field), f);
+        QCOMPARE(SettingsTest::input(field), f);
         QCOMPARE(f->text(), QStringLiteral("半截"));
         QCOMPARE(Basic_Parents::face_ShowNum, views);
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         QVERIFY(GuiTest::shown(QStringLiteral("mc_AboutUs")));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + entry));
-        QVERIFY(GuiTest::waitFor([&] { return input(field) != nullptr; }));
-        QCOMPARE(input(field)->text(), entry == QLatin1String("mc_ChangeInformationBtn") ? QStringLiteral("半截") : QString());
+        QVERIFY(GuiTest::waitFor([&] { return SettingsTest::input(field) != nullptr; }));
+        QCOMPARE(SettingsTest::input(field)->text(), entry == QLatin1String("mc_ChangeInformationBtn") ? QStringLiteral("半截") : QString());
     }
 
     // --- leaving -------------------------------------------------------------------------------
@@ -208,7 +188,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, gradeIndex);
         QFETCH(bool, fetchAgain);
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         for (const QString &o : options) {
             QVERIFY(changeGrade(o));
             QVERIFY(GuiTest::waitShown(QStringLiteral("set_Version.txt_Grade")));
@@ -247,7 +227,7 @@ private slots:
     {
         QFETCH(int, success);
         QFETCH(int, gradeIndex);
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         if (success == 9) {
             Platform::HttpClient::setTimeoutMs(300);
             server.stall(kUpd);
@@ -275,8 +255,8 @@ private slots:
     // After the textbook pane's own dialog has closed the back key leaves the settings.
     void textbookDialogGivesTheBackKeyBack()
     {
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QVERIFY(menu("mc_ChangeVersionBtn"));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QVERIFY(SettingsTest::menu("mc_ChangeVersionBtn"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_NextStepBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Version_Book2")));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Book2")));   // 英语
@@ -304,10 +284,10 @@ private slots:
             backAction = std::move(b);
             Var_Basic::Android_FaceBack = [] {}; // the visit owns the back key while shown
         };
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         Var_Example::Page_Now = 4;
-        QVERIFY(menu("mc_SeeOtherBtn"));
+        QVERIFY(SettingsTest::menu("mc_SeeOtherBtn"));
         QCOMPARE(mode, 0);
         QCOMPARE(Var_Example::Page_Now, 0);
         QVERIFY(remove && backAction);
@@ -315,7 +295,7 @@ private slots:
         GuiTest::back();
         QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
         Var_Basic::Android_FaceBack = backAction; // the visit ends
-        QCOMPARE(view()->int_Show_Type, 5);
+        QCOMPARE(SettingsTest::view()->int_Show_Type, 5);
         QVERIFY(GuiTest::shown(QStringLiteral("mc_AboutUs")));
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
@@ -338,12 +318,12 @@ private slots:
     {
         QFETCH(int, success);
         QFETCH(QString, result);
-        QVERIFY(openSettings(QSize(1280, 720)));
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::open(QSize(1280, 720)));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         server.reply(QStringLiteral("user.UINFO_UpdSyn"), standInReply(QStringLiteral("user.UINFO_UpdSyn"), QString(), success));
         server.hold(QStringLiteral("user.UINFO_UpdSyn"));
-        QVERIFY(menu("mc_UpDataBtn"));
-        QCOMPARE(menuPart(QStringLiteral("mc_UpDataBtn"))->currentFrame(), 1);
+        QVERIFY(SettingsTest::menu("mc_UpDataBtn"));
+        QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_UpDataBtn"))->currentFrame(), 1);
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("同步数据中..."));
         QTRY_COMPARE(server.heldCount(), 1);
         server.release(0);
@@ -352,11 +332,11 @@ private slots:
         QCOMPARE(GuiTest::field(QStringLiteral("t_Tips.txt_Tips"))->text(), result);
         QCOMPARE(GuiTest::field(QStringLiteral("t_Tips.mc_Btn0.txt_Name"))->text(), QStringLiteral("确 定"));
         QVERIFY(!GuiTest::shown(QStringLiteral("t_Tips.mc_Btn1")));
-        QCOMPARE(view()->sprite_Tips.isNull(), false);
+        QCOMPARE(SettingsTest::view()->sprite_Tips.isNull(), false);
         GuiTest::screenshot(QStringLiteral("settings-sync-") + QString::fromLatin1(QTest::currentDataTag()));
         GuiTest::back();
         QVERIFY(!GuiTest::shown(QStringLiteral("t_Tips")));
-        QCOMPARE(view()->int_Show_Type, 5);
+        QCOMPARE(SettingsTest::view()->int_Show_Type, 5);
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
     }
@@ -365,9 +345,9 @@ private slots:
     // removed view, and closing it gives the back key to the main screen.
     void leavingDuringTheSync()
     {
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         server.hold(QStringLiteral("user.UINFO_UpdSyn"));
-        QVERIFY(menu("mc_UpDataBtn"));
+        QVERIFY(SettingsTest::menu("mc_UpDataBtn"));
         QTRY_COMPARE(server.heldCount(), 1);
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
@@ -392,27 +372,27 @@ private slots:
     {
         std::function<void()> visitBack;
         Show_Set::fun_ShowExample = [&](int, std::function<void()>, std::function<void()> b) { visitBack = std::move(b); };
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         const std::pair<const char *, const char *> panes[] = {{"mc_ChangePasswordBtn", "set_Password"},
                                                                {"mc_ChangeVersionBtn", "set_Version"},
                                                                {"mc_AboutUsBtn", "mc_AboutUs"},
                                                                {"mc_RegisterBtn", "set_ExitTips"},
                                                                {"mc_ChangeInformationBtn", "mc_Information"}};
         for (const auto &[entry, pane] : panes) {
-            QVERIFY(menu(entry));
+            QVERIFY(SettingsTest::menu(entry));
             QVERIFY2(GuiTest::shown(QString::fromLatin1(pane)), pane);
         }
-        QVERIFY(menu("mc_UpDataBtn"));
+        QVERIFY(SettingsTest::menu("mc_UpDataBtn"));
         QVERIFY(GuiTest::waitShown(QStringLiteral("t_Tips")));
         QCOMPARE(GuiTest::field(QStringLiteral("t_Tips.txt_Tips"))->text(), QStringLiteral("数据同步成功"));
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
-        QVERIFY(menu("mc_FeedbackBtn"));
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Feedback_Item2")));
-        input(QStringLiteral("set_Feedback.txt_Enter"))->typeText(QStringLiteral("请问怎么打印？"));
+        SettingsTest::input(QStringLiteral("set_Feedback.txt_Enter"))->typeText(QStringLiteral("请问怎么打印？"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Feedback.mc_SendBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Feedback_Item3")));
         QCOMPARE(GuiTest::field(QStringLiteral("set_Feedback_Item0.txt_Ask"))->text(), QStringLiteral("请问怎么打印？"));
-        QVERIFY(menu("mc_SeeOtherBtn"));
+        QVERIFY(SettingsTest::menu("mc_SeeOtherBtn"));
         QVERIFY(visitBack);
         Var_Basic::Android_FaceBack = visitBack;
         QVERIFY(changeGrade(QStringLiteral("mc_Semester.mc_Semester2")));
@@ -426,8 +406,8 @@ private slots:
         QTRY_COMPARE(Var_Net::Net_Feedback_Success, 2);
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("face_Set")));
-        QVERIFY(menu("mc_RegisterBtn"));
-        input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))->typeText(QStringLiteral("pw-1"));
+        QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
+        SettingsTest::input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))->typeText(QStringLiteral("pw-1"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
     }
@@ -445,11 +425,11 @@ private slots:
     void logout()
     {
         QFETCH(int, loginType);
-        QVERIFY(openSettings(QSize(720, 1280), loginType));
+        QVERIFY(SettingsTest::open(QSize(720, 1280), loginType));
         Var_Basic::User_Local_OpenId = QStringLiteral("openid-58");
-        QVERIFY(menu("mc_RegisterBtn"));
+        QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         if (loginType == 1) {
-            input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))->typeText(Var_Basic::User_Password);
+            SettingsTest::input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))->typeText(Var_Basic::User_Password);
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));

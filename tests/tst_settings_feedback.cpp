@@ -1,6 +1,7 @@
 // Feedback in the settings: the red dot, the wait for the list and its failures, the list's
 // layout and scrolling, the read report, sending a question, "留 言" from the textbook pane.
 #include "GuiTest.h"
+#include "SettingsTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Loading.h"
@@ -40,31 +41,9 @@ class TestSettingsFeedback : public QObject {
     Q_OBJECT
     StandIn server;
 
-    // The main screen of the stored pupil, with the session fetch's feedback list answered as
-    // scripted (or held, or still waiting); then "设置".
-    bool openSettings(const QSize &screen = QSize(720, 1280), bool listIn = true)
-    {
-        TestEnv::storeSignIn();
-        GuiTest::startApp(screen);
-        if (!GuiTest::waitShown(QStringLiteral("f_Main")))
-            return false;
-        if (!GuiTest::waitFor([] { return Var_Net::Net_Detail_Success == 2; }))
-            return false;
-        if (listIn && !GuiTest::waitFor([] { return Var_Net::Net_Feedback_Success >= 2; }))
-            return false;
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
-        return GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")) && GuiTest::waitShown(QStringLiteral("face_Set"));
-    }
-    static Face_Set *view()
-    {
-        Clip *drawn = GuiTest::clip(QStringLiteral("face_Set"));
-        return drawn ? qobject_cast<Face_Set *>(drawn->parentObject()) : nullptr;
-    }
-    static bool dot() { return view()->sprite_Set->partVisible(QStringLiteral("mc_ChooseBtn.mc_FeedbackTips")); }
-    static bool menu(const char *entry) { return GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + QString::fromLatin1(entry)); }
+    static bool dot() { return SettingsTest::view()->sprite_Set->partVisible(QStringLiteral("mc_ChooseBtn.mc_FeedbackTips")); }
     static InputField *enterField() { return dynamic_cast<InputField *>(GuiTest::find(QStringLiteral("set_Feedback.txt_Enter"))); }
-    static Clip *itemClip(int i) { return view()->sprite_Feedback->arr_List_Movie.value(i); }
+    static Clip *itemClip(int i) { return SettingsTest::view()->sprite_Feedback->arr_List_Movie.value(i); }
 
 private slots:
     void initTestCase()
@@ -103,9 +82,9 @@ private slots:
         QFETCH(QString, items);
         QFETCH(bool, shown);
         server.reply(kGet, list(items));
-        QVERIFY(openSettings());
+        QVERIFY(SettingsTest::open());
         QCOMPARE(dot(), shown);
-        QCOMPARE(view()->int_StartJugeShowTips, 0);
+        QCOMPARE(SettingsTest::view()->int_StartJugeShowTips, 0);
     }
 
     // Built after a failed fetch: it fetches again and the dot follows the new list; a rotation
@@ -113,11 +92,11 @@ private slots:
     void builtAfterAFailedFetch()
     {
         server.reply(kGet, standInReply(kGet, QString(), 0));
-        QVERIFY(openSettings());
+        QVERIFY(SettingsTest::open());
         QTRY_COMPARE(server.commands(kGet).size(), 2); // the session's, then the settings'
         QTRY_COMPARE(Var_Net::Net_Feedback_Success, 3);
         QVERIFY(!dot());
-        QCOMPARE(view()->int_StartJugeShowTips, 1); // polls on until the list is in
+        QCOMPARE(SettingsTest::view()->int_StartJugeShowTips, 1); // polls on until the list is in
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         server.reply(kGet, list(item(1, "问", "答", 0)));
@@ -125,7 +104,7 @@ private slots:
         QVERIFY(GuiTest::waitShown(QStringLiteral("face_Set")));
         QTRY_COMPARE(server.commands(kGet).size(), 3);
         QTRY_VERIFY(dot());
-        QCOMPARE(view()->int_StartJugeShowTips, 0);
+        QCOMPARE(SettingsTest::view()->int_StartJugeShowTips, 0);
         QVERIFY(Stage::instance()->simulateDeviceTurn(1));
         QTRY_COMPARE(Var_Basic::Screen_Direction, 1);
         QVERIFY(dot());
@@ -157,18 +136,18 @@ private slots:
                                                             : standInReply(kGet, QString(), how == QLatin1String("refused") ? 0 : -1));
             server.hold(kGet);
         }
-        QVERIFY(openSettings(QSize(720, 1280), false));
+        QVERIFY(SettingsTest::open(QSize(720, 1280), 1, false));
         QCOMPARE(Var_Net::Net_Feedback_Success, 1);
-        QVERIFY(menu("mc_AboutUsBtn"));
-        QVERIFY(menu("mc_FeedbackBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载数据中..."));
-        QVERIFY(view()->FunFeedbackWaiting());
-        QCOMPARE(view()->int_Show_Type, 5);
+        QVERIFY(SettingsTest::view()->FunFeedbackWaiting());
+        QCOMPARE(SettingsTest::view()->int_Show_Type, 5);
         if (how != QLatin1String("stall"))
             server.release(0);
-        QTRY_VERIFY(!view()->FunFeedbackWaiting());
+        QTRY_VERIFY(!SettingsTest::view()->FunFeedbackWaiting());
         QVERIFY(!Basic_Loading::FunIsShown());
-        QCOMPARE(view()->int_Show_Type, opens ? 4 : 5);
+        QCOMPARE(SettingsTest::view()->int_Show_Type, opens ? 4 : 5);
         QCOMPARE(GuiTest::shown(QStringLiteral("set_Feedback")), opens);
         QVERIFY(!dot());
         QCOMPARE(Var_Net::Net_Feedback_Success, opens ? 2 : 3);
@@ -178,8 +157,8 @@ private slots:
     void leavingEndsTheWait()
     {
         server.hold(kGet);
-        QVERIFY(openSettings(QSize(720, 1280), false));
-        QVERIFY(menu("mc_FeedbackBtn"));
+        QVERIFY(SettingsTest::open(QSize(720, 1280), 1, false));
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QVERIFY(Basic_Loading::FunIsShown());
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
@@ -192,12 +171,12 @@ private slots:
     // "留 言" of the textbook pane opens the feedback pane in its place.
     void liuYanFromTheTextbookPane()
     {
-        QVERIFY(openSettings());
-        QVERIFY(menu("mc_ChangeVersionBtn"));
+        QVERIFY(SettingsTest::open());
+        QVERIFY(SettingsTest::menu("mc_ChangeVersionBtn"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_NextStepBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Version.mc_Mask.mc_Show.mc_LiuYanBtn")));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_Mask.mc_Show.mc_LiuYanBtn")));
-        QCOMPARE(view()->int_Show_Type, 4);
+        QCOMPARE(SettingsTest::view()->int_Show_Type, 4);
         QVERIFY(GuiTest::shown(QStringLiteral("set_Feedback")));
         QVERIFY(!GuiTest::find(QStringLiteral("set_Version")));
     }
@@ -211,9 +190,9 @@ private slots:
         const QString longAsk = QStringLiteral("这道题的答案我看不懂，能不能再讲得详细一点？特别是第二步为什么要这样移项，老师上课讲的和这里的不一样。");
         server.reply(kGet, list(item(1, longAsk, QStringLiteral("第二步两边同时减去3。"), 0) + item(2, "还有一个问题", "", 1) +
                                 item(3, "", "欢迎使用！", 1)));
-        QVERIFY(openSettings());
-        QVERIFY(menu("mc_FeedbackBtn"));
-        Face_S_Feedback *pane = view()->sprite_Feedback;
+        QVERIFY(SettingsTest::open());
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
+        Face_S_Feedback *pane = SettingsTest::view()->sprite_Feedback;
         QCOMPARE(pane->arr_List_Movie.size(), 3);
         const double q0 = Basic_Text::FunAssTextHeight(longAsk, 20, 610, 2);
         const double a0 = Basic_Text::FunAssTextHeight(QStringLiteral("第二步两边同时减去3。"), 20, 610, 2);
@@ -249,9 +228,9 @@ private slots:
     void listScrolling()
     {
         server.reply(kGet, list(QString()));
-        QVERIFY(openSettings());
-        QVERIFY(menu("mc_FeedbackBtn"));
-        Face_S_Feedback *pane = view()->sprite_Feedback;
+        QVERIFY(SettingsTest::open());
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
+        Face_S_Feedback *pane = SettingsTest::view()->sprite_Feedback;
         QCOMPARE(pane->arr_List_Movie.size(), 0);
         QCOMPARE(pane->num_Show_Height, 20.0);
         GuiTest::back();
@@ -264,8 +243,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("face_Set")));
         QTRY_COMPARE(Var_Net::Net_Feedback_Success, 2);
-        QVERIFY(menu("mc_FeedbackBtn"));
-        pane = view()->sprite_Feedback;
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
+        pane = SettingsTest::view()->sprite_Feedback;
         QVERIFY(pane->num_Show_Height > pane->num_Mask_Height);
         Clip *content = pane->sprite_SetFeedback->part(QStringLiteral("mc_Mask.mc_Show"));
         QCOMPARE(content->y(), 0.0);
@@ -295,16 +274,16 @@ private slots:
         QFETCH(int, success);
         server.reply(kGet, list(item(1, "问", "答", 0) + item(2, "问二", "答二", 0)));
         server.reply(kRead, standInReply(kRead, QString(), success));
-        QVERIFY(openSettings());
+        QVERIFY(SettingsTest::open());
         QCOMPARE(Var_Main::Feedback_UnReadNum, 2);
-        QVERIFY(menu("mc_FeedbackBtn"));
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QTRY_COMPARE(server.commands(kRead).size(), 1);
         QCOMPARE(server.commands(kRead).first().text, QStringLiteral("<user.FB_UpdRead><uid>standin-session-57</uid></user.FB_UpdRead>"));
         QTRY_COMPARE(Var_Main::Feedback_UnReadNum, success ? 0 : 2);
         QCOMPARE(Var_Main::Feedback_HasRead.mid(0, 2), success ? (QList<int>{1, 1}) : (QList<int>{0, 0}));
         QVERIFY(itemClip(0)->partVisible(QStringLiteral("mc_FeedbackTips")));
-        QVERIFY(menu("mc_AboutUsBtn"));
-        QVERIFY(menu("mc_FeedbackBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QCOMPARE(itemClip(0)->partVisible(QStringLiteral("mc_FeedbackTips")), success == 0);
         QTRY_COMPARE(server.commands(kRead).size(), success ? 1 : 2);
         GuiTest::back();
@@ -324,8 +303,8 @@ private slots:
         server.reply(kGet, list(item(1, "问", "答", 1)));
         server.reply(kAsk, standInReply(kAsk, QStringLiteral("<id>77</id>")));
         server.hold(kAsk);
-        QVERIFY(openSettings());
-        QVERIFY(menu("mc_FeedbackBtn"));
+        QVERIFY(SettingsTest::open());
+        QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QVERIFY(GuiTest::waitFor([] { return enterField() && enterField()->hasInputFocus(); }));
         QVERIFY(enterField()->text().isEmpty());
         QCOMPARE(GuiTest::field(QStringLiteral("set_Feedback.mc_SendBtn.txt_Name"))->text(), QStringLiteral("提 交"));
@@ -348,7 +327,7 @@ private slots:
         QCOMPARE(Var_Main::Feedback_Answer.first(), QString());
         QCOMPARE(Var_Main::Feedback_HasRead.first(), 1);
         QCOMPARE(Var_Main::Feedback_Id.at(1), QStringLiteral("1"));
-        QCOMPARE(view()->sprite_Feedback->arr_List_Movie.size(), 2);
+        QCOMPARE(SettingsTest::view()->sprite_Feedback->arr_List_Movie.size(), 2);
         QCOMPARE(itemClip(0)->field(QStringLiteral("txt_Ask_Date"))->text(), QStringLiteral("2026-12-26"));
         QVERIFY(!itemClip(0)->partVisible(QStringLiteral("mc_Answer")));
         QVERIFY(!itemClip(0)->partVisible(QStringLiteral("mc_FeedbackTips")));

@@ -3,6 +3,7 @@
 // password pane, the logout pane.
 #include "BuildSettings.h"
 #include "GuiTest.h"
+#include "SettingsTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Parents.h"
@@ -34,47 +35,6 @@ class TestSettingsPanes : public QObject {
     Q_OBJECT
     StandIn server;
 
-    bool openSettings(const QSize &screen, int loginType = 1)
-    {
-        TestEnv::storeSignIn(loginType);
-        GuiTest::startApp(screen);
-        if (!GuiTest::waitShown(QStringLiteral("f_Main")))
-            return false;
-        if (!GuiTest::waitFor([] { return Var_Net::Net_Detail_Success == 2 && Var_Net::Net_Feedback_Success == 2; }))
-            return false;
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
-        // The version check and the cover downloads of the start are over.
-        if (!GuiTest::waitFor([] { return Platform::HttpClient::inFlight() == 0; }))
-            return false;
-        return GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")) && GuiTest::waitShown(QStringLiteral("face_Set"));
-    }
-    static Face_Set *view()
-    {
-        Clip *drawn = GuiTest::clip(QStringLiteral("face_Set"));
-        return drawn ? qobject_cast<Face_Set *>(drawn->parentObject()) : nullptr;
-    }
-    static bool menu(const char *entry) { return GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + QString::fromLatin1(entry)); }
-    static InputField *input(const QString &path) { return dynamic_cast<InputField *>(GuiTest::find(path)); }
-    static QString text(const QString &path)
-    {
-        TextField *f = GuiTest::field(path);
-        return f ? f->text() : QStringLiteral("<missing %1>").arg(path);
-    }
-    static int frame(const QString &path) { return GuiTest::clip(path) ? GuiTest::clip(path)->currentFrame() : -1; }
-    // Into the field, type, and out again, as the pupil does.
-    static bool enter(const QString &path, const QString &typed)
-    {
-        InputField *f = input(path);
-        if (!f)
-            return false;
-        f->raiseKeyboard();
-        if (!GuiTest::waitFor([f] { return f->hasInputFocus(); }))
-            return false;
-        f->typeText(typed);
-        f->dropFocus();
-        return !f->hasInputFocus();
-    }
 
 private slots:
     void initTestCase()
@@ -114,21 +74,21 @@ private slots:
     {
         QFETCH(int, success);
         QFETCH(QString, status);
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QCOMPARE(text(kInfo + QStringLiteral("txt_UserName")), QStringLiteral("xiaoming"));
-        QCOMPARE(input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->text(), QStringLiteral("小明"));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QCOMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_UserName")), QStringLiteral("xiaoming"));
+        QCOMPARE(SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->text(), QStringLiteral("小明"));
         server.reply(kUpd, standInReply(kUpd, QString(), success));
         server.hold(kUpd);
-        input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QStringLiteral(" 小红<&> "));
-        input(kInfo + QStringLiteral("mc_Email.txt_Email"))->typeText(QStringLiteral("a@b"));
-        input(kInfo + QStringLiteral("mc_Phone.txt_Phone"))->typeText(QStringLiteral("123"));
+        SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QStringLiteral(" 小红<&> "));
+        SettingsTest::input(kInfo + QStringLiteral("mc_Email.txt_Email"))->typeText(QStringLiteral("a@b"));
+        SettingsTest::input(kInfo + QStringLiteral("mc_Phone.txt_Phone"))->typeText(QStringLiteral("123"));
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_Sex.mc_Sex1")));
-        QCOMPARE(frame(kInfo + QStringLiteral("mc_Sex.mc_Sex1")), 1);
-        QCOMPARE(frame(kInfo + QStringLiteral("mc_Sex.mc_Sex2")), 2);
+        QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Sex.mc_Sex1")), 1);
+        QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Sex.mc_Sex2")), 2);
         QCOMPARE(Var_Basic::User_Sex, 2); // nothing is stored before the save
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_SaveBtn")));
-        QCOMPARE(frame(kInfo + QStringLiteral("mc_SaveBtn")), 1);
-        QCOMPARE(text(kInfo + QStringLiteral("txt_Tips")), QStringLiteral("设置基本信息中..."));
+        QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_SaveBtn")), 1);
+        QCOMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_Tips")), QStringLiteral("设置基本信息中..."));
         QCOMPARE(Var_Basic::User_NickName, QStringLiteral(" 小红<&> "));
         QCOMPARE(Var_Basic::User_Sex, 1);
         QCOMPARE(Var_Basic::User_Email, QStringLiteral("a@b"));
@@ -140,36 +100,36 @@ private slots:
                                 "<nickname> 小红&lt;&amp;&gt; </nickname><age>0</age><tel>123</tel><email>a@b</email>"
                                 "<birthday></birthday><sex>1</sex></user.UINFO_UpdUinfo>"));
         server.release(0);
-        QTRY_COMPARE(text(kInfo + QStringLiteral("txt_Tips")), status);
+        QTRY_COMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_Tips")), status);
         QCOMPARE(Var_Basic::User_Local_NickName, QStringLiteral(" 小红<&> "));
         QCOMPARE(Var_Basic::User_Email, QStringLiteral("a@b"));
         // Another pane and back: typed values and the status as they were left.
-        QVERIFY(menu("mc_AboutUsBtn"));
-        QVERIFY(menu("mc_ChangeInformationBtn"));
-        QCOMPARE(text(kInfo + QStringLiteral("txt_Tips")), status);
-        QCOMPARE(input(kInfo + QStringLiteral("mc_Phone.txt_Phone"))->text(), QStringLiteral("123"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_ChangeInformationBtn"));
+        QCOMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_Tips")), status);
+        QCOMPARE(SettingsTest::input(kInfo + QStringLiteral("mc_Phone.txt_Phone"))->text(), QStringLiteral("123"));
     }
 
     // An empty nickname is refused and nothing is sent; a session sex of 0 shows the boy's
     // option and is sent unchanged.
     void profileNicknameAndSex()
     {
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         Var_Basic::User_Sex = 0;
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("face_Set")));
-        QCOMPARE(frame(kInfo + QStringLiteral("mc_Sex.mc_Sex2")), 1);
-        QCOMPARE(frame(kInfo + QStringLiteral("mc_Sex.mc_Sex1")), 2);
-        input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QString());
+        QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Sex.mc_Sex2")), 1);
+        QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Sex.mc_Sex1")), 2);
+        SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QString());
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_SaveBtn")));
-        QCOMPARE(text(kInfo + QStringLiteral("txt_Tips")), QStringLiteral("昵称不能为空"));
+        QCOMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_Tips")), QStringLiteral("昵称不能为空"));
         QTest::qWait(30);
         QCOMPARE(server.commands(kUpd).size(), 0);
         QCOMPARE(Var_Basic::User_NickName, QStringLiteral("小明"));
-        input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QStringLiteral("  "));
+        SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QStringLiteral("  "));
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_SaveBtn")));
         QTRY_COMPARE(server.commands(kUpd).size(), 1);
         QVERIFY(server.commands(kUpd).first().text.contains(QLatin1String("<nickname>  </nickname>")));
@@ -196,7 +156,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(int, stored);
         QFETCH(int, direction);
-        QVERIFY(openSettings(screen));
+        QVERIFY(SettingsTest::open(screen));
         if (option == 2) { // "任意" is the first start's setting: choose another one first
             QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(Var_Basic::Screen_Direction)));
             QCOMPARE(Var_Basic::SetScreen_Type, Var_Basic::Screen_Direction);
@@ -206,10 +166,10 @@ private slots:
         QCOMPARE(Var_Basic::SetScreen_Type, stored);
         QVERIFY(TestEnv::readFile(QStringLiteral("App_SetData.xml")).contains(QStringLiteral("<screentype>%1</screentype>").arg(stored).toUtf8()));
         for (int v = 0; v <= 2; ++v)
-            QCOMPARE(frame(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(v)), v == stored ? 1 : 2);
+            QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(v)), v == stored ? 1 : 2);
         QTRY_COMPARE(Var_Basic::Screen_Direction, direction);
         QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
-        QCOMPARE(view()->num_Face_ZoomRate, direction == 0 ? 1.0 : Var_Basic::Screen_ShowWidth / 1136);
+        QCOMPARE(SettingsTest::view()->num_Face_ZoomRate, direction == 0 ? 1.0 : Var_Basic::Screen_ShowWidth / 1136);
         // The same option again writes nothing.
         TestEnv::writeFile(QStringLiteral("App_SetData.xml"), before);
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(option)));
@@ -220,10 +180,10 @@ private slots:
     // screen by 74, the phone row by 132; hiding the keyboard or leaving the field puts it back.
     void profileKeyboardLift()
     {
-        QVERIFY(openSettings(QSize(640, 1136)));
-        InputField *email = input(kInfo + QStringLiteral("mc_Email.txt_Email"));
-        InputField *phone = input(kInfo + QStringLiteral("mc_Phone.txt_Phone"));
-        InputField *nick = input(kInfo + QStringLiteral("mc_NickName.txt_NickName"));
+        QVERIFY(SettingsTest::open(QSize(640, 1136)));
+        InputField *email = SettingsTest::input(kInfo + QStringLiteral("mc_Email.txt_Email"));
+        InputField *phone = SettingsTest::input(kInfo + QStringLiteral("mc_Phone.txt_Phone"));
+        InputField *nick = SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"));
         email->raiseKeyboard();
         QVERIFY(GuiTest::waitFor([email] { return email->hasInputFocus(); }));
         Platform::SoftKeyboard::simulate(QRect(0, 700, 640, 436));
@@ -262,17 +222,17 @@ private slots:
         QFETCH(QPointF, place);
         QFETCH(double, scale);
         QFETCH(double, backHeight);
-        QVERIFY(openSettings(screen));
+        QVERIFY(SettingsTest::open(screen));
         QVERIFY(!GuiTest::shown(QStringLiteral("mc_AboutUs")));
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         QVERIFY(GuiTest::shown(QStringLiteral("mc_AboutUs")));
         QVERIFY(!GuiTest::shown(QStringLiteral("mc_Information")));
         for (int i = 1; i <= 3; ++i) {
-            const QString p = text(QStringLiteral("mc_AboutUs.mc_Text%1.txt_Name").arg(i));
+            const QString p = SettingsTest::text(QStringLiteral("mc_AboutUs.mc_Text%1.txt_Name").arg(i));
             QVERIFY2(p.startsWith(QLatin1String("       ")) && p.at(7) != QLatin1Char(' '), qPrintable(p));
         }
-        QVERIFY(text(QStringLiteral("mc_AboutUs.mc_Text2.txt_Name")).startsWith(QStringLiteral("       orvel错题本")));
-        QCOMPARE(text(QStringLiteral("mc_AboutUs.txt_Name")),
+        QVERIFY(SettingsTest::text(QStringLiteral("mc_AboutUs.mc_Text2.txt_Name")).startsWith(QStringLiteral("       orvel错题本")));
+        QCOMPARE(SettingsTest::text(QStringLiteral("mc_AboutUs.txt_Name")),
                  QStringLiteral("官网：%1\n邮箱：%2\n电话：%3\n QQ：%4")
                      .arg(QString::fromUtf8(BuildSettings::ContactWebsite), QString::fromUtf8(BuildSettings::ContactEmail),
                           QString::fromUtf8(BuildSettings::ContactPhone), QString::fromUtf8(BuildSettings::ContactQQ)));
@@ -281,9 +241,9 @@ private slots:
         QCOMPARE(pane->scaleXValue(), scale);
         QVERIFY(qAbs(pane->part(QStringLiteral("mc_Back"))->height() - backHeight) < 0.01);
         QVERIFY(GuiTest::shown(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")));
-        QCOMPARE(text(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn.txt_Name")), QStringLiteral("系统更新"));
+        QCOMPARE(SettingsTest::text(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn.txt_Name")), QStringLiteral("系统更新"));
         Var_Basic::App_Type = 0;
-        view()->FunChangeScreen();
+        SettingsTest::view()->FunChangeScreen();
         QVERIFY(!GuiTest::shown(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")));
         Var_Basic::App_Type = 1;
         GuiTest::screenshot(QStringLiteral("settings-about-") + QString::fromLatin1(QTest::currentDataTag()));
@@ -313,20 +273,20 @@ private slots:
         QFETCH(QStringList, buttons);
         if (newest.isEmpty())
             server.reply(QStringLiteral("user.Vs_GetVs"), standInReply(QStringLiteral("user.Vs_GetVs"), QString(), 0));
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         QCOMPARE(Var_Basic::Version_Instal, QStringLiteral("2V1.10.150724.1"));
         if (!newest.isEmpty()) {
             Var_Basic::Version_Net = newest;
             Var_Basic::Version_Net_Address = QStringLiteral("http://update.example.com/app");
         }
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")));
         QVERIFY(GuiTest::shown(QStringLiteral("t_Tips")));
-        QCOMPARE(text(QStringLiteral("t_Tips.txt_Tips")), dialog);
-        QCOMPARE(text(QStringLiteral("t_Tips.mc_Btn0.txt_Name")), buttons.first());
+        QCOMPARE(SettingsTest::text(QStringLiteral("t_Tips.txt_Tips")), dialog);
+        QCOMPARE(SettingsTest::text(QStringLiteral("t_Tips.mc_Btn0.txt_Name")), buttons.first());
         QCOMPARE(GuiTest::shown(QStringLiteral("t_Tips.mc_Btn1")), buttons.size() == 2);
         if (buttons.size() == 2)
-            QCOMPARE(text(QStringLiteral("t_Tips.mc_Btn1.txt_Name")), buttons.at(1));
+            QCOMPARE(SettingsTest::text(QStringLiteral("t_Tips.mc_Btn1.txt_Name")), buttons.at(1));
         GuiTest::screenshot(QStringLiteral("settings-update-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
         QVERIFY(!GuiTest::shown(QStringLiteral("t_Tips")));
@@ -338,10 +298,10 @@ private slots:
     // "更 新" opens the address in the browser and closes; the back key only closes.
     void updateOpensTheAddress()
     {
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         Var_Basic::Version_Net = QStringLiteral("2V1.11.1");
         Var_Basic::Version_Net_Address = QStringLiteral("https://update.example.com/app.apk");
-        QVERIFY(menu("mc_AboutUsBtn"));
+        QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")));
         GuiTest::back();
         QVERIFY(!GuiTest::shown(QStringLiteral("t_Tips")));
@@ -379,23 +339,23 @@ private slots:
         QFETCH(QString, repeat);
         QFETCH(QString, message);
         QFETCH(QList<int>, marks);
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QVERIFY(menu("mc_ChangePasswordBtn"));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QVERIFY(SettingsTest::menu("mc_ChangePasswordBtn"));
         for (const char *f : {"txt_OldPassword", "txt_Password1", "txt_Password2"})
-            QVERIFY(input(kForm + QString::fromLatin1(f))->password());
-        QCOMPARE(text(kForm + QStringLiteral("txt_OldPasswordTips")), QStringLiteral("请输入原密码"));
+            QVERIFY(SettingsTest::input(kForm + QString::fromLatin1(f))->password());
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_OldPasswordTips")), QStringLiteral("请输入原密码"));
         const QString fields[3] = {QStringLiteral("txt_OldPassword"), QStringLiteral("txt_Password1"), QStringLiteral("txt_Password2")};
         const QString values[3] = {oldPassword, newPassword, repeat};
         for (int i = 0; i < 3; ++i)
-            QVERIFY(enter(kForm + fields[i], values[i]));
+            QVERIFY(SettingsTest::enter(kForm + fields[i], values[i]));
         const QString markNames[3] = {QStringLiteral("mc_OldPasswordStatus"), QStringLiteral("mc_PasswordStatus1"), QStringLiteral("mc_PasswordStatus2")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(GuiTest::shown(kForm + markNames[i]), marks.at(i) != 0);
             if (marks.at(i))
-                QCOMPARE(frame(kForm + markNames[i]), marks.at(i));
+                QCOMPARE(SettingsTest::frame(kForm + markNames[i]), marks.at(i));
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_Password.mc_ChangeBtn")));
-        QCOMPARE(text(kForm + QStringLiteral("txt_Tips")), message);
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), message);
         QTest::qWait(30);
         QCOMPARE(server.commands(kPsw).size(), 0);
     }
@@ -404,20 +364,20 @@ private slots:
     // field emptied again hides its mark and shows its hint.
     void passwordRepeatFollows()
     {
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QVERIFY(menu("mc_ChangePasswordBtn"));
-        QVERIFY(enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("pw-1")));
-        QVERIFY(enter(kForm + QStringLiteral("txt_Password1"), QStringLiteral("abc")));
-        QVERIFY(enter(kForm + QStringLiteral("txt_Password2"), QStringLiteral("abc")));
-        QCOMPARE(frame(kForm + QStringLiteral("mc_PasswordStatus2")), 1);
-        QVERIFY(enter(kForm + QStringLiteral("txt_Password1"), QStringLiteral("abcd")));
-        QCOMPARE(frame(kForm + QStringLiteral("mc_PasswordStatus2")), 2);
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QVERIFY(SettingsTest::menu("mc_ChangePasswordBtn"));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("pw-1")));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_Password1"), QStringLiteral("abc")));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_Password2"), QStringLiteral("abc")));
+        QCOMPARE(SettingsTest::frame(kForm + QStringLiteral("mc_PasswordStatus2")), 1);
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_Password1"), QStringLiteral("abcd")));
+        QCOMPARE(SettingsTest::frame(kForm + QStringLiteral("mc_PasswordStatus2")), 2);
         QVERIFY(GuiTest::tap(QStringLiteral("set_Password.mc_ChangeBtn")));
-        QCOMPARE(text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("两次密码输入不一致"));
-        QVERIFY(enter(kForm + QStringLiteral("txt_OldPassword"), QString()));
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("两次密码输入不一致"));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_OldPassword"), QString()));
         QVERIFY(!GuiTest::shown(kForm + QStringLiteral("mc_OldPasswordStatus")));
-        QCOMPARE(text(kForm + QStringLiteral("txt_OldPasswordTips")), QStringLiteral("请输入原密码"));
-        QVERIFY(!view()->sprite_ChangePassword->boo_Old_Password);
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_OldPasswordTips")), QStringLiteral("请输入原密码"));
+        QVERIFY(!SettingsTest::view()->sprite_ChangePassword->boo_Old_Password);
     }
 
     // A change the server takes: the request carries both passwords; the session, the stored
@@ -433,44 +393,44 @@ private slots:
     void passwordChange()
     {
         QFETCH(int, success);
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         server.reply(kPsw, standInReply(kPsw, QStringLiteral("<msg>不显示</msg>"), success));
-        QVERIFY(menu("mc_ChangePasswordBtn"));
-        QVERIFY(enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("pw-1")));
-        QVERIFY(enter(kForm + QStringLiteral("txt_Password1"), QStringLiteral("新<密>")));
-        QVERIFY(enter(kForm + QStringLiteral("txt_Password2"), QStringLiteral("新<密>")));
+        QVERIFY(SettingsTest::menu("mc_ChangePasswordBtn"));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("pw-1")));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_Password1"), QStringLiteral("新<密>")));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_Password2"), QStringLiteral("新<密>")));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Password.mc_ChangeBtn")));
-        QCOMPARE(text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码中..."));
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码中..."));
         QTRY_COMPARE(server.commands(kPsw).size(), 1);
         QCOMPARE(server.commands(kPsw).first().text,
                  QStringLiteral("<user.UINFO_UpdPsw><uid>standin-session-57</uid><password_old>pw-1</password_old>"
                                 "<password_new>新&lt;密&gt;</password_new></user.UINFO_UpdPsw>"));
         QVERIFY(server.origin().startsWith(QLatin1String("http://127.0.0.1"))); // tests only: the default is https
         QVERIFY(QString::fromLatin1(BuildSettings::DefaultServerUrl).startsWith(QLatin1String("https://")));
-        Face_S_Password *pane = view()->sprite_ChangePassword;
+        Face_S_Password *pane = SettingsTest::view()->sprite_ChangePassword;
         if (success == 0) {
-            QTRY_COMPARE(text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码失败"));
+            QTRY_COMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码失败"));
             QCOMPARE(Var_Basic::User_Password, QStringLiteral("pw-1"));
-            QCOMPARE(input(kForm + QStringLiteral("txt_Password1"))->text(), QStringLiteral("新<密>"));
+            QCOMPARE(SettingsTest::input(kForm + QStringLiteral("txt_Password1"))->text(), QStringLiteral("新<密>"));
             QVERIFY(pane->boo_New_Password_Again);
             return;
         }
-        QTRY_COMPARE(text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码成功"));
+        QTRY_COMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码成功"));
         QCOMPARE(Var_Basic::User_Password, QStringLiteral("新<密>"));
         QCOMPARE(Var_Basic::User_Local_Password, QStringLiteral("新<密>"));
         QCOMPARE(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()), QStringLiteral("新<密>"));
         QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("<password></password>"));
         QVERIFY(!TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("密&gt;"));
         for (const char *f : {"txt_OldPassword", "txt_Password1", "txt_Password2"})
-            QVERIFY(input(kForm + QString::fromLatin1(f))->text().isEmpty());
+            QVERIFY(SettingsTest::input(kForm + QString::fromLatin1(f))->text().isEmpty());
         QVERIFY(!GuiTest::shown(kForm + QStringLiteral("mc_PasswordStatus1")));
-        QCOMPARE(text(kForm + QStringLiteral("txt_PasswordTips2")), QStringLiteral("请校对新密码"));
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_PasswordTips2")), QStringLiteral("请校对新密码"));
         QVERIFY(!pane->boo_Old_Password && !pane->boo_New_Password && !pane->boo_New_Password_Again);
         QVERIFY(pane->str_Old_Password.isEmpty() && pane->str_New_Password.isEmpty());
         QVERIFY(GuiTest::tap(QStringLiteral("set_Password.mc_ChangeBtn")));
-        QCOMPARE(text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("原密码错误"));
-        QVERIFY(enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("新<密>")));
-        QCOMPARE(frame(kForm + QStringLiteral("mc_OldPasswordStatus")), 1);
+        QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("原密码错误"));
+        QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("新<密>")));
+        QCOMPARE(SettingsTest::frame(kForm + QStringLiteral("mc_OldPasswordStatus")), 1);
         QTest::qWait(30);
         QCOMPARE(server.commands(kPsw).size(), 1);
     }
@@ -496,21 +456,21 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, message);
-        QVERIFY(openSettings(QSize(720, 1280)));
-        QVERIFY(menu("mc_RegisterBtn"));
-        QCOMPARE(input(kBlock + QStringLiteral("txt_UserName"))->text(), QStringLiteral("xiaoming"));
-        QVERIFY(input(kBlock + QStringLiteral("txt_Password"))->password());
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
+        QCOMPARE(SettingsTest::input(kBlock + QStringLiteral("txt_UserName"))->text(), QStringLiteral("xiaoming"));
+        QVERIFY(SettingsTest::input(kBlock + QStringLiteral("txt_Password"))->password());
         QVERIFY(!GuiTest::shown(QStringLiteral("set_ExitTips.mc_QQLogin")));
         int confirmed = 0;
-        view()->sprite_ExitTips->listen(QStringLiteral("FunExitUser"), [&] { ++confirmed; });
-        input(kBlock + QStringLiteral("txt_UserName"))->typeText(name);
-        input(kBlock + QStringLiteral("txt_Password"))->typeText(password);
+        SettingsTest::view()->sprite_ExitTips->listen(QStringLiteral("FunExitUser"), [&] { ++confirmed; });
+        SettingsTest::input(kBlock + QStringLiteral("txt_UserName"))->typeText(name);
+        SettingsTest::input(kBlock + QStringLiteral("txt_Password"))->typeText(password);
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
         if (message.isEmpty()) {
             QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
             return;
         }
-        QCOMPARE(text(kBlock + QStringLiteral("txt_Tips")), message);
+        QCOMPARE(SettingsTest::text(kBlock + QStringLiteral("txt_Tips")), message);
         QCOMPARE(confirmed, 0);
         QCOMPARE(Var_Basic::User_Local_LoginType, 1);
         QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
@@ -527,24 +487,24 @@ private slots:
     void guestHint()
     {
         QFETCH(int, canChange);
-        QVERIFY(openSettings(QSize(720, 1280)));
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         Var_Basic::User_Name_CanChange = canChange;
-        QVERIFY(menu("mc_RegisterBtn"));
+        QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         const QString hint = kBlock + QStringLiteral("mc_TextTips");
         QCOMPARE(GuiTest::shown(hint), canChange == 1);
-        QCOMPARE(view()->sprite_ExitTips->sprite_ExitTips->field(QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))->text(),
+        QCOMPARE(SettingsTest::view()->sprite_ExitTips->sprite_ExitTips->field(QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))->text(),
                  QStringLiteral("随便逛逛用户，初始密码为:") + QString::fromLatin1(BuildSettings::GuestPassword));
-        InputField *password = input(kBlock + QStringLiteral("txt_Password"));
+        InputField *password = SettingsTest::input(kBlock + QStringLiteral("txt_Password"));
         password->raiseKeyboard();
         QVERIFY(GuiTest::waitFor([password] { return password->hasInputFocus(); }));
         QVERIFY(!GuiTest::shown(hint));
         password->dropFocus();
         QCOMPARE(GuiTest::shown(hint), canChange == 1);
-        QVERIFY(enter(kBlock + QStringLiteral("txt_UserName"), QStringLiteral("xiaoming")));
+        QVERIFY(SettingsTest::enter(kBlock + QStringLiteral("txt_UserName"), QStringLiteral("xiaoming")));
         QCOMPARE(GuiTest::shown(hint), canChange == 1);
-        QVERIFY(enter(kBlock + QStringLiteral("txt_Password"), QStringLiteral("x")));
+        QVERIFY(SettingsTest::enter(kBlock + QStringLiteral("txt_Password"), QStringLiteral("x")));
         QVERIFY(!GuiTest::shown(hint));
-        QVERIFY(enter(kBlock + QStringLiteral("txt_UserName"), QStringLiteral("xiaoming")));
+        QVERIFY(SettingsTest::enter(kBlock + QStringLiteral("txt_UserName"), QStringLiteral("xiaoming")));
         QVERIFY(!GuiTest::shown(hint));
     }
 
@@ -561,15 +521,15 @@ private slots:
     {
         QFETCH(int, loginType);
         QFETCH(QString, block);
-        QVERIFY(openSettings(QSize(1280, 720), loginType == 0 ? 1 : loginType));
+        QVERIFY(SettingsTest::open(QSize(1280, 720), loginType == 0 ? 1 : loginType));
         Var_Basic::User_Local_LoginType = loginType;
-        QVERIFY(menu("mc_RegisterBtn"));
-        QCOMPARE(text(QStringLiteral("set_ExitTips.txt_Name0")), QStringLiteral("注销账号"));
-        QVERIFY(text(QStringLiteral("set_ExitTips.txt_Name1")).startsWith(QStringLiteral("       如果这不是您的设备")));
+        QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
+        QCOMPARE(SettingsTest::text(QStringLiteral("set_ExitTips.txt_Name0")), QStringLiteral("注销账号"));
+        QVERIFY(SettingsTest::text(QStringLiteral("set_ExitTips.txt_Name1")).startsWith(QStringLiteral("       如果这不是您的设备")));
         QVERIFY(!GuiTest::shown(QStringLiteral("set_ExitTips.mc_OrdinaryLogin")));
         if (!block.isEmpty()) {
             QVERIFY(GuiTest::shown(QStringLiteral("set_ExitTips.") + block));
-            QVERIFY(text(QStringLiteral("set_ExitTips.") + block + QStringLiteral(".txt_Name")).endsWith(QStringLiteral("确定注销吗？")));
+            QVERIFY(SettingsTest::text(QStringLiteral("set_ExitTips.") + block + QStringLiteral(".txt_Name")).endsWith(QStringLiteral("确定注销吗？")));
             GuiTest::screenshot(QStringLiteral("settings-logout-") + block);
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
@@ -584,9 +544,9 @@ private slots:
     // The logout pane's lift counts from the pane's top without its scale.
     void logoutKeyboardLift()
     {
-        QVERIFY(openSettings(QSize(1280, 720)));
-        QVERIFY(menu("mc_RegisterBtn"));
-        InputField *password = input(kBlock + QStringLiteral("txt_Password"));
+        QVERIFY(SettingsTest::open(QSize(1280, 720)));
+        QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
+        InputField *password = SettingsTest::input(kBlock + QStringLiteral("txt_Password"));
         password->raiseKeyboard();
         QVERIFY(GuiTest::waitFor([password] { return password->hasInputFocus(); }));
         Platform::SoftKeyboard::simulate(QRect(0, 400, 1280, 320));

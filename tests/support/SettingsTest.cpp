@@ -1,0 +1,62 @@
+#include "SettingsTest.h"
+
+#include "GuiTest.h"
+#include "TestEnv.h"
+#include "Face/Face_Set.h"
+#include "Platform/Clip.h"
+#include "Platform/Http.h"
+#include "Platform/InputField.h"
+#include "Platform/TextField.h"
+#include "Var/Var_Net.h"
+
+bool SettingsTest::open(const QSize &screen, int loginType, bool listIn)
+{
+    TestEnv::storeSignIn(loginType);
+    GuiTest::startApp(screen);
+    if (!GuiTest::waitShown(QStringLiteral("f_Main")))
+        return false;
+    if (!GuiTest::waitFor([] { return Var_Net::Net_Detail_Success == 2; }))
+        return false;
+    if (listIn && !GuiTest::waitFor([] { return Var_Net::Net_Feedback_Success >= 2 && Platform::HttpClient::inFlight() == 0; }))
+        return false;
+    if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
+        GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
+    return GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")) && GuiTest::waitShown(QStringLiteral("face_Set"));
+}
+
+Face_Set *SettingsTest::view()
+{
+    Clip *drawn = GuiTest::clip(QStringLiteral("face_Set"));
+    return drawn ? qobject_cast<Face_Set *>(drawn->parentObject()) : nullptr;
+}
+
+bool SettingsTest::menu(const char *entry) { return GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + QString::fromLatin1(entry)); }
+
+Clip *SettingsTest::menuPart(const QString &name)
+{
+    Face_Set *v = view();
+    return v && v->sprite_Set ? v->sprite_Set->part(QStringLiteral("mc_ChooseBtn.") + name) : nullptr;
+}
+
+InputField *SettingsTest::input(const QString &path) { return dynamic_cast<InputField *>(GuiTest::find(path)); }
+
+QString SettingsTest::text(const QString &path)
+{
+    TextField *f = GuiTest::field(path);
+    return f ? f->text() : QStringLiteral("<missing %1>").arg(path);
+}
+
+int SettingsTest::frame(const QString &path) { return GuiTest::clip(path) ? GuiTest::clip(path)->currentFrame() : -1; }
+
+bool SettingsTest::enter(const QString &path, const QString &typed)
+{
+    InputField *f = input(path);
+    if (!f)
+        return false;
+    f->raiseKeyboard();
+    if (!GuiTest::waitFor([f] { return f->hasInputFocus(); }))
+        return false;
+    f->typeText(typed);
+    f->dropFocus();
+    return !f->hasInputFocus();
+}
