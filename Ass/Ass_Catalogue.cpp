@@ -1,12 +1,15 @@
 #include "Ass/Ass_Catalogue.h"
 
+#include "Ass/Ass_Version.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Local.h"
+#include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
 #include "Data/Data_Unit.h"
 #include "Var/Var_Main.h"
 
 #include <QSet>
+#include <algorithm>
 
 void Ass_Catalogue::FunAssHeader(const QDomElement &reply)
 {
@@ -80,4 +83,18 @@ void Ass_Catalogue::FunLoaderBookLogoPicture()
             }
         }
     }
+}
+
+int Ass_Catalogue::FunBookEdition(const QString &bookVersion) { return Ass_Version::FunChoiceEdition(bookVersion); }
+
+int Ass_Catalogue::FunFindBook(int subject, int edition)
+{
+    const int books = std::min({Var_Main::Book_Num, static_cast<int>(Var_Main::Book_Subject.size()),
+                                static_cast<int>(Var_Main::Book_Version.size()),
+                                static_cast<int>(Var_Main::Book_UnitData.size())});
+    for (int b = 0; b < books; ++b)
+        if (Basic_Value::FunInt(Var_Main::Book_Subject.at(b)) == subject &&
+            FunBookEdition(Var_Main::Book_Version.at(b)) == edition)
+            return b;
+    return -1;
 }

@@ -14,6 +14,10 @@ public:
     // The units of a book from its wire form: dy (id, name) / reason (prtid, prtname) /
     // rsn (rsnid, rsnname).
     static Data_Unit FunAssUnits(const QDomElement &parent);
+    // The first catalogue book of a subject and an edition, -1 when there is none. A book's
+    // edition is the integer before any "|" of its text, at every lookup.
+    static int FunFindBook(int subject, int edition);
+    static int FunBookEdition(const QString &bookVersion);
     // Downloads every cover of the subjects' cover lists that is not stored yet.
     static void FunLoaderBookLogoPicture();
 

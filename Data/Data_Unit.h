@@ -27,6 +27,11 @@ public:
     static Data_Unit FunRead(const QDomElement &parent, const QString &unitElement);
     static constexpr int int_Max_Units = 1000;
     static constexpr int int_Max_Reasons = 200; // reason groups of a unit, reasons of a group
+    // Puts a unit at position at (0 first, Unit_Num last) with the reason groups that holder
+    // lists as its own reason children.
+    void FunInsert(int at, const QString &id, const QString &name, const QDomElement &holder);
+    // Appends a reason to group g of unit u; false when there is no such group.
+    bool FunAddReason(int u, int g, const QString &id, const QString &name);
 
     int Unit_Num;
     QList<QString> Unit_Id;

@@ -6,6 +6,8 @@
 #include "Data/Data_Unit.h"
 #include "Var/Var_Main.h"
 
+#include <algorithm>
+
 namespace {
 const QString kRoot = QStringLiteral("root");
 }
@@ -145,4 +147,27 @@ void Local_BookData::FunSave()
     }
     x.End(kRoot);
     Basic_Local::FunSaveXML(Var_Main::Local_BookFile_Address, x.FunText());
+}
+
+void Local_BookData::FunSaveBooks(const QList<QString> &subject, const QList<QString> &version,
+                                  const QList<Data_Unit> &units)
+{
+    const QList<QString> oldSubject = Var_Main::Book_Subject;
+    const QList<QString> oldVersion = Var_Main::Book_Version;
+    const QList<Data_Unit> oldUnits = Var_Main::Book_UnitData;
+    const int oldNum = Var_Main::Book_Num;
+    Var_Main::Book_Subject = subject;
+    Var_Main::Book_Version = version;
+    Var_Main::Book_UnitData = units;
+    Var_Main::Book_Num = static_cast<int>(std::min({subject.size(), version.size(), units.size()}));
+    try {
+        FunSave();
+    } catch (...) {
+        // Memory and file stay alike.
+        Var_Main::Book_Subject = oldSubject;
+        Var_Main::Book_Version = oldVersion;
+        Var_Main::Book_UnitData = oldUnits;
+        Var_Main::Book_Num = oldNum;
+        throw;
+    }
 }

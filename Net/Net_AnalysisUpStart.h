@@ -1,8 +1,8 @@
 #pragma once
 // Where a queued filing's analysis upload is started: by the problem upload once the
-// problem has its server id, and by the queue retry for every queued filing. The analysis
-// upload itself is not built yet, so this starts nothing; it will start it with the code and
-// two empty callbacks. fun_Watch, when set, is told of every start (tests).
+// problem has its server id, and by the queue retry for every queued filing. It starts
+// Net_AnalysisExam with the code and two empty callbacks. fun_Watch, when set, is told of
+// every start (tests).
 #include <QString>
 #include <functional>
 

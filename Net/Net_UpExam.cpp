@@ -13,9 +13,8 @@
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
-#include "Platform/Codec.h"
-#include "Platform/Config.h"
-#include "Platform/Http.h"
+#include "Net/Net_RawUpload.h"
+#include "Net/Net_UpExamSituation.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -37,11 +36,6 @@ bool takeServerCopy(QList<Data_Exam> &list, int num, const QString &code, int id
     return true;
 }
 } // namespace
-
-QString Net_UpExam::FunUploadAddress()
-{
-    return Platform::Config::serverOrigin() + Var_Basic::Net_Address_Type + QStringLiteral("/ct_uploadimgpyp.php");
-}
 
 std::shared_ptr<Net_UpExam> Net_UpExam::FunStart(const QString &code, std::function<void()> onSuccess,
                                                  std::function<void()> onFailure)
@@ -71,38 +65,22 @@ std::shared_ptr<Net_UpExam> Net_UpExam::FunStart(const QString &code, std::funct
 
 void Net_UpExam::FunUpPicture()
 {
-    const QUrl url = Platform::HttpClient::withQuery(
-        FunUploadAddress(), {{QStringLiteral("uid"), Platform::Codec::base64Text(QString::number(Var_Basic::User_Id))},
-                             {QStringLiteral("imgexistflag"), Platform::Codec::base64Text(QStringLiteral("1"))}});
     auto self = FunSelf<Net_UpExam>();
-    Platform::HttpClient::postRaw(url, bytearray_Picture, QString(), [self](const Platform::HttpReply &r) {
-        self->FunPictureReply(r.ok, r.body);
-    });
+    Net_RawUpload::FunPost(QStringLiteral("ct_uploadimgpyp.php"),
+                           {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
+                            {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
+                           bytearray_Picture, QString(), QStringLiteral("imgpath"),
+                           [self](const QString &path, const QDomElement &reply) { self->FunPictureReply(path, reply); });
 }
 
-void Net_UpExam::FunPictureReply(bool ok, const QByteArray &body)
+void Net_UpExam::FunPictureReply(const QString &path, const QDomElement &reply)
 {
-    if (!ok) {
+    if (path.isEmpty()) {
         FunReport(false);
         return;
     }
-    try {
-        const QDomElement reply = Basic_Net::FunReadReply(body);
-        bool present = false;
-        const int success = Basic_Net::FunSuccessOf(reply, &present);
-        const QString path = Basic_Xml::FunText(reply, QStringLiteral("imgpath"));
-        // A path that names no picture of ours (outside storage, or an app file) counts as a
-        // refused upload.
-        if (!present || success != 1 || !Basic_Local::FunMediaPath(path)) {
-            FunReport(false);
-            return;
-        }
-        int_Picture_Id = Basic_Xml::FunInt(reply, QStringLiteral("imgid"));
-        str_Picture_Address = path;
-    } catch (...) {
-        FunReport(false);
-        return;
-    }
+    int_Picture_Id = Basic_Xml::FunInt(reply, QStringLiteral("imgid"));
+    str_Picture_Address = path;
     FunSendExam();
 }
 
@@ -182,6 +160,8 @@ void Net_UpExam::FunOnSuccess()
     // Deleted while the upload ran: no list holds the problem, so the server copy goes too.
     if (!held)
         Net_DeleteExam::FunStart(int_Exam_Id);
+    else
+        Net_UpExamSituation::FunIdKnown(code, int_Exam_Id); // practice reports waiting for the id
     FunReport(true);
 }
 

@@ -33,12 +33,11 @@ public:
 
     // The question codes whose attempt is in flight.
     static inline QSet<QString> set_Uploading;
-    static QString FunUploadAddress(); // the picture upload script, without its query
 
 private:
     Net_UpExam() = default;
     void FunUpPicture();
-    void FunPictureReply(bool ok, const QByteArray &body);
+    void FunPictureReply(const QString &path, const QDomElement &reply);
     void FunSendExam();
     void FunOnSuccess() override;
     void FunOnFailure() override { FunReport(false); }

@@ -1,7 +1,6 @@
 #include "Net/Set/Net_S_Version.h"
 
 #include "Ass/Ass_Catalogue.h"
-#include "Ass/Ass_Version.h"
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
@@ -52,7 +51,7 @@ void Net_S_Version::FunMerge(const QDomElement &reply)
         const Data_Unit tree = Ass_Catalogue::FunAssUnits(g);
         int found = -1;
         for (int i = 0; i < subject.size() && found < 0; ++i)
-            if (Basic_Value::FunInt(subject.at(i)) == course && Ass_Version::FunChoiceEdition(version.at(i)) == edition)
+            if (Basic_Value::FunInt(subject.at(i)) == course && Ass_Catalogue::FunBookEdition(version.at(i)) == edition)
                 found = i;
         if (found >= 0) {
             units[found] = tree;
@@ -63,24 +62,7 @@ void Net_S_Version::FunMerge(const QDomElement &reply)
         }
     }
 
-    const QList<QString> oldSubject = Var_Main::Book_Subject;
-    const QList<QString> oldVersion = Var_Main::Book_Version;
-    const QList<Data_Unit> oldUnits = Var_Main::Book_UnitData;
-    const int oldNum = Var_Main::Book_Num;
-    Var_Main::Book_Subject = subject;
-    Var_Main::Book_Version = version;
-    Var_Main::Book_UnitData = units;
-    Var_Main::Book_Num = static_cast<int>(subject.size());
-    try {
-        Local_BookData::FunSave();
-    } catch (...) {
-        // Memory and file stay alike: the books go back to what Book.xml still holds.
-        Var_Main::Book_Subject = oldSubject;
-        Var_Main::Book_Version = oldVersion;
-        Var_Main::Book_UnitData = oldUnits;
-        Var_Main::Book_Num = oldNum;
-        throw;
-    }
+    Local_BookData::FunSaveBooks(subject, version, units);
 }
 
 void Net_S_Version::FunOnSuccess()
