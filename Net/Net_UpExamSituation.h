@@ -36,7 +36,7 @@ public:
                                                          std::function<void()> onFailure = {});
     // The problem upload of a code gave it this id: its held reports go now.
     static void FunIdKnown(const QString &code, int id);
-    static void FunDropHeld(); // a new session
+    static void FunDropHeld(); // tests
     static int FunHeldCount() { return static_cast<int>(arr_Held.size()); }
 
     Situation obj_Situation_Data;
