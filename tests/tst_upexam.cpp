@@ -11,6 +11,7 @@
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_UpExam.h"
+#include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -372,6 +373,7 @@ private slots:
             QTRY_COMPARE(server.commands(kDel).size(), 1);
             QCOMPARE(server.commands(kDel).at(0).text,
                      QStringLiteral("<user.CT_DelTopic><uid>s&amp;1</uid><topicid>501</topicid></user.CT_DelTopic>"));
+            QTRY_COMPARE(Platform::HttpClient::inFlight(), 0); // its reply is in before the next case
         }
     }
 
