@@ -14,6 +14,8 @@ packages=(
   # sound: the tests' own sound server, the media backend's decoders (without plugins-base
   # the media player of Qt 6.4 crashes when it is made), lame for the tests' MP3s
   pulseaudio pulseaudio-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
+  # fuzzing: Debian's clang with its sanitizer and libFuzzer runtime
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
