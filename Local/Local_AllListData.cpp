@@ -12,14 +12,14 @@ const QStringList kAllList = {"id",        "width",       "path",          "imgd
                               "dcrbtxt",   "analysis",    "dopass",        "haspractice", "dayrightnum"};
 const QStringList kAllListOptional = {"haspractice", "dayrightnum"};
 
-const Data_ExamXml::Set &elementSet()
+QString allListFile(int n) { return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml"); }
+} // namespace
+
+const Data_ExamXml::Set &Local_AllListData::FunElements()
 {
     static const Data_ExamXml::Set set = Data_ExamXml::FunLocalSet(kAllList, kAllListOptional);
     return set;
 }
-
-QString allListFile(int n) { return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml"); }
-} // namespace
 
 void Local_AllListData::FunGet()
 {
@@ -27,8 +27,8 @@ void Local_AllListData::FunGet()
     QList<Data_Exam> read;
     QList<QByteArray> files;
     for (int n = 0; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
-        files.append(Basic_Local::FunGetXMLBytes(allListFile(n)));
-        read.append(Local_ListFile::FunParse(files.last(), elementSet()));
+        files.append(QByteArray());
+        read.append(Local_ListFile::FunParseFile(allListFile(n), FunElements(), &files.last()));
     }
     for (int n = 0; n < files.size(); ++n)
         Local_ListFile::FunRemember(allListFile(n), files.at(n));
@@ -45,7 +45,7 @@ void Local_AllListData::FunSave()
     for (int from = 0; from < count; from += int_File_Size, ++files)
         Local_ListFile::FunSave(allListFile(files), Local_ListFile::FunBytes(Var_Main::All_Exam_Data, from,
                                                                              std::min(from + int_File_Size, count),
-                                                                             elementSet()));
+                                                                             FunElements()));
     for (int n = files; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
         Basic_Local::FunDeleteOwnFile(allListFile(n));
         Local_ListFile::FunForget(allListFile(n));

@@ -8,21 +8,22 @@ const QStringList kAnalysisList = {"id",      "width",  "path",   "imgdeal",  "c
                                    "bbid",    "dyid",   "dyname", "verify",   "dcrbtxt",
                                    "seenum",  "donum",  "wrongnum", "haspractice", "dayrightnum"};
 const QStringList kAnalysisListOptional = {"seenum", "donum", "wrongnum", "haspractice", "dayrightnum"};
-const Data_ExamXml::Set &elementSet()
+} // namespace
+
+const Data_ExamXml::Set &Local_AnalysisListData::FunElements()
 {
     static const Data_ExamXml::Set set = Data_ExamXml::FunLocalSet(kAnalysisList, kAnalysisListOptional);
     return set;
 }
-} // namespace
 
 void Local_AnalysisListData::FunGet()
 {
-    Local_ListFile::FunRead(Var_Main::Local_AnalysisListFile_Address, elementSet(),
+    Local_ListFile::FunRead(Var_Main::Local_AnalysisListFile_Address, FunElements(),
                             Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
 }
 
 void Local_AnalysisListData::FunSave()
 {
     Local_ListFile::FunSave(Var_Main::Local_AnalysisListFile_Address,
-                            Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num, elementSet()));
+                            Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num, FunElements()));
 }

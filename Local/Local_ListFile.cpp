@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentMap>
 #include <sys/stat.h>
 
 namespace {
@@ -19,6 +20,13 @@ struct Known {
     quint64 inode = 0;
 };
 QHash<QString, Known> g_known;
+
+struct Parsed {
+    QByteArray bytes;
+    QList<Data_Exam> records;
+    QString error; // not empty when the file could not be read or parsed
+};
+QHash<QString, Parsed> g_preloaded;
 
 Known stamp(const QString &path, const QByteArray &bytes)
 {
@@ -77,11 +85,58 @@ QList<Data_Exam> Local_ListFile::FunParse(const QByteArray &bytes, const Data_Ex
 
 void Local_ListFile::FunRead(const QString &path, const Data_ExamXml::Set &set, QList<Data_Exam> &list, int &count)
 {
-    const QByteArray bytes = Basic_Local::FunGetXMLBytes(path);
-    list = FunParse(bytes, set);
+    QByteArray bytes;
+    list = FunParseFile(path, set, &bytes);
     count = static_cast<int>(list.size());
     FunRemember(path, bytes);
 }
+
+QList<Data_Exam> Local_ListFile::FunParseFile(const QString &path, const Data_ExamXml::Set &set, QByteArray *bytes)
+{
+    const auto pre = g_preloaded.find(path);
+    if (pre != g_preloaded.end()) {
+        const Parsed p = std::move(*pre);
+        g_preloaded.erase(pre);
+        if (!p.error.isEmpty())
+            throw Basic_Error(p.error);
+        *bytes = p.bytes;
+        return p.records;
+    }
+    *bytes = Basic_Local::FunGetXMLBytes(path);
+    return FunParse(*bytes, set);
+}
+
+void Local_ListFile::FunPreload(const QList<QPair<QString, const Data_ExamXml::Set *>> &files)
+{
+    // The paths are checked here, on the app thread; the workers only read and parse.
+    QList<QPair<QString, const Data_ExamXml::Set *>> jobs;
+    for (const auto &f : files)
+        if (Basic_Local::FunSafePath(f.first))
+            jobs.append({Platform::Storage::inStorage(f.first), f.second});
+    const QList<Parsed> done = QtConcurrent::blockingMapped(jobs, [](const QPair<QString, const Data_ExamXml::Set *> &job) {
+        Parsed p;
+        const auto bytes = Platform::Files::read(job.first);
+        if (!bytes) {
+            p.error = QStringLiteral("file missing");
+            return p;
+        }
+        p.bytes = *bytes;
+        try {
+            p.records = FunParse(p.bytes, *job.second);
+        } catch (const Basic_Error &e) {
+            p.error = QString::fromUtf8(e.what());
+        } catch (...) {
+            p.error = QStringLiteral("unreadable");
+        }
+        return p;
+    });
+    int i = 0;
+    for (const auto &f : files)
+        if (Basic_Local::FunSafePath(f.first))
+            g_preloaded.insert(f.first, done.at(i++));
+}
+
+void Local_ListFile::FunDropPreloaded() { g_preloaded.clear(); }
 
 bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
 {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class Local_ListFile {
@@ -25,4 +26,11 @@ public:
     // Notes the bytes a file holds now (after a read made elsewhere).
     static void FunRemember(const QString &path, const QByteArray &bytes);
     static void FunForget(const QString &path);
+
+    // Reads and parses the given files side by side on the thread pool, waiting for them;
+    // the next read of each path takes its result instead of going to the disk.
+    static void FunPreload(const QList<QPair<QString, const Data_ExamXml::Set *>> &files);
+    static void FunDropPreloaded();
+    // One file's records (preloaded or read now), and the bytes they came from.
+    static QList<Data_Exam> FunParseFile(const QString &path, const Data_ExamXml::Set &set, QByteArray *bytes);
 };

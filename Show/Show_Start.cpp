@@ -5,6 +5,7 @@
 #include "Local/Local_AnalysisListData.h"
 #include "Local/Local_BookData.h"
 #include "Local/Local_Files.h"
+#include "Local/Local_ListFile.h"
 #include "Local/Local_TrackData.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
@@ -29,6 +30,27 @@ void Show_Start::FunCreate(std::function<void()> removePrevious)
 }
 
 void Show_Start::FunGetLocalData()
+{
+    // The list files are independent: they are read and parsed side by side on the thread
+    // pool first, and the loads below take the results.
+    QList<QPair<QString, const Data_ExamXml::Set *>> lists;
+    for (int n = 0; n < Local_AllListData::int_Max_Files; ++n) {
+        const QString f = Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml");
+        if (!Basic_Local::FunJuge(f))
+            break;
+        lists.append({f, &Local_AllListData::FunElements()});
+    }
+    for (const auto &[path, set] : {std::pair{Var_Main::Local_UnUpFile_Address, &Local_UnUpData::FunElements()},
+                                    std::pair{Var_Main::Local_AnalysisListFile_Address, &Local_AnalysisListData::FunElements()},
+                                    std::pair{Var_Main::Local_UnUpAnalysisFile_Address, &Local_UnUpAnalysisData::FunElements()}})
+        if (Basic_Local::FunJuge(path))
+            lists.append({path, set});
+    Local_ListFile::FunPreload(lists);
+    FunLoadFiles();
+    Local_ListFile::FunDropPreloaded();
+}
+
+void Show_Start::FunLoadFiles()
 {
     Local_Files::FunLoad(Var_Main::Local_BookFile_Address, Local_BookData::FunGet, Local_BookData::FunEmpty,
                          Local_BookData::FunSave);

@@ -9,4 +9,7 @@ class Show_Start {
 public:
     static void FunCreate(std::function<void()> removePrevious);
     static void FunGetLocalData();
+
+private:
+    static void FunLoadFiles();
 };
