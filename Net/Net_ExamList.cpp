@@ -37,6 +37,10 @@ void Net_ExamList::FunAssPage(const QList<QDomElement> &items)
     QHash<QString, int> first;
     for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
         first.insert(list.at(i).VCode, i);
+    QHash<QString, int> filed; // first position of each code waiting for its analysis upload
+    for (int i = std::min(Var_Main::AnalysisUnUp_Exam_Num, static_cast<int>(Var_Main::AnalysisUnUp_Exam_Data.size())) - 1;
+         i >= 0; --i)
+        filed.insert(Var_Main::AnalysisUnUp_Exam_Data.at(i).VCode, i);
     int front = 0;
     for (const QDomElement &item : items) {
         Data_Exam exam = Data_ExamXml::FunReadWire(item, kItem);
@@ -51,8 +55,7 @@ void Net_ExamList::FunAssPage(const QList<QDomElement> &items)
             continue;
         }
         const int at = *found + front;
-        const int queued = Ass_ExamList::FunIndex(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num,
-                                                  exam.VCode);
+        const int queued = filed.value(exam.VCode, -1);
         // A filing made on the device and still waiting for its upload wins over the server's.
         const Data_Exam &kept = queued < 0 ? exam : Var_Main::AnalysisUnUp_Exam_Data.at(queued);
         FunAddNetExam(Data_AssExam::FunAss(kept));

@@ -92,9 +92,10 @@ void Net_ListDownload::FunPageFailure()
 void Net_ListDownload::FunCutUpQueue()
 {
     QList<Data_Exam> kept;
+    const QSet<QString> unanalysed = Ass_ExamList::FunCodes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
+    const QSet<QString> filed = Ass_ExamList::FunCodes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num);
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
-        if (Ass_ExamList::FunHas(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, e.VCode) ||
-            Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, e.VCode))
+        if (unanalysed.contains(e.VCode) || filed.contains(e.VCode))
             kept.append(e);
     Var_Main::UnUp_Exam_Data = kept;
     Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
