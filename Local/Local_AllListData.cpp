@@ -12,7 +12,55 @@ const QStringList kAllList = {"id",        "width",       "path",          "imgd
                               "dcrbtxt",   "analysis",    "dopass",        "haspractice", "dayrightnum"};
 const QStringList kAllListOptional = {"haspractice", "dayrightnum"};
 
-QString allListFile(int n) { return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml"); }
+QString allListFile(int n) { return Local_AllListData::FunFile(n); }
+
+// Writes the numbered files of the list (each only when its bytes change) and deletes the
+// surplus ones; with dryRun it only counts the files it would change.
+int writeFiles(const QList<Data_Exam> &list, int count, bool dryRun)
+{
+    int changes = 0;
+    int files = 0;
+    for (int from = 0; from < count; from += Local_AllListData::int_File_Size, ++files) {
+        const QByteArray bytes = Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
+                                                          Local_AllListData::FunElements());
+        if (dryRun)
+            changes += Local_ListFile::FunUnchanged(allListFile(files), bytes) ? 0 : 1;
+        else
+            Local_ListFile::FunSave(allListFile(files), bytes);
+    }
+    for (int n = files; n < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
+        ++changes;
+        if (dryRun)
+            continue;
+        Basic_Local::FunDeleteOwnFile(allListFile(n));
+        Local_ListFile::FunForget(allListFile(n));
+    }
+    return changes;
+}
+
+// A save that a crash cut short: its journal holds the whole new list. Writes the numbered
+// files from it and removes it; when that fails the list is still taken from the journal,
+// which stays for the next start. An unreadable journal is kept aside and the files read
+// as they are (they were not touched before the journal was whole).
+bool finishFromJournal(QList<Data_Exam> &list)
+{
+    const QString journal = Local_AllListData::FunJournalFile();
+    if (!Basic_Local::FunJuge(journal))
+        return false;
+    try {
+        list = Local_ListFile::FunParse(Basic_Local::FunGetXMLBytes(journal), Local_AllListData::FunElements());
+    } catch (...) {
+        Basic_Local::FunMoveAside(journal);
+        return false;
+    }
+    try {
+        writeFiles(list, static_cast<int>(list.size()), false);
+        Basic_Local::FunDeleteOwnFile(journal);
+    } catch (...) {
+        // storage refused: the journal stays and is finished next time
+    }
+    return true;
+}
 } // namespace
 
 const Data_ExamXml::Set &Local_AllListData::FunElements()
@@ -21,8 +69,23 @@ const Data_ExamXml::Set &Local_AllListData::FunElements()
     return set;
 }
 
+QString Local_AllListData::FunFile(int n)
+{
+    return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml");
+}
+
+QString Local_AllListData::FunJournalFile() { return Var_Main::Local_AllListFile_Address + QStringLiteral("Journal.xml"); }
+
+bool Local_AllListData::FunExists() { return Basic_Local::FunJuge(FunFile(0)) || Basic_Local::FunJuge(FunJournalFile()); }
+
 void Local_AllListData::FunGet()
 {
+    QList<Data_Exam> fromJournal;
+    if (finishFromJournal(fromJournal)) {
+        Var_Main::All_Exam_Data = fromJournal;
+        Var_Main::All_Exam_Num = static_cast<int>(fromJournal.size());
+        return;
+    }
     // Read every file first, so that a damaged one leaves the list as it was.
     QList<Data_Exam> read;
     QList<QByteArray> files;
@@ -38,16 +101,13 @@ void Local_AllListData::FunGet()
 
 void Local_AllListData::FunSave()
 {
-    // The new files go first and the surplus old ones after, so a crash in between leaves
-    // every record on disk.
-    const int count = std::min<int>(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
-    int files = 0;
-    for (int from = 0; from < count; from += int_File_Size, ++files)
-        Local_ListFile::FunSave(allListFile(files), Local_ListFile::FunBytes(Var_Main::All_Exam_Data, from,
-                                                                             std::min(from + int_File_Size, count),
-                                                                             FunElements()));
-    for (int n = files; n < int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
-        Basic_Local::FunDeleteOwnFile(allListFile(n));
-        Local_ListFile::FunForget(allListFile(n));
-    }
+    const QList<Data_Exam> &list = Var_Main::All_Exam_Data;
+    const int count = std::min<int>(Var_Main::All_Exam_Num, static_cast<int>(list.size()));
+    // One changed file is replaced atomically on its own; more go through the journal.
+    const bool journal = writeFiles(list, count, true) > 1;
+    if (journal)
+        Basic_Local::FunSaveXMLBytes(FunJournalFile(), Local_ListFile::FunBytes(list, 0, count, FunElements()));
+    writeFiles(list, count, false);
+    if (journal)
+        Basic_Local::FunDeleteOwnFile(FunJournalFile());
 }

@@ -138,14 +138,19 @@ void Local_ListFile::FunPreload(const QList<QPair<QString, const Data_ExamXml::S
 
 void Local_ListFile::FunDropPreloaded() { g_preloaded.clear(); }
 
-bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
+bool Local_ListFile::FunUnchanged(const QString &path, const QByteArray &bytes)
 {
     const auto known = g_known.constFind(path);
-    if (known != g_known.constEnd() && known->size == bytes.size() && known->hash == qHash(bytes)) {
-        const Known now = stamp(path, QByteArray());
-        if (now.fileSize == known->fileSize && now.changed == known->changed && now.inode == known->inode)
-            return false;
-    }
+    if (known == g_known.constEnd() || known->size != bytes.size() || known->hash != qHash(bytes))
+        return false;
+    const Known now = stamp(path, QByteArray());
+    return now.fileSize == known->fileSize && now.changed == known->changed && now.inode == known->inode;
+}
+
+bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
+{
+    if (FunUnchanged(path, bytes))
+        return false;
     g_known.remove(path);
     Basic_Local::FunSaveXMLBytes(path, bytes);
     FunRemember(path, bytes);

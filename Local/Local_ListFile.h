@@ -23,6 +23,8 @@ public:
     // Writes the bytes unless the file holds exactly them already (as this run last read or
     // wrote it, and untouched since). Returns whether it wrote.
     static bool FunSave(const QString &path, const QByteArray &bytes);
+    // Whether FunSave would leave the file alone.
+    static bool FunUnchanged(const QString &path, const QByteArray &bytes);
     // Notes the bytes a file holds now (after a read made elsewhere).
     static void FunRemember(const QString &path, const QByteArray &bytes);
     static void FunForget(const QString &path);

@@ -64,12 +64,12 @@ void Show_Start::FunLoadFiles()
         Var_Main::All_Exam_Data.clear();
         Var_Main::All_Exam_Num = 0;
     };
-    if (Basic_Local::FunJuge(Var_Main::Local_AllListFile_Address + QStringLiteral("0.xml"))) {
+    if (Local_AllListData::FunExists()) {
         try {
             Local_AllListData::FunGet();
         } catch (...) {
             for (int n = 0; n < Local_AllListData::int_Max_Files; ++n) {
-                const QString f = Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml");
+                const QString f = Local_AllListData::FunFile(n);
                 if (!Basic_Local::FunJuge(f))
                     break;
                 Basic_Local::FunMoveAside(f);

@@ -570,6 +570,63 @@ private slots:
         QCOMPARE(Var_Main::All_Exam_Data.at(119).VCode, full(119).VCode);
     }
 
+    void wrongBookSaveCutShortIsFinishedFromItsJournal()
+    {
+        // A kill after the journal and the first new file left file 1 and 2 of the old list.
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile())); // gone once the save is whole
+        Var_Main::All_Exam_Data = records(60, 500);
+        Var_Main::All_Exam_Num = 60;
+        Local_AllListData::FunSave();
+        const QByteArray newFirst = TestEnv::readFile(allFile(0)), newSecond = TestEnv::readFile(allFile(1));
+        const QByteArray journal = newFirst.chopped(7) + newSecond.mid(6); // the 60 records as one file
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        TestEnv::writeFile(Local_AllListData::FunJournalFile(), journal);
+        TestEnv::writeFile(allFile(0), newFirst);
+
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+        QVERIFY(Local_AllListData::FunExists());
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 60);
+        QCOMPARE(Var_Main::All_Exam_Data.at(59).VCode, records(60, 500).at(59).VCode);
+        QCOMPARE(TestEnv::readFile(allFile(1)), newSecond);
+        QVERIFY(!TestEnv::fileExists(allFile(2)));
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+
+        // A journal alone (the list had no file before) is read too.
+        TestEnv::writeFile(Local_AllListData::FunJournalFile(), newFirst);
+        for (int n = 0; n < 2; ++n)
+            QFile::remove(TestEnv::storage() + QLatin1Char('/') + allFile(n));
+        QVERIFY(Local_AllListData::FunExists());
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 50);
+
+        // An unreadable journal is kept aside and the files read as they stand.
+        TestEnv::writeFile(Local_AllListData::FunJournalFile(), "<root><item>");
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 50);
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+    }
+
+    void wrongBookOneChangedFileNeedsNoJournal()
+    {
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        Var_Main::All_Exam_Data[70].ProblemText = QStringLiteral("changed");
+        Platform::Files::simulateCrashOnNextWrite(10); // the one write is file 1 itself
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Local_AllListData::FunSave());
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+        Local_AllListData::FunSave();
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Data.at(70).ProblemText, QStringLiteral("changed"));
+    }
+
     void wrongBookDamagedFileRaisesAndKeepsList()
     {
         Var_Main::All_Exam_Data = records(60);

@@ -29,9 +29,10 @@ namespace {
 const QString kFolder = QStringLiteral("Cache/57/Grade5/");
 
 struct Kind {
-    const char *file; // "" for the wrong-book list, which spans numbered files
+    const char *file;
     void (*get)();
     void (*save)();
+    bool wrongBook = false; // spans numbered files (and a journal while a save is cut short)
 };
 const Kind kKinds[] = {
     {"UserLister.xml", Local_UserMessage::FunGet, Local_UserMessage::FunSave},
@@ -43,7 +44,8 @@ const Kind kKinds[] = {
     {"Cache/57/Grade5/UnUpData.xml", Local_UnUpData::FunGet, Local_UnUpData::FunSave},
     {"Cache/57/Grade5/AnalysisListData.xml", Local_AnalysisListData::FunGet, Local_AnalysisListData::FunSave},
     {"Cache/57/Grade5/UnUpAnalysisData.xml", Local_UnUpAnalysisData::FunGet, Local_UnUpAnalysisData::FunSave},
-    {"", Local_AllListData::FunGet, Local_AllListData::FunSave},
+    {"Cache/57/Grade5/AllListData0.xml", Local_AllListData::FunGet, Local_AllListData::FunSave, true},
+    {"Cache/57/Grade5/AllListDataJournal.xml", Local_AllListData::FunGet, Local_AllListData::FunSave, true},
 };
 
 void setPaths()
@@ -60,11 +62,15 @@ void setPaths()
 QByteArray contents(const Kind &kind)
 {
     QByteArray out;
-    const QStringList files = *kind.file ? QStringList{QString::fromLatin1(kind.file)}
-                                         : QDir(Platform::Storage::inStorage(kFolder))
-                                               .entryList({QStringLiteral("AllListData*.xml")}, QDir::Files, QDir::Name);
+    QStringList files{QString::fromLatin1(kind.file)};
+    if (kind.wrongBook) {
+        files.clear();
+        for (const QString &f : QDir(Platform::Storage::inStorage(kFolder))
+                                    .entryList({QStringLiteral("AllListData*.xml")}, QDir::Files, QDir::Name))
+            files.append(kFolder + f);
+    }
     for (const QString &f : files) {
-        QFile file(*kind.file ? Platform::Storage::inStorage(f) : Platform::Storage::inStorage(kFolder + f));
+        QFile file(Platform::Storage::inStorage(f));
         if (file.open(QIODevice::ReadOnly))
             out += f.toUtf8() + ":" + file.readAll() + "\n";
     }
@@ -74,8 +80,7 @@ QByteArray contents(const Kind &kind)
 void place(const Kind &kind, const QByteArray &bytes)
 {
     QDir(Platform::Storage::inStorage(kFolder)).removeRecursively();
-    const QString path = Platform::Storage::inStorage(*kind.file ? QString::fromLatin1(kind.file)
-                                                                 : kFolder + QStringLiteral("AllListData0.xml"));
+    const QString path = Platform::Storage::inStorage(QString::fromLatin1(kind.file));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
