@@ -6,6 +6,7 @@
 #include "Net/Net_Main.h"
 #include "Show/Show_Set.h"
 #include "Var/Var_Main.h"
+#include "Show/Show_PictureFlow.h"
 #include "Var/Var_Picture.h"
 
 #include <QCoreApplication>
@@ -55,13 +56,13 @@ void Show_Main::FunShow(int mode)
         Var_Picture::Pat_Type = 1;
         Var_Picture::Pat_Subject = 0;
         Var_Picture::Pat_EnterType = 0;
-        FunRoute(fun_ShowPicture);
+        FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
     });
     sprite_Main->listen(Basic_Events::FunShowPicture, [this] {
         Var_Picture::Pat_Type = 2;
         Var_Picture::Pat_Subject = 0;
         Var_Picture::Pat_EnterType = 0;
-        FunRoute(fun_ShowPicture);
+        FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
     });
     sprite_Main->listen(Basic_Events::FunShowWrongBook, [this] { FunRoute(fun_ShowWrongBook); });
     sprite_Main->listen(Basic_Events::FunShowPracticeBook, [this] { FunRoute(fun_ShowPracticeBook); });

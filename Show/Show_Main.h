@@ -23,7 +23,8 @@ public:
     int int_Face_Num = -1;
 
     // Routes to screens of later subsystems; each is set once those screens exist.
-    static inline std::function<void(std::function<void()>)> fun_ShowPicture; // camera (1) or photo library (2) from Var_Picture
+    // The capture flow (camera 1 or photo library 2, from Var_Picture); Show_PictureFlow::FunStart unless set.
+    static inline std::function<void(std::function<void()>)> fun_ShowPicture;
     static inline std::function<void(std::function<void()>)> fun_ShowWrongBook;
     static inline std::function<void(std::function<void()>)> fun_ShowPracticeBook;
 

@@ -655,40 +655,17 @@ void Face_P_Cut::FunExit()
         dispatch(Basic_Events::FunExit);
         return;
     }
-    if (sprite_ExitTips)
-        return;
-    sprite_ExitTips = new Basic_Tips();
-    int_ExitTipsFace_Num = Basic_Parents::FunShow(sprite_ExitTips);
-    sprite_ExitTips->FunShow(kExitText, {QStringLiteral("继续处理"), QStringLiteral("确 定")});
     QPointer<Face_P_Cut> self(this);
-    sprite_ExitTips->listen(Basic_Events::FunBtn, [self] {
-        if (!self || !self->sprite_ExitTips)
-            return;
-        const int chosen = self->sprite_ExitTips->int_Choose_Btn;
-        self->FunCloseExitTips();
-        if (chosen == 1)
-            self->dispatch(Basic_Events::FunExit);
-    });
-    sprite_ExitTips->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunCloseExitTips();
-    });
-}
-
-void Face_P_Cut::FunCloseExitTips()
-{
-    if (!sprite_ExitTips)
-        return;
-    sprite_ExitTips->unlistenAll();
-    sprite_ExitTips->FunRemove();
-    Basic_Parents::FunRemove(int_ExitTipsFace_Num);
-    int_ExitTipsFace_Num = -1;
-    sprite_ExitTips = nullptr;
-    QPointer<Face_P_Cut> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    obj_ExitTips.FunShow(
+        kExitText, {QStringLiteral("继续处理"), QStringLiteral("确 定")},
+        [self](int chosen) {
+            if (self && chosen == 1)
+                self->dispatch(Basic_Events::FunExit);
+        },
+        [self] {
+            if (self)
+                self->FunExit();
+        });
 }
 
 void Face_P_Cut::FunRemove()
@@ -697,7 +674,7 @@ void Face_P_Cut::FunRemove()
         return;
     if (Platform::Drag::active())
         Platform::Drag::stop();
-    FunCloseExitTips();
+    obj_ExitTips.FunRemove();
     if (sprite_CutShow) {
         sprite_CutShow->unlistenAll();
         sprite_CutShow->FunRemove();

@@ -15,6 +15,7 @@
 // Events: FunFinish, FunExit, FunUpPicture, FunNextPicture.
 #include "Ass/Ass_CutFrame.h"
 #include "Basic/Basic_View.h"
+#include "Face/Picture/Face_P_Confirm.h"
 
 #include <QImage>
 #include <QList>
@@ -56,8 +57,7 @@ public:
 
     QPointer<Face_P_CutShow> sprite_CutShow;
     int int_CutShowFace_Num = -1;
-    QPointer<Basic_Tips> sprite_ExitTips;
-    int int_ExitTipsFace_Num = -1;
+    Face_P_Confirm obj_ExitTips;
 
     // The steps the buttons take, for hosts and tests.
     void FunCutPicture();       // the edited piece's cut
@@ -87,7 +87,6 @@ private:
     void FunCloseCutShow();
     void FunAfterCutShow(bool showLastIfDeleted);
     void FunTakePicture(std::function<void(const QImage &)> use);
-    void FunCloseExitTips();
     Clip *FunPart(const QString &path) const;
 
     class PictureClip *picture_Show1 = nullptr;

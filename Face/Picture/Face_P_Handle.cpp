@@ -5,7 +5,6 @@
 #include "Basic/Basic_HiddenAnswer.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
-#include "Basic/Basic_Tips.h"
 #include "Face/Picture/Face_P_HandleBox.h"
 #include "Face/Picture/Face_P_HandleDraw.h"
 #include "Platform/ClipLibrary.h"
@@ -392,40 +391,17 @@ void Face_P_Handle::OverBtn()
         dispatch(Basic_Events::FunFinish);
         return;
     }
-    if (sprite_ExitTips)
-        return;
-    sprite_ExitTips = new Basic_Tips();
-    int_ExitTipsFace_Num = Basic_Parents::FunShow(sprite_ExitTips);
-    sprite_ExitTips->FunShow(kFinishText, {QStringLiteral("取 消"), QStringLiteral("确 定")});
     QPointer<Face_P_Handle> self(this);
-    sprite_ExitTips->listen(Basic_Events::FunBtn, [self] {
-        if (!self || !self->sprite_ExitTips)
-            return;
-        const int chosen = self->sprite_ExitTips->int_Choose_Btn;
-        self->FunCloseExitTips();
-        if (chosen == 1)
-            self->dispatch(Basic_Events::FunFinish);
-    });
-    sprite_ExitTips->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunCloseExitTips();
-    });
-}
-
-void Face_P_Handle::FunCloseExitTips()
-{
-    if (!sprite_ExitTips)
-        return;
-    sprite_ExitTips->unlistenAll();
-    sprite_ExitTips->FunRemove();
-    Basic_Parents::FunRemove(int_ExitTipsFace_Num);
-    int_ExitTipsFace_Num = -1;
-    sprite_ExitTips = nullptr;
-    QPointer<Face_P_Handle> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    obj_ExitTips.FunShow(
+        kFinishText, {QStringLiteral("取 消"), QStringLiteral("确 定")},
+        [self](int chosen) {
+            if (self && chosen == 1)
+                self->dispatch(Basic_Events::FunFinish);
+        },
+        [self] {
+            if (self)
+                self->FunExit();
+        });
 }
 
 void Face_P_Handle::FunExit() { dispatch(Basic_Events::FunExit); }
@@ -435,7 +411,7 @@ void Face_P_Handle::FunRemove()
     if (!sprite_Handle)
         return;
     timer_ClickTime.stop();
-    FunCloseExitTips();
+    obj_ExitTips.FunRemove();
     for (const char *name : kButtons)
         if (Clip *c = FunPart(QString::fromLatin1(name)))
             c->offAllPointers();

@@ -7,13 +7,13 @@
 // Filing hides the continue and "再标一题" buttons with FunHideContinue().
 // Events: FunExit, FunFinish, FunAgain, FunShowNext, FunHandleNext.
 #include "Basic/Basic_View.h"
+#include "Face/Picture/Face_P_Confirm.h"
 
 #include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 
-class Basic_Tips;
 class Face_P_HandleBox;
 class Face_P_HandleDraw;
 
@@ -49,8 +49,7 @@ public:
     QTimer timer_ClickTime;
     int int_NextHandle_Num = -1;
     QString str_Now_HiddenAnswer;
-    QPointer<Basic_Tips> sprite_ExitTips;
-    int int_ExitTipsFace_Num = -1;
+    Face_P_Confirm obj_ExitTips;
 
     static inline int int_DoubleTap_Ms = 400; // tests shorten it
 
@@ -69,7 +68,6 @@ private:
     void FunFitPicture();
     void FunZoomAt(QPointF designPoint);
     void FunShowPicture();
-    void FunCloseExitTips();
     Clip *FunPart(const QString &path) const;
     bool boo_ContinueShown = true;
 };

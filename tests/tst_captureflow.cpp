@@ -1,0 +1,395 @@
+// The capture flow from the main screen's buttons to the saved problems, driven through the
+// named parts with made pictures: the batch preview, the crop controller's shots, the cover
+// step's saves and the end of a batch with its uploads against the stand-in.
+#include "GuiTest.h"
+#include "StandIn.h"
+#include "TestEnv.h"
+
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Parents.h"
+#include "Basic/Basic_SavePicture.h"
+#include "Face/Picture/Face_P_Cut.h"
+#include "Face/Picture/Face_P_CutShow.h"
+#include "Face/Picture/Face_P_Handle.h"
+#include "Local/Local_AnalysisListData.h"
+#include "Local/Local_UnUpData.h"
+#include "Net/Net_UpExam.h"
+#include "Platform/Http.h"
+#include "Platform/Picture.h"
+#include "Platform/PictureSource.h"
+#include "Platform/Storage.h"
+#include "Platform/TextField.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+#include "Var/Var_Net.h"
+#include "Var/Var_Picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QtTest>
+
+using Platform::TestPictureSource;
+
+namespace {
+QImage photo(int w, int h, QColor c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    QPainter p(&img);
+    p.fillRect(w / 4, h / 3, w / 2, h / 3, Qt::white);
+    return img;
+}
+
+template <class View>
+View *top(const char *drawn)
+{
+    Clip *c = GuiTest::clip(QString::fromLatin1(drawn));
+    return c ? qobject_cast<View *>(c->parentObject()) : nullptr;
+}
+
+QStringList codes(const QList<Data_Exam> &list, int num)
+{
+    QStringList out;
+    for (int i = 0; i < num; ++i)
+        out << list.at(i).VCode;
+    return out;
+}
+} // namespace
+
+class TestCaptureFlow : public QObject {
+    Q_OBJECT
+    StandIn server;
+    TestPictureSource *source = nullptr;
+
+    bool atMain(const QSize &screen = QSize(720, 1280))
+    {
+        TestEnv::storeSignIn();
+        GuiTest::startApp(screen);
+        if (!GuiTest::waitShown(QStringLiteral("f_Main")))
+            return false;
+        // The session's list downloads are over, so they no longer change the lists.
+        if (!GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }))
+            return false;
+        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
+            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
+        return true;
+    }
+    int uploads() const { return server.hits(server.scriptFolder() + QStringLiteral("/ct_uploadimgpyp.php")); }
+    // The cover step of the crop view's result: a box, then the finish.
+    static Face_P_Handle *cover() { return top<Face_P_Handle>("p_Handle"); }
+    static Face_P_Cut *crop() { return top<Face_P_Cut>("p_Cut"); }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        QVERIFY(server.start());
+    }
+    void init()
+    {
+        TestEnv::freshStorage();
+        TestEnv::useServer(server);
+        QVERIFY(TestEnv::useDefaultScript(server));
+        Platform::HttpClient::setTimeoutMs(5000);
+        source = TestPictureSource::install();
+        Var_Picture::Reset();
+    }
+    void cleanup()
+    {
+        GuiTest::stopApp();
+        Platform::PictureSource::setForTests(nullptr);
+    }
+
+    void cancellingTheCameraLeavesTheMainScreen()
+    {
+        QVERIFY(atMain());
+        source->arr_Queued = {TestPictureSource::cancel()};
+        QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
+        QTRY_COMPARE(source->arr_Opened.size(), 1);
+        QTest::qWait(20);
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("p_Preview")));
+        QCOMPARE(Var_Picture::Pat_Num, 0);
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
+    }
+
+    void wholeRoad()
+    {
+        QVERIFY(atMain());
+        // Two shots from the camera, the second cropped from two pieces, filtered and covered.
+        source->arr_Queued = {TestPictureSource::image(photo(1600, 1200, Qt::red))};
+        QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        QCOMPARE(Var_Picture::Pat_Type, 1);
+        QCOMPARE(GuiTest::field(QStringLiteral("mc_PatPictureBtn.txt_Wide"))->text(), QStringLiteral("再拍一张"));
+        GuiTest::screenshot(QStringLiteral("preview-portrait"));
+        source->arr_Queued = {TestPictureSource::image(photo(1200, 1600, Qt::blue))};
+        QVERIFY(GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn")));
+        QTRY_COMPARE(Var_Picture::Pat_Num, 2);
+        QCOMPARE(Var_Picture::Pat_NowShow, 1);
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("Picture/Pat1.jpg")));
+        QCOMPARE(Platform::Picture::decode(TestEnv::readFile(QStringLiteral("Picture/Pat0.jpg"))).size(), QSize(1600, 1200));
+
+        QVERIFY(GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        QVERIFY(GuiTest::shown(QStringLiteral("p_Cut.mc_UpPicture")));
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject2"))); // 英语
+        QCOMPARE(Var_Picture::Pat_Subject, 3);
+        source->arr_Queued = {TestPictureSource::image(photo(800, 600, Qt::darkGreen))};
+        QVERIFY(GuiTest::tap(QStringLiteral("p_Cut.mc_ContinueBtn")));
+        QTRY_COMPARE(crop()->int_Picture_Num, 2);
+        QVERIFY(GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_CutShow")));
+        QVERIFY(GuiTest::tap(QStringLiteral("p_CutShow.mc_YesBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        const QImage stitched = cover()->bitmap_Picture;
+        QCOMPARE(stitched.width(), 1200); // the widest cut
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_CoverBox")));
+        cover()->FunAssExamData();
+        const QString marks = cover()->str_Now_HiddenAnswer;
+        QVERIFY(marks.startsWith(QLatin1Char('#')));
+        GuiTest::screenshot(QStringLiteral("cover-in-flow"));
+
+        // "结 束" while shot 0 waits: the prompt, then both are saved and uploaded.
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_OverBtn")));
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QTRY_COMPARE(uploads(), 2);
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0); // both went up
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 3); // the stand-in's own one stays last
+        const Data_Exam whole = Var_Main::AnalysisList_Exam_Data.at(0), covered = Var_Main::AnalysisList_Exam_Data.at(1);
+        QCOMPARE(covered.HiddenAnswer, marks);
+        QCOMPARE(whole.HiddenAnswer, QString());
+        for (const Data_Exam &e : {whole, covered}) {
+            QCOMPARE(e.Subject, 3);
+            QCOMPARE(e.PictureWidth, 640.0);
+            QVERIFY(e.Id > 0);
+            QVERIFY(e.PictureAddress.startsWith(QStringLiteral("upload/new")));
+            QVERIFY(TestEnv::fileExists(e.PictureAddress));
+        }
+        QCOMPARE(Platform::Picture::decode(TestEnv::readFile(whole.PictureAddress)).size(), QSize(1600, 1200));
+        QCOMPARE(Platform::Picture::decode(TestEnv::readFile(covered.PictureAddress)).width(), 1200);
+        // The shots are gone; the book of the new subject is on the shelf.
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat1.jpg")));
+        QVERIFY(GuiTest::texts(QStringLiteral("f_Main")).contains(QStringLiteral("英语")));
+        const auto filed = server.commands(QStringLiteral("user.CT_UplTopic4Undeal"));
+        QCOMPARE(filed.size(), 2);
+        QVERIFY(filed.at(0).text.contains(QStringLiteral("<imgdeal>") + marks + QStringLiteral("</imgdeal>")));
+        QVERIFY(filed.at(0).text.contains(QStringLiteral("<course>3</course>")));
+    }
+
+    void exitAfterThreeShotsDeletesThem()
+    {
+        QVERIFY(atMain());
+        source->boo_Library = true;
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PictureBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        QCOMPARE(GuiTest::field(QStringLiteral("mc_PatPictureBtn.txt_Wide"))->text(), QStringLiteral("再取一张"));
+        for (int i = 0; i < 2; ++i) {
+            source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::blue))};
+            QVERIFY(GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn")));
+            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
+        }
+        QCOMPARE(Var_Picture::Pat_NowShow, 2);
+        QTRY_COMPARE(Basic_SavePicture::FunSavingNow(), 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(TestEnv::fileExists(Var_Picture::FunShotPath(i)));
+        GuiTest::back();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!TestEnv::fileExists(Var_Picture::FunShotPath(i)));
+    }
+
+    void stepsThroughTheShots()
+    {
+        QVERIFY(atMain());
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        const QList<QColor> more = {Qt::green, Qt::blue};
+        for (int i = 0; i < 2; ++i) {
+            source->arr_Queued = {TestPictureSource::image(photo(300, 200, more.at(i)))};
+            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
+            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
+        }
+        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        QCOMPARE(Var_Picture::Pat_NowShow, 2);
+        // From the last shot "下一张" goes round to the first, and "上一张" back again.
+        QVERIFY(GuiTest::tap(QStringLiteral("p_Cut.mc_NextPicture")));
+        QTRY_COMPARE(Var_Picture::Pat_NowShow, 0);
+        QTRY_VERIFY(crop() && crop()->arr_Picture_Detail.value(0).pixelColor(2, 2).red() > 200);
+        QVERIFY(GuiTest::tap(QStringLiteral("p_Cut.mc_UpPicture")));
+        QTRY_COMPARE(Var_Picture::Pat_NowShow, 2);
+        QTRY_VERIFY(crop() && crop()->arr_Picture_Detail.value(0).pixelColor(2, 2).blue() > 200);
+        QVERIFY(!Basic_Loading::FunIsShown());
+    }
+
+    void endOfBatchOrder()
+    {
+        // Three shots, only the second cut and covered: the list starts with shot 2, then
+        // shot 0, then the covered one; each upload of the walk waits for the one before.
+        QVERIFY(atMain());
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        for (int i = 0; i < 2; ++i) {
+            source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::blue))};
+            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
+            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
+        }
+        Var_Picture::Pat_NowShow = 1;
+        server.hold(QStringLiteral("user.CT_UplTopic4Undeal"));
+        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject1"));
+        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        cover()->FunAddBox();
+        cover()->OverBtn();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("上传图片中...."));
+        // The covered problem's upload and shot 0's run; shot 2 waits for shot 0's to end.
+        const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
+        QTRY_COMPARE(server.commands(cmd).size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(server.commands(cmd).size(), 2);
+        const int shot0 = server.commands(cmd).at(0).text.contains(QStringLiteral("<imgdeal></imgdeal>")) ? 0 : 1;
+        server.release(shot0);
+        QTRY_COMPARE(server.commands(cmd).size(), 3);
+        server.release(1 - shot0);
+        server.release(2);
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 4);
+        const auto &list = Var_Main::AnalysisList_Exam_Data;
+        QCOMPARE(list.at(2).HiddenAnswer.isEmpty(), false); // the covered one
+        QCOMPARE(list.at(0).HiddenAnswer, QString());
+        QCOMPARE(list.at(1).HiddenAnswer, QString());
+        QCOMPARE(Var_Main::WrongBook_Subject, 2);
+        QCOMPARE(Var_Main::WrongBook_ShowType, 0);
+        // Shot 2's problem came from the blue shot, shot 0's from the red one.
+        const QImage first = Platform::Picture::decode(TestEnv::readFile(list.at(0).PictureAddress));
+        const QImage second = Platform::Picture::decode(TestEnv::readFile(list.at(1).PictureAddress));
+        QVERIFY(first.pixelColor(2, 2).blue() > 200);
+        QVERIFY(second.pixelColor(2, 2).red() > 200);
+    }
+
+    void theWalkGoesOnWhateverTheUploadSays_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("refused") << 0;
+        QTest::newRow("success -1") << 1;
+        QTest::newRow("success 7") << 2;
+        QTest::newRow("no reply in time") << 3;
+        QTest::newRow("picture upload refused") << 4;
+    }
+    void theWalkGoesOnWhateverTheUploadSays()
+    {
+        QFETCH(int, kind);
+        QVERIFY(atMain());
+        const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
+        if (kind == 0)
+            server.reply(cmd, standInReply(cmd, QStringLiteral("<msg>no</msg>"), 0));
+        else if (kind == 1)
+            server.reply(cmd, standInReply(cmd, QString(), -1));
+        else if (kind == 2)
+            server.reply(cmd, standInReply(cmd, QString(), 7));
+        else if (kind == 3) {
+            server.stall(cmd);
+            Platform::HttpClient::setTimeoutMs(300);
+        } else
+            server.upload(QStringLiteral("ct_uploadimgpyp.php"),
+                          [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), 0); });
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        for (int i = 0; i < 2; ++i) {
+            source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::blue))};
+            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
+            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
+        }
+        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject0"));
+        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        cover()->OverBtn();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        // Both waiting shots are saved and their uploads end; the flow reaches the book.
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 4);
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 3); // nothing went up: all wait for a later retry
+        const QStringList queued = codes(Var_Main::UnUp_Exam_Data, 3);
+        QCOMPARE(QSet<QString>(queued.begin(), queued.end()).size(), 3);
+    }
+
+    void markAgainAndAShotThatCannotBeRead()
+    {
+        QVERIFY(atMain());
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject0"));
+        // "再标一题" twice on one shot: three problems from it, each with its own code.
+        for (int i = 0; i < 2; ++i) {
+            GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
+            QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+            QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueOldBtn")));
+            QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        }
+        QTRY_COMPARE(Var_Main::AnalysisList_Exam_Num, 3);
+        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        // The shot's file is gone: "再标一题" saves nothing and the cover view stays, twice.
+        QTRY_COMPARE(Basic_SavePicture::FunSavingNow(), 0);
+        const int before = Var_Main::AnalysisList_Exam_Num;
+        QFile::remove(Platform::Storage::inStorage(Var_Picture::FunShotPath(0)));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueOldBtn")));
+            QTRY_VERIFY(!Basic_Loading::FunIsShown());
+            QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
+        }
+        QTest::qWait(50);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, before);
+        // "结 束" then saves it once.
+        cover()->OverBtn();
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, before + 1);
+    }
+
+    void givingUpTheNextBatchSavesNothing()
+    {
+        QVERIFY(atMain());
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
+        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject0"));
+        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        const int before = Var_Main::AnalysisList_Exam_Num;
+        source->arr_Queued = {TestPictureSource::cancel()};
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueBtn"))); // "再拍一张"
+        QTest::qWait(50);
+        QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, before);
+        // With a picture: saved once, and a new batch begins with it.
+        source->arr_Queued = {TestPictureSource::image(photo(200, 300, Qt::blue))};
+        GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        QTRY_COMPARE(Var_Main::AnalysisList_Exam_Num, before + 1);
+        QCOMPARE(Var_Picture::Pat_Num, 1);
+    }
+};
+
+QTEST_MAIN(TestCaptureFlow)
+#include "tst_captureflow.moc"
