@@ -23,7 +23,7 @@
 namespace Platform {
 
 namespace {
-std::function<std::unique_ptr<Microphone>()> g_testMicrophone;
+TestMicrophone::Install *g_install = nullptr;
 
 // Float where the device takes it, else 16-bit integers; an invalid format when neither.
 QAudioFormat pickFormat(const QAudioDevice &device, int channels)
@@ -324,18 +324,76 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Microphone> Microphone::create()
+std::unique_ptr<Microphone> Microphone::makeReal() { return std::make_unique<QtMicrophone>(); }
+
+bool TestMicrophone::start(Delivery delivery)
 {
-    if (g_testMicrophone)
-        return g_testMicrophone();
-    return createDevice();
+    if (fun_Delivery || !install || !install->available)
+        return false;
+    fun_Delivery = std::move(delivery);
+    return true;
 }
 
-std::unique_ptr<Microphone> Microphone::createDevice() { return std::make_unique<QtMicrophone>(); }
+void TestMicrophone::stop() { fun_Delivery = nullptr; }
 
-void Microphone::setMicrophoneForTests(std::function<std::unique_ptr<Microphone>()> factory)
+bool TestMicrophone::deliver(const std::vector<float> &samples)
 {
-    g_testMicrophone = std::move(factory);
+    if (!fun_Delivery)
+        return false;
+    auto d = fun_Delivery;
+    d(std::span<const float>(samples.data(), samples.size()));
+    return true;
+}
+
+TestMicrophone::~TestMicrophone()
+{
+    if (install)
+        std::replace(install->made.begin(), install->made.end(), this, static_cast<TestMicrophone *>(nullptr));
+}
+
+TestMicrophone::Install::Install()
+{
+    g_install = this;
+    Microphone::setForTests([] {
+        auto mic = std::make_unique<TestMicrophone>();
+        mic->install = g_install;
+        g_install->made.push_back(mic.get());
+        return std::unique_ptr<Platform::Microphone>(std::move(mic));
+    });
+}
+
+TestMicrophone::Install::~Install()
+{
+    for (TestMicrophone *m : made)
+        if (m)
+            m->install = nullptr;
+    Microphone::setForTests(nullptr);
+    g_install = nullptr;
+}
+
+TestMicrophone *TestMicrophone::Install::last() const
+{
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if (*it)
+            return *it;
+    return nullptr;
+}
+
+int TestMicrophone::Install::running() const
+{
+    return int(std::count_if(made.begin(), made.end(), [](TestMicrophone *m) { return m && m->running(); }));
+}
+
+void TestMicrophone::Install::deliverToRunning(const std::vector<float> &samples)
+{
+    // Only those running now: a delivery may stop one and start a new one.
+    std::vector<TestMicrophone *> now;
+    for (TestMicrophone *m : made)
+        if (m && m->running())
+            now.push_back(m);
+    for (TestMicrophone *m : now)
+        if (std::find(made.begin(), made.end(), m) != made.end())
+            m->deliver(samples);
 }
 
 bool Microphone::deviceAvailable() { return !QMediaDevices::defaultAudioInput().isNull(); }

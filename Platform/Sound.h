@@ -7,12 +7,15 @@
 //   Its gain is a factor 0..1 times the app's volume (Stage::volume), followed as it changes.
 //   A channel ends by itself once (fun_End, always from the event loop): when the sound has
 //   played out, and at once when it could not open. stop() ends it without fun_End.
-// Tests replace the microphone by a scripted one (setMicrophoneForTests).
+// Tests replace the microphone by TestMicrophone, which delivers the blocks a test scripts.
+#include "Platform/Backend.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace Platform {
 
@@ -27,12 +30,49 @@ public:
     // Stops delivering and releases the device; harmless when not started.
     virtual void stop() = 0;
 
-    // The real microphone, or the tests' stand-in when one is set.
-    static std::unique_ptr<Microphone> create();
-    static std::unique_ptr<Microphone> createDevice(); // always the real one
-    static void setMicrophoneForTests(std::function<std::unique_ptr<Microphone>()> factory);
+    // A new microphone for one recording: the real one, or the tests' when they set one.
+    static std::unique_ptr<Microphone> create() { return BackendFactory<Microphone>::create(); }
+    static void setForTests(std::function<std::unique_ptr<Microphone>()> make)
+    {
+        BackendFactory<Microphone>::setForTests(std::move(make));
+    }
+    static std::unique_ptr<Microphone> makeReal();
     // Whether the device has a default input now (the real one, not the tests' stand-in).
     static bool deviceAvailable();
+};
+
+// The tests' microphone. While installed, every microphone the app makes is one of these:
+// the test says whether a device exists and hands each running one the blocks it delivers,
+// exactly, one delivery per block.
+//
+//   TestMicrophone::Install mics;          // the real microphone again when it goes
+//   ... the app starts recording ...
+//   mics.last()->deliver({0.5f, -1.0f});
+class TestMicrophone final : public Microphone {
+public:
+    struct Install {
+        Install();
+        ~Install();
+        Install(const Install &) = delete;
+        Install &operator=(const Install &) = delete;
+        bool available = true;              // false: there is no microphone
+        std::vector<TestMicrophone *> made; // every one made, oldest first; null once gone
+        TestMicrophone *last() const;       // the newest one still there, or null
+        int running() const;                // how many record now
+        // One delivery to every microphone running now.
+        void deliverToRunning(const std::vector<float> &samples);
+    };
+
+    ~TestMicrophone() override;
+    bool start(Delivery delivery) override;
+    void stop() override;
+    bool running() const { return static_cast<bool>(fun_Delivery); }
+    // One delivery of these samples; false when it is not running.
+    bool deliver(const std::vector<float> &samples);
+
+private:
+    Delivery fun_Delivery;
+    Install *install = nullptr;
 };
 
 class SoundChannel : public QObject {

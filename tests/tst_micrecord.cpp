@@ -1,7 +1,6 @@
 // The microphone recorder: a known tone played into the tests' sound server comes back in
 // the voice clip form with its level; and, with a scripted microphone where exact blocks
 // matter, the bytes of a known block, the refusals, stop, the time-out and the level table.
-#include "ScriptedMicrophone.h"
 #include "SoundProbe.h"
 #include "Basic/Basic_MicRecord.h"
 #include "Platform/Clock.h"
@@ -91,7 +90,7 @@ private slots:
     // The voice clip form of a known block: big-endian 32-bit floats, in order.
     void knownBlockBytes()
     {
-        ScriptedMicrophone::Install mics;
+        Platform::TestMicrophone::Install mics;
         Basic_MicRecord rec;
         QVERIFY(rec.recordStart(2, 10000));
         QVERIFY(mics.last()->deliver({0.5f, -1.0f, 0.25f}));
@@ -107,7 +106,7 @@ private slots:
 
     void refusals()
     {
-        ScriptedMicrophone::Install mics;
+        Platform::TestMicrophone::Install mics;
         Events ev;
         // No microphone: false, nothing sent, buffer empty.
         mics.available = false;
@@ -137,7 +136,7 @@ private slots:
     // Stop before any delivery: empty, the length is start to stop; a second stop changes nothing.
     void stopTwice()
     {
-        ScriptedMicrophone::Install mics;
+        Platform::TestMicrophone::Install mics;
         at(0);
         Basic_MicRecord rec;
         QVERIFY(rec.recordStart(2, 10000));
@@ -156,7 +155,7 @@ private slots:
     // the length is fixed by the first one, and the samples go on.
     void completeAfterTimeout()
     {
-        ScriptedMicrophone::Install mics;
+        Platform::TestMicrophone::Install mics;
         at(0);
         Basic_MicRecord rec;
         Events ev;
@@ -179,7 +178,7 @@ private slots:
     // A listener may stop the recorder inside a level report (the segment change does).
     void stopInsideAReport()
     {
-        ScriptedMicrophone::Install mics;
+        Platform::TestMicrophone::Install mics;
         auto rec = std::make_unique<Basic_MicRecord>();
         int reports = 0;
         rec->listen(Basic_MicRecord::micLevel, [&](const QString &) {

@@ -22,7 +22,7 @@ private slots:
 
     void noMicrophone()
     {
-        auto mic = Platform::Microphone::create();
+        auto mic = Platform::Microphone::makeReal();
         int deliveries = 0;
         QVERIFY(!mic->start([&](std::span<const float>) { ++deliveries; }));
         mic->stop();

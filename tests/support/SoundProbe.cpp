@@ -29,7 +29,7 @@ bool SoundProbe::start()
 {
     samples.clear();
     // Always the device itself: a suite's scripted microphone must not stand in here.
-    mic = Platform::Microphone::createDevice();
+    mic = Platform::Microphone::makeReal();
     return mic->start([this](std::span<const float> s) { samples.insert(samples.end(), s.begin(), s.end()); });
 }
 
