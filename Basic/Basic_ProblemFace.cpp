@@ -12,8 +12,9 @@ constexpr int kTextSize = 25;
 Basic_ProblemFace::Basic_ProblemFace() = default;
 
 void Basic_ProblemFace::FunShow(const QImage &picture, const QString &hiddenAnswer, const QString &problemText,
-                                double width)
+                                double width, int direction)
 {
+    int_Direction = direction < 0 ? Var_Basic::Screen_Direction : direction;
     bitmap_Picture = picture;
     str_HiddenAnswer = hiddenAnswer;
     str_ProblemText = problemText;
@@ -94,7 +95,7 @@ void Basic_ProblemFace::FunAssData()
     if (bitmap_Picture.isNull())
         return;
     num_Picture_ZoomRatio = FunAssScale(bitmap_Picture.width(), bitmap_Picture.height(), num_ScreemWidth,
-                                        num_ProblemText_Height, Var_Basic::Screen_Direction, &int_Show_Type);
+                                        num_ProblemText_Height, int_Direction, &int_Show_Type);
 }
 
 void Basic_ProblemFace::FunShowProblemPicture()

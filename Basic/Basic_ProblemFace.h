@@ -11,7 +11,8 @@
 //   ...
 //   problem->FunRemove(); host->removeChild(problem); problem->deleteLater();
 //
-// The rules read Var_Basic::Screen_Direction while FunShow runs. A host that lays itself
+// The rules read Var_Basic::Screen_Direction while FunShow runs, unless the host names the
+// orientation it lays out for. A host that lays itself
 // out again builds a new problem view for the new width.
 #include "Platform/Clip.h"
 
@@ -23,8 +24,10 @@ class Basic_ProblemFace : public Clip {
 public:
     Basic_ProblemFace();
 
-    // picture may be null (no picture); texts may be empty; width in design units.
-    void FunShow(const QImage &picture, const QString &hiddenAnswer, const QString &problemText, double width);
+    // picture may be null (no picture); texts may be empty; width in design units; the
+    // orientation laid out for (0 portrait, 1 landscape), -1 the screen's.
+    void FunShow(const QImage &picture, const QString &hiddenAnswer, const QString &problemText, double width,
+                 int direction = -1);
     void FunRemove();
 
     // The scale rule alone: the picture's scale for a w x h picture in a host of width W
@@ -32,6 +35,7 @@ public:
     static double FunAssScale(double w, double h, double W, double T, int direction, int *showType);
 
     int int_Show_Type = 1;
+    int int_Direction = 0;
     double num_ProblemText_Height = 0;
     double num_Problem_Height = 0;
     Clip *movie_Picture = nullptr;
