@@ -152,9 +152,7 @@ void Face_Set::FunShow()
                     self->ChangeScreenBtn(v);
             });
         }
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
+    FunProfileLift(true);
     for (const char *path : {"mc_Email.txt_Email", "mc_Phone.txt_Phone"})
         if (InputField *f = FunInformationInput(QString::fromLatin1(path))) {
             f->fun_FocusIn = [self] {
@@ -356,6 +354,7 @@ void Face_Set::FunSwitch(int pane)
     case 0:
         if (Clip *c = FunPart(QStringLiteral("mc_Information")))
             c->setVisible(true);
+        FunProfileLift(true);
         break;
     case 1:
         FunShowChangePassword();
@@ -385,6 +384,7 @@ void Face_Set::FunRemoveFace()
                 f->dropFocus();
         if (Clip *c = FunPart(QStringLiteral("mc_Information")))
             c->setVisible(false);
+        FunProfileLift(false);
         break;
     case 1:
         FunRemoveChangePassword();
@@ -638,6 +638,22 @@ void Face_Set::SaveBtn()
             if (self && !self->boo_Removed)
                 self->FunInformationTips(QStringLiteral("设置失败"));
         });
+}
+
+// The profile pane's lift lives while the pane is shown, so that it never answers for the
+// fields of another pane.
+void Face_Set::FunProfileLift(bool on)
+{
+    if (!on) {
+        keyboard_Lift.reset();
+        return;
+    }
+    if (keyboard_Lift)
+        return;
+    QPointer<Face_Set> self(this);
+    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
+        return self ? self->FunEditedFieldY() : std::nullopt;
+    });
 }
 
 std::optional<double> Face_Set::FunEditedFieldY() const

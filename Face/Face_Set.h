@@ -99,6 +99,7 @@ private:
     void SexBtn(int value);
     void ChangeScreenBtn(int value);
     void FunInformationTips(const QString &text);
+    void FunProfileLift(bool on);
     InputField *FunInformationInput(const QString &path) const;
 
     // the about pane and the update check

@@ -435,6 +435,25 @@ private slots:
         QCOMPARE(server.commands(kPsw).size(), 1);
     }
 
+    // The password pane's lift counts from the form's field, all scaled by the pane's scale;
+    // the profile pane's lift, hidden with its pane, does not answer for these fields.
+    void passwordKeyboardLift()
+    {
+        QVERIFY(SettingsTest::open(QSize(1024, 768)));
+        QVERIFY(SettingsTest::menu("mc_ChangePasswordBtn"));
+        InputField *repeat = SettingsTest::input(kForm + QStringLiteral("txt_Password2"));
+        repeat->raiseKeyboard();
+        QVERIFY(GuiTest::waitFor([repeat] { return repeat->hasInputFocus(); }));
+        Platform::SoftKeyboard::simulate(QRect(0, 420, 1024, 348));
+        const double s = Var_Basic::Screen_ShowWidth / 1136, k = 768 / 640.0;
+        const double need = (768 - 420) + 150 * k;
+        const double room = (640 - (60 + 50 + 178) * s - 40) * k;
+        QVERIFY(room < need);
+        QCOMPARE(Basic_Parents::parents_Face->y(), room - need);
+        repeat->dropFocus();
+        QCOMPARE(Basic_Parents::parents_Face->y(), 0.0);
+    }
+
     // --- the logout pane ---------------------------------------------------------------------------
 
     // An account's checks, in order and exact; all right confirms.
