@@ -105,6 +105,15 @@ QString Basic_Xml::FunText(const QDomElement &parent, const QString &name) { ret
 
 int Basic_Xml::FunInt(const QDomElement &parent, const QString &name) { return Basic_Value::FunInt(FunText(parent, name)); }
 
+int Basic_Xml::FunIntIn(const QDomElement &parent, const QString &name, int low, int high)
+{
+    const QString text = FunText(parent, name);
+    const double value = Basic_Value::FunNumber(text);
+    if (text.isEmpty() || value < low || value > high || value != static_cast<int>(value))
+        throw Basic_Error(name + QStringLiteral(" out of range: ") + text.left(40));
+    return static_cast<int>(value);
+}
+
 double Basic_Xml::FunNumber(const QDomElement &parent, const QString &name)
 {
     return Basic_Value::FunNumber(FunText(parent, name));

@@ -25,5 +25,8 @@ public:
     static QString FunText(const QDomElement &element);
     static QString FunText(const QDomElement &parent, const QString &name);
     static int FunInt(const QDomElement &parent, const QString &name);
+    // The same for a number that must lie in [low, high] (a grade, a term, an id that names a
+    // folder): any other value, or none, raises Basic_Error, so the reply is unreadable.
+    static int FunIntIn(const QDomElement &parent, const QString &name, int low, int high);
     static double FunNumber(const QDomElement &parent, const QString &name);
 };

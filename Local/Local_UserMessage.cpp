@@ -1,5 +1,6 @@
 #include "Local/Local_UserMessage.h"
 
+#include "Basic/Basic_Error.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
@@ -30,6 +31,11 @@ void Local_UserMessage::FunGet()
     Var_Basic::User_Local_Name = Basic_Xml::FunText(root, QStringLiteral("name"));
     Var_Basic::User_Local_GradeId = Basic_Xml::FunInt(root, QStringLiteral("gradeid"));
     Var_Basic::User_Local_GraceSemester = Basic_Xml::FunInt(root, QStringLiteral("gracesemester"));
+    // They name the pupil's folder: a grade or term that no profile gives makes the file
+    // unreadable rather than open an empty folder (0 is the term before the profile is done).
+    if (Var_Basic::User_Local_GradeId < 0 || Var_Basic::User_Local_GradeId > 11 ||
+        Var_Basic::User_Local_GraceSemester < 0 || Var_Basic::User_Local_GraceSemester > 2)
+        throw Basic_Error(QStringLiteral("grade or term out of range"));
     // A file written by an earlier version may still hold the password or the openid in the
     // clear; the next save moves them into the protected store.
     boo_SecretsWaiting = Platform::SecretStore::loading();

@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(int, scope);
         QFETCH(bool, dropped);
-        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>小明</nickname><nianji>4</nianji>")));
+        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>小明</nickname><nianji>4</nianji><updown>1</updown>")));
         server.hold(kInfo);
         auto command = Net_L_GetInformation::FunStart([this] { ++ok; }, [this] { ++fail; });
         command->obj_Scope = Net_Scope(scope);
@@ -162,7 +162,7 @@ private slots:
     // An error while a command applies its reply ends it in failure (kind 2), once.
     void errorWhileApplyingIsAFailure()
     {
-        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>x</nickname>")));
+        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>x</nickname><nianji>4</nianji><updown>1</updown>")));
         // UserLister.xml cannot be written: a folder stands in its place.
         QDir().mkpath(Platform::Storage::inStorage(Var_Basic::Local_UserMessage_Address));
         Net_L_GetInformation::FunStart([this] { ++ok; }, [this] { ++fail; });

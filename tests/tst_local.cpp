@@ -928,6 +928,33 @@ private slots:
         QCOMPARE(Var_Basic::User_Local_Password, QStringLiteral("old&pw"));
     }
 
+    void storedGradeOutOfRangeIsUnreadable_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("grade 11, term 2") << "11" << "2" << true;
+        QTest::newRow("profile not done") << "0" << "0" << true;
+        QTest::newRow("grade 57") << "57" << "1" << false;
+        QTest::newRow("term 197") << "2" << "197" << false;
+        QTest::newRow("grade -2147483648") << "-2147483648" << "1" << false;
+    }
+    void storedGradeOutOfRangeIsUnreadable()
+    {
+        QFETCH(QString, grade);
+        QFETCH(QString, term);
+        QFETCH(bool, readable);
+        TestEnv::writeFile(QStringLiteral("UserLister.xml"),
+                           QStringLiteral("<root><id>57</id><gradeid>%1</gradeid><gracesemester>%2</gracesemester>"
+                                          "<logintype>1</logintype></root>")
+                               .arg(grade, term)
+                               .toUtf8());
+        if (readable)
+            Local_UserMessage::FunGet();
+        else
+            QVERIFY_THROWS_EXCEPTION(Basic_Error, Local_UserMessage::FunGet());
+    }
+
     void settingsMissingElements_data()
     {
         QTest::addColumn<QString>("file");

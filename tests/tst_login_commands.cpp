@@ -266,6 +266,56 @@ private slots:
         QVERIFY(!TestEnv::fileExists(QStringLiteral("UserLister.xml")));
     }
 
+    // Numbers that name the pupil's folder are range-checked where they are read: out of
+    // range the reply is unreadable, and nothing of it is taken or stored.
+    void numbersOutOfRange_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<bool>("accepted");
+        const QString info = QStringLiteral("<nickname>n</nickname><nianji>%1</nianji><updown>%2</updown>");
+        QTest::newRow("grade 11, term 2") << kInfo << info.arg(11).arg(2) << true;
+        QTest::newRow("grade 0, term 1") << kInfo << info.arg(0).arg(1) << true;
+        QTest::newRow("grade 57") << kInfo << info.arg(57).arg(1) << false;
+        QTest::newRow("grade -1") << kInfo << info.arg(-1).arg(1) << false;
+        QTest::newRow("grade 2.5") << kInfo << info.arg(QStringLiteral("2.5")).arg(1) << false;
+        QTest::newRow("grade huge") << kInfo << info.arg(QStringLiteral("99999999999")).arg(1) << false;
+        QTest::newRow("term 197") << kInfo << info.arg(2).arg(197) << false;
+        QTest::newRow("term 0") << kInfo << info.arg(2).arg(0) << false;
+        QTest::newRow("no term") << kInfo << QStringLiteral("<nianji>2</nianji>") << false;
+        const QString login = QStringLiteral("<uid>%1</uid><ssid>new-s</ssid><firstlogin>0</firstlogin><syn>2</syn>");
+        QTest::newRow("id 91") << kGuid << login.arg(91) << true;
+        QTest::newRow("id smallest int") << kGuid << login.arg(QStringLiteral("-2147483648")) << false;
+        QTest::newRow("id 0") << kGuid << login.arg(0) << false;
+        QTest::newRow("id not a number") << kGuid << login.arg(QStringLiteral("x")) << false;
+        QTest::newRow("id too big") << kGuid << login.arg(QStringLiteral("4294967353")) << false;
+        QTest::newRow("guest id -5") << kReg << QStringLiteral("<uid>-5</uid><ssid>g</ssid>") << false;
+    }
+    void numbersOutOfRange()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, inner);
+        QFETCH(bool, accepted);
+        Local_UserMessage::FunSave();
+        const QByteArray stored = TestEnv::readFile(QStringLiteral("UserLister.xml"));
+        server.reply(command, standInReply(command, inner));
+        if (command == kInfo)
+            Net_L_GetInformation::FunStart(onOk(), onFail());
+        else if (command == kGuid)
+            Net_L_Login::FunStart(0, onOk(), onFail());
+        else
+            Net_L_Stroll::FunStart(onOk(), onFail());
+        QTRY_COMPARE(ok + fail, 1);
+        QCOMPARE(ok, accepted ? 1 : 0);
+        if (accepted)
+            return;
+        QCOMPARE(Var_Basic::Net_Failure_Type, 2);
+        QCOMPARE(Var_Basic::User_Id, 57);
+        QCOMPARE(Var_Basic::User_Session, QStringLiteral("s<1>"));
+        QCOMPARE(Var_Basic::User_Grade_Id, 0);
+        QCOMPARE(TestEnv::readFile(QStringLiteral("UserLister.xml")), stored);
+    }
+
     // The guest road: the stored user after the sign-in save, and the channel report sent
     // once, only after the success callback, never after a failure or outside Android.
     void guestRoad()

@@ -21,14 +21,17 @@ std::shared_ptr<Net_L_GetInformation> Net_L_GetInformation::FunStart(std::functi
 void Net_L_GetInformation::FunOnSuccess()
 {
     const QDomElement &r = xml_Return;
+    // The grade and term name the pupil's folder: out of range, the reply is unreadable.
+    const int grade = Basic_Xml::FunIntIn(r, QStringLiteral("nianji"), 0, 11);
+    const int term = Basic_Xml::FunIntIn(r, QStringLiteral("updown"), 1, 2);
     Var_Basic::User_NickName = Basic_Xml::FunText(r, QStringLiteral("nickname"));
     Var_Basic::User_Sex = Basic_Xml::FunInt(r, QStringLiteral("sex"));
     Var_Basic::User_Age = Basic_Xml::FunInt(r, QStringLiteral("age"));
     Var_Basic::User_Phone = Basic_Xml::FunText(r, QStringLiteral("tel"));
     Var_Basic::User_Email = Basic_Xml::FunText(r, QStringLiteral("email"));
     Var_Basic::User_Birthday = Basic_Xml::FunText(r, QStringLiteral("birthday"));
-    Var_Basic::User_Grade_Id = Basic_Xml::FunInt(r, QStringLiteral("nianji"));
-    Var_Basic::User_Grace_Semester = Basic_Xml::FunInt(r, QStringLiteral("updown"));
+    Var_Basic::User_Grade_Id = grade;
+    Var_Basic::User_Grace_Semester = term;
     Var_Basic::User_Name_CanChange = Basic_Xml::FunInt(r, QStringLiteral("passupd"));
     Var_Basic::User_StudyTime = Basic_Xml::FunInt(r, QStringLiteral("todaytime"));
 

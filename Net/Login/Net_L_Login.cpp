@@ -4,6 +4,8 @@
 #include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
+#include <limits>
+
 QString Net_L_Login::FunFailureText()
 {
     switch (Var_Basic::Net_Failure_Type) {
@@ -53,7 +55,8 @@ std::shared_ptr<Net_L_Login> Net_L_Login::FunStart(int mode, std::function<void(
 
 void Net_L_Login::FunOnSuccess()
 {
-    Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
+    // The id names the pupil's folder: one that is not positive makes the reply unreadable.
+    Var_Basic::User_Id = Basic_Xml::FunIntIn(xml_Return, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
     Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
     Var_Basic::User_LoginHasFirst = Basic_Xml::FunInt(xml_Return, QStringLiteral("firstlogin"));
     const QString syn = Basic_Xml::FunText(xml_Return, QStringLiteral("syn"));

@@ -5,6 +5,8 @@
 #include "Net/Login/Net_L_Login.h"
 #include "Var/Var_Basic.h"
 
+#include <limits>
+
 std::shared_ptr<Net_L_LoginOther> Net_L_LoginOther::FunStart(int kind, const QString &code,
                                                              std::function<void()> onSuccess,
                                                              std::function<void()> onFailure)
@@ -59,7 +61,8 @@ void Net_L_LoginOther::FunGetSessionOver()
 void Net_L_LoginOther::FunGetUserIdOver()
 {
     xml_GetUserId_Return = xml_Return;
-    Var_Basic::User_Id = Basic_Xml::FunInt(xml_GetUserId_Return, QStringLiteral("uid"));
+    // The id names the pupil's folder: one that is not positive makes the reply unreadable.
+    Var_Basic::User_Id = Basic_Xml::FunIntIn(xml_GetUserId_Return, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
     Var_Basic::User_Name = Basic_Xml::FunText(xml_GetUserId_Return, QStringLiteral("username"));
     Var_Basic::User_Session = Basic_Xml::FunText(xml_GetUserId_Return, QStringLiteral("ssid"));
     Var_Basic::User_LoginHasFirst = Basic_Xml::FunInt(xml_GetUserId_Return, QStringLiteral("firstlogin"));

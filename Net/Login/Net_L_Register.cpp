@@ -6,6 +6,8 @@
 #include "Net/Login/Net_L_AndroidTrack.h"
 #include "Var/Var_Basic.h"
 
+#include <limits>
+
 std::shared_ptr<Net_L_Register> Net_L_Register::FunStart(const QString &name, const QString &password,
                                                          std::function<void()> onSuccess,
                                                          std::function<void()> onFailure)
@@ -30,7 +32,8 @@ std::shared_ptr<Net_L_Register> Net_L_Register::FunStart(const QString &name, co
 
 void Net_L_Register::FunOnSuccess()
 {
-    Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
+    // The id names the pupil's folder: one that is not positive makes the reply unreadable.
+    Var_Basic::User_Id = Basic_Xml::FunIntIn(xml_Return, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
     Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
     Var_Basic::User_Name = str_User_Name;
     Var_Basic::User_Password = str_User_Password;

@@ -7,6 +7,8 @@
 #include "Net/Login/Net_L_Login.h"
 #include "Var/Var_Basic.h"
 
+#include <limits>
+
 std::shared_ptr<Net_L_Stroll> Net_L_Stroll::FunStart(std::function<void()> onSuccess, std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_L_Stroll>(new Net_L_Stroll());
@@ -27,7 +29,8 @@ std::shared_ptr<Net_L_Stroll> Net_L_Stroll::FunStart(std::function<void()> onSuc
 
 void Net_L_Stroll::FunOnSuccess()
 {
-    Var_Basic::User_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("uid"));
+    // The id names the pupil's folder: one that is not positive makes the reply unreadable.
+    Var_Basic::User_Id = Basic_Xml::FunIntIn(xml_Return, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
     Var_Basic::User_Session = Basic_Xml::FunText(xml_Return, QStringLiteral("ssid"));
     Var_Basic::User_Name = Basic_Xml::FunText(xml_Return, QStringLiteral("username"));
     Var_Basic::User_Password = QString::fromLatin1(BuildSettings::GuestPassword);

@@ -64,10 +64,10 @@ private slots:
                                             .arg(kills)
                                             .arg(Var_Main::All_Exam_Num)));
             QVERIFY(!QFileInfo::exists(Platform::Storage::inStorage(Local_AllListData::FunJournalFile())));
-            if (Var_Main::All_Exam_Num > 0) {
-                QVERIFY2(g >= lastGeneration, "an older list came back");
-                lastGeneration = g;
-            }
+            // Later saves carry later generations; after an empty list the writer counts from 1.
+            QVERIFY2(Var_Main::All_Exam_Num == 0 || g >= lastGeneration, "an older list came back");
+            lastGeneration = Var_Main::All_Exam_Num == 0 ? 0 : g;
+            generations = std::max(generations, g);
             // The queue file is one atomic file: the first twenty records of one generation.
             if (QFileInfo::exists(Platform::Storage::inStorage(Var_Main::Local_UnUpFile_Address))) {
                 Local_UnUpData::FunGet();
@@ -81,9 +81,8 @@ private slots:
                         QCOMPARE(queue.at(i).VCode, expected.at(i).VCode);
                 }
             }
-            generations = lastGeneration;
         }
-        qInfo("%d kills in %lld ms, %d of them inside a journalled save; %d generations written",
+        qInfo("%d kills in %lld ms, %d of them inside a journalled save; %d highest generation seen",
               kills, static_cast<long long>(clock.elapsed()), journals, generations);
         QVERIFY(kills >= 50);
         QVERIFY2(journals >= 5, "the kills did not fall inside the saves often enough");

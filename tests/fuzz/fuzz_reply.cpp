@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 
 namespace {
 QByteArray frame(const QString &text)
@@ -71,6 +72,11 @@ int fuzzReply(const uint8_t *data, size_t size)
         Basic_Xml::FunInt(reply, QStringLiteral("nextpage"));
     });
     guarded([&] { Data_Unit::FunRead(reply, QStringLiteral("dy")); });
+    guarded([&] {
+        Basic_Xml::FunIntIn(reply, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
+        Basic_Xml::FunIntIn(reply, QStringLiteral("nianji"), 0, 11);
+        Basic_Xml::FunIntIn(reply, QStringLiteral("updown"), 1, 2);
+    });
     return 0;
 }
 
