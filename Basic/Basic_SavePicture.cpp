@@ -155,24 +155,28 @@ int Basic_SavePicture::FunSavingNow() { return static_cast<int>(g_now.size()); }
 
 void Basic_SavePicture::FunFlushNow()
 {
-    // In the order asked for: a save waits for the ones before it.
-    while (!g_now.empty() && g_now.front()->encoded) {
-        const auto save = g_now.front();
-        bool ok = false;
-        if (!save->dropped && !save->jpeg.isEmpty()) {
-            try {
-                Basic_Local::FunSavePicture(save->path, save->jpeg);
-                ok = true;
-            } catch (...) {
-            }
+    // In the order asked for: a save waits for the ones before it. One file per turn of the
+    // event loop, so several pictures ready at once never hold the screen together.
+    if (g_now.empty() || !g_now.front()->encoded)
+        return;
+    const auto save = g_now.front();
+    bool ok = false;
+    if (!save->dropped && !save->jpeg.isEmpty()) {
+        try {
+            Basic_Local::FunSavePicture(save->path, save->jpeg);
+            ok = true;
+        } catch (...) {
         }
-        g_now.pop_front();
-        const int generation = g_generation;
-        if (save->done)
-            save->done(ok);
-        if (generation != g_generation)
-            return; // the callback reset the queue
     }
+    g_now.pop_front();
+    const int generation = g_generation;
+    if (save->done)
+        save->done(ok);
+    if (generation == g_generation && !g_now.empty() && g_now.front()->encoded)
+        QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
+            if (generation == g_generation)
+                FunFlushNow();
+        });
 }
 
 bool Basic_SavePicture::FunDrop(const QString &path)
