@@ -5,7 +5,9 @@
 #include "TestEnv.h"
 #include "Basic/Basic_Xml.h"
 #include "Local/Local_AnalysisListData.h"
+#include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
+#include "Net/Net_AnalysisExam.h"
 #include "Net/Net_GetFeedback.h"
 #include "Net/Net_UpExam.h"
 #include "Net/Set/Net_S_LookFeedback.h"
@@ -23,6 +25,7 @@ namespace {
 const QString kGet = QStringLiteral("user.FB_Get");
 const QString kSyn = QStringLiteral("user.UINFO_UpdSyn");
 const QString kTopic = QStringLiteral("user.CT_UplTopic4Undeal");
+const QString kFiling = QStringLiteral("user.CT_EOneUndealTopic");
 const QString kPictureScript = QStringLiteral("ct_uploadimgpyp.php");
 
 // One answered and unread entry, one unanswered, one with an empty question.
@@ -78,6 +81,20 @@ class TestSettingsCommands : public QObject {
         Local_UnUpData::FunSave();
         Local_AnalysisListData::FunSave();
     }
+    // A filing waiting in the analysis upload queue, without answer files.
+    void queueFiling(const QString &code, int id)
+    {
+        Data_Exam e;
+        e.Id = id;
+        e.VCode = code;
+        e.Subject = 1;
+        e.Version = 12;
+        e.UnitId = 101;
+        e.WrongReason = QStringLiteral("2-21");
+        Var_Main::AnalysisUnUp_Exam_Data.append(e);
+        Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(Var_Main::AnalysisUnUp_Exam_Data.size());
+        Local_UnUpAnalysisData::FunSave();
+    }
     // The picture upload answers with a path named after the uploaded bytes; the problem's
     // command answers with an id, or refuses the codes in `refused`.
     void scriptUploads(const QStringList &refused = {})
@@ -116,6 +133,7 @@ private slots:
         server.requests.clear();
         ok = fail = 0;
         Net_UpExam::set_Uploading.clear();
+        Net_AnalysisExam::set_Uploading.clear();
         Platform::HttpClient::setTimeoutMs(5000);
         Net_S_SynchroData::int_Upload_TimeLimit_Ms = 5000;
         Var_Basic::User_Id = 57;
@@ -318,20 +336,27 @@ private slots:
         QCOMPARE(sync->int_AllUnUpNum, 0);
     }
 
-    // Three queued problems go up at once; the report follows the third answer and both
-    // queues end empty.
+    // Two queued problems and the queued filing of a problem that has its server id go up at
+    // once; the report follows the third answer and both queues end empty. A filing whose
+    // problem has no id yet is left to that problem's upload and not counted.
     void syncThreeUploads()
     {
-        for (const char *c : {"20261226080000001", "20261226080000002", "20261226080000003"})
-            queueProblem(QString::fromLatin1(c));
+        queueProblem(QStringLiteral("20261226080000001"));
+        queueProblem(QStringLiteral("20261226080000002"));
+        queueFiling(QStringLiteral("20261220093012345"), 501);
+        queueFiling(QStringLiteral("20261226080000002"), 0); // waits for its problem
         scriptUploads();
+        server.reply(kFiling, standInReply(kFiling, QStringLiteral("<flag>0</flag>")));
         server.reply(kSyn, standInReply(kSyn));
         server.hold(kTopic);
+        server.hold(kFiling);
         const auto sync = Net_S_SynchroData::FunStart(onOk(), onFail());
         QCOMPARE(sync->int_AllUnUpNum, 3);
         QTRY_COMPARE(server.heldCount(), 3); // all three in flight together
-        server.release(1);
-        server.release(0);
+        QCOMPARE(server.commands(kFiling).size(), 1);
+        QVERIFY(server.commands(kFiling).first().text.contains(QLatin1String("<id>501</id>")));
+        for (int i : {1, 0}) // answers in any order
+            server.release(i);
         QTRY_COMPARE(sync->int_UpSuccessNum, 2);
         QCOMPARE(server.commands(kSyn).size(), 0);
         server.release(2);
@@ -341,6 +366,7 @@ private slots:
         QCOMPARE(server.commands(kSyn).size(), 1);
         QVERIFY(queued().isEmpty());
         QVERIFY(!TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpData.xml")).contains("20261226080000002"));
+        QVERIFY(!TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpAnalysisData.xml")).contains("20261220093012345"));
     }
 
     // One failure among three: the sync waits for the other two, skips the report and

@@ -3,6 +3,7 @@
 #include "Ass/Ass_ExamList.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
+#include "Net/Net_AnalysisExam.h"
 #include "Net/Net_ListDownload.h"
 #include "Net/Net_UpExam.h"
 #include "Var/Var_Basic.h"
@@ -22,10 +23,14 @@ std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<voi
 
     Net_ListDownload::FunCutUpQueue();
     // The queues as they stand now; an upload that ends changes them later.
-    QStringList problems;
+    QStringList problems, filings;
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
         problems.append(e.VCode);
-    self->int_AllUnUpNum = static_cast<int>(problems.size());
+    // A filing whose problem has no server id yet goes up after its problem, by that upload.
+    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num))
+        if (e.Id != 0)
+            filings.append(e.VCode);
+    self->int_AllUnUpNum = static_cast<int>(problems.size() + filings.size());
     self->arr_Answered = QList<bool>(self->int_AllUnUpNum, false);
 
     std::weak_ptr<Net_S_SynchroData> weak = self;
@@ -36,6 +41,11 @@ std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<voi
     for (int i = 0; i < problems.size(); ++i)
         Net_UpExam::FunStart(
             problems.at(i), [self, i] { self->FunUpSuccess(i); }, [self, i] { self->FunUpFailure(i); });
+    for (int j = 0; j < filings.size(); ++j) {
+        const int i = static_cast<int>(problems.size()) + j;
+        Net_AnalysisExam::FunStart(
+            filings.at(j), [self, i] { self->FunUpSuccess(i); }, [self, i] { self->FunUpFailure(i); });
+    }
     if (self->int_AllUnUpNum == 0) {
         // Nothing to upload: the report goes out at once; its answer comes later.
         self->FunJuge();

@@ -1,7 +1,7 @@
 #pragma once
-// The data sync the pupil asks for: every problem still queued for upload is sent at once,
-// side by side, and when all of them have succeeded user.UINFO_UpdSyn tells the server the
-// sync is done. Exactly one of the two callbacks runs, once, always later than FunStart.
+// The data sync the pupil asks for: every problem and every filing still queued for upload
+// is sent at once, side by side, and when all of them have succeeded user.UINFO_UpdSyn tells
+// the server the sync is done. Exactly one of the two callbacks runs, once, always later than FunStart.
 //
 // The sync always ends: the problems that no list holds any more are dropped from the queue
 // first (they were deleted), a filing whose problem has no server id yet is left to the
