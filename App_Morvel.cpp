@@ -1,11 +1,10 @@
 #include "App_Morvel.h"
 
-#include "Basic/Basic_Events.h"
 #include "Ass/Ass_AppVersion.h"
 #include "Ass/Ass_EquipmentId.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Parents.h"
-#include "Basic/Basic_Tips.h"
 #include "Basic/Basic_Xml.h"
 #include "Face/Face_Start.h"
 #include "Local/Local_EquipmentId.h"
@@ -93,13 +92,11 @@ void App_Morvel::FunGetAppVersion()
     Local_Files::FunLoad(
         Var_Basic::Local_AppVersion_Address, Local_Version::FunGet, [] { Var_Basic::Version_Tips.clear(); },
         Local_Version::FunSave);
-    QPointer<App_Morvel> self(this);
     auto check = Net_Command::FunStart(QStringLiteral("<user.Vs_GetVs><success>1</success></user.Vs_GetVs>"),
-                                       [self](const QDomElement &reply) {
-                                           if (self)
-                                               self->FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
-                                                                     Basic_Xml::FunText(reply, QStringLiteral("url")));
-                                       });
+                                       Basic_Guard::FunWhile(this, [this](const QDomElement &reply) {
+                                           FunVersionReply(Basic_Xml::FunText(reply, QStringLiteral("version")),
+                                                           Basic_Xml::FunText(reply, QStringLiteral("url")));
+                                       }));
     check->obj_Scope = Net_Scope::None; // asked before any session opens
 }
 
@@ -107,7 +104,7 @@ void App_Morvel::FunVersionReply(const QString &version, const QString &url)
 {
     Var_Basic::Version_Net = version;
     Var_Basic::Version_Net_Address = url;
-    if (sprite_VersionTips)
+    if (FunVersionTipsShown())
         return; // at most one update dialog a run
     const int newer = Ass_AppVersion::FunCompare(Var_Basic::Version_Net, Var_Basic::Version_Instal);
     if (newer == 2) {
@@ -134,33 +131,19 @@ void App_Morvel::FunShowBrakmor() { Show_Start::FunCreate([] {}); }
 
 void App_Morvel::FunShowVersionTips()
 {
-    fun_BackBeforeTips = Var_Basic::Android_FaceBack;
-    sprite_VersionTips = new Basic_Tips();
-    int_Face_Num = Basic_Parents::FunShow(sprite_VersionTips);
-    if (Var_Basic::Version_NetImportant == 1)
-        sprite_VersionTips->FunShow(QStringLiteral("有重要更新，请更新"), {QStringLiteral("更 新")});
-    else
-        sprite_VersionTips->FunShow(QStringLiteral("有更新，请更新"), {QStringLiteral("取 消"), QStringLiteral("更 新")});
-    QPointer<App_Morvel> self(this);
-    sprite_VersionTips->listen(Basic_Events::FunBtn, [self] {
-        if (self)
-            self->FunVersionTipsBtn();
-    });
-    sprite_VersionTips->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunExitVersionTips();
-    });
+    const bool important = Var_Basic::Version_NetImportant == 1;
+    slot_VersionTips.FunOpenTips(
+        important ? QStringLiteral("有重要更新，请更新") : QStringLiteral("有更新，请更新"),
+        important ? QStringList{QStringLiteral("更 新")} : QStringList{QStringLiteral("取 消"), QStringLiteral("更 新")},
+        [this](int chosen) { FunVersionTipsBtn(chosen); }, [this] { FunExitVersionTips(); });
 }
 
-void App_Morvel::FunVersionTipsBtn()
+void App_Morvel::FunVersionTipsBtn(int chosen)
 {
-    if (!sprite_VersionTips)
-        return;
     if (Var_Basic::Version_NetImportant == 1) {
         Stage::instance()->openUrl(Var_Basic::Version_Net_Address); // the dialog stays
         return;
     }
-    const int chosen = sprite_VersionTips->int_Choose_Btn;
     FunRemoveVersionTips();
     if (chosen == 1)
         Stage::instance()->openUrl(Var_Basic::Version_Net_Address);
@@ -171,17 +154,4 @@ void App_Morvel::FunExitVersionTips()
     if (Var_Basic::Version_NetImportant == 1)
         return; // the blocking dialog ignores the back key
     FunRemoveVersionTips();
-}
-
-void App_Morvel::FunRemoveVersionTips()
-{
-    if (!sprite_VersionTips)
-        return;
-    sprite_VersionTips->unlisten(Basic_Events::FunBtn);
-    sprite_VersionTips->unlisten(Basic_Events::FunExit);
-    sprite_VersionTips->FunRemove();
-    Basic_Parents::FunRemove(int_Face_Num);
-    int_Face_Num = -1;
-    sprite_VersionTips = nullptr;
-    Var_Basic::Android_FaceBack = fun_BackBeforeTips;
 }

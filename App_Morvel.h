@@ -1,11 +1,11 @@
 #pragma once
 // The entry class: sets the channel code, prepares the stage, reads the app-level files,
 // checks for a newer version and opens the sign-in flow or the session.
+#include "Basic/Basic_SubView.h"
+
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
-class Basic_Tips;
 class Face_Start;
 
 class App_Morvel : public QObject {
@@ -21,10 +21,9 @@ public:
     // The version reply: opens the update dialog the rule asks for.
     void FunVersionReply(const QString &version, const QString &url);
     void FunShowVersionTips();
-    void FunRemoveVersionTips();
+    void FunRemoveVersionTips() { slot_VersionTips.FunClose(); }
+    bool FunVersionTipsShown() const { return slot_VersionTips.FunIsOpen(); }
 
-    QPointer<Basic_Tips> sprite_VersionTips;
-    int int_Face_Num = -1;
     std::unique_ptr<Face_Start> face_Start;
 
 private:
@@ -32,7 +31,7 @@ private:
     void FunGetSetInformation();
     void FunGetAppVersion();
     void FunGetEquipmentId();
-    void FunVersionTipsBtn();
+    void FunVersionTipsBtn(int chosen);
     void FunExitVersionTips();
-    std::function<void()> fun_BackBeforeTips;
+    Basic_SubView slot_VersionTips;
 };

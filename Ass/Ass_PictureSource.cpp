@@ -2,12 +2,9 @@
 
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
-#include "Basic/Basic_Tips.h"
+#include "Basic/Basic_SubView.h"
 #include "Platform/Picture.h"
 #include "Platform/PictureSource.h"
-#include "Var/Var_Basic.h"
-
-#include <QPointer>
 
 void Ass_PictureSource::FunGetPicture(Kind kind, std::function<void(const QImage &)> onPicture,
                                       std::function<void()> onGiveUp)
@@ -66,18 +63,7 @@ void Ass_PictureSource::FunShowMessage(const QString &text)
 {
     if (!Basic_Parents::parents_Face)
         return;
-    auto backBefore = Var_Basic::Android_FaceBack;
-    QPointer<Basic_Tips> tips = new Basic_Tips();
-    const int slot = Basic_Parents::FunShow(tips);
-    tips->FunShow(text, {QStringLiteral("确 定")});
-    const auto close = [tips, slot, backBefore] {
-        if (!tips)
-            return;
-        tips->unlistenAll();
-        tips->FunRemove();
-        Basic_Parents::FunRemove(slot);
-        Var_Basic::Android_FaceBack = backBefore;
-    };
-    tips->listen(QStringLiteral("FunBtn"), close);
-    tips->listen(QStringLiteral("FunExit"), close);
+    // One message at a time; it lives as long as the app (never torn down at exit).
+    static auto *slot = new Basic_SubView();
+    slot->FunOpenTips(text, {QStringLiteral("确 定")}, [](int) { slot->FunClose(); });
 }

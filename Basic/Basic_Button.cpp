@@ -2,29 +2,18 @@
 
 #include "Platform/Clip.h"
 
-#include <QPointer>
-
 void Basic_Button::FunHook(Clip *button, std::function<void()> onClick)
 {
     if (!button)
         return;
     button->setChildrenTakePointer(false);
-    QPointer<Clip> b(button);
-    button->onPointer(Pointer::Over, [b](const PointerEvent &) {
-        if (b)
-            b->gotoFrame(2);
-    });
-    button->onPointer(Pointer::Down, [b](const PointerEvent &) {
-        if (b)
-            b->gotoFrame(2);
-    });
-    button->onPointer(Pointer::Out, [b](const PointerEvent &) {
-        if (b)
-            b->gotoFrame(1);
-    });
-    button->onPointer(Pointer::Click, [b, fn = std::move(onClick)](const PointerEvent &) {
-        if (b)
-            b->gotoFrame(1);
+    // The handlers live on the button: whenever one runs, the button is there.
+    const auto frame = [button](int n) { return [button, n](const PointerEvent &) { button->gotoFrame(n); }; };
+    button->onPointer(Pointer::Over, frame(2));
+    button->onPointer(Pointer::Down, frame(2));
+    button->onPointer(Pointer::Out, frame(1));
+    button->onPointer(Pointer::Click, [button, fn = std::move(onClick)](const PointerEvent &) {
+        button->gotoFrame(1);
         if (fn)
             fn();
     });

@@ -1,5 +1,6 @@
 #include "Basic/Basic_Loading.h"
 
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_View.h"
@@ -74,11 +75,7 @@ void Basic_Loading::FunChangeScreen()
 {
     if (int_Face_Num < 0 || !loading_Face)
         return;
-    if (Clip *back = loading_Face->part(QStringLiteral("mc_Back"))) {
-        back->setPos(0, 0);
-        back->setWidth(Var_Basic::Screen_ShowWidth);
-        back->setHeight(Var_Basic::Screen_ShowHeight);
-    }
+    Basic_Layout::FunCoverScreen(loading_Face->part(QStringLiteral("mc_Back")), QPointF(0, 0));
     if (Clip *center = loading_Face->part(QStringLiteral("mc_Center")))
         center->setPos(Var_Basic::Screen_ShowWidth / 2, Var_Basic::Screen_ShowHeight / 2);
 }

@@ -1,5 +1,6 @@
 #include "Basic/Basic_Parents.h"
 
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_View.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Config.h"
@@ -38,10 +39,7 @@ void Basic_Parents::FunLayoutRoot()
         return;
     parents_Face->setScaleXY(1 / num_ZoomRate, 1 / num_ZoomRate);
     const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
-    if (Clip *back = parents_Face->part(QStringLiteral("mc_Back"))) {
-        back->setWidth(w);
-        back->setHeight(h);
-    }
+    Basic_Layout::FunCoverScreen(parents_Face->part(QStringLiteral("mc_Back")));
     // Views never draw outside the screen.
     parents_Face->setMask(QRectF(0, 0, w, h));
     if (Clip *turn = parents_Face->part(QStringLiteral("mc_TurnBtn")))

@@ -1,12 +1,14 @@
 #include "Basic/Basic_Tips.h"
 
+#include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
 
 namespace {
 const QString kBtn[2] = {QStringLiteral("mc_Btn0"), QStringLiteral("mc_Btn1")};
@@ -21,11 +23,7 @@ void Basic_Tips::FunShow(const QString &text, const QStringList &buttons)
     str_Tips = text;
     arr_BtnName = buttons.mid(0, 2);
     int_BtnNum = static_cast<int>(arr_BtnName.size());
-    QPointer<Basic_Tips> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     FunChangeScreen();
     for (int i = 0; i < 2; ++i) {
         Clip *btn = sprite_Tips->part(kBtn[i]);
@@ -34,17 +32,10 @@ void Basic_Tips::FunShow(const QString &text, const QStringList &buttons)
         btn->setVisible(i < int_BtnNum);
         if (i >= int_BtnNum)
             continue;
-        btn->setChildrenTakePointer(false);
-        arr_BtnHooks << btn->onPointer(Pointer::Over, [btn](const PointerEvent &) { btn->gotoFrame(2); });
-        arr_BtnHooks << btn->onPointer(Pointer::Down, [btn](const PointerEvent &) { btn->gotoFrame(2); });
-        arr_BtnHooks << btn->onPointer(Pointer::Out, [btn](const PointerEvent &) { btn->gotoFrame(1); });
-        arr_BtnHooks << btn->onPointer(Pointer::Click, [self, btn, i](const PointerEvent &) {
-            if (!self)
-                return;
-            btn->gotoFrame(1);
-            self->int_Choose_Btn = i;
-            self->dispatch(Basic_Events::FunBtn);
-        });
+        Basic_Button::FunHook(btn, Basic_Guard::FunWhile(this, [this, i] {
+                                  int_Choose_Btn = i;
+                                  dispatch(Basic_Events::FunBtn);
+                              }));
     }
 }
 
@@ -54,11 +45,8 @@ void Basic_Tips::FunChangeScreen()
         return;
     const bool portrait = Var_Basic::Screen_Direction == 0;
     sprite_Tips->setPos(Var_Basic::Screen_ShowWidth / 2, Var_Basic::Screen_ShowHeight / 2);
-    if (Clip *shade = sprite_Tips->part(QStringLiteral("mc_Shade"))) {
-        shade->setPos(-Var_Basic::Screen_ShowWidth / 2, -Var_Basic::Screen_ShowHeight / 2);
-        shade->setWidth(Var_Basic::Screen_ShowWidth);
-        shade->setHeight(Var_Basic::Screen_ShowHeight);
-    }
+    Basic_Layout::FunCoverScreen(sprite_Tips->part(QStringLiteral("mc_Shade")),
+                                 QPointF(-Var_Basic::Screen_ShowWidth / 2, -Var_Basic::Screen_ShowHeight / 2));
     if (Clip *box = sprite_Tips->part(QStringLiteral("mc_Box"))) {
         const double w = portrait ? 520 : 580, h = portrait ? 420 : 360;
         box->setWidth(w);
@@ -128,12 +116,11 @@ double Basic_Tips::FunLabelSize(int index) const
 
 void Basic_Tips::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_Tips)
         return;
     for (int i = 0; i < 2; ++i)
-        if (Clip *btn = sprite_Tips->part(kBtn[i]))
-            btn->offAllPointers();
-    arr_BtnHooks.clear();
+        Basic_Button::FunUnhook(sprite_Tips->part(kBtn[i]));
     removeChild(sprite_Tips);
     sprite_Tips->deleteLater();
     sprite_Tips = nullptr;

@@ -28,5 +28,4 @@ public:
 private:
     void FunShowText();
     void FunShowBtnLabel(int index);
-    QList<int> arr_BtnHooks;
 };

@@ -1,14 +1,28 @@
 #pragma once
 // What every view offers the screen stack and its owner: a re-layout after a turn or a
-// resize, a removal that unhooks everything, and the exit the back key calls.
+// resize, a removal that unhooks everything, and the exit the back key calls. A view's
+// FunRemove begins with FunMarkRemoved(), so that guarded callbacks (Basic_Guard) of the
+// view do nothing from then on.
 #include "Basic/Basic_Events.h"
 #include "Platform/Clip.h"
+
+#include <functional>
 
 class Basic_View : public Clip {
     Q_OBJECT
 public:
     using Clip::Clip;
     virtual void FunChangeScreen() {}
-    virtual void FunRemove() {}
+    virtual void FunRemove() { FunMarkRemoved(); }
     virtual void FunExit() { dispatch(Basic_Events::FunExit); }
+
+    bool FunRemoved() const { return boo_Removed; }
+    // The back key calls this view's FunExit from now on (while the view lives).
+    void FunTakeBackKey();
+
+protected:
+    void FunMarkRemoved() { boo_Removed = true; }
+
+private:
+    bool boo_Removed = false;
 };

@@ -1,10 +1,14 @@
 #include "Face/Face_Main.h"
 
 #include "Basic/Basic_Events.h"
+#include "Ass/Ass_Grade.h"
+#include "Ass/Ass_SubjectColor.h"
+#include "Basic/Basic_Button.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
-#include "Basic/Basic_Tips.h"
 #include "Basic/Basic_Value.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_SetInformation.h"
@@ -15,12 +19,6 @@
 #include "Var/Var_Main.h"
 
 namespace {
-const unsigned kBtnColor[6] = {0xDC7063, 0xCBC496, 0xAD83CD, 0xA9D37E, 0x77B7D9, 0x9999FF};
-const unsigned kBackColor[6] = {0xF4D5D2, 0xFFFFFF, 0xE3D5EE, 0xF5FAF1, 0xE7F1F8, 0xECECFF};
-const char *const kGrades[24] = {"一年级上", "一年级下", "二年级上", "二年级下", "三年级上", "三年级下",
-                                 "四年级上", "四年级下", "五年级上", "五年级下", "六年级上", "六年级下",
-                                 "七年级上", "七年级下", "八年级上", "八年级下", "九年级上", "九年级下",
-                                 "高一上",   "高一下",   "高二上",   "高二下",   "高三上",   "高三下"};
 const QString kTipText = QStringLiteral("录入其他课目的题目，将会自动产生该课目的练习本。");
 } // namespace
 
@@ -28,54 +26,17 @@ Face_Main::Face_Main() = default;
 
 Face_Main::~Face_Main() = default;
 
-int Face_Main::FunColorEntry(int subjectId)
-{
-    const int r = ((subjectId - 1) % 6 + 6) % 6; // never negative, whatever the id
-    return r + 1;
-}
-
-QColor Face_Main::FunSubjectColor(int subjectId) { return QColor::fromRgb(kBtnColor[FunColorEntry(subjectId) - 1]); }
-
-QColor Face_Main::FunBookBackColor(int subjectId) { return QColor::fromRgb(kBackColor[FunColorEntry(subjectId) - 1]); }
-
-QString Face_Main::FunGradeTitle(int gradeIndex)
-{
-    const int i = gradeIndex - 1;
-    if (i < 0 || i >= 24)
-        return QString();
-    return QString::fromUtf8(kGrades[i]);
-}
-
 Clip *Face_Main::FunPart(const QString &name) const { return sprite_Main ? sprite_Main->part(name) : nullptr; }
-
-void Face_Main::FunHookButton(Clip *button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->setChildrenTakePointer(false);
-    button->onPointer(Pointer::Over, [button](const PointerEvent &) { button->gotoFrame(2); });
-    button->onPointer(Pointer::Down, [button](const PointerEvent &) { button->gotoFrame(2); });
-    button->onPointer(Pointer::Out, [button](const PointerEvent &) { button->gotoFrame(1); });
-    button->onPointer(Pointer::Click, [button, action = std::move(action)](const PointerEvent &) {
-        button->gotoFrame(1);
-        if (action)
-            action();
-    });
-}
 
 void Face_Main::FunShow()
 {
     sprite_Main = ClipLibrary::create(QStringLiteral("f_Main"));
     addChild(sprite_Main);
-    QPointer<Face_Main> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     FunChooseBooks();
     FunBuildBooks();
     if (TextField *t = sprite_Main->field(QStringLiteral("txt_Grade")))
-        Basic_Text::FunShow(t, FunGradeTitle(Var_Basic::FunGradeIndex()));
+        Basic_Text::FunShow(t, Ass_Grade::FunTitleOfIndex(Var_Basic::FunGradeIndex()));
     FunChangeScreen();
 
     if (Clip *tips = FunPart(QStringLiteral("mc_Tips")))
@@ -92,36 +53,20 @@ void Face_Main::FunShow()
     if (Var_Basic::Tips_StartFace_Num < 10 && Var_Basic::Tips_HasShow_StartFace == 0)
         FunShowTips();
 
-    FunHookButton(FunPart(QStringLiteral("mc_SetBtn")), [self] {
-        if (self)
-            self->dispatch(Basic_Events::FunShowSet);
-    });
-    FunHookButton(FunPart(QStringLiteral("mc_PatBtn")), [self] {
-        if (self)
-            self->dispatch(Basic_Events::FunShowPat);
-    });
-    FunHookButton(FunPart(QStringLiteral("mc_PictureBtn")), [self] {
-        if (self)
-            self->dispatch(Basic_Events::FunShowPicture);
-    });
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_SetBtn")), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowSet); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_PatBtn")), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowPat); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_PictureBtn")),
+                          Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowPicture); }));
     if (Clip *tick = sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_Tick"))) {
         tick->setChildrenTakePointer(false);
-        tick->onClick([self, tick] {
-            if (!self)
-                return;
-            self->int_HasShowTips = self->int_HasShowTips == 2 ? 1 : 2;
-            tick->gotoFrame(self->int_HasShowTips == 1 ? 1 : 2);
-        });
+        tick->onClick(Basic_Guard::FunWhile(this, [this, tick] {
+            int_HasShowTips = int_HasShowTips == 2 ? 1 : 2;
+            tick->gotoFrame(int_HasShowTips == 1 ? 1 : 2);
+        }));
     }
-    FunHookButton(sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn")), [self] {
-        if (self)
-            self->FunCloseTips();
-    });
+    Basic_Button::FunHook(sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn")), Basic_Guard::FunWhile(this, [this] { FunCloseTips(); }));
     if (Clip *shade = sprite_Main->part(QStringLiteral("mc_Tips.mc_Shade")))
-        shade->onClick([self] {
-            if (self)
-                self->FunCloseTips();
-        });
+        shade->onClick(Basic_Guard::FunWhile(this, [this] { FunCloseTips(); }));
     if (Clip *panel = sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel")))
         panel->onPointer(Pointer::Down, [](const PointerEvent &) {}); // the panel itself keeps the tip open
 }
@@ -156,15 +101,14 @@ void Face_Main::FunBuildBooks()
     Clip *shelf = FunPart(QStringLiteral("mc_ShelfWindow.mc_ShowBook"));
     if (!shelf)
         return;
-    QPointer<Face_Main> self(this);
     for (int i = 0; i < int_Book_Num; ++i) {
         const int subject = arr_Book_Subject.at(i);
         Clip *book = ClipLibrary::create(QStringLiteral("f_MainBook"));
         book->setName(QStringLiteral("mc_Book") + QString::number(i));
         shelf->addChild(book);
-        const QColor color = FunSubjectColor(subject);
+        const QColor color = Ass_SubjectColor::FunColor(subject);
         if (Clip *back = book->part(QStringLiteral("mc_Back")))
-            back->setTint(FunBookBackColor(subject));
+            back->setTint(Ass_SubjectColor::FunBackColor(subject));
         if (TextField *name = book->field(QStringLiteral("txt_Name"))) {
             name->setColor(color);
             Basic_Text::FunShow(name, arr_Book_Name.at(i));
@@ -177,17 +121,15 @@ void Face_Main::FunBuildBooks()
                 back->setTint(color);
             const bool wrong = QLatin1String(btnName) == QLatin1String("mc_WrongBtn");
             Basic_Text::FunShow(btn->field(QStringLiteral("txt_Name")), wrong ? QStringLiteral("错题") : QStringLiteral("练习"));
-            FunHookButton(btn, [self, subject, wrong] {
-                if (!self)
-                    return;
-                if (wrong) {
-                    Var_Main::WrongBook_Subject = subject;
-                    self->dispatch(Basic_Events::FunShowWrongBook);
-                } else {
-                    Var_Main::PracticeBook_Subject = subject;
-                    self->dispatch(Basic_Events::FunShowPracticeBook);
-                }
-            });
+            Basic_Button::FunHook(btn, Basic_Guard::FunWhile(this, [this, subject, wrong] {
+                                      if (wrong) {
+                                          Var_Main::WrongBook_Subject = subject;
+                                          dispatch(Basic_Events::FunShowWrongBook);
+                                      } else {
+                                          Var_Main::PracticeBook_Subject = subject;
+                                          dispatch(Basic_Events::FunShowPracticeBook);
+                                      }
+                                  }));
         }
         arr_Book_BtnMovie.append(book);
     }
@@ -273,14 +215,8 @@ void Face_Main::FunChangeScreen()
         FunColumnLayout();
     }
 
-    if (Clip *back = FunPart(QStringLiteral("mc_Back"))) {
-        back->setWidth(w);
-        back->setHeight(h);
-    }
-    if (Clip *shade = sprite_Main->part(QStringLiteral("mc_Tips.mc_Shade"))) {
-        shade->setWidth(w);
-        shade->setHeight(h);
-    }
+    Basic_Layout::FunCoverScreen(FunPart(QStringLiteral("mc_Back")));
+    Basic_Layout::FunCoverScreen(sprite_Main->part(QStringLiteral("mc_Tips.mc_Shade")));
     if (Clip *bar = FunPart(QStringLiteral("mc_TopBar")))
         bar->setScaleXY(w / 100, 1);
     if (Clip *set = FunPart(QStringLiteral("mc_SetBtn")))
@@ -383,17 +319,11 @@ void Face_Main::FunCloseTips()
     int_HasShowTips = 0;
 }
 
-void Face_Main::FunExit()
-{
-    QPointer<Face_Main> self(this);
-    exit_Tips.FunShow([self] {
-        if (self)
-            self->FunExit();
-    });
-}
+void Face_Main::FunExit() { exit_Tips.FunShow(); }
 
 void Face_Main::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_Main)
         return;
     exit_Tips.FunRemove();

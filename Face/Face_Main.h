@@ -5,13 +5,10 @@
 #include "Basic/Basic_ExitTips.h"
 #include "Basic/Basic_View.h"
 
-#include <QColor>
 #include <QList>
-#include <QPointer>
 #include <memory>
 
 class Basic_Move;
-class Basic_Tips;
 
 class Face_Main : public Basic_View {
     Q_OBJECT
@@ -23,13 +20,6 @@ public:
     void FunRemove() override;
     void FunChangeScreen() override;
     void FunExit() override; // the exit dialog
-
-    // Subject colours by colour entry ((subject id - 1) mod 6) + 1.
-    static QColor FunSubjectColor(int subjectId);
-    static QColor FunBookBackColor(int subjectId);
-    static int FunColorEntry(int subjectId);
-    // The grade title of a grade index (1 to 24), "" outside.
-    static QString FunGradeTitle(int gradeIndex);
 
     Clip *sprite_Main = nullptr;
     QList<QString> arr_Book_Name;
@@ -57,6 +47,5 @@ private:
     void FunColumnLayout();
     void FunShowTips();
     void FunCloseTips();
-    void FunHookButton(Clip *button, std::function<void()> action);
     Clip *FunPart(const QString &name) const;
 };

@@ -2,25 +2,18 @@
 // The main screen's controller: every return to the main screen builds a new one. It
 // publishes its rebuild as Var_Main::RefreshFace, starts the session fetch, shows the main
 // view and routes the view's events to the next screens.
-#include <QObject>
+#include "Show/Show_Base.h"
+
 #include <QPointer>
 #include <functional>
 
-class Face_Main;
-
-class Show_Main : public QObject {
+class Show_Main : public Show_Base {
     Q_OBJECT
 public:
     static QPointer<Show_Main> FunCreate(std::function<void()> removePrevious);
 
     void FunShow(int mode);
-    // Takes the main screen away for good (the next screen's remove-previous callback).
-    void FunRemove();
     void FunRefreshFace();
-    std::function<void()> FunRemoveCallback();
-
-    QPointer<Face_Main> sprite_Main;
-    int int_Face_Num = -1;
 
     // Routes to screens of later subsystems; each is set once those screens exist.
     // The capture flow (camera 1 or photo library 2, from Var_Picture); Show_PictureFlow::FunStart unless set.
@@ -31,7 +24,5 @@ public:
 private:
     explicit Show_Main(std::function<void()> removePrevious);
     void FunGetData();
-    void FunRemoveView();
     void FunRoute(const std::function<void(std::function<void()>)> &next);
-    std::function<void()> fun_Remove;
 };

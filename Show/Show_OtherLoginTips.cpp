@@ -1,13 +1,10 @@
 #include "Show/Show_OtherLoginTips.h"
 
-#include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Parents.h"
-#include "Basic/Basic_Tips.h"
 #include "Net/Login/Net_L_CompelLogin.h"
 #include "Net/Login/Net_L_Login.h"
 #include "Platform/Stage.h"
-#include "Var/Var_Basic.h"
 
 #include <QCoreApplication>
 
@@ -31,26 +28,17 @@ QPointer<Show_OtherLoginTips> Show_OtherLoginTips::FunCreate(std::function<void(
 Show_OtherLoginTips::Show_OtherLoginTips(std::function<void()> next)
     : QObject(QCoreApplication::instance()), fun_Next(std::move(next))
 {
-    fun_BackBefore = Var_Basic::Android_FaceBack;
-    sprite_Tips = new Basic_Tips();
-    int_Face_Num = Basic_Parents::FunShow(sprite_Tips);
-    sprite_Tips->FunShow(FunText(), {QStringLiteral("不同步，直接登录"), QStringLiteral("退出，去同步数据")});
-    QPointer<Show_OtherLoginTips> self(this);
-    sprite_Tips->listen(Basic_Events::FunBtn, [self] {
-        if (self)
-            self->FunBtn();
-    });
-    // The pupil must choose one of the two buttons.
-    sprite_Tips->listen(Basic_Events::FunExit, [] {});
+    slot_Tips.FunOpenTips(
+        FunText(), {QStringLiteral("不同步，直接登录"), QStringLiteral("退出，去同步数据")},
+        [this](int chosen) { FunBtn(chosen); },
+        [] {}); // the pupil must choose one of the two buttons
 }
 
-void Show_OtherLoginTips::FunBtn()
+void Show_OtherLoginTips::FunBtn(int chosen)
 {
-    if (!sprite_Tips)
-        return;
-    if (sprite_Tips->int_Choose_Btn == 1) {
+    if (chosen == 1) {
         // Leaving saves nothing: the interrupted sign-in has not stored anything yet.
-        FunClose();
+        slot_Tips.FunClose();
         if (Stage::instance())
             Stage::instance()->quit();
         deleteLater();
@@ -61,36 +49,24 @@ void Show_OtherLoginTips::FunBtn()
     // taken out on the first success, so it can never run twice.
     boo_Busy = true;
     Basic_Loading::FunShow(QStringLiteral("用户登陆中..."));
-    QPointer<Show_OtherLoginTips> self(this);
+    const auto signedIn = Basic_Guard::FunWhile(this, [this] {
+        boo_Busy = false;
+        slot_Tips.FunClose();
+        auto next = std::exchange(fun_Next, nullptr);
+        deleteLater();
+        // Login_NeedUpData is set by the forced login itself.
+        if (next)
+            next();
+    });
+    const auto failed = Basic_Guard::FunWhile(this, [this] { boo_Busy = false; });
+    // The overlay goes whatever became of the prompt meanwhile.
     net_Compel = Net_L_CompelLogin::FunStart(
-        [self] {
+        [signedIn] {
             Basic_Loading::FunRemove();
-            if (!self)
-                return;
-            self->boo_Busy = false;
-            self->FunClose();
-            auto next = std::exchange(self->fun_Next, nullptr);
-            self->deleteLater();
-            // Login_NeedUpData is set by the forced login itself.
-            if (next)
-                next();
+            signedIn();
         },
-        [self] {
+        [failed] {
             Basic_Loading::FunRemove();
-            if (self)
-                self->boo_Busy = false;
+            failed();
         });
-}
-
-void Show_OtherLoginTips::FunClose()
-{
-    if (!sprite_Tips)
-        return;
-    sprite_Tips->unlisten(Basic_Events::FunBtn);
-    sprite_Tips->unlisten(Basic_Events::FunExit);
-    sprite_Tips->FunRemove();
-    Basic_Parents::FunRemove(int_Face_Num);
-    int_Face_Num = -1;
-    sprite_Tips = nullptr;
-    Var_Basic::Android_FaceBack = fun_BackBefore;
 }

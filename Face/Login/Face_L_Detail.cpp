@@ -1,11 +1,11 @@
 #include "Face/Login/Face_L_Detail.h"
 
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
-#include "Basic/Basic_Tips.h"
 #include "Face/Login/Face_L_Introduction.h"
 #include "Face/Login/Face_L_Login.h"
 #include "Face/Login/Face_L_OtherLogin.h"
@@ -22,40 +22,17 @@
 
 namespace {
 const char *const kChooser[3] = {"mc_ChooseBtn.mc_RegisterBtn", "mc_ChooseBtn.mc_LoginBtn", "mc_ChooseBtn.mc_StrollBtn"};
-
-// Takes a sub-view off: its events, its clips, its slot.
-template <class View>
-void closeView(QPointer<View> &view, int &slot, const QStringList &events)
-{
-    if (view) {
-        for (const QString &e : events)
-            view->unlisten(e);
-        view->FunRemove();
-    }
-    Basic_Parents::FunRemove(slot);
-    slot = -1;
-    view = nullptr;
-}
 } // namespace
 
 Face_L_Detail::Face_L_Detail() = default;
 
 Face_L_Detail::~Face_L_Detail() = default;
 
-void Face_L_Detail::FunTakeBack()
-{
-    QPointer<Face_L_Detail> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
-}
-
 void Face_L_Detail::FunShow()
 {
     sprite_Login = ClipLibrary::create(QStringLiteral("l_Detail"));
     addChild(sprite_Login);
-    FunTakeBack();
+    FunTakeBackKey();
     FunChangeScreen();
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_RegisterBtn.txt_Name")), QStringLiteral("注册"));
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_LoginBtn.txt_Name")), QStringLiteral("直接登陆"));
@@ -76,26 +53,13 @@ void Face_L_Detail::FunShow()
             FunShowIntroduction();
     }
 
-    QPointer<Face_L_Detail> self(this);
-    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[0])), [self] {
-        if (self)
-            self->FunShowRegister();
-    });
-    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[1])), [self] {
-        if (self)
-            self->FunShowLogin();
-    });
-    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[2])), [self] {
-        if (self)
-            self->StrollBtn();
-    });
+    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[0])), Basic_Guard::FunWhile(this, [this] { FunShowRegister(); }));
+    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[1])), Basic_Guard::FunWhile(this, [this] { FunShowLogin(); }));
+    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[2])), Basic_Guard::FunWhile(this, [this] { StrollBtn(); }));
     for (int kind = 1; kind <= 2; ++kind)
         if (Clip *btn = sprite_Login->part(kind == 1 ? QStringLiteral("mc_OtherBtn.btn_QQLogin") : QStringLiteral("mc_OtherBtn.btn_WeiBoLogin"))) {
             btn->setChildrenTakePointer(false);
-            btn->onClick([self, kind] {
-                if (self)
-                    self->FunShowOtherLogin(kind);
-            });
+            btn->onClick(Basic_Guard::FunWhile(this, [this, kind] { FunShowOtherLogin(kind); }));
         }
 }
 
@@ -104,11 +68,7 @@ void Face_L_Detail::FunChangeScreen()
     if (!sprite_Login)
         return;
     const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
-    if (Clip *back = sprite_Login->part(QStringLiteral("mc_Back"))) {
-        back->setScaleXY(1, 1);
-        back->setWidth(w);
-        back->setHeight(h);
-    }
+    Basic_Layout::FunCoverScreen(sprite_Login->part(QStringLiteral("mc_Back")));
     if (Clip *choose = sprite_Login->part(QStringLiteral("mc_ChooseBtn")))
         choose->setPos(w / 2, h - 45);
     if (Clip *logo = sprite_Login->part(QStringLiteral("mc_Logo")))
@@ -118,142 +78,73 @@ void Face_L_Detail::FunChangeScreen()
 }
 
 // --- sub-views ---------------------------------------------------------------------
+// Each closes itself on its "FunExit"; closing gives the back key back to this screen.
 
 void Face_L_Detail::FunShowLogin()
 {
-    if (sprite_LoginFace)
+    if (slot_LoginFace.FunIsOpen())
         return;
-    sprite_LoginFace = new Face_L_Login();
-    int_LoginFace_Num = Basic_Parents::FunShow(sprite_LoginFace);
-    sprite_LoginFace->FunShow();
-    QPointer<Face_L_Detail> self(this);
-    sprite_LoginFace->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveLogin();
+    slot_LoginFace.FunOpen(new Face_L_Login())->FunShow();
+    slot_LoginFace.FunListen(Basic_Events::FunExit, [this] { slot_LoginFace.FunClose(); });
+    slot_LoginFace.FunListen(Basic_Events::FunLoginSuccess, [this] {
+        slot_LoginFace.FunClose();
+        FunSignedIn();
     });
-    sprite_LoginFace->listen(Basic_Events::FunLoginSuccess, [self] {
-        if (!self)
-            return;
-        self->FunRemoveLogin();
-        self->FunSignedIn();
-    });
-}
-
-void Face_L_Detail::FunRemoveLogin()
-{
-    closeView(sprite_LoginFace, int_LoginFace_Num, {Basic_Events::FunExit, Basic_Events::FunLoginSuccess});
-    FunTakeBack();
 }
 
 void Face_L_Detail::FunShowRegister()
 {
-    if (sprite_Register)
+    if (slot_Register.FunIsOpen())
         return;
-    sprite_Register = new Face_L_Register();
-    int_RegisterFace_Num = Basic_Parents::FunShow(sprite_Register);
-    sprite_Register->FunShow();
-    QPointer<Face_L_Detail> self(this);
-    sprite_Register->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveRegister();
+    slot_Register.FunOpen(new Face_L_Register())->FunShow();
+    slot_Register.FunListen(Basic_Events::FunExit, [this] { slot_Register.FunClose(); });
+    slot_Register.FunListen(Basic_Events::FunRegisterSuccess, [this] {
+        slot_Register.FunClose();
+        FunShowRegisterOver();
     });
-    sprite_Register->listen(Basic_Events::FunRegisterSuccess, [self] {
-        if (!self)
-            return;
-        self->FunRemoveRegister();
-        self->FunShowRegisterOver();
-    });
-}
-
-void Face_L_Detail::FunRemoveRegister()
-{
-    closeView(sprite_Register, int_RegisterFace_Num, {Basic_Events::FunExit, Basic_Events::FunRegisterSuccess});
-    FunTakeBack();
 }
 
 void Face_L_Detail::FunShowRegisterOver()
 {
-    if (sprite_RegisterOver)
+    if (slot_RegisterOver.FunIsOpen())
         return;
-    sprite_RegisterOver = new Face_L_RegisterOver();
-    int_RegisterOverFace_Num = Basic_Parents::FunShow(sprite_RegisterOver);
-    sprite_RegisterOver->FunShow();
-    QPointer<Face_L_Detail> self(this);
-    sprite_RegisterOver->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveRegisterOver();
+    slot_RegisterOver.FunOpen(new Face_L_RegisterOver())->FunShow();
+    slot_RegisterOver.FunListen(Basic_Events::FunExit, [this] { slot_RegisterOver.FunClose(); });
+    slot_RegisterOver.FunListen(Basic_Events::FunRegisterOverFinish, [this] {
+        slot_RegisterOver.FunClose();
+        dispatch(Basic_Events::FunLogin);
     });
-    sprite_RegisterOver->listen(Basic_Events::FunRegisterOverFinish, [self] {
-        if (!self)
-            return;
-        self->FunRemoveRegisterOver();
-        self->dispatch(Basic_Events::FunLogin);
-    });
-}
-
-void Face_L_Detail::FunRemoveRegisterOver()
-{
-    closeView(sprite_RegisterOver, int_RegisterOverFace_Num,
-              {Basic_Events::FunExit, Basic_Events::FunRegisterOverFinish});
-    FunTakeBack();
 }
 
 void Face_L_Detail::FunShowOtherLogin(int kind)
 {
-    if (sprite_OtherLogin)
+    if (slot_OtherLogin.FunIsOpen())
         return;
     int_Show_Type = kind;
-    sprite_OtherLogin = new Face_L_OtherLogin();
-    int_OtherLoginFace_Num = Basic_Parents::FunShow(sprite_OtherLogin);
-    sprite_OtherLogin->FunShow(kind);
-    QPointer<Face_L_Detail> self(this);
-    sprite_OtherLogin->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveOtherLogin();
+    slot_OtherLogin.FunOpen(new Face_L_OtherLogin())->FunShow(kind);
+    slot_OtherLogin.FunListen(Basic_Events::FunExit, [this] { slot_OtherLogin.FunClose(); });
+    slot_OtherLogin.FunListen(Basic_Events::FunLoginOtherSuccess, [this] {
+        slot_OtherLogin.FunClose();
+        FunSignedIn();
     });
-    sprite_OtherLogin->listen(Basic_Events::FunLoginOtherSuccess, [self] {
-        if (!self)
-            return;
-        self->FunRemoveOtherLogin();
-        self->FunSignedIn();
-    });
-    sprite_OtherLogin->listen(Basic_Events::FunOtherLoginTips, [self] {
-        if (!self)
-            return;
-        self->FunRemoveOtherLogin();
+    slot_OtherLogin.FunListen(Basic_Events::FunOtherLoginTips, [this] {
+        slot_OtherLogin.FunClose();
         if (Net_L_Login::fun_ShowOtherLogin)
-            Net_L_Login::fun_ShowOtherLogin([self] {
-                if (self && !self->boo_Removed)
-                    self->FunOtherLoginForced();
-            });
+            Net_L_Login::fun_ShowOtherLogin(Basic_Guard::FunWhile(this, [this] { FunOtherLoginForced(); }));
     });
-}
-
-void Face_L_Detail::FunRemoveOtherLogin()
-{
-    closeView(sprite_OtherLogin, int_OtherLoginFace_Num,
-              {Basic_Events::FunExit, Basic_Events::FunLoginOtherSuccess, Basic_Events::FunOtherLoginTips});
-    FunTakeBack();
 }
 
 void Face_L_Detail::FunShowIntroduction()
 {
-    if (sprite_Introduction)
+    if (slot_Introduction.FunIsOpen())
         return;
-    sprite_Introduction = new Face_L_Introduction();
-    int_IntroductionFace_Num = Basic_Parents::FunShow(sprite_Introduction);
-    sprite_Introduction->FunShow();
-    QPointer<Face_L_Detail> self(this);
-    sprite_Introduction->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveIntroduction();
-    });
+    slot_Introduction.FunOpen(new Face_L_Introduction())->FunShow();
+    slot_Introduction.FunListen(Basic_Events::FunExit, [this] { FunRemoveIntroduction(); });
 }
 
 void Face_L_Detail::FunRemoveIntroduction()
 {
-    closeView(sprite_Introduction, int_IntroductionFace_Num, {Basic_Events::FunExit});
-    FunTakeBack();
+    slot_Introduction.FunClose();
     Var_Basic::App_Introduction = 1;
     Local_Files::FunTrySave(Local_UserMessage::FunSave);
 }
@@ -276,20 +167,21 @@ void Face_L_Detail::StrollBtn()
     if (net_Stroll && Basic_Loading::FunIsShown())
         return;
     Basic_Loading::FunShow(QStringLiteral("注册账号中..."));
-    QPointer<Face_L_Detail> self(this);
+    const auto registered = Basic_Guard::FunWhile(this, [this] {
+        net_Stroll.reset();
+        Local_Files::FunTrySave([] { Local_UserMessage::FunSaveSignIn(1); });
+        FunShowRegisterOver();
+    });
+    const auto failed = Basic_Guard::FunWhile(this, [this] { net_Stroll.reset(); });
+    // The overlay goes whatever became of the screen meanwhile.
     net_Stroll = Net_L_Stroll::FunStart(
-        [self] {
+        [registered] {
             Basic_Loading::FunRemove();
-            if (!self || self->boo_Removed)
-                return;
-            self->net_Stroll.reset();
-            Local_Files::FunTrySave([] { Local_UserMessage::FunSaveSignIn(1); });
-            self->FunShowRegisterOver();
+            registered();
         },
-        [self] {
+        [failed] {
             Basic_Loading::FunRemove();
-            if (self)
-                self->net_Stroll.reset();
+            failed();
         });
 }
 
@@ -301,30 +193,25 @@ void Face_L_Detail::FunOtherLoginForced()
         return;
     }
     Basic_Loading::FunShow(QStringLiteral("获取用户基本信息..."));
-    QPointer<Face_L_Detail> self(this);
+    const auto signedIn = Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunLogin); });
     net_Information = Net_L_GetInformation::FunStart(
-        [self] {
+        [signedIn] {
             Basic_Loading::FunRemove();
-            if (self && !self->boo_Removed)
-                self->dispatch(Basic_Events::FunLogin);
+            signedIn();
         },
         [] { Basic_Loading::FunRemove(); });
 }
 
 // --- exit dialog -------------------------------------------------------------------
 
-void Face_L_Detail::FunExit()
-{
-    QPointer<Face_L_Detail> self(this);
-    exit_Tips.FunShow([self] {
-        if (self)
-            self->FunExit();
-    });
-}
+void Face_L_Detail::FunExit() { exit_Tips.FunShow(); }
 
 void Face_L_Detail::FunRemove()
 {
-    boo_Removed = true;
+    FunMarkRemoved();
+    exit_Tips.FunRemove();
+    for (Basic_SubView *slot : {&slot_LoginFace, &slot_Register, &slot_RegisterOver, &slot_OtherLogin, &slot_Introduction})
+        slot->FunClose();
     if (!sprite_Login)
         return;
     for (const char *name : kChooser)

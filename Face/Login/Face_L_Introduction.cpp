@@ -1,6 +1,7 @@
 #include "Face/Login/Face_L_Introduction.h"
 
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
@@ -9,7 +10,6 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
 #include <cmath>
 
 const QStringList &Face_L_Introduction::FunTexts()
@@ -34,18 +34,13 @@ void Face_L_Introduction::FunShow()
 {
     sprite_Introduction = ClipLibrary::create(QStringLiteral("l_Introduction"));
     addChild(sprite_Introduction);
-    QPointer<Face_L_Introduction> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     int_Now_Page = 0;
     int_Introduction_PageNum = 2;
     FunChangeScreen();
-    sprite_Introduction->onPointer(Pointer::Down, [self](const PointerEvent &e) {
-        if (self)
-            self->FunDown(self->FunFingerX(e.scenePos));
-    });
+    sprite_Introduction->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
+                                       FunDown(FunFingerX(e.scenePos));
+                                   }));
 }
 
 double Face_L_Introduction::FunFingerX(QPointF scenePos) const
@@ -133,16 +128,9 @@ void Face_L_Introduction::FunDown(double fingerX)
     if (boo_Follow)
         return;
     boo_Follow = true;
-    QPointer<Face_L_Introduction> self(this);
     if (Stage *s = Stage::instance()) {
-        int_MoveHook = s->onPointerMove([self](QPointF p) {
-            if (self)
-                self->FunMove(self->FunFingerX(p));
-        });
-        int_UpHook = s->onPointerUp([self](QPointF p) {
-            if (self)
-                self->FunUp(self->FunFingerX(p));
-        });
+        int_MoveHook = s->onPointerMove(Basic_Guard::FunWhile(this, [this](QPointF p) { FunMove(FunFingerX(p)); }));
+        int_UpHook = s->onPointerUp(Basic_Guard::FunWhile(this, [this](QPointF p) { FunUp(FunFingerX(p)); }));
     }
 }
 
@@ -198,11 +186,7 @@ void Face_L_Introduction::FunSettle()
     int_ReturnLocation = 1;
     if (!int_FrameHook)
         if (Stage *s = Stage::instance()) {
-            QPointer<Face_L_Introduction> self(this);
-            int_FrameHook = s->onFrame([self] {
-                if (self)
-                    self->FunFrame();
-            });
+            int_FrameHook = s->onFrame(Basic_Guard::FunWhile(this, [this] { FunFrame(); }));
         }
 }
 
@@ -264,6 +248,7 @@ void Face_L_Introduction::FunExit()
 
 void Face_L_Introduction::FunRemove()
 {
+    FunMarkRemoved();
     FunStopSnap();
     FunStopFollow();
     if (!sprite_Introduction)

@@ -2,7 +2,9 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
-#include "Basic/Basic_Keyboard.h"
+#include "Basic/Basic_Form.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
@@ -13,28 +15,21 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
-
 Face_L_Login::Face_L_Login() = default;
 
 Face_L_Login::~Face_L_Login() = default;
-
-InputField *Face_L_Login::FunInput(const QString &name) const { return inputField(sprite_Login, name); }
 
 void Face_L_Login::FunShow()
 {
     sprite_Login = ClipLibrary::create(QStringLiteral("l_Login"));
     addChild(sprite_Login);
-    QPointer<Face_L_Login> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
+    form_Login = std::make_unique<Basic_Form>(this, sprite_Login, QStringList{QStringLiteral("txt_UserName"), QStringLiteral("txt_Password")});
     FunChangeScreen();
     FunTips(QString());
-    if (InputField *name = FunInput(QStringLiteral("txt_UserName")))
+    if (InputField *name = form_Login->FunField(QStringLiteral("txt_UserName")))
         name->setText(Var_Basic::User_Name);
-    if (InputField *password = FunInput(QStringLiteral("txt_Password")))
+    if (InputField *password = form_Login->FunField(QStringLiteral("txt_Password")))
         password->setText(Var_Basic::User_Password);
     FunShield(false);
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("txt_Name0")), QStringLiteral("账号："));
@@ -42,30 +37,8 @@ void Face_L_Login::FunShow()
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ExitBtn.txt_Name")), QStringLiteral("退 出"));
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_LoginBtn.txt_Name")), QStringLiteral("登 录"));
 
-    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_ExitBtn")), [self] {
-        if (self)
-            self->FunExit();
-    });
-    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_LoginBtn")), [self] {
-        if (self)
-            self->LoginBtn();
-    });
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
-    for (const char *name : {"txt_UserName", "txt_Password"})
-        if (InputField *f = FunInput(QString::fromLatin1(name))) {
-            f->fun_FocusIn = [self] {
-                if (self && self->keyboard_Lift)
-                    self->keyboard_Lift->FunFieldFocus();
-            };
-            f->fun_FocusOut = [] { Basic_Keyboard::FunReset(); };
-        }
-}
-
-std::optional<double> Face_L_Login::FunEditedFieldY() const
-{
-    return Basic_Keyboard::FunFocusedY(this, sprite_Login, {QStringLiteral("txt_UserName"), QStringLiteral("txt_Password")});
+    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_LoginBtn")), Basic_Guard::FunWhile(this, [this] { LoginBtn(); }));
 }
 
 void Face_L_Login::FunChangeScreen()
@@ -79,12 +52,7 @@ void Face_L_Login::FunChangeScreen()
         box->setWidth(Var_Basic::Screen_Direction == 0 ? 520 : 600);
     }
     for (const char *name : {"mc_Back", "mc_Isolation"})
-        if (Clip *c = sprite_Login->part(QString::fromLatin1(name))) {
-            c->setScaleXY(1, 1);
-            c->setPos(-w / 2, -h / 2);
-            c->setWidth(w);
-            c->setHeight(h);
-        }
+        Basic_Layout::FunCoverScreen(sprite_Login->part(QString::fromLatin1(name)), QPointF(-w / 2, -h / 2));
 }
 
 void Face_L_Login::FunTips(const QString &text) { Basic_Text::FunShow(sprite_Login->field(QStringLiteral("txt_Tips")), text); }
@@ -99,8 +67,8 @@ void Face_L_Login::LoginBtn()
 {
     if (boo_Busy || !sprite_Login)
         return; // one attempt at a time
-    const QString name = FunInput(QStringLiteral("txt_UserName")) ? FunInput(QStringLiteral("txt_UserName"))->text() : QString();
-    const QString password = FunInput(QStringLiteral("txt_Password")) ? FunInput(QStringLiteral("txt_Password"))->text() : QString();
+    const QString name = form_Login->FunText(QStringLiteral("txt_UserName"));
+    const QString password = form_Login->FunText(QStringLiteral("txt_Password"));
     if (name.isEmpty()) {
         FunTips(QStringLiteral("账号不能为空"));
         return;
@@ -114,17 +82,8 @@ void Face_L_Login::LoginBtn()
     Var_Basic::User_Name = name;
     Var_Basic::User_Password = password;
     FunTips(QStringLiteral("用户登陆中..."));
-    QPointer<Face_L_Login> self(this);
-    net_Login = Net_L_Login::FunStart(
-        0,
-        [self] {
-            if (self && !self->boo_Removed)
-                self->FunLoginSuccess();
-        },
-        [self] {
-            if (self && !self->boo_Removed)
-                self->FunLoginFailure();
-        });
+    net_Login = Net_L_Login::FunStart(0, Basic_Guard::FunWhile(this, [this] { FunLoginSuccess(); }),
+                                      Basic_Guard::FunWhile(this, [this] { FunLoginFailure(); }));
 }
 
 void Face_L_Login::FunLoginSuccess()
@@ -138,22 +97,17 @@ void Face_L_Login::FunLoginSuccess()
         return;
     }
     FunTips(QStringLiteral("获取基本信息..."));
-    QPointer<Face_L_Login> self(this);
-    net_Information = Net_L_GetInformation::FunStart(
-        [self] {
-            if (!self || self->boo_Removed)
-                return;
-            self->FunShield(false);
-            self->boo_Busy = false;
-            self->dispatch(Basic_Events::FunLoginSuccess);
-        },
-        [self] {
-            if (!self || self->boo_Removed)
-                return;
-            self->FunShield(false);
-            self->boo_Busy = false;
-            self->FunTips(QStringLiteral("获取基本信息失败"));
-        });
+    net_Information = Net_L_GetInformation::FunStart(Basic_Guard::FunWhile(this,
+                                                                           [this] {
+                                                                               FunShield(false);
+                                                                               boo_Busy = false;
+                                                                               dispatch(Basic_Events::FunLoginSuccess);
+                                                                           }),
+                                                     Basic_Guard::FunWhile(this, [this] {
+                                                         FunShield(false);
+                                                         boo_Busy = false;
+                                                         FunTips(QStringLiteral("获取基本信息失败"));
+                                                     }));
 }
 
 void Face_L_Login::FunLoginFailure()
@@ -167,15 +121,11 @@ void Face_L_Login::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_L_Login::FunRemove()
 {
-    boo_Removed = true;
-    keyboard_Lift.reset();
+    FunMarkRemoved();
+    if (form_Login)
+        form_Login->FunRemove();
     if (!sprite_Login)
         return;
-    for (const char *name : {"txt_UserName", "txt_Password"})
-        if (InputField *f = FunInput(QString::fromLatin1(name))) {
-            f->clearCallbacks();
-            f->dropFocus();
-        }
     Basic_Button::FunUnhook(sprite_Login->part(QStringLiteral("mc_ExitBtn")));
     Basic_Button::FunUnhook(sprite_Login->part(QStringLiteral("mc_LoginBtn")));
     removeChild(sprite_Login);

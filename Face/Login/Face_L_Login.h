@@ -7,9 +7,8 @@
 #include "Platform/Display.h"
 
 #include <memory>
-#include <optional>
 
-class Basic_Keyboard;
+class Basic_Form;
 class Net_L_GetInformation;
 class Net_L_Login;
 
@@ -34,11 +33,8 @@ private:
     void FunLoginFailure();
     void FunTips(const QString &text);
     void FunShield(bool on);
-    InputField *FunInput(const QString &name) const;
-    std::optional<double> FunEditedFieldY() const;
 
-    std::unique_ptr<Basic_Keyboard> keyboard_Lift;
+    std::unique_ptr<Basic_Form> form_Login;
     std::shared_ptr<Net_L_Login> net_Login;
     std::shared_ptr<Net_L_GetInformation> net_Information;
-    bool boo_Removed = false;
 };

@@ -1,6 +1,8 @@
 #include "Face/Login/Face_L_OtherLogin.h"
 
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Loading.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
@@ -11,7 +13,6 @@
 #include "Platform/WebView.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
 
 Face_L_OtherLogin::Face_L_OtherLogin() = default;
 
@@ -31,20 +32,13 @@ void Face_L_OtherLogin::FunShow(int kind)
 {
     sprite_OtherLogin = ClipLibrary::create(QStringLiteral("l_OtherLogin"));
     addChild(sprite_OtherLogin);
-    QPointer<Face_L_OtherLogin> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     int_HasShowFace = 0;
     int_Show_Type = kind;
     FunChangeScreen();
     if (Clip *back = sprite_OtherLogin->part(QStringLiteral("mc_Back"))) {
         back->setChildrenTakePointer(false);
-        back->onClick([self] {
-            if (self)
-                self->FunExit();
-        });
+        back->onClick(Basic_Guard::FunWhile(this, [this] { FunExit(); }));
     }
 }
 
@@ -62,12 +56,7 @@ void Face_L_OtherLogin::FunChangeScreen()
         box->setWidth(FunBoxSize().width());
         box->setHeight(FunBoxSize().height());
     }
-    if (Clip *back = sprite_OtherLogin->part(QStringLiteral("mc_Back"))) {
-        back->setScaleXY(1, 1);
-        back->setPos(-w / 2, -h / 2);
-        back->setWidth(w);
-        back->setHeight(h);
-    }
+    Basic_Layout::FunCoverScreen(sprite_OtherLogin->part(QStringLiteral("mc_Back")), QPointF(-w / 2, -h / 2));
     FunOpenPage();
     int_HasShowFace = 1;
 }
@@ -75,11 +64,7 @@ void Face_L_OtherLogin::FunChangeScreen()
 void Face_L_OtherLogin::FunOpenPage()
 {
     FunOtherLogin = std::make_unique<Platform::WebView>();
-    QPointer<Face_L_OtherLogin> self(this);
-    FunOtherLogin->fun_Location = [self](const QString &location) {
-        if (self)
-            self->FunLocation(location);
-    };
+    FunOtherLogin->fun_Location = Basic_Guard::FunWhile(this, [this](const QString &location) { FunLocation(location); });
     FunOtherLogin->show(FunViewport());
     FunOtherLogin->load(Net_L_OtherLogin::FunPageAddress(int_Show_Type));
 }
@@ -100,7 +85,7 @@ void Face_L_OtherLogin::FunLocation(const QString &location)
     // The page may report the result address again while the exchange runs: one sign-in.
     // A reply with success -1 ends the exchange without a callback (the overlay goes);
     // a later result page may then start a new one.
-    if ((boo_Busy && Basic_Loading::FunIsShown()) || boo_Removed)
+    if ((boo_Busy && Basic_Loading::FunIsShown()) || FunRemoved())
         return;
     str_OtherLogin_Code = code;
     FunExchange();
@@ -110,20 +95,21 @@ void Face_L_OtherLogin::FunExchange()
 {
     boo_Busy = true;
     Basic_Loading::FunShow(QStringLiteral("用户登陆中..."));
-    QPointer<Face_L_OtherLogin> self(this);
+    const auto exchanged = Basic_Guard::FunWhile(this, [this] { FunExchangeOver(); });
+    const auto failed = Basic_Guard::FunWhile(this, [this] {
+        boo_Busy = false;
+        FunExit();
+    });
+    // The overlay goes whatever became of the view meanwhile.
     net_LoginOther = Net_L_LoginOther::FunStart(
         int_Show_Type, str_OtherLogin_Code,
-        [self] {
+        [exchanged] {
             Basic_Loading::FunRemove();
-            if (self && !self->boo_Removed)
-                self->FunExchangeOver();
+            exchanged();
         },
-        [self] {
+        [failed] {
             Basic_Loading::FunRemove();
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_Busy = false;
-            self->FunExit();
+            failed();
         });
 }
 
@@ -139,18 +125,17 @@ void Face_L_OtherLogin::FunExchangeOver()
         return;
     }
     Basic_Loading::FunShow(QStringLiteral("获取用户基本信息..."));
-    QPointer<Face_L_OtherLogin> self(this);
+    const auto signedIn = Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunLoginOtherSuccess); });
+    // The new user is stored already; after a failure the next start signs in automatically.
+    const auto failed = Basic_Guard::FunWhile(this, [this] { FunExit(); });
     net_Information = Net_L_GetInformation::FunStart(
-        [self] {
+        [signedIn] {
             Basic_Loading::FunRemove();
-            if (self && !self->boo_Removed)
-                self->dispatch(Basic_Events::FunLoginOtherSuccess);
+            signedIn();
         },
-        [self] {
+        [failed] {
             Basic_Loading::FunRemove();
-            // The new user is stored already; the next start signs in automatically.
-            if (self && !self->boo_Removed)
-                self->FunExit();
+            failed();
         });
 }
 
@@ -158,7 +143,7 @@ void Face_L_OtherLogin::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_L_OtherLogin::FunRemove()
 {
-    boo_Removed = true;
+    FunMarkRemoved();
     FunCloseWeb();
     if (!sprite_OtherLogin)
         return;

@@ -43,5 +43,4 @@ private:
 
     std::shared_ptr<Net_L_LoginOther> net_LoginOther;
     std::shared_ptr<Net_L_GetInformation> net_Information;
-    bool boo_Removed = false;
 };

@@ -2,7 +2,9 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
-#include "Basic/Basic_Keyboard.h"
+#include "Basic/Basic_Form.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
@@ -12,8 +14,6 @@
 #include "Platform/InputField.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
-
-#include <QPointer>
 
 namespace {
 const char *const kInputs[3] = {"txt_UserName", "txt_Password1", "txt_Password2"};
@@ -26,7 +26,10 @@ Face_L_Register::Face_L_Register() = default;
 
 Face_L_Register::~Face_L_Register() = default;
 
-InputField *Face_L_Register::FunInput(const QString &name) const { return inputField(sprite_Register, name); }
+InputField *Face_L_Register::FunInput(const QString &name) const
+{
+    return form_Register ? form_Register->FunField(name) : nullptr;
+}
 
 void Face_L_Register::FunShow()
 {
@@ -37,15 +40,12 @@ void Face_L_Register::FunShow()
     str_User_Password_Again.clear();
     boo_User_Name = boo_User_Password = boo_User_Password_Again = false;
     obj_NameCheck = Face_L_NameCheck::FunCreate();
-    QPointer<Face_L_Register> self(this);
-    obj_NameCheck->fun_Changed = [self] {
-        if (self && !self->boo_Removed)
-            self->FunNameChecked();
-    };
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    obj_NameCheck->fun_Changed = Basic_Guard::FunWhile(this, [this] { FunNameChecked(); });
+    FunTakeBackKey();
+    QStringList fields;
+    for (const char *n : kInputs)
+        fields << QString::fromLatin1(n);
+    form_Register = std::make_unique<Basic_Form>(this, sprite_Register, fields);
     FunChangeScreen();
     FunTips(QString());
     if (InputField *name = FunInput(QStringLiteral("txt_UserName")))
@@ -62,56 +62,23 @@ void Face_L_Register::FunShow()
     Basic_Text::FunShow(sprite_Register->field(QStringLiteral("mc_ExitBtn.txt_Name")), QStringLiteral("退 出"));
     Basic_Text::FunShow(sprite_Register->field(QStringLiteral("mc_NextBtn.txt_Name")), QStringLiteral("下一步"));
 
-    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_ExitBtn")), [self] {
-        if (self)
-            self->FunExit();
-    });
-    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_NextBtn")), [self] {
-        if (self)
-            self->NextBtn();
-    });
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
+    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_NextBtn")), Basic_Guard::FunWhile(this, [this] { NextBtn(); }));
     for (int i = 0; i < 3; ++i) {
-        InputField *f = FunInput(QString::fromLatin1(kInputs[i]));
-        if (!f)
-            continue;
-        const QString hint = QString::fromLatin1(kHints[i]);
-        f->fun_FocusIn = [self, hint] {
-            if (!self)
-                return;
-            self->FunHint(hint, QString());
-            if (self->keyboard_Lift)
-                self->keyboard_Lift->FunFieldFocus();
-        };
-        f->fun_FocusOut = [self, i] {
-            if (!self)
-                return;
-            if (i == 0)
-                self->FunNameFocusOut();
-            else if (i == 1)
-                self->FunPasswordFocusOut();
-            else
-                self->FunPasswordAgainFocusOut();
-            Basic_Keyboard::FunReset();
-        };
+        const QString field = QString::fromLatin1(kInputs[i]), hint = QString::fromLatin1(kHints[i]);
+        form_Register->FunOnFocusIn(field, Basic_Guard::FunWhile(this, [this, hint] { FunHint(hint, QString()); }));
+        form_Register->FunOnFocusOut(field, Basic_Guard::FunWhile(this, [this, i] {
+                                         if (i == 0)
+                                             FunNameFocusOut();
+                                         else if (i == 1)
+                                             FunPasswordFocusOut();
+                                         else
+                                             FunPasswordAgainFocusOut();
+                                     }));
     }
-    if (InputField *name = FunInput(QStringLiteral("txt_UserName"))) {
-        name->fun_Changed = [self] {
-            if (self)
-                self->FunNameChanged();
-        };
+    form_Register->FunOnChanged(QStringLiteral("txt_UserName"), Basic_Guard::FunWhile(this, [this] { FunNameChanged(); }));
+    if (InputField *name = FunInput(QStringLiteral("txt_UserName")))
         name->raiseKeyboard();
-    }
-}
-
-std::optional<double> Face_L_Register::FunEditedFieldY() const
-{
-    QStringList fields;
-    for (const char *n : kInputs)
-        fields << QString::fromLatin1(n);
-    return Basic_Keyboard::FunFocusedY(this, sprite_Register, fields);
 }
 
 void Face_L_Register::FunChangeScreen()
@@ -122,12 +89,7 @@ void Face_L_Register::FunChangeScreen()
     const bool portrait = Var_Basic::Screen_Direction == 0;
     sprite_Register->setPos(w / 2, h / 2);
     for (const char *name : {"mc_Back", "mc_Isolation"})
-        if (Clip *c = sprite_Register->part(QString::fromLatin1(name))) {
-            c->setScaleXY(1, 1);
-            c->setPos(-w / 2, -h / 2);
-            c->setWidth(w);
-            c->setHeight(h);
-        }
+        Basic_Layout::FunCoverScreen(sprite_Register->part(QString::fromLatin1(name)), QPointF(-w / 2, -h / 2));
     if (Clip *box = sprite_Register->part(QStringLiteral("mc_Box"))) {
         box->setScaleXY(1, 1);
         box->setWidth(portrait ? 520 : 740);
@@ -289,43 +251,37 @@ void Face_L_Register::FunRegister()
     boo_Busy = true;
     FunShield(true);
     FunTips(QStringLiteral("注册账号中..."));
-    QPointer<Face_L_Register> self(this);
+    const auto registered = Basic_Guard::FunWhile(this, [this] {
+        boo_Busy = false;
+        FunShield(false);
+        FunTips(QStringLiteral("注册成功"));
+        dispatch(Basic_Events::FunRegisterSuccess);
+    });
     net_Register = Net_L_Register::FunStart(
         str_User_Name, str_User_Password,
-        [self] {
+        [registered] {
             // The new account is stored even when the form was closed meanwhile.
             Local_Files::FunTrySave([] { Local_UserMessage::FunSaveSignIn(1); });
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_Busy = false;
-            self->FunShield(false);
-            self->FunTips(QStringLiteral("注册成功"));
-            self->dispatch(Basic_Events::FunRegisterSuccess);
+            registered();
         },
-        [self] {
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_Busy = false;
-            self->FunShield(false);
-            self->FunTips(QStringLiteral("注册账号失败"));
-        });
+        Basic_Guard::FunWhile(this, [this] {
+            boo_Busy = false;
+            FunShield(false);
+            FunTips(QStringLiteral("注册账号失败"));
+        }));
 }
 
 void Face_L_Register::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_L_Register::FunRemove()
 {
-    boo_Removed = true;
-    keyboard_Lift.reset();
+    FunMarkRemoved();
+    if (form_Register)
+        form_Register->FunRemove();
     if (obj_NameCheck)
         obj_NameCheck->fun_Changed = nullptr;
     if (!sprite_Register)
         return;
-    for (const char *n : kInputs)
-        if (InputField *f = FunInput(QString::fromLatin1(n))) {
-            f->clearCallbacks();
-            f->dropFocus();
-        }
     Basic_Button::FunUnhook(sprite_Register->part(QStringLiteral("mc_ExitBtn")));
     Basic_Button::FunUnhook(sprite_Register->part(QStringLiteral("mc_NextBtn")));
     removeChild(sprite_Register);

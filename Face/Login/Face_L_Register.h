@@ -7,9 +7,8 @@
 #include "Platform/Display.h"
 
 #include <memory>
-#include <optional>
 
-class Basic_Keyboard;
+class Basic_Form;
 class Face_L_NameCheck;
 class Net_L_Register;
 
@@ -49,9 +48,7 @@ private:
     void FunMark(const QString &name, bool shown, int frame = 0);
     void FunShield(bool on);
     InputField *FunInput(const QString &name) const;
-    std::optional<double> FunEditedFieldY() const;
 
-    std::unique_ptr<Basic_Keyboard> keyboard_Lift;
+    std::unique_ptr<Basic_Form> form_Register;
     std::shared_ptr<Net_L_Register> net_Register;
-    bool boo_Removed = false;
 };

@@ -1,6 +1,9 @@
 #include "Face/Login/Face_L_RegisterOver.h"
 
+#include "Ass/Ass_Grade.h"
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Text.h"
 #include "Local/Local_Files.h"
@@ -11,11 +14,7 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
-
 namespace {
-const char *const kGradeLabels[12] = {"一年级", "二年级", "三年级", "四年级", "五年级", "六年级",
-                                      "七年级", "八年级", "九年级", "高一",   "高二",   "高三"};
 constexpr double kRowPitch = 55;
 constexpr double kColumnPitch = 135;
 constexpr double kFirstColumn = 160; // centre of a row's first option from the row's left edge
@@ -27,11 +26,6 @@ QString gradeRow(int grade) { return grade < 6 ? QStringLiteral("mc_Grade1") : g
 Face_L_RegisterOver::Face_L_RegisterOver() = default;
 
 Face_L_RegisterOver::~Face_L_RegisterOver() = default;
-
-QString Face_L_RegisterOver::FunGradeLabel(int grade)
-{
-    return grade >= 0 && grade < 12 ? QString::fromUtf8(kGradeLabels[grade]) : QString();
-}
 
 Clip *Face_L_RegisterOver::FunOption(const QString &row, const QString &option) const
 {
@@ -47,11 +41,7 @@ void Face_L_RegisterOver::FunShow()
 {
     sprite_RegisterOver = ClipLibrary::create(QStringLiteral("l_RegisterOver"));
     addChild(sprite_RegisterOver);
-    QPointer<Face_L_RegisterOver> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     int_User_Sex = 2;
     int_User_Grade = 0;
     int_User_Semester = 2;
@@ -74,39 +64,31 @@ void Face_L_RegisterOver::FunShow()
     label(QStringLiteral("mc_Sex.mc_Sex2.txt_Name"), QStringLiteral("男孩"));
     label(QStringLiteral("mc_Semester.mc_Semester1.txt_Name"), QStringLiteral("上学期"));
     label(QStringLiteral("mc_Semester.mc_Semester2.txt_Name"), QStringLiteral("下学期"));
-    for (int g = 0; g < 12; ++g)
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         if (Clip *o = FunGradeOption(g))
-            Basic_Text::FunShow(o->field(QStringLiteral("txt_Name")), FunGradeLabel(g));
+            Basic_Text::FunShow(o->field(QStringLiteral("txt_Name")), Ass_Grade::FunLabel(g));
     label(QStringLiteral("mc_ExitBtn.txt_Name"), QStringLiteral("退 出"));
     label(QStringLiteral("mc_FinishBtn.txt_Name"), QStringLiteral("完 成"));
     FunShowChoose();
 
-    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_ExitBtn")), [self] {
-        if (self)
-            self->FunExit();
-    });
-    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_FinishBtn")), [self] {
-        if (self)
-            self->FinishBtn();
-    });
-    const auto hookOption = [self](Clip *option, std::function<void()> choose) {
+    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_FinishBtn")), Basic_Guard::FunWhile(this, [this] { FinishBtn(); }));
+    const auto hookOption = [this](Clip *option, std::function<void()> choose) {
         if (!option)
             return;
         option->setChildrenTakePointer(false);
-        option->onClick([self, choose = std::move(choose)] {
-            if (!self)
-                return;
+        option->onClick(Basic_Guard::FunWhile(this, [this, choose = std::move(choose)] {
             choose();
-            self->FunShowChoose();
-        });
+            FunShowChoose();
+        }));
     };
     for (int v = 1; v <= 2; ++v) {
-        hookOption(FunOption(QStringLiteral("mc_Sex"), QStringLiteral("mc_Sex") + QString::number(v)), [self, v] { self->int_User_Sex = v; });
+        hookOption(FunOption(QStringLiteral("mc_Sex"), QStringLiteral("mc_Sex") + QString::number(v)), [this, v] { int_User_Sex = v; });
         hookOption(FunOption(QStringLiteral("mc_Semester"), QStringLiteral("mc_Semester") + QString::number(v)),
-                   [self, v] { self->int_User_Semester = v; });
+                   [this, v] { int_User_Semester = v; });
     }
-    for (int g = 0; g < 12; ++g)
-        hookOption(FunGradeOption(g), [self, g] { self->int_User_Grade = g; });
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
+        hookOption(FunGradeOption(g), [this, g] { int_User_Grade = g; });
 }
 
 void Face_L_RegisterOver::FunShowChoose()
@@ -121,7 +103,7 @@ void Face_L_RegisterOver::FunShowChoose()
     mark(FunOption(QStringLiteral("mc_Sex"), QStringLiteral("mc_Sex2")), int_User_Sex != 1);
     mark(FunOption(QStringLiteral("mc_Semester"), QStringLiteral("mc_Semester1")), int_User_Semester == 1);
     mark(FunOption(QStringLiteral("mc_Semester"), QStringLiteral("mc_Semester2")), int_User_Semester != 1);
-    for (int g = 0; g < 12; ++g)
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         mark(FunGradeOption(g), g == int_User_Grade);
 }
 
@@ -139,12 +121,7 @@ void Face_L_RegisterOver::FunChangeScreen()
     const bool portrait = Var_Basic::Screen_Direction == 0;
     sprite_RegisterOver->setPos(w / 2, h / 2);
     for (const char *name : {"mc_Back", "mc_Isolation"})
-        if (Clip *c = sprite_RegisterOver->part(QString::fromLatin1(name))) {
-            c->setScaleXY(1, 1);
-            c->setPos(-w / 2, -h / 2);
-            c->setWidth(w);
-            c->setHeight(h);
-        }
+        Basic_Layout::FunCoverScreen(sprite_RegisterOver->part(QString::fromLatin1(name)), QPointF(-w / 2, -h / 2));
     if (Clip *box = sprite_RegisterOver->part(QStringLiteral("mc_Box"))) {
         box->setScaleXY(1, 1);
         box->setWidth(portrait ? 520 : 740);
@@ -154,10 +131,10 @@ void Face_L_RegisterOver::FunChangeScreen()
     const auto placeOptions = [this](const QString &row, const QStringList &options, int perLine) {
         for (int i = 0; i < options.size(); ++i)
             if (Clip *o = FunOption(row, options.at(i)))
-                o->setPos(kFirstColumn + kColumnPitch * (i % perLine), kRowPitch * (i / perLine));
+                o->setPos(Basic_Layout::FunGridPlace(i, perLine, QPointF(kFirstColumn, 0), kColumnPitch, kRowPitch));
     };
     QStringList primary, junior, senior;
-    for (int g = 0; g < 12; ++g)
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         (g < 6 ? primary : g < 9 ? junior : senior) << QStringLiteral("mc_Grade") + QString::number(g);
     placeOptions(QStringLiteral("mc_Sex"), {QStringLiteral("mc_Sex1"), QStringLiteral("mc_Sex2")}, 2);
     placeOptions(QStringLiteral("mc_Semester"), {QStringLiteral("mc_Semester1"), QStringLiteral("mc_Semester2")}, 2);
@@ -243,15 +220,12 @@ void Face_L_RegisterOver::FinishBtn()
     Var_Basic::User_Grade_Id = int_User_Grade;
     Var_Basic::User_Grace_Semester = int_User_Semester;
     FunTips(QStringLiteral("设置基本信息中..."));
-    QPointer<Face_L_RegisterOver> self(this);
+    // A reply after the form was closed changes nothing on the device.
     net_SetInformation = Net_L_SetInformation::FunStart(
-        [self] {
-            // A reply after the form was closed changes nothing on the device.
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_Busy = false;
-            self->FunShield(false);
-            self->FunTips(QStringLiteral("设置成功"));
+        Basic_Guard::FunWhile(this, [this] {
+            boo_Busy = false;
+            FunShield(false);
+            FunTips(QStringLiteral("设置成功"));
             Var_Basic::User_LoginHasFirst = 0;
             Var_Basic::User_Local_NickName = Var_Basic::User_NickName;
             Var_Basic::User_Local_Sex = Var_Basic::User_Sex;
@@ -259,15 +233,13 @@ void Face_L_RegisterOver::FinishBtn()
             Var_Basic::User_Local_GraceSemester = Var_Basic::User_Grace_Semester;
             Var_Basic::User_Local_LoginHasFirst = 0;
             Local_Files::FunTrySave(Local_UserMessage::FunSave);
-            self->FunFinish();
-        },
-        [self] {
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_Busy = false;
-            self->FunShield(false);
-            self->FunTips(QStringLiteral("设置失败"));
-        });
+            FunFinish();
+        }),
+        Basic_Guard::FunWhile(this, [this] {
+            boo_Busy = false;
+            FunShield(false);
+            FunTips(QStringLiteral("设置失败"));
+        }));
 }
 
 void Face_L_RegisterOver::FunExit() { dispatch(Basic_Events::FunExit); }
@@ -276,7 +248,7 @@ void Face_L_RegisterOver::FunFinish() { dispatch(Basic_Events::FunRegisterOverFi
 
 void Face_L_RegisterOver::FunRemove()
 {
-    boo_Removed = true;
+    FunMarkRemoved();
     if (!sprite_RegisterOver)
         return;
     if (InputField *nick = inputField(sprite_RegisterOver, QStringLiteral("mc_NickName.txt_NickName"))) {

@@ -21,8 +21,6 @@ public:
     void FunExit() override;
     void FunFinish();
 
-    static QString FunGradeLabel(int grade);
-
     Clip *sprite_RegisterOver = nullptr;
     QString str_User_NickName;
     int int_User_Sex = 2;
@@ -40,5 +38,4 @@ private:
     void FunPlaceRow(const QString &row, double x, double y);
 
     std::shared_ptr<Net_L_SetInformation> net_SetInformation;
-    bool boo_Removed = false;
 };

@@ -5,12 +5,12 @@
 #include "Ass/Ass_Pat.h"
 #include "Ass/Ass_Picture.h"
 #include "Ass/Ass_SubjectLayout.h"
+#include "Ass/Ass_SubjectColor.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Tips.h"
 #include "Basic/Basic_Value.h"
-#include "Face/Face_Main.h"
 #include "Face/Picture/Face_P_CutShow.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_SetInformation.h"
@@ -171,7 +171,7 @@ void Face_P_Cut::FunShowSubject()
             Basic_Text::FunShow(name, arr_Subject_Name.at(i));
         }
         if (Clip *back = btn->part(QStringLiteral("mc_Back")))
-            back->setTint(Face_Main::FunSubjectColor(arr_Subject_Id.at(i)));
+            back->setTint(Ass_SubjectColor::FunColor(arr_Subject_Id.at(i)));
         chooser->addChild(btn);
         btn->setChildrenTakePointer(false);
         const int id = arr_Subject_Id.at(i);

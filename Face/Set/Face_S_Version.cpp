@@ -1,14 +1,13 @@
 #include "Face/Set/Face_S_Version.h"
 
 #include "Basic/Basic_Events.h"
+#include "Ass/Ass_Grade.h"
 #include "Ass/Ass_Version.h"
 #include "Basic/Basic_Button.h"
-#include "Basic/Basic_Loader.h"
-#include "Basic/Basic_Local.h"
-#include "Basic/Basic_Move.h"
-#include "Basic/Basic_Parents.h"
+#include "Basic/Basic_CoverButton.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Text.h"
-#include "Basic/Basic_Tips.h"
 #include "Basic/Basic_Value.h"
 #include "Local/Local_BookData.h"
 #include "Local/Local_Files.h"
@@ -21,8 +20,6 @@
 #include "Var/Var_Main.h"
 
 namespace {
-const char *const kGradeLabels[12] = {"一年级", "二年级", "三年级", "四年级", "五年级", "六年级",
-                                      "七年级", "八年级", "九年级", "高一",   "高二",   "高三"};
 constexpr double kOptionPitch = 135;
 constexpr double kFirstColumn = 160;
 constexpr double kGradeRowPitch = 62;
@@ -45,13 +42,6 @@ bool isNone(const QString &choice) { return choice.isEmpty() || Ass_Version::Fun
 Face_S_Version::Face_S_Version() = default;
 
 Face_S_Version::~Face_S_Version() = default;
-
-QString Face_S_Version::FunGradeTitle(int grade, int semester)
-{
-    if (grade < 0 || grade >= 12)
-        return QString();
-    return QString::fromUtf8(kGradeLabels[grade]) + (semester == 1 ? QStringLiteral("上") : QStringLiteral("下"));
-}
 
 Clip *Face_S_Version::FunPart(const QString &path) const { return sprite_Version ? sprite_Version->part(path) : nullptr; }
 
@@ -87,48 +77,32 @@ void Face_S_Version::FunShow()
     text(QStringLiteral("mc_ChangeGrade.mc_Semester.txt_Name"), QStringLiteral("学期："));
     text(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester1.txt_Name"), QStringLiteral("上学期"));
     text(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester2.txt_Name"), QStringLiteral("下学期"));
-    for (int g = 0; g < 12; ++g)
-        text(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g) + QStringLiteral(".txt_Name"), QString::fromUtf8(kGradeLabels[g]));
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
+        text(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g) + QStringLiteral(".txt_Name"), Ass_Grade::FunLabel(g));
     FunTips(QString());
     FunShowParts();
     FunShowGradeMarks();
 
-    QPointer<Face_S_Version> self(this);
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextStepBtn")), [self] {
-        if (self)
-            self->NextStepBtn();
-    });
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_UpStepBtn")), [self] {
-        if (self)
-            self->UpStepBtn();
-    });
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_ChangeBtn")), [self] {
-        if (self)
-            self->ChangeBtn();
-    });
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Mask.mc_Show.mc_LiuYanBtn")), [self] {
-        if (self)
-            self->dispatch(Basic_Events::FunShowLiuYan);
-    });
-    for (int g = 0; g < 12; ++g)
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextStepBtn")), Basic_Guard::FunWhile(this, [this] { NextStepBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_UpStepBtn")), Basic_Guard::FunWhile(this, [this] { UpStepBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_ChangeBtn")), Basic_Guard::FunWhile(this, [this] { ChangeBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Mask.mc_Show.mc_LiuYanBtn")),
+                          Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowLiuYan); }));
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         if (Clip *o = FunPart(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g))) {
             o->setChildrenTakePointer(false);
-            o->onClick([self, g] {
-                if (!self)
-                    return;
-                self->int_User_Grade = g;
-                self->FunShowGradeMarks();
-            });
+            o->onClick(Basic_Guard::FunWhile(this, [this, g] {
+                int_User_Grade = g;
+                FunShowGradeMarks();
+            }));
         }
     for (int t = 1; t <= 2; ++t)
         if (Clip *o = FunPart(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester") + QString::number(t))) {
             o->setChildrenTakePointer(false);
-            o->onClick([self, t] {
-                if (!self)
-                    return;
-                self->int_User_Semester = t;
-                self->FunShowGradeMarks();
-            });
+            o->onClick(Basic_Guard::FunWhile(this, [this, t] {
+                int_User_Semester = t;
+                FunShowGradeMarks();
+            }));
         }
 }
 
@@ -144,20 +118,10 @@ void Face_S_Version::FunChangeScreen()
 
 void Face_S_Version::FunLayoutPane()
 {
-    const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
     const bool portrait = Var_Basic::Screen_Direction == 0;
-    sprite_Version->setScaleXY(1, 1);
-    if (portrait) {
-        num_PaneWidth = w;
-        num_PaneHeight = h - 284;
-        sprite_Version->setPos(0, 284);
-    } else {
-        const double scale = w / 1136;
-        num_PaneWidth = 786;
-        num_PaneHeight = 580 / scale;
-        sprite_Version->setScaleXY(scale, scale);
-        sprite_Version->setPos(320 * scale, 60);
-    }
+    const Basic_Layout::Pane pane = Basic_Layout::FunPlaceSettingsPane(sprite_Version);
+    num_PaneWidth = pane.width;
+    num_PaneHeight = pane.height;
     const double pw = num_PaneWidth, ph = num_PaneHeight;
     if (Clip *back = FunPart(QStringLiteral("mc_Back"))) {
         back->setScaleXY(1, 1);
@@ -183,11 +147,11 @@ void Face_S_Version::FunLayoutPane()
     for (const auto &r : rows)
         if (Clip *c = FunPart(QStringLiteral("mc_ChangeGrade.") + QString::fromLatin1(r.row)))
             c->setPos(0, r.y);
-    for (int g = 0; g < 12; ++g)
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         if (Clip *o = FunPart(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g))) {
             const int i = g < 6 ? g : g < 9 ? g - 6 : g - 9;
             const int line = g < 6 ? perLine : 3;
-            o->setPos(kFirstColumn + kOptionPitch * (i % line), kGradeRowPitch * (i / line));
+            o->setPos(Basic_Layout::FunGridPlace(i, line, QPointF(kFirstColumn, 0), kOptionPitch, kGradeRowPitch));
         }
     for (int t = 1; t <= 2; ++t)
         if (Clip *o = FunPart(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester") + QString::number(t)))
@@ -225,7 +189,7 @@ void Face_S_Version::FunShowParts()
 
 void Face_S_Version::FunShowGradeMarks()
 {
-    for (int g = 0; g < 12; ++g)
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         if (Clip *o = FunPart(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g)))
             o->gotoFrame(g == int_User_Grade ? 1 : 2);
     for (int t = 1; t <= 2; ++t)
@@ -260,27 +224,25 @@ void Face_S_Version::NextStepBtn()
     Local_Files::FunTrySave(Local_UserMessage::FunSave);
     FunTips(QStringLiteral("设置基本信息中..."));
     boo_GradeBusy = true;
-    QPointer<Face_S_Version> self(this);
+    const auto failed = Basic_Guard::FunWhile(this, [this] {
+        boo_GradeBusy = false;
+        FunTips(QStringLiteral("设置失败"));
+    });
     Net_S_Information::FunStart(
-        [self] {
-            // The command has replaced the catalogue already.
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_GradeBusy = false;
-            if (self->int_Now_StepNum == 0)
-                self->FunEnterStep1();
-        },
-        [self, oldGrade, oldSemester, oldLocalGrade, oldLocalSemester] {
+        // The command has replaced the catalogue already.
+        Basic_Guard::FunWhile(this, [this] {
+            boo_GradeBusy = false;
+            if (int_Now_StepNum == 0)
+                FunEnterStep1();
+        }),
+        [failed, oldGrade, oldSemester, oldLocalGrade, oldLocalSemester] {
             // Also after the pane has gone: the pupil stays in the grade the server knows.
             Var_Basic::User_Grade_Id = oldGrade;
             Var_Basic::User_Grace_Semester = oldSemester;
             Var_Basic::User_Local_GradeId = oldLocalGrade;
             Var_Basic::User_Local_GraceSemester = oldLocalSemester;
             Local_Files::FunTrySave(Local_UserMessage::FunSave);
-            if (!self || self->boo_Removed)
-                return;
-            self->boo_GradeBusy = false;
-            self->FunTips(QStringLiteral("设置失败"));
+            failed();
         });
 }
 
@@ -290,7 +252,7 @@ void Face_S_Version::FunEnterStep1()
     boo_Saved = false;
     FunTips(QString());
     Basic_Text::FunShow(sprite_Version->field(QStringLiteral("txt_Grade")),
-                        FunGradeTitle(Var_Basic::User_Grade_Id, Var_Basic::User_Grace_Semester));
+                        Ass_Grade::FunTitle(Var_Basic::User_Grade_Id, Var_Basic::User_Grace_Semester));
     const int n = std::min<qsizetype>(Var_Main::Subject_Num, Var_Main::Subject_Id.size());
     int_Subject_Num = n;
     arr_Subject_Id = Var_Main::Subject_Id.mid(0, n);
@@ -344,30 +306,18 @@ void Face_S_Version::FunShowSubject()
 {
     FunClearVersions();
     FunClearSubjects();
-    QPointer<Face_S_Version> self(this);
-    double x = 50, y = 70;
     for (int i = 0; i < int_Subject_Num; ++i) {
-        if (i > 0) {
-            x += kSubjectPitchX;
-            if (x + kSubjectPitchX > num_PaneWidth) {
-                x = 50;
-                y += kSubjectPitchY;
-            }
-        }
         Clip *btn = ClipLibrary::create(QStringLiteral("set_Version_Book"));
         btn->setName(QStringLiteral("set_Version_Book") + QString::number(i));
-        btn->setPos(x, y);
         sprite_Version->addChild(btn);
         arr_Subject_Movie.append(btn);
         FunShowSubjectButton(i);
         btn->setChildrenTakePointer(false);
-        btn->onClick([self, i] {
-            if (self)
-                self->SubjectBtn(i);
-        });
+        btn->onClick(Basic_Guard::FunWhile(this, [this, i] { SubjectBtn(i); }));
     }
+    const int rows = Basic_Layout::FunFlow(arr_Subject_Movie, 50, 70, num_PaneWidth, kSubjectPitchX, kSubjectPitchY);
     // The separator stands under the last row; the result line takes its place.
-    num_SeparatorY = y + 80;
+    num_SeparatorY = 70 + std::max(rows - 1, 0) * kSubjectPitchY + 80;
     if (Clip *line = FunPart(QStringLiteral("mc_Line")))
         line->setY(num_SeparatorY);
     if (TextField *result = sprite_Version->field(QStringLiteral("txt_Name1"))) {
@@ -424,10 +374,7 @@ void Face_S_Version::FunShowChoosing()
 
 void Face_S_Version::FunClearVersions()
 {
-    if (move_Version) {
-        move_Version->FunRemoveMove();
-        move_Version.reset();
-    }
+    scroll_Version.FunRemove();
     for (QList<Clip *> *list : {&arr_Version_Movie, &arr_SeccendVersion_Movie}) {
         for (Clip *b : std::as_const(*list)) {
             b->offAllPointers();
@@ -482,24 +429,10 @@ void Face_S_Version::FunShowVersion()
     const bool portrait = Var_Basic::Screen_Direction == 0;
     const double startX = portrait ? 70 : 56;
     const bool tabs = int_HasShowSeccendVersion == 1;
-    QPointer<Face_S_Version> self(this);
 
-    // Places n buttons from (startX, top) and returns the height below them.
-    const auto place = [this, startX](QList<Clip *> &buttons, int n, double top, double rowPitch) {
-        double x = startX, y = top;
-        int rows = n > 0 ? 1 : 0;
-        for (int i = 0; i < n; ++i) {
-            if (i > 0) {
-                x += kVersionPitchX;
-                if (x + kVersionPitchX > num_PaneWidth) {
-                    x = startX;
-                    y += rowPitch;
-                    ++rows;
-                }
-            }
-            buttons.at(i)->setPos(x, y);
-        }
-        return top + rows * rowPitch;
+    // Places the buttons from (startX, top) and returns the height below them.
+    const auto place = [this, startX](const QList<Clip *> &buttons, double top, double rowPitch) {
+        return top + Basic_Layout::FunFlow(buttons, startX, top, num_PaneWidth, kVersionPitchX, rowPitch) * rowPitch;
     };
 
     for (int i = 0; i < int_Version_Num; ++i) {
@@ -509,12 +442,9 @@ void Face_S_Version::FunShowVersion()
         arr_Version_Movie.append(btn);
         Basic_Button::FunUnhook(btn);
         btn->setChildrenTakePointer(false);
-        btn->onClick([self, i] {
-            if (self)
-                self->VersionBtn(i);
-        });
+        btn->onClick(Basic_Guard::FunWhile(this, [this, i] { VersionBtn(i); }));
     }
-    double y = place(arr_Version_Movie, int_Version_Num, 30, tabs ? 80 : 220);
+    double y = place(arr_Version_Movie, 30, tabs ? 80 : 220);
     for (int i = 0; i < int_Version_Num; ++i)
         FunShowVersionDetail(i);
     if (!tabs)
@@ -535,12 +465,9 @@ void Face_S_Version::FunShowVersion()
             show->addChild(btn);
             arr_SeccendVersion_Movie.append(btn);
             btn->setChildrenTakePointer(false);
-            btn->onClick([self, i] {
-                if (self)
-                    self->SeccendVersionBtn(i);
-            });
+            btn->onClick(Basic_Guard::FunWhile(this, [this, i] { SeccendVersionBtn(i); }));
         }
-        y = place(arr_SeccendVersion_Movie, int_SeccendVersion_Num, y + 50, 220);
+        y = place(arr_SeccendVersion_Movie, y + 50, 220);
         for (int i = 0; i < int_SeccendVersion_Num; ++i) {
             FunShowSeccendVersionDetail(i);
             FunLoaderSeccendPicture(i);
@@ -564,72 +491,14 @@ void Face_S_Version::FunShowVersion()
 
     const double top = num_SeparatorY;
     const double windowHeight = std::max(0.0, num_PaneHeight - top - 80);
-    mask->setPos(0, top);
-    mask->setMask(QRectF(0, 0, num_PaneWidth, windowHeight));
-    show->setPos(0, 0);
-    if (contentHeight > windowHeight) {
-        Basic_Move::Options o;
-        o.type = 2;
-        o.movie = show;
-        o.parentmovie = mask;
-        o.startx = 0;
-        o.starty = 0;
-        o.range = -(contentHeight - windowHeight);
-        move_Version = std::make_unique<Basic_Move>(o);
-        move_Version->FunShowMove();
-    }
-}
-
-void Face_S_Version::FunDrawButton(Clip *btn, const QString &name, const QImage &picture, bool marked, bool tab)
-{
-    if (!btn)
-        return;
-    btn->gotoFrame(marked ? 2 : 1);
-    const double boxW = tab ? 160 : 140, boxH = tab ? 50 : 190;
-    if (Clip *back = btn->part(QStringLiteral("mc_Back")))
-        back->gotoFrame((tab ? 2 : 0) + (marked ? 2 : 1));
-    Clip *holder = btn->part(QStringLiteral("mc_Picture"));
-    if (holder)
-        holder->removeAllChildren();
-    TextField *t = btn->field(QStringLiteral("txt_Name"));
-    if (!t)
-        return;
-    t->setVisible(true);
-    t->setAlign(Qt::AlignHCenter);
-    t->setWordWrap(true);
-    t->setVCenter(false);
-    if (tab || picture.isNull()) {
-        // The name alone, centred in the box.
-        t->setFontSize(24);
-        t->setFieldWidth(boxW);
-        const double h = Basic_Text::FunAssTextHeight(name, 24, boxW, 0);
-        t->setFieldHeight(h);
-        t->setPos(0, (boxH - h) / 2);
-        Basic_Text::FunShow(t, name);
-        return;
-    }
-    const double coverW = marked ? 125 : 110;
-    const double scale = coverW / std::max(1, picture.width());
-    const double coverH = picture.height() * scale;
-    if (holder)
-        holder->addImage(picture, QPointF((boxW - coverW) / 2, marked ? (boxH - coverH) / 2 : 7), scale);
-    if (marked) {
-        t->setVisible(false);
-        return;
-    }
-    t->setFontSize(16);
-    t->setWordWrap(false);
-    t->setFieldWidth(boxW);
-    t->setFieldHeight(23);
-    t->setPos(0, 165);
-    Basic_Text::FunShow(t, name);
+    scroll_Version.FunShow(mask, show, QRectF(0, top, num_PaneWidth, windowHeight), contentHeight);
 }
 
 void Face_S_Version::FunShowVersionDetail(int index)
 {
     const QString choice = arr_Subject_Version.value(int_NowChoose_Subject);
     const bool marked = !isNone(choice) && sameId(Ass_Version::FunChoiceEditionText(choice), arr_Version_Id.value(index));
-    FunDrawButton(arr_Version_Movie.value(index), arr_Version_Name.value(index), arr_Version_Picture.value(index), marked,
+    Basic_CoverButton::FunDraw(arr_Version_Movie.value(index), arr_Version_Name.value(index), arr_Version_Picture.value(index), marked,
                   int_HasShowSeccendVersion == 1);
 }
 
@@ -639,20 +508,9 @@ void Face_S_Version::FunShowSeccendVersionDetail(int index)
     bool marked = false;
     for (const QString &b : Ass_Version::FunChoiceBooks(choice))
         marked = marked || sameId(b, arr_SeccendVersion_Id.value(index));
-    FunDrawButton(arr_SeccendVersion_Movie.value(index), arr_SeccendVersion_Name.value(index),
+    Basic_CoverButton::FunDraw(arr_SeccendVersion_Movie.value(index), arr_SeccendVersion_Name.value(index),
                   arr_SeccendVersion_Picture.value(index), marked, false);
 }
-
-namespace {
-// A cover from the picture cache when it is there, else downloaded (and cached).
-void loadCover(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail)
-{
-    if (Basic_Local::FunJuge(path))
-        Basic_Local::FunGetPicture(path, std::move(ok), std::move(fail));
-    else
-        Basic_Loader::FunLoaderPicture(Var_Main::Address_LogoPicture, path, std::move(ok), std::move(fail));
-}
-} // namespace
 
 void Face_S_Version::FunLoaderPicture(int index)
 {
@@ -660,17 +518,15 @@ void Face_S_Version::FunLoaderPicture(int index)
     if (path.isEmpty())
         return; // drawn with its name already
     const QString id = arr_Version_Id.value(index);
-    QPointer<Face_S_Version> self(this);
     // A cover that arrives after the list was rebuilt counts only for a button that still
     // stands for the same edition.
-    loadCover(
-        path,
-        [self, index, id](const QImage &img) {
-            if (!self || self->boo_Removed || self->arr_Version_Id.value(index) != id || index >= self->arr_Version_Movie.size())
+    Basic_CoverButton::FunLoadCover(
+        Var_Main::Address_LogoPicture, path, Basic_Guard::FunWhile(this, [this, index, id](const QImage &img) {
+            if (arr_Version_Id.value(index) != id || index >= arr_Version_Movie.size())
                 return;
-            self->arr_Version_Picture[index] = img;
-            self->FunShowVersionDetail(index);
-        },
+            arr_Version_Picture[index] = img;
+            FunShowVersionDetail(index);
+        }),
         [] {});
 }
 
@@ -680,16 +536,13 @@ void Face_S_Version::FunLoaderSeccendPicture(int index)
     if (path.isEmpty())
         return;
     const QString id = arr_SeccendVersion_Id.value(index);
-    QPointer<Face_S_Version> self(this);
-    loadCover(
-        path,
-        [self, index, id](const QImage &img) {
-            if (!self || self->boo_Removed || self->arr_SeccendVersion_Id.value(index) != id ||
-                index >= self->arr_SeccendVersion_Movie.size())
+    Basic_CoverButton::FunLoadCover(
+        Var_Main::Address_LogoPicture, path, Basic_Guard::FunWhile(this, [this, index, id](const QImage &img) {
+            if (arr_SeccendVersion_Id.value(index) != id || index >= arr_SeccendVersion_Movie.size())
                 return;
-            self->arr_SeccendVersion_Picture[index] = img;
-            self->FunShowSeccendVersionDetail(index);
-        },
+            arr_SeccendVersion_Picture[index] = img;
+            FunShowSeccendVersionDetail(index);
+        }),
         [] {});
 }
 
@@ -752,77 +605,56 @@ void Face_S_Version::ChangeBtn()
 
 void Face_S_Version::FunShowSaveTips()
 {
-    if (sprite_SaveAppTips)
+    if (slot_SaveAppTips.FunIsOpen())
         return;
-    fun_BackBeforeTips = Var_Basic::Android_FaceBack;
-    sprite_SaveAppTips = new Basic_Tips();
-    int_SaveAppTipsFace_Num = Basic_Parents::FunShow(sprite_SaveAppTips);
-    sprite_SaveAppTips->FunShow(QStringLiteral("您《") + str_NowTips_SubjectName + QStringLiteral("》没有选择相应的书本\n选择相应的课本使用更便利"),
-                                {QStringLiteral("去选择"), QStringLiteral("跳 过")});
-    QPointer<Face_S_Version> self(this);
-    sprite_SaveAppTips->listen(Basic_Events::FunBtn, [self] {
-        if (!self || !self->sprite_SaveAppTips)
-            return;
-        const int chosen = self->sprite_SaveAppTips->int_Choose_Btn;
-        self->FunRemoveSaveTips();
-        if (chosen == 0) {
-            self->int_NowChoose_Subject = self->int_NowTips_Subject;
-            self->FunShowSubject();
-            self->FunShowChoosing();
-        } else {
-            self->FunSendVersion();
-        }
-    });
-    // The back key closes the dialog and does nothing else.
-    sprite_SaveAppTips->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveSaveTips();
-    });
+    // However it closes, the back key goes back to the settings view; the back key itself
+    // closes the dialog and does nothing else.
+    slot_SaveAppTips.FunOpenTips(
+        QStringLiteral("您《") + str_NowTips_SubjectName + QStringLiteral("》没有选择相应的书本\n选择相应的课本使用更便利"),
+        {QStringLiteral("去选择"), QStringLiteral("跳 过")},
+        [this](int chosen) {
+            FunCloseSaveTips();
+            if (chosen == 0) {
+                int_NowChoose_Subject = int_NowTips_Subject;
+                FunShowSubject();
+                FunShowChoosing();
+            } else {
+                FunSendVersion();
+            }
+        },
+        [this] { FunCloseSaveTips(); });
 }
 
-void Face_S_Version::FunRemoveSaveTips()
+void Face_S_Version::FunCloseSaveTips()
 {
-    if (!sprite_SaveAppTips)
+    if (!slot_SaveAppTips.FunIsOpen())
         return;
-    sprite_SaveAppTips->unlisten(Basic_Events::FunBtn);
-    sprite_SaveAppTips->unlisten(Basic_Events::FunExit);
-    sprite_SaveAppTips->FunRemove();
-    // However it closes, the back key goes back to the settings view.
-    Var_Basic::Android_FaceBack = fun_BackBeforeTips;
-    Basic_Parents::FunRemove(int_SaveAppTipsFace_Num);
-    int_SaveAppTipsFace_Num = -1;
-    sprite_SaveAppTips = nullptr;
+    slot_SaveAppTips.FunClose();
     dispatch(Basic_Events::FunAssAndroidFaceBack);
 }
 
 void Face_S_Version::FunSendVersion()
 {
     FunTips(QStringLiteral("设置版本中..."));
-    QPointer<Face_S_Version> self(this);
     // What is sent is kept with the request, so its own success writes back exactly that.
     const QList<QString> ids = arr_Subject_Id, choices = arr_Subject_Version;
     const QString changeTips = str_Change_Tips;
     const bool warned = boo_JugeShowTips;
     Net_S_Version::FunStart(
         int_Subject_Num, ids, choices,
-        [self, ids, choices, changeTips, warned] {
-            // A reply after the pane has gone leaves the choices as they were.
-            if (!self || self->boo_Removed)
-                return;
+        // A reply after the pane has gone leaves the choices as they were.
+        Basic_Guard::FunWhile(this, [this, ids, choices, changeTips, warned] {
             for (int i = 0; i < ids.size(); ++i) {
-                const int j = self->FunCatalogueIndex(ids.at(i));
+                const int j = FunCatalogueIndex(ids.at(i));
                 if (j >= 0)
                     Var_Main::Subject_Version[j] = choices.at(i);
             }
             Local_Files::FunTrySave(Local_BookData::FunSave);
-            self->str_Change_Tips = changeTips;
-            self->boo_JugeShowTips = warned;
-            self->FunSaveSuccess();
-        },
-        [self] {
-            if (self && !self->boo_Removed)
-                self->FunTips(QStringLiteral("设置失败"));
-        });
+            str_Change_Tips = changeTips;
+            boo_JugeShowTips = warned;
+            FunSaveSuccess();
+        }),
+        Basic_Guard::FunWhile(this, [this] { FunTips(QStringLiteral("设置失败")); }));
 }
 
 void Face_S_Version::FunSaveSuccess()
@@ -851,15 +683,15 @@ void Face_S_Version::FunSaveSuccess()
 
 void Face_S_Version::FunRemove()
 {
-    boo_Removed = true;
-    FunRemoveSaveTips();
+    FunCloseSaveTips();
+    FunMarkRemoved();
     if (!sprite_Version)
         return;
     FunClearVersions();
     FunClearSubjects();
     for (const char *b : {"mc_NextStepBtn", "mc_UpStepBtn", "mc_ChangeBtn", "mc_Mask.mc_Show.mc_LiuYanBtn"})
         Basic_Button::FunUnhook(FunPart(QString::fromLatin1(b)));
-    for (int g = 0; g < 12; ++g)
+    for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
         if (Clip *o = FunPart(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g)))
             o->offAllPointers();
     for (int t = 1; t <= 2; ++t)

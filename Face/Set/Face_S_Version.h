@@ -6,17 +6,13 @@
 // it on a slot of its own, and the back key stays with the settings view except while the
 // pane's save dialog is open. "留 言" reports "FunShowLiuYan"; "FunAssAndroidFaceBack"
 // follows the closing of its save dialog, so the host takes the back key again.
+#include "Basic/Basic_ScrollWindow.h"
+#include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QString>
-#include <functional>
-#include <memory>
-
-class Basic_Move;
-class Basic_Tips;
 
 class Face_S_Version : public Basic_View {
     Q_OBJECT
@@ -27,9 +23,6 @@ public:
     void FunShow();
     void FunRemove() override;
     void FunChangeScreen() override;
-
-    // The grade title of step 1 for a grade id and term ("三年级上").
-    static QString FunGradeTitle(int grade, int semester);
 
     Clip *sprite_Version = nullptr;
     int int_Now_StepNum = 0;
@@ -69,10 +62,8 @@ public:
     QString str_NowTips_SubjectName;
     QString str_Change_Tips;
 
-    std::unique_ptr<Basic_Move> move_Version;
-    QPointer<Basic_Tips> sprite_SaveAppTips;
-    int int_SaveAppTipsFace_Num = -1;
-    std::function<void()> fun_BackBeforeTips; // the settings view's exit
+    Basic_ScrollWindow scroll_Version; // the editions and books
+    Basic_SubView slot_SaveAppTips;
 
     bool boo_Saved = false;      // step 1 after a save: no subject chosen, the result shown
     bool boo_GradeBusy = false;  // the grade change is in flight
@@ -96,20 +87,17 @@ private:
     void FunShowVersion();
     void FunShowVersionDetail(int index);
     void FunShowSeccendVersionDetail(int index);
-    void FunDrawButton(Clip *btn, const QString &name, const QImage &picture, bool marked, bool tab);
     void FunLoaderPicture(int index);
     void FunLoaderSeccendPicture(int index);
     void VersionBtn(int index);
     void SeccendVersionBtn(int index);
     void SubjectBtn(int index);
     void FunShowSaveTips();
-    void FunRemoveSaveTips();
+    void FunCloseSaveTips();
     void FunSendVersion();
     void FunSaveSuccess();
     void FunTips(const QString &text);
     void FunShowChoosing(); // status line, save and "上一步" shown, result line hidden
     int FunCatalogueIndex(const QString &subjectId) const;
     Clip *FunPart(const QString &path) const;
-
-    bool boo_Removed = false;
 };
