@@ -113,6 +113,23 @@ private slots:
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
     }
 
+    void previewInLandscape()
+    {
+        QVERIFY(atMain(QSize(1280, 720)));
+        source->arr_Queued = {TestPictureSource::image(photo(4000, 1000, Qt::darkCyan))};
+        QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        // A wide picture fills the area from x 130: the buttons shrink to 130/160 of their size.
+        const double H = Var_Basic::Screen_ShowHeight, W = Var_Basic::Screen_ShowWidth;
+        Clip *add = GuiTest::clip(QStringLiteral("p_Preview.mc_PatPictureBtn"));
+        Clip *next = GuiTest::clip(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
+        QCOMPARE(add->scaleXValue(), 0.8125);
+        QCOMPARE(add->pos(), QPointF(65, H - 101.5625));
+        QCOMPARE(next->pos(), QPointF(W - 65, H - 101.5625));
+        QCOMPARE(add->currentFrame(), 1);
+        GuiTest::screenshot(QStringLiteral("preview-landscape"));
+    }
+
     void wholeRoad()
     {
         QVERIFY(atMain());

@@ -5,6 +5,7 @@
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/PictureClip.h"
+#include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Picture.h"
 
@@ -37,6 +38,11 @@ void Face_P_Preview::FunShow(const QImage &picture)
     const QString more = library ? QStringLiteral("再取一张") : QStringLiteral("再拍一张");
     Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_PatPictureBtn.txt_Name")), more);
     Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_PatPictureBtn.txt_Wide")), more);
+    // The go-on button has no icon: its label stands in the middle.
+    if (Clip *button = FunPart(QStringLiteral("mc_HandlePictureBtn")))
+        button->deleteChild(button->part(QStringLiteral("mc_Icon")));
+    if (TextField *label = spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")))
+        label->setY(-17);
     Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")), QStringLiteral("图片处理"));
     Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Wide")), QStringLiteral("图片处理"));
     FunHookButton(FunPart(QStringLiteral("mc_PatPictureBtn")), Basic_Events::FunPatPicture);
