@@ -79,6 +79,28 @@ class TestCaptureFlow : public QObject {
     static Face_P_Handle *cover() { return top<Face_P_Handle>("p_Handle"); }
     static Face_P_Cut *crop() { return top<Face_P_Cut>("p_Cut"); }
 
+    // From the main screen's camera button: a batch of shots (all but the first in blue),
+    // on to the crop view with a subject chosen, then to the cover view.
+    bool batch(int shots)
+    {
+        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
+        if (!GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")) || !GuiTest::waitShown(QStringLiteral("p_Preview")))
+            return false;
+        for (int i = 1; i < shots; ++i) {
+            source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::blue))};
+            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
+            if (!GuiTest::waitFor([i] { return Var_Picture::Pat_Num == i + 1; }))
+                return false;
+        }
+        return true;
+    }
+    bool toCrop(int subject)
+    {
+        return GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn")) && GuiTest::waitShown(QStringLiteral("p_Cut")) &&
+               GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject") + QString::number(subject));
+    }
+    static bool toCover() { return GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn")) && GuiTest::waitShown(QStringLiteral("p_Handle")); }
+
 private slots:
     void initTestCase()
     {
@@ -224,15 +246,7 @@ private slots:
     void stepsThroughTheShots()
     {
         QVERIFY(atMain());
-        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
-        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
-        const QList<QColor> more = {Qt::green, Qt::blue};
-        for (int i = 0; i < 2; ++i) {
-            source->arr_Queued = {TestPictureSource::image(photo(300, 200, more.at(i)))};
-            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
-            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
-        }
+        QVERIFY(batch(3));
         GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
         QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
         QCOMPARE(Var_Picture::Pat_NowShow, 2);
@@ -251,21 +265,11 @@ private slots:
         // Three shots, only the second cut and covered: the list starts with shot 2, then
         // shot 0, then the covered one; each upload of the walk waits for the one before.
         QVERIFY(atMain());
-        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
-        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
-        for (int i = 0; i < 2; ++i) {
-            source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::blue))};
-            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
-            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
-        }
+        QVERIFY(batch(3));
         Var_Picture::Pat_NowShow = 1;
         server.hold(QStringLiteral("user.CT_UplTopic4Undeal"));
-        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
-        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject1"));
-        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        QVERIFY(toCrop(1));
+        QVERIFY(toCover());
         cover()->FunAddBox();
         cover()->OverBtn();
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
@@ -322,19 +326,9 @@ private slots:
         } else
             server.upload(QStringLiteral("ct_uploadimgpyp.php"),
                           [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), 0); });
-        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
-        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
-        for (int i = 0; i < 2; ++i) {
-            source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::blue))};
-            GuiTest::tap(QStringLiteral("p_Preview.mc_PatPictureBtn"));
-            QTRY_COMPARE(Var_Picture::Pat_Num, i + 2);
-        }
-        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
-        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject0"));
-        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        QVERIFY(batch(3));
+        QVERIFY(toCrop(0));
+        QVERIFY(toCover());
         cover()->OverBtn();
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
         // Both waiting shots are saved and their uploads end; the flow reaches the book.
@@ -349,22 +343,16 @@ private slots:
     void markAgainAndAShotThatCannotBeRead()
     {
         QVERIFY(atMain());
-        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
-        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
-        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
-        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject0"));
+        QVERIFY(batch(1));
+        QVERIFY(toCrop(0));
         // "再标一题" twice on one shot: three problems from it, each with its own code.
         for (int i = 0; i < 2; ++i) {
-            GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
-            QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+            QVERIFY(toCover());
             QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueOldBtn")));
             QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
         }
         QTRY_COMPARE(Var_Main::AnalysisList_Exam_Num, 3);
-        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        QVERIFY(toCover());
         // The shot's file is gone: "再标一题" saves nothing and the cover view stays, twice.
         QTRY_COMPARE(Basic_SavePicture::FunSavingNow(), 0);
         const int before = Var_Main::AnalysisList_Exam_Num;
@@ -385,14 +373,9 @@ private slots:
     void givingUpTheNextBatchSavesNothing()
     {
         QVERIFY(atMain());
-        source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
-        GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
-        GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
-        GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject0"));
-        GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn"));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Handle")));
+        QVERIFY(batch(1));
+        QVERIFY(toCrop(0));
+        QVERIFY(toCover());
         const int before = Var_Main::AnalysisList_Exam_Num;
         source->arr_Queued = {TestPictureSource::cancel()};
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueBtn"))); // "再拍一张"

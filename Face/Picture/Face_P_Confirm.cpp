@@ -29,6 +29,16 @@ void Face_P_Confirm::FunShow(const QString &text, const QStringList &buttons, st
     });
 }
 
+void Face_P_Confirm::FunShowQuit(std::function<void()> quit, std::function<void()> backAfter)
+{
+    FunShow(QStringLiteral("确定放弃所拍的照片并退出吗？"), {QStringLiteral("继续处理"), QStringLiteral("确 定")},
+            [quit = std::move(quit)](int chosen) {
+                if (chosen == 1 && quit)
+                    quit();
+            },
+            std::move(backAfter));
+}
+
 void Face_P_Confirm::FunRemove()
 {
     if (!sprite_Tips)

@@ -14,6 +14,8 @@ public:
     ~Face_P_Confirm() { FunRemove(); }
     void FunShow(const QString &text, const QStringList &buttons, std::function<void(int)> chosen,
                  std::function<void()> backAfter);
+    // The capture flow's question before it throws the shots away: "继续处理" or "确 定" (quit).
+    void FunShowQuit(std::function<void()> quit, std::function<void()> backAfter);
     void FunRemove();
     bool FunIsShown() const { return sprite_Tips; }
 

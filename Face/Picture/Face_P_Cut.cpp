@@ -27,7 +27,6 @@
 #include <QTimer>
 
 namespace {
-const QString kExitText = QStringLiteral("确定放弃所拍的照片并退出吗？");
 const char *const kButtons[] = {"mc_Color",     "mc_ContinueBtn", "mc_Jigsaw_Tips", "mc_TurnLeftBtn", "mc_TurnRightBtn",
                                 "mc_RemakeBtn", "mc_YesBtn",      "mc_UpPicture",   "mc_NextPicture", "btn_Exit"};
 const char *const kHandles[] = {"mc_Cut",    "mc_Point1", "mc_Point2", "mc_Point3", "mc_Point4",
@@ -656,10 +655,9 @@ void Face_P_Cut::FunExit()
         return;
     }
     QPointer<Face_P_Cut> self(this);
-    obj_ExitTips.FunShow(
-        kExitText, {QStringLiteral("继续处理"), QStringLiteral("确 定")},
-        [self](int chosen) {
-            if (self && chosen == 1)
+    obj_ExitTips.FunShowQuit(
+        [self] {
+            if (self)
                 self->dispatch(Basic_Events::FunExit);
         },
         [self] {

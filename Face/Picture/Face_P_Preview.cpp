@@ -9,10 +9,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Picture.h"
 
-namespace {
-const QString kExitText = QStringLiteral("确定放弃所拍的照片并退出吗？");
-}
-
 Face_P_Preview::Face_P_Preview() = default;
 
 Clip *Face_P_Preview::FunPart(const QString &path) const { return spirte_Preview ? spirte_Preview->part(path) : nullptr; }
@@ -150,10 +146,9 @@ void Face_P_Preview::FunChangeScreen()
 void Face_P_Preview::FunExit()
 {
     QPointer<Face_P_Preview> self(this);
-    obj_ExitTips.FunShow(
-        kExitText, {QStringLiteral("继续处理"), QStringLiteral("确 定")},
-        [self](int chosen) {
-            if (self && chosen == 1)
+    obj_ExitTips.FunShowQuit(
+        [self] {
+            if (self)
                 self->dispatch(Basic_Events::FunExit);
         },
         [self] {
