@@ -29,14 +29,19 @@ void Face_P_Confirm::FunShow(const QString &text, const QStringList &buttons, st
     });
 }
 
-void Face_P_Confirm::FunShowQuit(std::function<void()> quit, std::function<void()> backAfter)
+void Face_P_Confirm::FunShowQuit(Basic_View *owner)
 {
-    FunShow(QStringLiteral("确定放弃所拍的照片并退出吗？"), {QStringLiteral("继续处理"), QStringLiteral("确 定")},
-            [quit = std::move(quit)](int chosen) {
-                if (chosen == 1 && quit)
-                    quit();
-            },
-            std::move(backAfter));
+    QPointer<Basic_View> self(owner);
+    FunShow(
+        QStringLiteral("确定放弃所拍的照片并退出吗？"), {QStringLiteral("继续处理"), QStringLiteral("确 定")},
+        [self](int chosen) {
+            if (self && chosen == 1)
+                self->dispatch(Basic_Events::FunExit);
+        },
+        [self] {
+            if (self)
+                self->FunExit();
+        });
 }
 
 void Face_P_Confirm::FunRemove()

@@ -14,8 +14,9 @@ public:
     ~Face_P_Confirm() { FunRemove(); }
     void FunShow(const QString &text, const QStringList &buttons, std::function<void(int)> chosen,
                  std::function<void()> backAfter);
-    // The capture flow's question before it throws the shots away: "继续处理" or "确 定" (quit).
-    void FunShowQuit(std::function<void()> quit, std::function<void()> backAfter);
+    // The capture flow's question before it throws the shots away: "继续处理", or "确 定",
+    // after which the owner tells its host "FunExit"; the owner's FunExit has the back key.
+    void FunShowQuit(Basic_View *owner);
     void FunRemove();
     bool FunIsShown() const { return sprite_Tips; }
 

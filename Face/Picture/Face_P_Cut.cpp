@@ -654,16 +654,7 @@ void Face_P_Cut::FunExit()
         dispatch(Basic_Events::FunExit);
         return;
     }
-    QPointer<Face_P_Cut> self(this);
-    obj_ExitTips.FunShowQuit(
-        [self] {
-            if (self)
-                self->dispatch(Basic_Events::FunExit);
-        },
-        [self] {
-            if (self)
-                self->FunExit();
-        });
+    obj_ExitTips.FunShowQuit(this);
 }
 
 void Face_P_Cut::FunRemove()

@@ -145,16 +145,7 @@ void Face_P_Preview::FunChangeScreen()
 
 void Face_P_Preview::FunExit()
 {
-    QPointer<Face_P_Preview> self(this);
-    obj_ExitTips.FunShowQuit(
-        [self] {
-            if (self)
-                self->dispatch(Basic_Events::FunExit);
-        },
-        [self] {
-            if (self)
-                self->FunExit();
-        });
+    obj_ExitTips.FunShowQuit(this);
 }
 
 void Face_P_Preview::FunRemove()
