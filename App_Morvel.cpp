@@ -49,12 +49,14 @@ void App_Morvel::FunStartGetData()
     if (Var_Basic::App_Type == 1)
         FunGetAppVersion();
     FunGetEquipmentId();
+    // What killed writes of earlier runs left behind goes, off the app thread.
+    Basic_Local::FunCleanLeftovers();
 }
 
 void App_Morvel::FunGetUserMessage()
 {
     Local_Files::FunLoad(Var_Basic::Local_UserMessage_Address, Local_UserMessage::FunGet, Local_UserMessage::FunDefaults,
-                         Local_UserMessage::FunSave);
+                         Local_UserMessage::FunSave, Local_UserMessage::FunScrub);
     Var_Basic::User_Id = Var_Basic::User_Local_Id;
     Var_Basic::User_NickName = Var_Basic::User_Local_NickName;
     Var_Basic::User_Sex = Var_Basic::User_Local_Sex;

@@ -7,6 +7,7 @@
 #include "Platform/Storage.h"
 
 #include <QDir>
+#include <QtConcurrent>
 
 bool Basic_Local::FunSafePath(const QString &path)
 {
@@ -170,6 +171,22 @@ QString Basic_Local::FunMoveAside(const QString &path)
     if (!FunSafePath(path))
         return QString();
     return Platform::Files::moveAside(Platform::Storage::inStorage(path));
+}
+
+QString Basic_Local::FunMoveAside(const QString &path, const QByteArray &content)
+{
+    if (!FunSafePath(path))
+        return QString();
+    return Platform::Files::moveAside(Platform::Storage::inStorage(path), content);
+}
+
+void Basic_Local::FunCleanLeftovers()
+{
+    // Only what was there before this run began: a write of this run may be under way.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+    const QString root = Platform::Storage::storageRoot();
+    if (!root.isEmpty())
+        (void)QtConcurrent::run([root, started] { Platform::Files::removeLeftovers(root, started, 3); });
 }
 
 void Basic_Local::FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes)

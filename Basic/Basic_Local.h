@@ -47,6 +47,11 @@ public:
     // Keeps a damaged file under a new name so that it is no longer read; returns that name,
     // or "" when the file could not be moved.
     static QString FunMoveAside(const QString &path);
+    // The same, keeping these bytes in the copy instead of the file's own.
+    static QString FunMoveAside(const QString &path, const QByteArray &content);
+    // Removes, off the app thread, the temporary files that interrupted writes of an earlier
+    // run left in storage and all but the newest three kept-aside copies of each file.
+    static void FunCleanLeftovers();
     // Writes the bytes under newPath, then deletes oldPath; the same bytes end up in place.
     static void FunMoveFile(const QString &oldPath, const QString &newPath, const QByteArray &bytes);
 

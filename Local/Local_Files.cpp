@@ -13,7 +13,7 @@ bool Local_Files::FunTrySave(const std::function<void()> &save)
 }
 
 bool Local_Files::FunLoad(const QString &path, const std::function<void()> &get, const std::function<void()> &defaults,
-                          const std::function<void()> &save)
+                          const std::function<void()> &save, const std::function<QByteArray(const QByteArray &)> &scrub)
 {
     if (Basic_Local::FunJuge(path)) {
         try {
@@ -22,7 +22,16 @@ bool Local_Files::FunLoad(const QString &path, const std::function<void()> &get,
         } catch (...) {
             // When the damaged file cannot be kept aside, the defaults are used for this run
             // only: writing them would destroy the one copy of the pupil's data.
-            if (Basic_Local::FunMoveAside(path).isEmpty()) {
+            QString aside;
+            if (scrub) {
+                try {
+                    aside = Basic_Local::FunMoveAside(path, scrub(Basic_Local::FunGetXMLBytes(path)));
+                } catch (...) {
+                }
+            } else {
+                aside = Basic_Local::FunMoveAside(path);
+            }
+            if (aside.isEmpty()) {
                 defaults();
                 return false;
             }

@@ -7,6 +7,8 @@
 #include "Platform/SecretStore.h"
 #include "Var/Var_Basic.h"
 
+#include <QRegularExpression>
+
 void Local_UserMessage::FunDefaults()
 {
     Var_Basic::User_Local_Id = -1;
@@ -15,8 +17,8 @@ void Local_UserMessage::FunDefaults()
     Var_Basic::User_Local_Name.clear();
     Var_Basic::User_Local_GradeId = 0;
     Var_Basic::User_Local_GraceSemester = 0;
-    Var_Basic::User_Local_Password.clear();
-    Var_Basic::User_Local_OpenId.clear();
+    Var_Basic::User_Local_Password = std::exchange(str_Saved_Password, QString());
+    Var_Basic::User_Local_OpenId = std::exchange(str_Saved_OpenId, QString());
     Var_Basic::User_Local_LoginType = 0;
     Var_Basic::User_Local_LoginHasFirst = 1;
     Var_Basic::App_Introduction = 0;
@@ -90,6 +92,26 @@ void Local_UserMessage::FunSaveSignIn(int loginType)
     Var_Basic::User_Local_LoginType = loginType;
     Var_Basic::User_Local_LoginHasFirst = Var_Basic::User_LoginHasFirst;
     FunSave();
+}
+
+QByteArray Local_UserMessage::FunScrub(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    for (const auto &[element, saved] : {std::pair{QStringLiteral("password"), &str_Saved_Password},
+                                         std::pair{QStringLiteral("openid"), &str_Saved_OpenId}}) {
+        const QRegularExpression whole(QLatin1Char('<') + element + QStringLiteral(">([^<]*)</") + element + QLatin1Char('>'));
+        const QRegularExpressionMatch m = whole.match(text);
+        if (m.hasMatch()) {
+            QString value; // the element's text with its entities decoded
+            try {
+                value = Basic_Xml::FunText(Basic_Xml::FunParse(m.captured(0), true));
+            } catch (...) {
+            }
+            *saved = value;
+        }
+        text.replace(QRegularExpression(QLatin1Char('<') + element + QStringLiteral(">[^<]*")), QLatin1Char('<') + element + QLatin1Char('>'));
+    }
+    return text.toUtf8();
 }
 
 void Local_UserMessage::FunTakeSecrets()

@@ -24,6 +24,14 @@ public:
     // stored user has been saved again meanwhile (a newer sign-in wins).
     static void FunTakeSecrets();
 
+    // For a damaged file about to be kept aside: a password or openid it still holds in the
+    // clear is taken over by the first-start values that follow (FunDefaults), so the save
+    // after them puts it into the protected store, and the returned copy has every password
+    // and openid element blanked, complete or cut off.
+    static QByteArray FunScrub(const QByteArray &bytes);
+
 private:
     static inline bool boo_SecretsWaiting = false;
+    static inline QString str_Saved_Password; // taken from a damaged file, until FunDefaults
+    static inline QString str_Saved_OpenId;
 };

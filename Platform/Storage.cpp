@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -103,15 +106,63 @@ bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString
 
 bool Files::remove(const QString &absolute) { return QFile::remove(absolute); }
 
-QString Files::moveAside(const QString &absolute)
+namespace {
+QString asideName(const QString &absolute)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     QString target = absolute + QStringLiteral(".unreadable-") + stamp;
     for (int i = 1; QFileInfo::exists(target); ++i)
         target = absolute + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(i);
+    return target;
+}
+} // namespace
+
+QString Files::moveAside(const QString &absolute)
+{
+    const QString target = asideName(absolute);
     if (!QFile::rename(absolute, target))
         return QString();
     return target;
+}
+
+QString Files::moveAside(const QString &absolute, const QByteArray &content)
+{
+    const QString target = asideName(absolute);
+    if (!writeAtomic(target, content))
+        return QString();
+    if (!QFile::remove(absolute)) {
+        QFile::remove(target);
+        return QString();
+    }
+    return target;
+}
+
+int Files::removeLeftovers(const QString &root, const QDateTime &before, int keepAside)
+{
+    static const QRegularExpression temporary(
+        QStringLiteral("^.+\\.(xml|jpg|jpeg|png|gif|mp3)\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression aside(QStringLiteral("^(.+)\\.unreadable-[0-9]{8}-[0-9]{6}-[0-9]{3}(-[0-9]+)?$"));
+    int removed = 0;
+    QHash<QString, QStringList> copies; // original -> its kept-aside copies
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (temporary.match(info.fileName()).hasMatch() && info.lastModified() < before) {
+            removed += QFile::remove(path) ? 1 : 0;
+            continue;
+        }
+        const QRegularExpressionMatch m = aside.match(info.fileName());
+        if (m.hasMatch())
+            copies[info.absolutePath() + QLatin1Char('/') + m.captured(1)].append(path);
+    }
+    for (QStringList &list : copies) {
+        // The stamp sorts by time; the newest stay.
+        std::sort(list.begin(), list.end(), [](const QString &a, const QString &b) { return a > b; });
+        for (int i = keepAside; i < list.size(); ++i)
+            removed += QFile::remove(list.at(i)) ? 1 : 0;
+    }
+    return removed;
 }
 
 void Files::simulateCrashOnNextWrite(qint64 afterBytes) { g_crashAfter = afterBytes; }

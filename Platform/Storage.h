@@ -2,6 +2,7 @@
 // Where the app keeps its files: the private storage folder (read and write) and the
 // read-only install folder, plus the few file operations everything else builds on.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -29,7 +30,17 @@ public:
     static bool writeAtomic(const QString &absolute, const QByteArray &data, QString *error = nullptr);
     static bool remove(const QString &absolute);
     // Renames a damaged file so that it is kept but no longer read; returns the new name.
+    // With content, the copy kept aside holds that content instead (the file's own bytes
+    // with its secrets blanked); the file itself goes once the copy is written.
     static QString moveAside(const QString &absolute);
+    static QString moveAside(const QString &absolute, const QByteArray &content);
+
+    // What interrupted and damaged writes leave behind, under a folder: temporary files of
+    // atomic writes ("<name>.xml.Ab12Cd" and the like) last changed before `before`, and kept-
+    // aside copies ("<name>.unreadable-<time>") beyond the newest keepAside of each file.
+    // Returns how many files it removed. Touches no shared state, so it may run off the app
+    // thread.
+    static int removeLeftovers(const QString &root, const QDateTime &before, int keepAside);
 
     // Test hook: the next write stops after this many bytes as if the process died.
     static void simulateCrashOnNextWrite(qint64 afterBytes);

@@ -8,6 +8,7 @@
 #include "Local/Local_SetInformation.h"
 #include "Local/Local_UserMessage.h"
 #include "Local/Local_Version.h"
+#include "Platform/SecretStore.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Show/Show_Login.h"
@@ -106,6 +107,66 @@ private slots:
         const QStringList kept = QDir(TestEnv::storage()).entryList({QStringLiteral("App_SetData.xml.unreadable-*")});
         QCOMPARE(kept.size(), 1);
         QVERIFY(TestEnv::readFile(QStringLiteral("App_SetData.xml")).contains("<screentype>2</screentype>"));
+    }
+
+    // A damaged user file kept aside holds no credential in the clear: a complete password
+    // or openid moves into the protected store, a cut-off one is blanked all the same.
+    void unreadableUserFileKeepsNoCredentialInTheClear_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("openId");
+        QTest::newRow("both whole") << QByteArray("<root><id>57</id><password>pw&amp;clear</password><openid>oid-9</openid><logint")
+                                   << "pw&clear" << "oid-9";
+        QTest::newRow("password cut off") << QByteArray("<root><id>57</id><openid>oid-9</openid><password>pw-cle") << ""
+                                          << "oid-9";
+        QTest::newRow("not XML at all") << QByteArray("\x01\x02<password>pw-bin</password>\xff") << "pw-bin" << "";
+    }
+    void unreadableUserFileKeepsNoCredentialInTheClear()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, password);
+        QFETCH(QString, openId);
+        TestEnv::writeFile(QStringLiteral("UserLister.xml"), file);
+        GuiTest::startApp(QSize(720, 1280));
+        QCOMPARE(Var_Basic::User_Local_LoginType, 0); // the sign-in flow
+        const QStringList kept = QDir(TestEnv::storage()).entryList({QStringLiteral("UserLister.xml.unreadable-*")});
+        QCOMPARE(kept.size(), 1);
+        const QByteArray copy = TestEnv::readFile(kept.first());
+        for (const char *secret : {"pw", "oid-9"})
+            QVERIFY2(!copy.contains(secret), copy.constData());
+        QVERIFY(copy.startsWith(file.left(12))); // the rest is kept as it was
+        // The pupil signs in again; what was saved of the old sign-in waits in the store.
+        QTRY_COMPARE(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()), password);
+        QCOMPARE(Platform::SecretStore::value(Local_UserMessage::FunOpenIdKey()), openId);
+        QVERIFY(!TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("pw"));
+    }
+
+    void leftoversOfEarlierRunsAreRemoved()
+    {
+        // Temporary files of writes a kill cut short, and more kept-aside copies than needed.
+        const QString folder = QStringLiteral("Cache/57/Grade5/");
+        const QStringList leftovers = {"UserLister.xml.Ab12Cd", folder + "AllListData0.xml.x9Y8z7",
+                                       "CachePicture/2015.jpg.Qw3rTy"};
+        const QStringList kept = {"CachePicture/2015.jpg", folder + "Book.xml", "CachePicture/a.jpg.toolong1",
+                                  "notes.txt.Ab12Cd"};
+        for (const QString &f : leftovers + kept)
+            TestEnv::writeFile(f, "x");
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString &f : leftovers) {
+            QFile file(TestEnv::storage() + QLatin1Char('/') + f);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        for (int i = 0; i < 5; ++i)
+            TestEnv::writeFile(folder + QStringLiteral("Book.xml.unreadable-2026120%1-101010-000").arg(i), "old copy");
+        GuiTest::startApp(QSize(720, 1280));
+        QTRY_VERIFY(std::none_of(leftovers.begin(), leftovers.end(), [](const QString &f) { return TestEnv::fileExists(f); }));
+        QTRY_COMPARE(QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("Book.xml.unreadable-*")}),
+                     (QStringList{"Book.xml.unreadable-20261202-101010-000", "Book.xml.unreadable-20261203-101010-000",
+                                  "Book.xml.unreadable-20261204-101010-000"}));
+        for (const QString &f : kept)
+            QVERIFY2(TestEnv::fileExists(f), qPrintable(f));
     }
 
     void versionRule_data()
