@@ -1,5 +1,6 @@
 #include "Ass/Ass_Catalogue.h"
 
+#include "Ass/Ass_UnitName.h"
 #include "Ass/Ass_Version.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Local.h"
@@ -87,14 +88,4 @@ void Ass_Catalogue::FunLoaderBookLogoPicture()
 
 int Ass_Catalogue::FunBookEdition(const QString &bookVersion) { return Ass_Version::FunChoiceEdition(bookVersion); }
 
-int Ass_Catalogue::FunFindBook(int subject, int edition)
-{
-    const int books = std::min({Var_Main::Book_Num, static_cast<int>(Var_Main::Book_Subject.size()),
-                                static_cast<int>(Var_Main::Book_Version.size()),
-                                static_cast<int>(Var_Main::Book_UnitData.size())});
-    for (int b = 0; b < books; ++b)
-        if (Basic_Value::FunInt(Var_Main::Book_Subject.at(b)) == subject &&
-            FunBookEdition(Var_Main::Book_Version.at(b)) == edition)
-            return b;
-    return -1;
-}
+int Ass_Catalogue::FunFindBook(int subject, int edition) { return Ass_BookList::FunMain().FunFind(subject, edition); }

@@ -8,6 +8,7 @@
 #include "Platform/Picture.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QTimer>
 #include <QUrl>
 #include <deque>
@@ -67,19 +68,29 @@ QString Basic_Loader::FunJoin(const QString &base, const QString &path)
     return base + path;
 }
 
-void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
-                                    std::function<void()> fail)
+QString Basic_Loader::FunKeyedPath(const QString &base, const QString &path)
 {
-    if (Basic_Local::FunJuge(path)) {
-        Basic_Local::FunGetPicture(path, std::move(ok), std::move(fail));
+    if (!Basic_Local::FunMediaPath(path))
+        return QString();
+    const QByteArray key = QCryptographicHash::hash(base.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QString keyed = QStringLiteral("KeyedPicture/") + QString::fromLatin1(key) + QLatin1Char('/') + path;
+    return Basic_Local::FunMediaPath(keyed) ? keyed : QString();
+}
+
+void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
+                                    std::function<void()> fail, Cache cache)
+{
+    const QString stored = cache == Cache::Keyed ? FunKeyedPath(base, path) : path;
+    if (!stored.isEmpty() && Basic_Local::FunJuge(stored)) {
+        Basic_Local::FunGetPicture(stored, std::move(ok), std::move(fail));
         return;
     }
-    const QString address = Basic_Local::FunMediaPath(path) ? FunJoin(base, path) : QString();
+    const QString address = Basic_Local::FunMediaPath(stored) ? FunJoin(base, path) : QString();
     if (address.isEmpty()) {
         later(std::move(fail));
         return;
     }
-    download(QUrl(address), [path, ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
+    download(QUrl(address), [path = stored, ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
         const QImage pic = r.ok ? Platform::Picture::decode(r.body) : QImage();
         if (pic.isNull()) {
             if (fail)

@@ -9,8 +9,16 @@
 
 class Basic_Loader {
 public:
+    // Where a picture is cached: Plain under its own path (the pupil's own pictures, named
+    // by the own server); Keyed in an area of its own for the base it comes from (another
+    // pupil's pictures, the practice plan's examples), so that such a path can neither read
+    // nor overwrite anything of the pupil's own, nor a picture of another base.
+    enum class Cache { Plain, Keyed };
     static void FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
-                                 std::function<void()> fail);
+                                 std::function<void()> fail, Cache cache = Cache::Plain);
+    // The storage path of a keyed picture: "KeyedPicture/" + a key of the base + "/" + path;
+    // "" when the path does not pass the media path check.
+    static QString FunKeyedPath(const QString &base, const QString &path);
     static void FunLoaderSound(const QString &address, std::function<void(const QByteArray &)> ok,
                                std::function<void()> fail);
 

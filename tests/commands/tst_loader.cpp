@@ -144,6 +144,29 @@ private slots:
         QCOMPARE(requestsFor(QStringLiteral("/pics/a/1.jpg")), 1);
     }
 
+    // A keyed picture is cached in the area of its base, never under its plain path: a plain
+    // file of the same path is neither read nor overwritten, and another base has an area of
+    // its own. A path the media check refuses has no keyed place.
+    void keyedPictures()
+    {
+        server.serve(QStringLiteral("/pics/up/1.jpg"), png(30, 20, Qt::red), "image/png");
+        Basic_SavePicture::int_Slot_Ms = 1;
+        TestEnv::writeFile(QStringLiteral("up/1.jpg"), "own");
+        const auto l = std::make_shared<Load>();
+        Basic_Loader::FunLoaderPicture(base(), QStringLiteral("up/1.jpg"), [l](const QImage &img) { ++l->oks; l->picture = img; },
+                                       [l] { ++l->fails; }, Basic_Loader::Cache::Keyed);
+        QTRY_COMPARE(l->oks, 1);
+        QCOMPARE(l->picture.size(), QSize(30, 20));
+        const QString keyed = Basic_Loader::FunKeyedPath(base(), QStringLiteral("up/1.jpg"));
+        QVERIFY(keyed.startsWith(QLatin1String("KeyedPicture/")) && keyed.endsWith(QLatin1String("/up/1.jpg")));
+        QTRY_VERIFY(TestEnv::fileExists(keyed));
+        QCOMPARE(TestEnv::readFile(QStringLiteral("up/1.jpg")), QByteArray("own"));
+        QCOMPARE(requestsFor(QStringLiteral("/pics/up/1.jpg")), 1);
+        QVERIFY(Basic_Loader::FunKeyedPath(server.origin() + QStringLiteral("/other/"), QStringLiteral("up/1.jpg")) != keyed);
+        for (const char *refused : {"../up/1.jpg", "/abs.jpg", "Cache/57/Grade5/UnUpData.xml", "a.txt", ""})
+            QCOMPARE(Basic_Loader::FunKeyedPath(base(), QString::fromLatin1(refused)), QString());
+    }
+
     void offlineServedFromCacheOnly()
     {
         const QString offline = QStringLiteral("http://127.0.0.1:1/pics/");

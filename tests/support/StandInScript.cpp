@@ -1,6 +1,7 @@
 #include "StandInScript.h"
 
 #include "Basic/Basic_Xml.h"
+#include "Platform/Wav.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 int g_seq = 1000;
@@ -58,9 +60,42 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
     StandIn *at = &server;
     const auto withOrigin = [at](QString text) { return text.replace(QLatin1String("{origin}"), at->origin()); };
     for (const QDomElement &c : Basic_Xml::FunChildren(root, QStringLiteral("command"))) {
-        const QString reply = c.text().trimmed();
-        server.reply(c.attribute(QStringLiteral("name")),
-                     [reply, withOrigin](const StandInRequest &) { return withOrigin(withSeq(reply)); });
+        const QList<QDomElement> byValue = Basic_Xml::FunChildren(c, QStringLiteral("reply"));
+        if (byValue.isEmpty()) {
+            const QString reply = c.text().trimmed();
+            server.reply(c.attribute(QStringLiteral("name")),
+                         [reply, withOrigin](const StandInRequest &) { return withOrigin(withSeq(reply)); });
+            continue;
+        }
+        // One reply per value of the request element named by "by"; a reply without a value
+        // answers every other value.
+        const QString element = c.attribute(QStringLiteral("by"));
+        QHash<QString, QString> replies;
+        QString other;
+        bool hasOther = false;
+        for (const QDomElement &r : byValue) {
+            if (r.hasAttribute(QStringLiteral("value"))) {
+                replies.insert(r.attribute(QStringLiteral("value")), r.text().trimmed());
+            } else {
+                other = r.text().trimmed();
+                hasOther = true;
+            }
+        }
+        const QString command = c.attribute(QStringLiteral("name"));
+        server.reply(command, [=](const StandInRequest &request) {
+            QString value;
+            try {
+                value = Basic_Xml::FunText(Basic_Xml::FunParse(request.text, true), element);
+            } catch (const std::exception &) {
+            }
+            const auto at = replies.constFind(value);
+            if (at != replies.constEnd())
+                return withOrigin(withSeq(*at));
+            if (hasOther)
+                return withOrigin(withSeq(other));
+            return standInReply(command, QStringLiteral("<msg>no reply scripted for ") + element + QLatin1Char(' ') +
+                                             value.toHtmlEscaped() + QStringLiteral("</msg>"), 0);
+        });
     }
     for (const QDomElement &u : Basic_Xml::FunChildren(root, QStringLiteral("upload"))) {
         const QString reply = u.text().trimmed();
@@ -75,7 +110,20 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
                              pic.attribute(QStringLiteral("width"), QStringLiteral("200")).toInt(),
                              pic.attribute(QStringLiteral("height"), QStringLiteral("260")).toInt()),
                      "image/jpeg");
+    for (const QDomElement &snd : Basic_Xml::FunChildren(root, QStringLiteral("sound")))
+        server.serve(snd.attribute(QStringLiteral("path")),
+                     sound(snd.attribute(QStringLiteral("seconds"), QStringLiteral("0.5")).toDouble(),
+                           snd.attribute(QStringLiteral("hz"), QStringLiteral("440")).toDouble()),
+                     "audio/wav");
     return true;
+}
+
+QByteArray StandInScript::sound(double seconds, double hz)
+{
+    std::vector<short> samples(static_cast<size_t>(std::max(0.05, seconds) * 44100));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<short>(8000 * std::sin(2 * M_PI * hz * double(i) / 44100));
+    return Platform::Wav::mono16(samples, 44100);
 }
 
 bool StandInScript::load(StandIn &server, const QString &file, QString *error)

@@ -8,6 +8,11 @@
 //   <upload name="ct_uploadimgpyp.php"><![CDATA[...]]></upload>
 //   <page path="/x.html" type="text/html"><![CDATA[...]]></page>
 //   <picture path="/pictures/a.jpg" text="人教" color="#77B7D9" width="200" height="260"/>
+//   <sound path="/sounds/a.mp3" seconds="0.5" hz="440"/>        a tone, as a 16-bit WAV
+//   <command name="user.PRS_XML" by="next">                    one reply per value of a
+//     <reply value="0"><![CDATA[...]]></reply>                 request element; a reply
+//     <reply><![CDATA[...]]></reply>                           without value answers the rest
+//   </command>
 // </standin>
 #include "StandIn.h"
 
@@ -18,4 +23,5 @@ public:
     static bool loadText(StandIn &server, const QString &text, QString *error);
     static bool logTo(StandIn &server, const QString &file);
     static QByteArray picture(const QString &text, const QString &color, int width, int height);
+    static QByteArray sound(double seconds, double hz);
 };

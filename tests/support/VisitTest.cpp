@@ -1,0 +1,63 @@
+#include "VisitTest.h"
+
+#include "Var/Var_Example.h"
+
+#include <QList>
+#include <QPair>
+
+void VisitTest::reset()
+{
+    Var_Example::Page_Now = 0;
+    Var_Example::Page_HasNext = 0;
+    Var_Example::User_Grade_Id = 0;
+    Var_Example::User_Grace_Semester = 0;
+    Var_Example::Address_Picture.clear();
+    Var_Example::Address_Sound.clear();
+    Var_Example::Subject_Num = 0;
+    Var_Example::Subject_Id.clear();
+    Var_Example::Subject_Name.clear();
+    Var_Example::Subject_Version.clear();
+    Var_Example::Subject_VersionName.clear();
+    Var_Example::Book_Num = 0;
+    Var_Example::Book_Subject.clear();
+    Var_Example::Book_Version.clear();
+    Var_Example::Book_UnitData.clear();
+    Var_Example::Recently_Exam_Num = 0;
+    Var_Example::Recently_Exam_Id.clear();
+    Var_Example::AnalysisList_Exam_Num = 0;
+    Var_Example::AnalysisList_Exam_Data.clear();
+    Var_Example::All_Exam_Num = 0;
+    Var_Example::All_Exam_Data.clear();
+    Var_Example::WrongBook_Subject = 0;
+    Var_Example::WrongBook_ShowType = 0;
+    Var_Example::WrongBook_NowUnit = 0;
+    Var_Example::Recently_ShowNum = 20;
+    Var_Example::DetailFace_ShowPlace = 0;
+    Var_Example::DetailFace_ShowSubject = 0;
+    Var_Example::AndroidFaceBack = nullptr;
+}
+
+QString VisitTest::reply(const QString &origin, const QString &inner, int nextbln, int grade, int semester)
+{
+    return QStringLiteral("<user.PRS_XML><success>1</success><presetmp3>%1/visit/sounds/</presetmp3>"
+                          "<presetimg>%1/visit/pictures/</presetimg><nianji>%2</nianji><updown>%3</updown>"
+                          "<nextbln>%4</nextbln>%5</user.PRS_XML>")
+        .arg(origin)
+        .arg(grade)
+        .arg(semester)
+        .arg(nextbln)
+        .arg(inner);
+}
+
+QString VisitTest::problem(const QString &kind, const QList<QPair<QString, QString>> &elements)
+{
+    QString t = QLatin1Char('<') + kind + QLatin1Char('>');
+    for (const auto &e : elements)
+        t += QLatin1Char('<') + e.first + QLatin1Char('>') + e.second + QStringLiteral("</") + e.first + QLatin1Char('>');
+    return t + QStringLiteral("</") + kind + QLatin1Char('>');
+}
+
+QString VisitTest::request(const QString &session, int next)
+{
+    return QStringLiteral("<user.PRS_XML><success>1</success><uid>%1</uid><next>%2</next></user.PRS_XML>").arg(session).arg(next);
+}
