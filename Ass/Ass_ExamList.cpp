@@ -24,4 +24,19 @@ QSet<QString> Ass_ExamList::FunCodes(const QList<Data_Exam> &list, int num)
     return codes;
 }
 
+QSet<QString> Ass_ExamList::FunFiles(const QList<Data_Exam> &list, int num)
+{
+    QSet<QString> files;
+    const int n = bound(list, num);
+    for (int i = 0; i < n; ++i) {
+        const Data_Exam &e = list.at(i);
+        files.insert(e.PictureAddress);
+        for (const QString &f : e.AnswerPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            files.insert(f);
+        for (const QString &f : e.AnswerSound.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            files.insert(f);
+    }
+    return files;
+}
+
 QList<Data_Exam> Ass_ExamList::FunHead(const QList<Data_Exam> &list, int num) { return list.mid(0, bound(list, num)); }

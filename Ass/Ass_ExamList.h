@@ -17,6 +17,8 @@ public:
     }
     // The codes of entries 0 to num - 1.
     static QSet<QString> FunCodes(const QList<Data_Exam> &list, int num);
+    // The files entries 0 to num - 1 name: problem pictures, answer pictures and voice clips.
+    static QSet<QString> FunFiles(const QList<Data_Exam> &list, int num);
     // The entries 0 to num - 1, so that a list can be rebuilt without stray entries past its count.
     static QList<Data_Exam> FunHead(const QList<Data_Exam> &list, int num);
 };

@@ -51,19 +51,26 @@ void Net_AnalysisList::FunAssPage(const QList<QDomElement> &items)
     }
     Var_Main::AnalysisList_Exam_Data = list;
     Var_Main::AnalysisList_Exam_Num = static_cast<int>(list.size());
-    Local_AnalysisListData::FunSave();
 }
 
-void Net_AnalysisList::FunPrune()
+void Net_AnalysisList::FunSaveList() { Local_AnalysisListData::FunSave(); }
+
+QList<Data_Exam> Net_AnalysisList::FunList() const
+{
+    return Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
+}
+
+QStringList Net_AnalysisList::FunPrune()
 {
     const QSet<QString> downloaded = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num);
     const QSet<QString> queued = Ass_ExamList::FunCodes(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num);
     QList<Data_Exam> kept, dropped;
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num))
         (downloaded.contains(e.VCode) || queued.contains(e.VCode) ? kept : dropped).append(e);
+    QStringList files;
     for (const Data_Exam &e : dropped)
-        FunDeleteIfThere(e.PictureAddress);
+        files << e.PictureAddress;
     Var_Main::AnalysisList_Exam_Data = kept;
     Var_Main::AnalysisList_Exam_Num = static_cast<int>(kept.size());
-    Local_AnalysisListData::FunSave();
+    return files;
 }

@@ -14,7 +14,9 @@ public:
 protected:
     QString FunCommand() const override;
     void FunAssPage(const QList<QDomElement> &items) override;
-    void FunPrune() override;
+    QStringList FunPrune() override;
+    void FunSaveList() override;
+    QList<Data_Exam> FunList() const override;
     int &FunDoneFlag() const override;
     int FunOtherDoneFlag() const override;
 

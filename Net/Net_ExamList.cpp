@@ -63,10 +63,13 @@ void Net_ExamList::FunAssPage(const QList<QDomElement> &items)
     }
     Var_Main::All_Exam_Data = list;
     Var_Main::All_Exam_Num = static_cast<int>(list.size());
-    Local_AllListData::FunSave();
 }
 
-void Net_ExamList::FunPrune()
+void Net_ExamList::FunSaveList() { Local_AllListData::FunSave(); }
+
+QList<Data_Exam> Net_ExamList::FunList() const { return Ass_ExamList::FunHead(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num); }
+
+QStringList Net_ExamList::FunPrune()
 {
     const QSet<QString> downloaded = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num);
     const QSet<QString> queued = Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
@@ -74,12 +77,10 @@ void Net_ExamList::FunPrune()
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num))
         (downloaded.contains(e.VCode) || queued.contains(e.VCode) ? kept : dropped).append(e);
     // The problem picture and the answer pictures go; voice clips stay.
-    for (const Data_Exam &e : dropped) {
-        FunDeleteIfThere(e.PictureAddress);
-        for (const QString &picture : e.AnswerPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            FunDeleteIfThere(picture);
-    }
+    QStringList files;
+    for (const Data_Exam &e : dropped)
+        files << e.PictureAddress << e.AnswerPicture.split(QLatin1Char(','), Qt::SkipEmptyParts);
     Var_Main::All_Exam_Data = kept;
     Var_Main::All_Exam_Num = static_cast<int>(kept.size());
-    Local_AllListData::FunSave();
+    return files;
 }

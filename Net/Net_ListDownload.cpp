@@ -65,19 +65,50 @@ void Net_ListDownload::FunOnNeither()
 
 void Net_ListDownload::FunOnSuccess()
 {
-    // A file error while merging or pruning reaches the request layer, which reports it as
+    // A file error while pruning or saving reaches the request layer, which reports it as
     // this page's failure.
-    FunAssPage(Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"), int_Max_PageItems));
+    const QList<QDomElement> items = Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"), int_Max_PageItems);
+    const QSet<QString> before = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num);
+    FunAssPage(items);
+    boo_Merged = boo_Merged || !items.isEmpty();
+    const bool fresh = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num).size() > before.size();
     if (Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1) {
-        ++int_Now_Page;
-        FunGetPage();
+        if (fresh && int_Now_Page + 1 < int_Max_Pages) {
+            ++int_Now_Page;
+            FunGetPage();
+            return;
+        }
+        // The server would page on for ever: what came is kept, nothing is pruned.
+        FunEndPages(false);
         return;
     }
-    FunPrune();
+    FunEndPages(true);
+}
+
+void Net_ListDownload::FunEndPages(bool prune)
+{
+    // Should the save fail, the file keeps the list as it was before this download, and with
+    // it every picture its records name.
+    boo_Merged = false;
+    const QStringList dropped = prune ? FunPrune() : QStringList();
+    FunSaveList();
+    FunDeleteUnnamed(dropped);
     FunDoneFlag() = 1;
     // Exactly one of the two downloads finds the other one done: the one finishing second.
     if (FunOtherDoneFlag() == 1)
         FunUpQueue();
+    // The pictures of the records this download brought, in reply order, each once, and only
+    // where the list still names them (a record the merge collapsed brings nothing).
+    QSet<QString> named;
+    for (const Data_Exam &e : FunList())
+        named.insert(e.VCode + QLatin1Char('\n') + e.PictureAddress);
+    QSet<QString> asked;
+    arr_Fetch_Path.clear();
+    for (const Data_Exam &e : Ass_ExamList::FunHead(arr_NetExam_Data, int_NetExam_Num))
+        if (named.contains(e.VCode + QLatin1Char('\n') + e.PictureAddress) && !asked.contains(e.PictureAddress)) {
+            asked.insert(e.PictureAddress);
+            arr_Fetch_Path.append(e.PictureAddress);
+        }
     int_Now_Loader = 0;
     FunEndSuccess();
     FunLoaderPicture();
@@ -85,7 +116,13 @@ void Net_ListDownload::FunOnSuccess()
 
 void Net_ListDownload::FunPageFailure()
 {
-    // The pages merged before stay merged; the list is not pruned and no retry runs this time.
+    // A reply for a session that has been left touches nothing: its list is not ours.
+    if (boo_Dropped)
+        return;
+    // The pages merged before stay merged and are saved; the list is not pruned and no retry
+    // runs this time.
+    if (boo_Merged && Local_Files::FunTrySave([this] { FunSaveList(); }))
+        boo_Merged = false;
     endFullSync();
 }
 
@@ -122,9 +159,9 @@ void Net_ListDownload::FunUpQueue()
 
 void Net_ListDownload::FunLoaderPicture()
 {
-    const int n = std::min(int_NetExam_Num, static_cast<int>(arr_NetExam_Data.size()));
+    const int n = static_cast<int>(arr_Fetch_Path.size());
     while (int_Now_Loader < n) {
-        const QString path = arr_NetExam_Data.at(int_Now_Loader).PictureAddress;
+        const QString path = arr_Fetch_Path.at(int_Now_Loader);
         if (Basic_Local::FunJuge(path) || !Basic_Local::FunMediaPath(path)) {
             ++int_Now_Loader;
             continue;
@@ -145,8 +182,15 @@ void Net_ListDownload::FunAddNetExam(const Data_Exam &exam)
     int_NetExam_Num = static_cast<int>(arr_NetExam_Data.size());
 }
 
-void Net_ListDownload::FunDeleteIfThere(const QString &path)
+void Net_ListDownload::FunDeleteUnnamed(const QStringList &paths)
 {
-    if (!path.isEmpty() && Basic_Local::FunJuge(path))
-        Basic_Local::FunDeleteFile(path);
+    if (paths.isEmpty())
+        return;
+    const QSet<QString> named = Ass_ExamList::FunFiles(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num) +
+                                Ass_ExamList::FunFiles(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num) +
+                                Ass_ExamList::FunFiles(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num) +
+                                Ass_ExamList::FunFiles(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+    for (const QString &path : paths)
+        if (!path.isEmpty() && !named.contains(path) && Basic_Local::FunJuge(path))
+            Basic_Local::FunDeleteFile(path);
 }

@@ -1,10 +1,16 @@
 #pragma once
 // What the two start-up list downloads share: paging through one command (uid, page from
-// 0, on while the reply's nextpage is 1), merging each page into a list and saving it, the
-// prune after the last page with its done flag, the queue retry run by the download that
-// finishes second, and the fetch of the downloaded records' missing problem pictures, one at
-// a time. A failed page ends the download silently; during a full sync it also takes the
-// full-sync overlay away, so that the wait never stays up for good.
+// 0, on while the reply's nextpage is 1), merging each page into a list, the prune after the
+// last page with its done flag, the queue retry run by the download that finishes second,
+// and the fetch of the missing problem pictures of the records it brought, one at a time.
+// The list file is written once, when the download ends. A failed page ends the download
+// silently (the pages merged before are kept); during a full sync it also takes the
+// full-sync overlay away, so that the wait never stays up for good. A server that pages on
+// for ever is cut off at int_Max_Pages or at a page that brings nothing new: the download
+// then ends as after its last page but prunes nothing. A reply for a session that has been
+// left touches nothing. The files a prune drops go after the list is saved, and only those
+// that no list or queue still names.
+#include "BuildSettings.h"
 #include "Net/Net_Command.h"
 #include "Data/Data_Exam.h"
 
@@ -22,6 +28,8 @@ public:
 
     // A page beyond this is unreadable (a real page holds at most a few thousand problems).
     static constexpr int int_Max_PageItems = 10000;
+    // At most this many pages are asked for (LIST_MAX_PAGES; tests lower it).
+    static inline int int_Max_Pages = BuildSettings::ListMaxPages;
 
     // The queue retry: ends a full sync, cuts the problem upload queue down to the problems
     // still in a list, then sends what waits in the two upload queues.
@@ -35,15 +43,19 @@ protected:
     void FunStartDownload(); // takes the session and sends page 0
 
     virtual QString FunCommand() const = 0;
-    virtual void FunAssPage(const QList<QDomElement> &items) = 0; // merge one page and save
-    virtual void FunPrune() = 0;                                   // after the last page
+    virtual void FunAssPage(const QList<QDomElement> &items) = 0; // merge one page into the list
+    // After the last page: drops from the list what the server no longer lists and returns
+    // the files the dropped records take with them.
+    virtual QStringList FunPrune() = 0;
+    virtual void FunSaveList() = 0;
+    virtual QList<Data_Exam> FunList() const = 0; // the list as it stands
     virtual int &FunDoneFlag() const = 0;
     virtual int FunOtherDoneFlag() const = 0;
 
     void FunAddNetExam(const Data_Exam &exam);
-    // Deletes a file that a dropped record names, where it exists; a path that names no
-    // picture or sound of ours (Basic_Local::FunMediaPath) is never touched.
-    static void FunDeleteIfThere(const QString &path);
+    // Deletes each file that no list or queue names any more, where it exists; a path that
+    // names no picture or sound of ours (Basic_Local::FunMediaPath) is never touched.
+    static void FunDeleteUnnamed(const QStringList &paths);
 
 private:
     void FunGetPage();
@@ -51,5 +63,8 @@ private:
     void FunOnFailure() override;
     void FunOnNeither() override;
     void FunPageFailure();
+    void FunEndPages(bool prune);
     void FunLoaderPicture();
+    bool boo_Merged = false;     // pages merged and not saved yet (none once the end is saved)
+    QStringList arr_Fetch_Path;  // missing pictures of the records brought, fetched at the end
 };

@@ -11,6 +11,7 @@ set(DEFAULT_SERVER_URL "https://api.cuotiben.example" CACHE STRING "Scheme, host
 set(REPLY_MAX_BYTES 8388608 CACHE STRING "Largest reply body of a command or upload (a page of 5,000 problems is about 2 MB)")
 set(MEDIA_MAX_BYTES 33554432 CACHE STRING "Largest downloaded picture or sound")
 set(DEFAULT_WEB_URL "https://www.cuotiben.example" CACHE STRING "Scheme, host and port of the web server")
+set(LIST_MAX_PAGES 500 CACHE STRING "Most pages a start-up list download asks for")
 set(REQUEST_TIMEOUT_MS 30000 CACHE STRING "How long a request may go without any bytes moving before it counts as failed (a connection error)")
 set(CONTACT_WEBSITE "www.example.com" CACHE STRING "The service's website, shown in the about pane")
 set(CONTACT_EMAIL "help@example.com" CACHE STRING "The service's contact e-mail address")

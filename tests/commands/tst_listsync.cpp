@@ -20,6 +20,9 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Platform/Http.h"
+#include "Platform/Storage.h"
+#include "Ass/Ass_ExamList.h"
+#include "BuildSettings.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -497,6 +500,133 @@ private slots:
             QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Z", "Q", "V1"}));
             QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N2", "N1"}));
         }
+    }
+
+    // The prune deletes a file only when no list or queue names it, and only once the
+    // pruned list is saved; records the merge collapsed download nothing.
+    void pruneDeletesOnlyWhatNothingNames()
+    {
+        Data_Exam x = record("X", "pic/shared.jpg"); // filed on another device: in the book too
+        Data_Exam z = record("Z");
+        z.Id = 33;
+        Data_Exam filed = record("F");
+        filed.AnswerPicture = "ans/F0.jpg";
+        Data_Exam gone = record("G");
+        gone.AnswerPicture = "ans/F0.jpg,ans/G0.jpg"; // the first still belongs to F
+        setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {x, z});
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {x, gone});
+        setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, {filed});
+        for (const char *f : {"pic/shared.jpg", "pic/Z.jpg", "pic/G.jpg", "ans/F0.jpg", "ans/G0.jpg"})
+            TestEnv::writeFile(f, "x");
+        Var_Main::Address_Picture = server.origin() + QStringLiteral("/img/");
+        pages(kUnfiled, {simpleItem("V", "35", "a/dup1.jpg") + simpleItem("V", "35", "a/dup2.jpg")});
+        pages(kBook, {simpleItem("X", "31", "pic/shared.jpg")});
+        Net_AnalysisList::FunStart();
+        Net_ExamList::FunStart();
+        QTRY_COMPARE(Var_Main::All_GetData_Over + Var_Main::Analysis_GetData_Over, 2);
+        QTRY_COMPARE(server.hits("/img/a/dup2.jpg"), 1);
+        QTest::qWait(50);
+        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"V"}));
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"X"}));
+        QVERIFY(TestEnv::fileExists("pic/shared.jpg")); // the book still names it
+        QVERIFY(!TestEnv::fileExists("pic/Z.jpg"));
+        QVERIFY(!TestEnv::fileExists("pic/G.jpg"));
+        QVERIFY(TestEnv::fileExists("ans/F0.jpg")); // the analysis upload queue still names it
+        QVERIFY(!TestEnv::fileExists("ans/G0.jpg"));
+        QCOMPARE(server.hits("/img/a/dup1.jpg"), 0); // the collapsed copy brought nothing
+    }
+
+    void failedSaveDeletesNoPicture()
+    {
+        setList(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, {record("Z")});
+        TestEnv::writeFile("pic/Z.jpg", "x");
+        const QByteArray file = TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address);
+        pages(kUnfiled, {simpleItem("V", "35")});
+        Platform::Files::simulateCrashOnNextWrite(5); // the one write: the pruned list
+        Net_AnalysisList::FunStart();
+        QTRY_VERIFY(server.commands(kUnfiled).size() == 1);
+        QTest::qWait(100);
+        QCOMPARE(Var_Main::Analysis_GetData_Over, 0);
+        QVERIFY(TestEnv::fileExists("pic/Z.jpg"));
+        QCOMPARE(TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address), file);
+        Platform::Files::simulateCrashOnNextWrite(-1);
+    }
+
+    // The list file is written once, at the end of the download.
+    void listFileWrittenOnceAtTheEnd()
+    {
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {record("OLD")});
+        Local_AllListData::FunSave();
+        const QByteArray before = TestEnv::readFile(Local_AllListData::FunFile(0));
+        pages(kBook, {simpleItem("P0", "1"), simpleItem("P1", "2"), simpleItem("P2", "3")});
+        server.hold(kBook);
+        const int held = server.heldCount();
+        Net_ExamList::FunStart();
+        for (int page = 0; page < 3; ++page) {
+            QTRY_COMPARE(server.heldCount(), held + page + 1);
+            QCOMPARE(TestEnv::readFile(Local_AllListData::FunFile(0)), before);
+            server.release(held + page);
+        }
+        QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
+        Local_AllListData::FunGet();
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"P2", "P1", "P0"}));
+    }
+
+    // A server that pages on for ever is cut off; what came is kept and nothing is pruned.
+    void endlessPagingIsCutOff_data()
+    {
+        QTest::addColumn<bool>("samePage");
+        QTest::newRow("new problems on every page") << false;
+        QTest::newRow("the same page again and again") << true;
+    }
+    void endlessPagingIsCutOff()
+    {
+        QFETCH(bool, samePage);
+        Net_ListDownload::int_Max_Pages = 4;
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {record("OLD")});
+        TestEnv::writeFile("pic/OLD.jpg", "x");
+        Var_Basic::Login_NeedUpData = 1;
+        Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
+        server.reply(kBook, [samePage](const StandInRequest &r) {
+            const int page = samePage ? 0 : Basic_Xml::FunInt(Basic_Xml::FunParse(r.text, true), QStringLiteral("page"));
+            return standInReply(kBook, simpleItem(QStringLiteral("E%1").arg(page), QString::number(page + 1)) +
+                                           QStringLiteral("<nextpage>1</nextpage>"));
+        });
+        pages(kUnfiled, {QString()});
+        Net_ExamList::FunStart();
+        Net_AnalysisList::FunStart();
+        QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
+        QTest::qWait(100);
+        QCOMPARE(server.commands(kBook).size(), samePage ? 2 : 4);
+        QCOMPARE(Var_Main::All_Exam_Num, samePage ? 2 : 5);
+        QVERIFY(Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, "OLD"));
+        QVERIFY(TestEnv::fileExists("pic/OLD.jpg"));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        Net_ListDownload::int_Max_Pages = BuildSettings::ListMaxPages;
+    }
+
+    // A page that comes back after the grade changed touches neither list nor file.
+    void lateReplyForALeftSessionTouchesNothing()
+    {
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {record("OLD")});
+        pages(kBook, {simpleItem("P0", "1"), simpleItem("P1", "2")});
+        server.hold(kBook);
+        const int held = server.heldCount();
+        Net_ExamList::FunStart();
+        QTRY_COMPARE(server.heldCount(), held + 1);
+        server.release(held);
+        QTRY_COMPARE(server.heldCount(), held + 2);
+        // The settings change the grade: another folder, its own lists.
+        const QString folder = QStringLiteral("Cache/57/Grade6/");
+        Var_Main::Local_BookFile_Address = folder + QStringLiteral("Book.xml");
+        Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
+        setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {record("NEW")});
+        server.release(held + 1);
+        QTest::qWait(150);
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"NEW"}));
+        QCOMPARE(Var_Main::All_GetData_Over, 0);
+        QVERIFY(!TestEnv::fileExists(folder + QStringLiteral("AllListData0.xml")));
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("Cache/57/Grade5/AllListData0.xml")));
     }
 
     void missingPicturesAreFetchedOneAtATime()
