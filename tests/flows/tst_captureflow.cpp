@@ -7,6 +7,7 @@
 
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
+#include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Face/Picture/Face_P_Cut.h"
 #include "Face/Picture/Face_P_CutShow.h"
@@ -213,6 +214,13 @@ private slots:
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat1.jpg")));
         QVERIFY(GuiTest::texts(QStringLiteral("f_Main")).contains(QStringLiteral("英语")));
+        // The problem view draws the covered problem with its box over the saved picture.
+        Basic_ProblemFace view;
+        view.FunShow(Platform::Picture::decode(TestEnv::readFile(covered.PictureAddress)), covered.HiddenAnswer,
+                     covered.ProblemText, 640);
+        QCOMPARE(view.movie_CoverBox->childItems().size(), 1);
+        QCOMPARE(view.movie_Picture->width(), 640.0);
+        view.FunRemove();
         const auto filed = server.commands(QStringLiteral("user.CT_UplTopic4Undeal"));
         QCOMPARE(filed.size(), 2);
         QVERIFY(filed.at(0).text.contains(QStringLiteral("<imgdeal>") + marks + QStringLiteral("</imgdeal>")));

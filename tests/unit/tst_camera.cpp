@@ -1,17 +1,24 @@
 // The real camera road: Qt Multimedia's camera on a live source (scripts/with-camera.sh
-// publishes a GStreamer test picture through PipeWire), its screen, a shot and a cancel.
+// publishes a GStreamer test picture through PipeWire), from the main screen's button to the
+// batch preview, and a cancel. The test source serves one camera session with pictures, so
+// the shot comes first.
 #include "GuiTest.h"
+#include "StandIn.h"
 #include "TestEnv.h"
 
 #include "Ass/Ass_Pat.h"
 #include "Basic/Basic_Loading.h"
+#include "Platform/Picture.h"
 #include "Platform/PictureSource.h"
 #include "Var/Var_Basic.h"
+#include "Var/Var_Main.h"
+#include "Var/Var_Picture.h"
 
 #include <QtTest>
 
 class TestCamera : public QObject {
     Q_OBJECT
+    StandIn server;
     QList<QImage> pictures;
     int giveUps = 0;
 
@@ -21,6 +28,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("CUOTIBEN_TEST_CAMERA"))
             QSKIP("no test camera: run under scripts/with-camera.sh");
         TestEnv::initApp();
+        QVERIFY(server.start());
     }
     void init()
     {
@@ -32,25 +40,34 @@ private slots:
     }
     void cleanup() { GuiTest::stopApp(); }
 
-    void takesAShot()
+    void mainScreenCameraStartsABatch()
     {
-        QVERIFY2(Platform::PictureSource::current().hasCamera(), "the test camera is not listed");
-        Ass_Pat::FunGetPicture([this](const QImage &img) { pictures.append(img); }, [this] { ++giveUps; });
+        // The road from the main screen's button through the real camera screen.
+        GuiTest::stopApp();
+        TestEnv::useServer(server);
+        QVERIFY(TestEnv::useDefaultScript(server));
+        TestEnv::storeSignIn();
+        GuiTest::startApp(QSize(720, 1280));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
+        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
+            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
+        QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("c_Camera.mc_ShootBtn")));
-        // The live picture arrives, then the shutter takes one still.
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("c_Camera.txt_Tips")); }, 10000));
         GuiTest::screenshot(QStringLiteral("camera-portrait"));
         QVERIFY(GuiTest::tap(QStringLiteral("c_Camera.mc_ShootBtn")));
-        QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 1, 10000);
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview"), 10000));
         QVERIFY(!GuiTest::shown(QStringLiteral("c_Camera")));
         QVERIFY(!Basic_Loading::FunIsShown());
-        QCOMPARE(giveUps, 0);
-        const QImage shot = pictures.at(0);
+        QCOMPARE(Var_Picture::Pat_Num, 1);
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
+        // The shot at the camera's own size, with the test picture's bars: white at the left,
+        // blue at the right.
+        const QImage shot = Platform::Picture::decode(TestEnv::readFile(QStringLiteral("Picture/Pat0.jpg")));
         QCOMPARE(shot.size(), QSize(320, 240));
-        // The test picture's bars: white at the left, blue at the right.
-        QVERIFY(shot.pixelColor(5, 5).lightness() > 230);
+        QVERIFY(shot.pixelColor(5, 5).lightness() > 220);
         const QColor right = shot.pixelColor(314, 5);
-        QVERIFY2(right.blue() > 200 && right.red() < 60 && right.green() < 60, qPrintable(right.name()));
+        QVERIFY2(right.blue() > 180 && right.red() < 80 && right.green() < 80, qPrintable(right.name()));
     }
 
     void backKeyCancels()
