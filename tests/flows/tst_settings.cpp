@@ -195,9 +195,11 @@ private slots:
             QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_UpStepBtn")));
         }
         const int catalogues = server.commands(kGHP).size();
+        Var_Net::Net_Print_Success = Var_Net::Net_Recommend_Success = 2; // as the book and the practice plan leave them
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         QVERIFY(!GuiTest::find(QStringLiteral("face_Set")));
+        QCOMPARE(Var_Net::Net_Print_Success + Var_Net::Net_Recommend_Success, fetchAgain ? 0 : 4);
         QCOMPARE(Var_Basic::FunGradeIndex(), gradeIndex);
         QCOMPARE(Var_Main::Local_BookFile_Address, Var_Basic::FunUserFolder(57, gradeIndex) + QStringLiteral("Book.xml"));
         if (fetchAgain) {
