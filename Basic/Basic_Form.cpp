@@ -4,11 +4,16 @@
 #include "Platform/Clip.h"
 #include "Platform/InputField.h"
 
-Basic_Form::Basic_Form(const Clip *view, Clip *clip, const QStringList &fields)
+Basic_Form::Basic_Form(const Clip *view, Clip *clip, const QStringList &fields, Reference reference)
     : clip_View(view), clip_Form(clip), arr_Fields(fields)
 {
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([this]() -> std::optional<double> {
-        return Basic_Keyboard::FunFocusedY(clip_View, clip_Form, arr_Fields);
+    keyboard_Lift = std::make_unique<Basic_Keyboard>([this, reference = std::move(reference)]() -> std::optional<double> {
+        if (!reference)
+            return Basic_Keyboard::FunFocusedY(clip_View, clip_Form, arr_Fields);
+        for (const QString &name : std::as_const(arr_Fields))
+            if (const InputField *f = FunField(name); f && f->hasInputFocus())
+                return reference(name);
+        return std::nullopt;
     });
     for (const QString &name : arr_Fields)
         if (InputField *f = FunField(name)) {

@@ -13,13 +13,19 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Basic_Keyboard;
 
 class Basic_Form {
 public:
-    // The fields by name (or path) under clip, which view shows.
-    Basic_Form(const Clip *view, Clip *clip, const QStringList &fields);
+    // The screen y (design units) the keyboard lift counts from for the field being edited,
+    // none for a field that lifts nothing.
+    using Reference = std::function<std::optional<double>(const QString &field)>;
+
+    // The fields by name (or path) under clip, which view shows. Without a reference the lift
+    // counts from the field's y plus the clip's and the view's.
+    Basic_Form(const Clip *view, Clip *clip, const QStringList &fields, Reference reference = {});
     ~Basic_Form();
 
     InputField *FunField(const QString &name) const;

@@ -47,14 +47,15 @@ int Basic_Layout::FunFlow(const QList<Clip *> &items, double left, double top, d
     return rows;
 }
 
-Basic_Layout::Pane Basic_Layout::FunSettingsPane()
+Basic_Layout::Pane Basic_Layout::FunSettingsPane(bool drawnWide)
 {
     Pane p;
     const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
     if (Var_Basic::Screen_Direction == 0) {
+        p.scale = drawnWide ? w / 786 : 1;
         p.pos = QPointF(0, 284);
-        p.width = w;
-        p.height = h - 284;
+        p.width = drawnWide ? 786 : w;
+        p.height = (h - 284) / p.scale;
     } else {
         p.scale = w / 1136;
         p.pos = QPointF(320 * p.scale, 60);
@@ -64,12 +65,17 @@ Basic_Layout::Pane Basic_Layout::FunSettingsPane()
     return p;
 }
 
-Basic_Layout::Pane Basic_Layout::FunPlaceSettingsPane(Clip *pane)
+Basic_Layout::Pane Basic_Layout::FunPlaceSettingsPane(Clip *pane, bool drawnWide)
 {
-    const Pane p = FunSettingsPane();
+    const Pane p = FunSettingsPane(drawnWide);
     if (pane) {
         pane->setScaleXY(p.scale, p.scale);
         pane->setPos(p.pos);
+        if (Clip *back = pane->part(QStringLiteral("mc_Back"))) {
+            back->setScaleXY(1, 1);
+            back->setWidth(p.width);
+            back->setHeight(p.height);
+        }
     }
     return p;
 }

@@ -27,7 +27,10 @@ public:
         double width = 640; // its size in its own units
         double height = 640;
     };
-    static Pane FunSettingsPane();
-    // Puts a pane clip there and returns the area it got.
-    static Pane FunPlaceSettingsPane(Clip *pane);
+    // drawnWide: a pane drawn 786 units wide in portrait too, scaled to the screen's width
+    // there (the feedback and about panes); else it fills the 640 units at scale 1.
+    static Pane FunSettingsPane(bool drawnWide = false);
+    // Puts a pane clip there, sizes its background (a part mc_Back, when it has one) to the
+    // area, and returns the area it got.
+    static Pane FunPlaceSettingsPane(Clip *pane, bool drawnWide = false);
 };

@@ -3,15 +3,17 @@
 #include "BuildSettings.h"
 #include "Ass/Ass_AppVersion.h"
 #include "Basic/Basic_Button.h"
-#include "Basic/Basic_Keyboard.h"
+#include "Basic/Basic_Form.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
+#include "Basic/Basic_SubView.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Tips.h"
 #include "Face/Set/Face_S_ExitTips.h"
 #include "Face/Set/Face_S_Feedback.h"
-#include "Face/Set/Face_S_PaneArea.h"
 #include "Face/Set/Face_S_Password.h"
 #include "Face/Set/Face_S_Version.h"
 #include "Local/Local_Files.h"
@@ -45,33 +47,14 @@ const char *const kRows[5] = {"mc_NickName", "mc_Sex", "mc_Email", "mc_Phone", "
 
 bool portraitNow() { return Var_Basic::Screen_Direction == 0; }
 
-// A message dialog over whatever is shown, owned by nobody: its button or the back key
-// closes it, and the back key goes back to the handler that was in place when it opened.
-// closed gets the chosen button's index (-1 for the back key).
-QPointer<Basic_Tips> openTips(const QString &text, const QStringList &buttons, std::function<void(int)> closed)
+// The sync's result dialog over whatever is shown when the sync ends, owned by nobody but
+// itself: "确 定" or the back key closes it, and the back key goes back to the handler that
+// was in place when it opened.
+QPointer<Basic_Tips> openResultTips(const QString &text)
 {
-    const std::function<void()> back = Var_Basic::Android_FaceBack;
-    auto *tips = new Basic_Tips();
-    const int slot = Basic_Parents::FunShow(tips);
-    tips->FunShow(text, buttons);
-    const QPointer<Basic_Tips> t(tips);
-    const auto close = [t, slot, back, closed](int chosen) {
-        if (!t)
-            return;
-        t->unlisten(Basic_Events::FunBtn);
-        t->unlisten(Basic_Events::FunExit);
-        t->FunRemove();
-        Basic_Parents::FunRemove(slot);
-        Var_Basic::Android_FaceBack = back;
-        if (closed)
-            closed(chosen);
-    };
-    tips->listen(Basic_Events::FunBtn, [t, close] {
-        if (t)
-            close(t->int_Choose_Btn);
-    });
-    tips->listen(Basic_Events::FunExit, [close] { close(-1); });
-    return t;
+    auto slot = std::make_shared<Basic_SubView>();
+    const auto close = [slot] { slot->FunClose(); };
+    return slot->FunOpenTips(text, {QStringLiteral("确 定")}, [close](int) { close(); }, close);
 }
 
 QString paragraph(const char *rest) { return QStringLiteral("       ") + QString::fromUtf8(rest); }
@@ -94,11 +77,7 @@ void Face_Set::FunShow()
 {
     sprite_Set = ClipLibrary::create(QStringLiteral("face_Set"));
     addChild(sprite_Set);
-    QPointer<Face_Set> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     int_Show_Type = 0;
     str_User_Name = Var_Basic::User_Name;
     str_User_NickName = Var_Basic::User_NickName;
@@ -123,44 +102,22 @@ void Face_Set::FunShow()
 
     FunGetFeedbackData();
 
-    Basic_Button::FunHook(FunPart(QStringLiteral("btn_Exit")), [self] {
-        if (self)
-            self->FunExit();
-    });
+    Basic_Button::FunHook(FunPart(QStringLiteral("btn_Exit")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
     FunHookMenu();
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")), [self] {
-        if (self)
-            self->FunShowUpDataAppTips();
-    });
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Information.mc_SaveBtn")), [self] {
-        if (self)
-            self->SaveBtn();
-    });
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunShowUpDataAppTips(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Information.mc_SaveBtn")), Basic_Guard::FunWhile(this, [this] { SaveBtn(); }));
     for (int v = 1; v <= 2; ++v)
         if (Clip *o = FunPart(QStringLiteral("mc_Information.mc_Sex.mc_Sex") + QString::number(v))) {
             o->setChildrenTakePointer(false);
-            o->onClick([self, v] {
-                if (self)
-                    self->SexBtn(v);
-            });
+            o->onClick(Basic_Guard::FunWhile(this, [this, v] { SexBtn(v); }));
         }
     for (int v = 0; v <= 2; ++v)
         if (Clip *o = FunPart(QStringLiteral("mc_Information.mc_Screen.mc_Screen") + QString::number(v))) {
             o->setChildrenTakePointer(false);
-            o->onClick([self, v] {
-                if (self)
-                    self->ChangeScreenBtn(v);
-            });
+            o->onClick(Basic_Guard::FunWhile(this, [this, v] { ChangeScreenBtn(v); }));
         }
-    FunProfileLift(true);
-    for (const char *path : {"mc_Email.txt_Email", "mc_Phone.txt_Phone"})
-        if (InputField *f = FunInformationInput(QString::fromLatin1(path))) {
-            f->fun_FocusIn = [self] {
-                if (self && self->keyboard_Lift)
-                    self->keyboard_Lift->FunFieldFocus();
-            };
-            f->fun_FocusOut = [] { Basic_Keyboard::FunReset(); };
-        }
+    FunProfileForm(true);
 }
 
 void Face_Set::FunChangeScreen()
@@ -206,8 +163,8 @@ void Face_Set::FunExitUser() { dispatch(Basic_Events::FunExitUser); }
 
 void Face_Set::FunRemove()
 {
-    boo_Removed = true;
-    keyboard_Lift.reset();
+    FunMarkRemoved();
+    form_Information.reset();
     if (!sprite_Set)
         return;
     Basic_Button::FunUnhook(FunPart(QStringLiteral("btn_Exit")));
@@ -219,11 +176,6 @@ void Face_Set::FunRemove()
     for (const char *o : {"mc_Sex.mc_Sex1", "mc_Sex.mc_Sex2", "mc_Screen.mc_Screen0", "mc_Screen.mc_Screen1", "mc_Screen.mc_Screen2"})
         if (Clip *c = FunPart(QStringLiteral("mc_Information.") + QString::fromLatin1(o)))
             c->offAllPointers();
-    for (const char *path : {"mc_NickName.txt_NickName", "mc_Email.txt_Email", "mc_Phone.txt_Phone"})
-        if (InputField *f = FunInformationInput(QString::fromLatin1(path))) {
-            f->clearCallbacks();
-            f->dropFocus();
-        }
     if (Stage *s = Stage::instance()) {
         if (int_TipsHook)
             s->offFrame(int_TipsHook);
@@ -232,6 +184,7 @@ void Face_Set::FunRemove()
     int_StartJugeShowTips = 0;
     FunStopFeedbackWait();
     FunRemoveFace();
+    slot_UpDataAppTips.FunClose();
     removeChild(sprite_Set);
     sprite_Set->deleteLater();
     sprite_Set = nullptr;
@@ -241,7 +194,6 @@ void Face_Set::FunRemove()
 
 void Face_Set::FunHookMenu()
 {
-    QPointer<Face_Set> self(this);
     for (int i = 0; i < 8; ++i) {
         Clip *btn = FunPart(kMenuPath + QString::fromLatin1(kMenu[i].name));
         if (!btn)
@@ -255,11 +207,10 @@ void Face_Set::FunHookMenu()
         btn->onPointer(Pointer::Over, [pressed](const PointerEvent &) { pressed(true); });
         btn->onPointer(Pointer::Down, [pressed](const PointerEvent &) { pressed(true); });
         btn->onPointer(Pointer::Out, [pressed](const PointerEvent &) { pressed(false); });
-        btn->onPointer(Pointer::Click, [self, pressed, i](const PointerEvent &) {
-            pressed(false);
-            if (self)
-                self->FunMenuClick(i);
-        });
+        btn->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this, pressed, i](const PointerEvent &) {
+                           pressed(false);
+                           FunMenuClick(i);
+                       }));
     }
 }
 
@@ -354,7 +305,7 @@ void Face_Set::FunSwitch(int pane)
     case 0:
         if (Clip *c = FunPart(QStringLiteral("mc_Information")))
             c->setVisible(true);
-        FunProfileLift(true);
+        FunProfileForm(true);
         break;
     case 1:
         FunShowChangePassword();
@@ -379,24 +330,15 @@ void Face_Set::FunRemoveFace()
 {
     switch (int_Show_Type) {
     case 0:
-        for (const char *path : {"mc_NickName.txt_NickName", "mc_Email.txt_Email", "mc_Phone.txt_Phone"})
-            if (InputField *f = FunInformationInput(QString::fromLatin1(path)))
-                f->dropFocus();
+        FunProfileForm(false);
         if (Clip *c = FunPart(QStringLiteral("mc_Information")))
             c->setVisible(false);
-        FunProfileLift(false);
         break;
     case 1:
-        FunRemoveChangePassword();
-        break;
     case 2:
-        FunRemoveChangeVersion();
-        break;
     case 3:
-        FunRemoveExitTips();
-        break;
     case 4:
-        FunRemoveFeedback();
+        slot_Pane.FunClose(); // the pane's own view, with its listeners
         break;
     case 5:
         if (Clip *c = FunPart(QStringLiteral("mc_AboutUs")))
@@ -408,92 +350,34 @@ void Face_Set::FunRemoveFace()
 void Face_Set::FunShowChangePassword()
 {
     int_Show_Type = 1;
-    sprite_ChangePassword = new Face_S_Password();
-    int_ChangePasswordFace_Num = Basic_Parents::FunShow(sprite_ChangePassword);
+    sprite_ChangePassword = slot_Pane.FunOpen(new Face_S_Password());
     sprite_ChangePassword->FunShow();
-}
-
-void Face_Set::FunRemoveChangePassword()
-{
-    if (sprite_ChangePassword)
-        sprite_ChangePassword->FunRemove();
-    Basic_Parents::FunRemove(int_ChangePasswordFace_Num);
-    int_ChangePasswordFace_Num = -1;
-    sprite_ChangePassword = nullptr;
 }
 
 void Face_Set::FunShowChangeVersion()
 {
     int_Show_Type = 2;
-    sprite_ChangeVersion = new Face_S_Version();
-    int_ChangeVersionFace_Num = Basic_Parents::FunShow(sprite_ChangeVersion);
+    sprite_ChangeVersion = slot_Pane.FunOpen(new Face_S_Version());
     sprite_ChangeVersion->FunShow();
-    QPointer<Face_Set> self(this);
-    sprite_ChangeVersion->listen(Basic_Events::FunShowLiuYan, [self] {
-        if (self)
-            self->FunShowLiuYan();
-    });
-    sprite_ChangeVersion->listen(Basic_Events::FunAssAndroidFaceBack, [self] {
-        if (self && !self->boo_Removed)
-            Var_Basic::Android_FaceBack = [self] {
-                if (self)
-                    self->FunExit();
-            };
-    });
-}
-
-void Face_Set::FunRemoveChangeVersion()
-{
-    if (sprite_ChangeVersion) {
-        sprite_ChangeVersion->unlisten(Basic_Events::FunShowLiuYan);
-        sprite_ChangeVersion->unlisten(Basic_Events::FunAssAndroidFaceBack);
-        sprite_ChangeVersion->FunRemove();
-    }
-    Basic_Parents::FunRemove(int_ChangeVersionFace_Num);
-    int_ChangeVersionFace_Num = -1;
-    sprite_ChangeVersion = nullptr;
+    slot_Pane.FunListen(Basic_Events::FunShowLiuYan, Basic_Guard::FunWhile(this, [this] { FunShowLiuYan(); }));
+    // The pane's own dialog has given the back key back: it is this view's again.
+    slot_Pane.FunListen(Basic_Events::FunAssAndroidFaceBack, Basic_Guard::FunWhile(this, [this] { FunTakeBackKey(); }));
 }
 
 void Face_Set::FunShowExitTips()
 {
     int_Show_Type = 3;
-    sprite_ExitTips = new Face_S_ExitTips();
-    int_ExitTipsFace_Num = Basic_Parents::FunShow(sprite_ExitTips);
+    sprite_ExitTips = slot_Pane.FunOpen(new Face_S_ExitTips());
     sprite_ExitTips->FunShow();
-    QPointer<Face_Set> self(this);
-    sprite_ExitTips->listen(Basic_Events::FunExitUser, [self] {
-        if (self)
-            self->FunExitUser();
-    });
-}
-
-void Face_Set::FunRemoveExitTips()
-{
-    if (sprite_ExitTips) {
-        sprite_ExitTips->unlisten(Basic_Events::FunExitUser);
-        sprite_ExitTips->FunRemove();
-    }
-    Basic_Parents::FunRemove(int_ExitTipsFace_Num);
-    int_ExitTipsFace_Num = -1;
-    sprite_ExitTips = nullptr;
+    slot_Pane.FunListen(Basic_Events::FunExitUser, Basic_Guard::FunWhile(this, [this] { FunExitUser(); }));
 }
 
 void Face_Set::FunShowFeedback()
 {
     int_Show_Type = 4;
-    sprite_Feedback = new Face_S_Feedback();
-    int_FeedbackFace_Num = Basic_Parents::FunShow(sprite_Feedback);
+    sprite_Feedback = slot_Pane.FunOpen(new Face_S_Feedback());
     sprite_Feedback->FunShow();
     FunShowFeedbackDot(false);
-}
-
-void Face_Set::FunRemoveFeedback()
-{
-    if (sprite_Feedback)
-        sprite_Feedback->FunRemove();
-    Basic_Parents::FunRemove(int_FeedbackFace_Num);
-    int_FeedbackFace_Num = -1;
-    sprite_Feedback = nullptr;
 }
 
 // --- the profile pane ---------------------------------------------------------------------
@@ -540,9 +424,8 @@ void Face_Set::FunShowInformation()
     if (!pane)
         return;
     const bool portrait = portraitNow();
-    const Face_S_PaneArea area = Face_S_PaneArea::FunNow(false);
-    area.FunPlace(pane);
-    const double bw = area.num_Width, bh = area.num_Height;
+    const Basic_Layout::Pane area = Basic_Layout::FunPlaceSettingsPane(pane);
+    const double bw = area.width, bh = area.height;
     if (Clip *textBack = pane->part(QStringLiteral("mc_TextBack"))) {
         textBack->setWidth(portrait ? 640 : 786);
         textBack->setHeight(portrait ? 135 : 110);
@@ -628,49 +511,38 @@ void Face_Set::SaveBtn()
     Var_Basic::User_Local_Sex = int_User_Sex;
     Local_Files::FunTrySave(Local_UserMessage::FunSave);
     FunInformationTips(QStringLiteral("设置基本信息中..."));
-    QPointer<Face_Set> self(this);
-    Net_L_SetInformation::FunStart(
-        [self] {
-            if (self && !self->boo_Removed)
-                self->FunInformationTips(QStringLiteral("设置成功"));
-        },
-        [self] {
-            if (self && !self->boo_Removed)
-                self->FunInformationTips(QStringLiteral("设置失败"));
-        });
+    Net_L_SetInformation::FunStart(Basic_Guard::FunWhile(this, [this] { FunInformationTips(QStringLiteral("设置成功")); }),
+                                   Basic_Guard::FunWhile(this, [this] { FunInformationTips(QStringLiteral("设置失败")); }));
 }
 
-// The profile pane's lift lives while the pane is shown, so that it never answers for the
-// fields of another pane.
-void Face_Set::FunProfileLift(bool on)
+// The profile pane's fields are wired while the pane is shown, so that its keyboard lift
+// never answers for the fields of another pane.
+void Face_Set::FunProfileForm(bool on)
 {
     if (!on) {
-        keyboard_Lift.reset();
+        form_Information.reset();
         return;
     }
-    if (keyboard_Lift)
+    if (form_Information)
         return;
-    QPointer<Face_Set> self(this);
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
+    form_Information = std::make_unique<Basic_Form>(
+        this, FunPart(QStringLiteral("mc_Information")),
+        QStringList{QStringLiteral("mc_NickName.txt_NickName"), QStringLiteral("mc_Email.txt_Email"), QStringLiteral("mc_Phone.txt_Phone")},
+        [this](const QString &field) { return FunLiftReference(field); });
 }
 
-std::optional<double> Face_Set::FunEditedFieldY() const
+// The lower reference line of the e-mail and phone fields, as the pane's own lift rule counts
+// it; the nickname field lifts nothing.
+std::optional<double> Face_Set::FunLiftReference(const QString &field) const
 {
     Clip *pane = FunPart(QStringLiteral("mc_Information"));
-    if (!pane || int_Show_Type != 0)
+    if (!pane)
         return std::nullopt;
-    const bool portrait = portraitNow();
-    // The lower reference line of the field, from the pane's top, as the rule counts it.
-    const struct {
-        const char *path;
-        int row;
-        double d;
-    } fields[2] = {{"mc_Email.txt_Email", 2, 50}, {"mc_Phone.txt_Phone", 3, 43}};
-    for (const auto &f : fields)
-        if (InputField *in = FunInformationInput(QString::fromLatin1(f.path)); in && in->hasInputFocus())
-            return (pane->y() + kRowY[f.row][portrait ? 0 : 1] + f.d) * num_Face_ZoomRate - 40;
+    const int column = portraitNow() ? 0 : 1;
+    if (field == QLatin1String("mc_Email.txt_Email"))
+        return (pane->y() + kRowY[2][column] + 50) * num_Face_ZoomRate - 40;
+    if (field == QLatin1String("mc_Phone.txt_Phone"))
+        return (pane->y() + kRowY[3][column] + 43) * num_Face_ZoomRate - 40;
     return std::nullopt;
 }
 
@@ -685,21 +557,20 @@ void Face_Set::FunShowAboutUs()
     text("mc_Text1.txt_Name", paragraph("理和使用错题本，是提高成绩最有效的办法：它针对的正是自己的薄弱环节，整理一道错题，就补上一个漏洞。"));
     text("mc_Text2.txt_Name", paragraph("orvel错题本集记录、分析、拓展、讲解于一体，考试中的错题、作业里的错题、需要牢记的难题，都可以收进来，随时复习。"));
     text("mc_Text3.txt_Name", paragraph("题本本身不是目的。订正并反复使用自己的错题，让考试之前不再留下没有掌握的知识点，这才是目的。"));
-    Face_S_PaneArea::FunNow(true).FunPlace(pane);
+    Basic_Layout::FunPlaceSettingsPane(pane, true);
     if (Clip *btn = pane->part(QStringLiteral("mc_UpDataAppBtn")))
         btn->setVisible(Var_Basic::App_Type == 1);
 }
 
 void Face_Set::FunShowUpDataAppTips()
 {
-    if (sprite_UpDataAppTips)
+    if (slot_UpDataAppTips.FunIsOpen())
         return;
     const Ass_AppVersion::Tips tips = Ass_AppVersion::FunUpdateTips(Var_Basic::Version_Instal, Var_Basic::Version_Net);
     const bool update = tips.arr_Buttons.size() == 2;
-    QPointer<Face_Set> self(this);
-    sprite_UpDataAppTips = openTips(tips.str_Text, tips.arr_Buttons, [self, update](int chosen) {
-        if (self)
-            self->sprite_UpDataAppTips = nullptr;
+    // Either button closes it; "更 新" then opens the update page. The back key only closes.
+    sprite_UpDataAppTips = slot_UpDataAppTips.FunOpenTips(tips.str_Text, tips.arr_Buttons, [this, update](int chosen) {
+        slot_UpDataAppTips.FunClose();
         if (update && chosen == 1 && Stage::instance())
             Stage::instance()->openUrl(Var_Basic::Version_Net_Address);
     });
@@ -712,12 +583,10 @@ void Face_Set::FunSynchroData()
     Basic_Loading::FunShow(QStringLiteral("同步数据中..."));
     // The result belongs to the sync, not to this view: it is told over whatever screen is
     // shown when the sync ends, and gives the back key back to that screen.
-    QPointer<Face_Set> self(this);
-    const auto result = [self](const QString &text) {
+    const auto shown = Basic_Guard::FunWhile(this, [this](const QPointer<Basic_Tips> &tips) { sprite_Tips = tips; });
+    const auto result = [shown](const QString &text) {
         Basic_Loading::FunRemove();
-        const QPointer<Basic_Tips> t = openTips(text, {QStringLiteral("确 定")}, nullptr);
-        if (self && !self->boo_Removed)
-            self->sprite_Tips = t;
+        shown(openResultTips(text));
     };
     Net_S_SynchroData::FunStart([result] { result(QStringLiteral("数据同步成功")); },
                                 [result] { result(QStringLiteral("数据同步失败")); });
@@ -750,12 +619,8 @@ void Face_Set::FunGetFeedbackData()
     if (Var_Net::Net_Feedback_Success == 3)
         Net_GetFeedback::FunStart();
     int_StartJugeShowTips = 1;
-    QPointer<Face_Set> self(this);
     if (Stage *s = Stage::instance())
-        int_TipsHook = s->onFrame([self] {
-            if (self)
-                self->FunJugeShowFeedbackTips();
-        });
+        int_TipsHook = s->onFrame(Basic_Guard::FunWhile(this, [this] { FunJugeShowFeedbackTips(); }));
 }
 
 void Face_Set::FunJugeShowFeedbackTips()
@@ -795,12 +660,8 @@ void Face_Set::FunStartFeedbackWait()
         return;
     Net_GetFeedback::FunStart();
     Basic_Loading::FunShow(QStringLiteral("加载数据中..."));
-    QPointer<Face_Set> self(this);
     if (Stage *s = Stage::instance())
-        int_WaitHook = s->onFrame([self] {
-            if (self)
-                self->FunJugeShowFeedback();
-        });
+        int_WaitHook = s->onFrame(Basic_Guard::FunWhile(this, [this] { FunJugeShowFeedback(); }));
 }
 
 void Face_Set::FunJugeShowFeedback()

@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
-class Basic_Keyboard;
+#include "Basic/Basic_SubView.h"
+
+class Basic_Form;
 class Basic_Tips;
 class Face_S_ExitTips;
 class Face_S_Feedback;
@@ -54,14 +56,11 @@ public:
     QString str_User_Email;
     QString str_User_Phone;
 
+    // The pane shown as a view of its own (panes 1 to 4), one at a time in slot_Pane.
     QPointer<Face_S_Password> sprite_ChangePassword;
-    int int_ChangePasswordFace_Num = -1;
     QPointer<Face_S_Version> sprite_ChangeVersion;
-    int int_ChangeVersionFace_Num = -1;
     QPointer<Face_S_ExitTips> sprite_ExitTips;
-    int int_ExitTipsFace_Num = -1;
     QPointer<Face_S_Feedback> sprite_Feedback;
-    int int_FeedbackFace_Num = -1;
     QPointer<Basic_Tips> sprite_Tips;          // the sync result
     QPointer<Basic_Tips> sprite_UpDataAppTips; // the update check
 
@@ -71,15 +70,9 @@ public:
     // Pane operations, also for tests.
     void FunRemoveFace();
     void FunShowChangePassword();
-    void FunRemoveChangePassword();
     void FunShowChangeVersion();
-    void FunRemoveChangeVersion();
     void FunShowExitTips();
-    void FunRemoveExitTips();
     void FunShowFeedback();
-    void FunRemoveFeedback();
-    // The screen y the profile pane's keyboard lift counts from, for the field being edited.
-    std::optional<double> FunEditedFieldY() const;
 
 private:
     void FunHookMenu();
@@ -99,7 +92,8 @@ private:
     void SexBtn(int value);
     void ChangeScreenBtn(int value);
     void FunInformationTips(const QString &text);
-    void FunProfileLift(bool on);
+    void FunProfileForm(bool on);
+    std::optional<double> FunLiftReference(const QString &field) const;
     InputField *FunInformationInput(const QString &path) const;
 
     // the about pane and the update check
@@ -120,8 +114,9 @@ private:
     void FunShowFeedbackDot(bool on);
     void FunPlaceFeedbackDot(Clip *entry);
 
-    std::unique_ptr<Basic_Keyboard> keyboard_Lift;
+    Basic_SubView slot_Pane{Basic_SubView::Back::Keep}; // the panes leave the back key alone
+    Basic_SubView slot_UpDataAppTips;
+    std::unique_ptr<Basic_Form> form_Information;
     int int_TipsHook = 0;
     int int_WaitHook = 0;
-    bool boo_Removed = false;
 };

@@ -1,8 +1,8 @@
 #include "Show/Show_Set.h"
 
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Parents.h"
 #include "Face/Face_Set.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
@@ -13,8 +13,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 #include "Var/Var_Net.h"
-
-#include <QCoreApplication>
 
 namespace {
 int gradeNow() { return Var_Basic::User_Grade_Id * 2 + Var_Basic::User_Grace_Semester - 1; }
@@ -27,54 +25,20 @@ QPointer<Show_Set> Show_Set::FunCreate(std::function<void()> removePrevious)
     return set;
 }
 
-Show_Set::Show_Set(std::function<void()> removePrevious)
-    : QObject(QCoreApplication::instance()), fun_Remove(std::move(removePrevious))
+Show_Set::Show_Set(std::function<void()> removePrevious) : Show_Base(std::move(removePrevious))
 {
     int_Now_Grade = gradeNow();
 }
 
-std::function<void()> Show_Set::FunRemoveCallback()
-{
-    QPointer<Show_Set> self(this);
-    return [self] {
-        if (self)
-            self->FunRemove();
-    };
-}
+Face_Set *Show_Set::sprite_Set() const { return FunView<Face_Set>(); }
 
 void Show_Set::FunShow()
 {
-    if (fun_Remove)
-        std::exchange(fun_Remove, nullptr)();
-    sprite_Set = new Face_Set();
-    int_Face_Num = Basic_Parents::FunShow(sprite_Set);
-    sprite_Set->FunShow();
-    QPointer<Show_Set> self(this);
-    sprite_Set->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunExit();
-    });
-    sprite_Set->listen(Basic_Events::FunExitUser, [self] {
-        if (self)
-            self->FunExitUser();
-    });
-    sprite_Set->listen(Basic_Events::FunShowExample, [self] {
-        if (self)
-            self->FunShowExample();
-    });
-}
-
-void Show_Set::FunRemove()
-{
-    if (sprite_Set) {
-        for (const QString &e : {Basic_Events::FunExit, Basic_Events::FunExitUser, Basic_Events::FunShowExample})
-            sprite_Set->unlisten(e);
-        sprite_Set->FunRemove();
-    }
-    Basic_Parents::FunRemove(int_Face_Num);
-    int_Face_Num = -1;
-    sprite_Set = nullptr;
-    deleteLater();
+    FunRemovePrevious();
+    FunShowView(new Face_Set())->FunShow();
+    FunListen(Basic_Events::FunExit, [this] { FunExit(); });
+    FunListen(Basic_Events::FunExitUser, [this] { FunExitUser(); });
+    FunListen(Basic_Events::FunShowExample, [this] { FunShowExample(); });
 }
 
 void Show_Set::FunExit()
@@ -86,13 +50,12 @@ void Show_Set::FunExit()
     if (Net_S_Information::FunInFlight() > 0) {
         boo_Leaving = true;
         Basic_Loading::FunShow(QStringLiteral("设置基本信息中..."));
-        QPointer<Show_Set> self(this);
-        Net_S_Information::FunWhenDone([self] {
+        Net_S_Information::FunWhenDone([guarded = Basic_Guard::FunWhile(this, [this] {
+                                            boo_Leaving = false;
+                                            FunExit();
+                                        })] {
             Basic_Loading::FunRemove();
-            if (!self)
-                return;
-            self->boo_Leaving = false;
-            self->FunExit();
+            guarded();
         });
         return;
     }
@@ -127,12 +90,9 @@ void Show_Set::FunExitUser()
 void Show_Set::FunShowExample()
 {
     Var_Example::Page_Now = 0;
-    if (!fun_ShowExample || !sprite_Set)
+    Face_Set *view = sprite_Set();
+    if (!fun_ShowExample || !view)
         return;
-    const QPointer<Face_Set> view = sprite_Set;
     // The settings screen stays below the visit; its exit is the back action afterwards.
-    fun_ShowExample(0, [] {}, [view] {
-        if (view)
-            view->FunExit();
-    });
+    fun_ShowExample(0, [] {}, Basic_Guard::FunWhile(view, [view] { view->FunExit(); }));
 }

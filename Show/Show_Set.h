@@ -3,27 +3,24 @@
 // routes its three ends: leaving (back to the main screen, or through a new session start
 // when the grade or term was changed), logout (the sign-in choice) and the visit of another
 // pupil's books, laid over the settings screen.
-#include <QObject>
+#include "Show/Show_Base.h"
+
 #include <QPointer>
 #include <functional>
 
 class Face_Set;
 
-class Show_Set : public QObject {
+class Show_Set : public Show_Base {
     Q_OBJECT
 public:
     static QPointer<Show_Set> FunCreate(std::function<void()> removePrevious);
 
-    void FunShow();
-    void FunRemove(); // the next screen's remove-previous callback calls it
-    std::function<void()> FunRemoveCallback();
     void FunExit();
     void FunExitUser();
     void FunShowExample();
 
-    QPointer<Face_Set> sprite_Set;
-    int int_Face_Num = -1;
-    int int_Now_Grade = 0;
+    Face_Set *sprite_Set() const;
+    int int_Now_Grade = 0; // the grade index - 1 when the screen opened
 
     // The visit of another pupil's books (mode, remove-previous callback, back action); set
     // once the visit exists. Without it "看看别人" leaves the settings as they are.
@@ -31,6 +28,6 @@ public:
 
 private:
     explicit Show_Set(std::function<void()> removePrevious);
-    std::function<void()> fun_Remove;
+    void FunShow();
     bool boo_Leaving = false;
 };

@@ -2,15 +2,14 @@
 
 #include "BuildSettings.h"
 #include "Basic/Basic_Button.h"
-#include "Basic/Basic_Keyboard.h"
+#include "Basic/Basic_Form.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Text.h"
-#include "Face/Set/Face_S_PaneArea.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/InputField.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
-
-#include <QPointer>
 
 namespace {
 const QString kBlock = QStringLiteral("mc_OrdinaryLogin");
@@ -42,8 +41,7 @@ void Face_S_ExitTips::FunShow()
     addChild(sprite_ExitTips);
     num_Face_ZoomRate = 1;
     FunChangeScreen();
-    if (Clip *hint = sprite_ExitTips->part(kBlock + QStringLiteral(".mc_TextTips")))
-        hint->setVisible(Var_Basic::User_Name_CanChange == 1);
+    sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), Var_Basic::User_Name_CanChange == 1);
     const int type = Var_Basic::User_Local_LoginType;
     for (const auto &[block, kind] : {std::pair{kBlock, 1}, {QStringLiteral("mc_QQLogin"), 2}, {QStringLiteral("mc_WeiBoLogin"), 3}})
         if (Clip *c = sprite_ExitTips->part(block))
@@ -66,51 +64,31 @@ void Face_S_ExitTips::FunShow()
     text(QStringLiteral("txt_Name0"), QStringLiteral("注销账号"));
     text(QStringLiteral("txt_Name1"), QStringLiteral("       如果这不是您的设备或者是公用设备，并且您不愿意在这台设备保留您的学习账号和密码，才需要使用此功能。"));
 
-    QPointer<Face_S_ExitTips> self(this);
-    Basic_Button::FunHook(sprite_ExitTips->part(QStringLiteral("mc_YesBtn")), [self] {
-        if (self)
-            self->YesBtn();
-    });
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
-    for (const char *name : {"txt_UserName", "txt_Password"})
-        if (InputField *f = FunInput(QString::fromLatin1(name))) {
-            const bool password = QLatin1String(name) == QLatin1String("txt_Password");
-            f->fun_FocusIn = [self, password] {
-                if (!self)
-                    return;
-                if (password)
-                    if (Clip *hint = self->sprite_ExitTips->part(kBlock + QStringLiteral(".mc_TextTips")))
-                        hint->setVisible(false);
-                if (self->keyboard_Lift)
-                    self->keyboard_Lift->FunFieldFocus();
-            };
-            f->fun_FocusOut = [self] {
-                Basic_Keyboard::FunReset();
-                if (self)
-                    self->FunShowHint();
-            };
-        }
+    Basic_Button::FunHook(sprite_ExitTips->part(QStringLiteral("mc_YesBtn")), Basic_Guard::FunWhile(this, [this] { YesBtn(); }));
+    const QString name = kBlock + QStringLiteral(".txt_UserName"), password = kBlock + QStringLiteral(".txt_Password");
+    form_ExitTips = std::make_unique<Basic_Form>(this, sprite_ExitTips, QStringList{name, password},
+                                                 [this](const QString &field) { return FunLiftReference(field); });
+    form_ExitTips->FunOnFocusIn(password, [this] { sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), false); });
+    form_ExitTips->FunOnFocusOut(name, [this] { FunShowHint(); });
+    form_ExitTips->FunOnFocusOut(password, [this] { FunShowHint(); });
 }
 
 void Face_S_ExitTips::FunShowHint()
 {
     InputField *p = FunInput(QStringLiteral("txt_Password"));
     if (Var_Basic::User_Name_CanChange == 1 && p && p->text().isEmpty())
-        if (Clip *hint = sprite_ExitTips->part(kBlock + QStringLiteral(".mc_TextTips")))
-            hint->setVisible(true);
+        sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), true);
 }
 
-std::optional<double> Face_S_ExitTips::FunEditedFieldY() const
+// The lift counts from the pane's, the block's and the field's places; the pane's scale
+// does not enter.
+std::optional<double> Face_S_ExitTips::FunLiftReference(const QString &field) const
 {
     const Clip *block = sprite_ExitTips ? sprite_ExitTips->part(kBlock) : nullptr;
-    if (!block)
+    const InputField *in = form_ExitTips ? form_ExitTips->FunField(field) : nullptr;
+    if (!block || !in)
         return std::nullopt;
-    for (const char *name : {"txt_UserName", "txt_Password"})
-        if (InputField *f = FunInput(QString::fromLatin1(name)); f && f->hasInputFocus())
-            return sprite_ExitTips->y() + block->y() + f->y();
-    return std::nullopt;
+    return sprite_ExitTips->y() + block->y() + in->y();
 }
 
 void Face_S_ExitTips::YesBtn()
@@ -141,14 +119,13 @@ void Face_S_ExitTips::FunChangeScreen()
 {
     if (!sprite_ExitTips)
         return;
-    const Face_S_PaneArea area = Face_S_PaneArea::FunNow(false);
+    const Basic_Layout::Pane area = Basic_Layout::FunPlaceSettingsPane(sprite_ExitTips);
     num_ScreenWidth = Var_Basic::Screen_ShowWidth;
     num_ScreenHeight = Var_Basic::Screen_ShowHeight;
-    num_Face_ZoomRate = area.num_Scale;
-    area.FunPlace(sprite_ExitTips);
-    const double w = area.num_Width;
+    num_Face_ZoomRate = area.scale;
+    const double w = area.width;
     if (Clip *btn = sprite_ExitTips->part(QStringLiteral("mc_YesBtn")))
-        btn->setPos(w - 90, area.num_Height - 45);
+        btn->setPos(w - 90, area.height - 45);
     for (const char *block : {"mc_OrdinaryLogin", "mc_QQLogin", "mc_WeiBoLogin"})
         if (Clip *c = sprite_ExitTips->part(QString::fromLatin1(block)))
             c->setX(w / 2);
@@ -162,14 +139,10 @@ void Face_S_ExitTips::FunChangeScreen()
 
 void Face_S_ExitTips::FunRemove()
 {
-    keyboard_Lift.reset();
+    FunMarkRemoved();
+    form_ExitTips.reset();
     if (!sprite_ExitTips)
         return;
-    for (const char *name : {"txt_UserName", "txt_Password"})
-        if (InputField *f = FunInput(QString::fromLatin1(name))) {
-            f->clearCallbacks();
-            f->dropFocus();
-        }
     Basic_Button::FunUnhook(sprite_ExitTips->part(QStringLiteral("mc_YesBtn")));
     removeChild(sprite_ExitTips);
     sprite_ExitTips->deleteLater();

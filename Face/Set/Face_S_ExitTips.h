@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class Basic_Keyboard;
+class Basic_Form;
 
 class Face_S_ExitTips : public Basic_View {
     Q_OBJECT
@@ -26,16 +26,15 @@ public:
     double num_ScreenWidth = 0;
     double num_ScreenHeight = 0;
 
-    // The screen y the keyboard lift counts from: the pane's scale does not enter.
-    std::optional<double> FunEditedFieldY() const;
     // The hint text: the guest's initial password, a build setting.
     static QString FunGuestHint();
 
 private:
+    std::optional<double> FunLiftReference(const QString &field) const;
     void YesBtn();
     void FunShowHint();
     void FunTips(const QString &text);
     InputField *FunInput(const QString &name) const;
 
-    std::unique_ptr<Basic_Keyboard> keyboard_Lift;
+    std::unique_ptr<Basic_Form> form_ExitTips;
 };

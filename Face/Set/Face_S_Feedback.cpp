@@ -5,7 +5,8 @@
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Xml.h"
-#include "Face/Set/Face_S_PaneArea.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Net/Set/Net_S_LookFeedback.h"
 #include "Net/Set/Net_S_UpFeedback.h"
 #include "Platform/ClipLibrary.h"
@@ -14,7 +15,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
-#include <QPointer>
 
 Face_S_Feedback::Face_S_Feedback() = default;
 
@@ -38,11 +38,7 @@ void Face_S_Feedback::FunShow()
     Basic_Text::FunShow(sprite_SetFeedback->field(QStringLiteral("mc_SendBtn.txt_Name")), QStringLiteral("提 交"));
     if (Var_Main::Feedback_UnReadNum > 0)
         FunLookFeedback();
-    QPointer<Face_S_Feedback> self(this);
-    Basic_Button::FunHook(sprite_SetFeedback->part(QStringLiteral("mc_SendBtn")), [self] {
-        if (self)
-            self->SendBtn();
-    });
+    Basic_Button::FunHook(sprite_SetFeedback->part(QStringLiteral("mc_SendBtn")), Basic_Guard::FunWhile(this, [this] { SendBtn(); }));
 }
 
 void Face_S_Feedback::FunLookFeedback()
@@ -171,14 +167,13 @@ void Face_S_Feedback::FunChangeScreen()
     if (!sprite_SetFeedback)
         return;
     FunRemoveListMove();
-    const Face_S_PaneArea area = Face_S_PaneArea::FunNow(true);
+    const Basic_Layout::Pane area = Basic_Layout::FunPlaceSettingsPane(sprite_SetFeedback, true);
     num_ScreenWidth = Var_Basic::Screen_ShowWidth;
     num_ScreenHeight = Var_Basic::Screen_ShowHeight;
-    num_Face_ZoomRate = area.num_Scale;
-    area.FunPlace(sprite_SetFeedback);
+    num_Face_ZoomRate = area.scale;
     if (Clip *mask = sprite_SetFeedback->part(QStringLiteral("mc_Mask"))) {
-        num_Mask_Height = std::max(0.0, area.num_Height - mask->y());
-        mask->setMask(QRectF(0, 0, area.num_Width, num_Mask_Height));
+        num_Mask_Height = std::max(0.0, area.height - mask->y());
+        mask->setMask(QRectF(0, 0, area.width, num_Mask_Height));
     }
     FunShowListMove();
 }
@@ -192,11 +187,16 @@ void Face_S_Feedback::SendBtn()
     if (question.isEmpty())
         return;
     Basic_Loading::FunShow(QStringLiteral("上传意见反馈..."));
-    QPointer<Face_S_Feedback> self(this);
+    const auto shown = Basic_Guard::FunWhile(this, [this] {
+        FunRemoveFeedbackList();
+        if (InputField *in = inputField(sprite_SetFeedback, QStringLiteral("txt_Enter")))
+            in->setText(QString());
+        FunShowFeedbackList();
+    });
     auto holder = std::make_shared<std::shared_ptr<Net_S_UpFeedback>>();
     *holder = Net_S_UpFeedback::FunStart(
         question,
-        [self, holder, question] {
+        [shown, holder, question] {
             Basic_Loading::FunRemove();
             // The server keeps the question: the list takes it also when the pane has gone.
             const QString id = Basic_Xml::FunText((*holder)->xml_Return, QStringLiteral("id"));
@@ -214,12 +214,7 @@ void Face_S_Feedback::SendBtn()
             insertFirst(Var_Main::Feedback_AnswerDate, QString());
             insertFirst(Var_Main::Feedback_HasRead, 1);
             Var_Main::Feedback_Num = n + 1;
-            if (!self || self->boo_Removed)
-                return;
-            self->FunRemoveFeedbackList();
-            if (InputField *in = inputField(self->sprite_SetFeedback, QStringLiteral("txt_Enter")))
-                in->setText(QString());
-            self->FunShowFeedbackList();
+            shown();
         },
         [holder] {
             holder->reset();
@@ -229,7 +224,7 @@ void Face_S_Feedback::SendBtn()
 
 void Face_S_Feedback::FunRemove()
 {
-    boo_Removed = true;
+    FunMarkRemoved();
     if (!sprite_SetFeedback)
         return;
     Basic_Button::FunUnhook(sprite_SetFeedback->part(QStringLiteral("mc_SendBtn")));

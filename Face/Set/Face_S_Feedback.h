@@ -38,6 +38,4 @@ private:
     void FunLookFeedback();
     void SendBtn();
     Clip *FunList() const; // the list content, inside the window
-
-    bool boo_Removed = false;
 };

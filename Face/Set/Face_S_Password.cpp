@@ -1,9 +1,10 @@
 #include "Face/Set/Face_S_Password.h"
 
 #include "Basic/Basic_Button.h"
-#include "Basic/Basic_Keyboard.h"
+#include "Basic/Basic_Form.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Text.h"
-#include "Face/Set/Face_S_PaneArea.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Set/Net_S_Password.h"
@@ -11,8 +12,6 @@
 #include "Platform/InputField.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
-
-#include <QPointer>
 
 namespace {
 const QString kOld = QStringLiteral("txt_OldPassword");
@@ -65,32 +64,19 @@ void Face_S_Password::FunShow()
     FunTips(QString());
     FunStartOver();
 
-    QPointer<Face_S_Password> self(this);
-    Basic_Button::FunHook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")), [self] {
-        if (self)
-            self->ChangeBtn();
-    });
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
-    const std::function<void()> outs[3] = {[self] { if (self) self->OldPasswordOut(); },
-                                           [self] { if (self) self->NewPasswordOut(); },
-                                           [self] { if (self) self->NewPasswordAgainOut(); }};
-    for (int i = 0; i < 3; ++i)
-        if (InputField *f = FunInput(QString::fromLatin1(kFields[i].field))) {
-            const QString hint = QString::fromLatin1(kFields[i].hint);
-            f->fun_FocusIn = [self, hint] {
-                if (!self)
-                    return;
-                self->FunHint(hint, QString());
-                if (self->keyboard_Lift)
-                    self->keyboard_Lift->FunFieldFocus();
-            };
-            f->fun_FocusOut = [out = outs[i]] {
-                out();
-                Basic_Keyboard::FunReset();
-            };
-        }
+    Basic_Button::FunHook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")), Basic_Guard::FunWhile(this, [this] { ChangeBtn(); }));
+    QStringList fields;
+    for (const auto &f : kFields)
+        fields << QStringLiteral("mc_Show.") + QString::fromLatin1(f.field);
+    form_Password = std::make_unique<Basic_Form>(this, sprite_SetPassword, fields,
+                                                 [this](const QString &field) { return FunLiftReference(field); });
+    const std::function<void()> outs[3] = {[this] { OldPasswordOut(); }, [this] { NewPasswordOut(); },
+                                           [this] { NewPasswordAgainOut(); }};
+    for (int i = 0; i < 3; ++i) {
+        const QString hint = QString::fromLatin1(kFields[i].hint);
+        form_Password->FunOnFocusIn(fields.at(i), [this, hint] { FunHint(hint, QString()); });
+        form_Password->FunOnFocusOut(fields.at(i), outs[i]);
+    }
 }
 
 // Empty fields, hidden marks, the hints back, texts empty and flags false.
@@ -109,15 +95,15 @@ void Face_S_Password::FunStartOver()
     boo_Old_Password = boo_New_Password = boo_New_Password_Again = false;
 }
 
-std::optional<double> Face_S_Password::FunEditedFieldY() const
+// The lift counts from the field's place in the form and the form's in the pane, all under
+// the pane's scale.
+std::optional<double> Face_S_Password::FunLiftReference(const QString &field) const
 {
-    if (!sprite_SetPassword)
+    const Clip *form = sprite_SetPassword ? sprite_SetPassword->part(QStringLiteral("mc_Show")) : nullptr;
+    const InputField *in = form_Password ? form_Password->FunField(field) : nullptr;
+    if (!form || !in)
         return std::nullopt;
-    const Clip *form = sprite_SetPassword->part(QStringLiteral("mc_Show"));
-    for (const auto &f : kFields)
-        if (InputField *in = FunInput(QString::fromLatin1(f.field)); in && in->hasInputFocus() && form)
-            return (sprite_SetPassword->y() + form->y() + in->y()) * num_Face_ZoomRate;
-    return std::nullopt;
+    return (sprite_SetPassword->y() + form->y() + in->y()) * num_Face_ZoomRate;
 }
 
 void Face_S_Password::OldPasswordOut()
@@ -206,52 +192,43 @@ void Face_S_Password::ChangeBtn()
     }
     FunTips(QStringLiteral("修改密码中..."));
     const QString changed = str_New_Password;
-    QPointer<Face_S_Password> self(this);
+    const auto shown = Basic_Guard::FunWhile(this, [this] {
+        FunStartOver();
+        FunTips(QStringLiteral("修改密码成功"));
+    });
     Net_S_Password::FunStart(
         str_Old_Password, changed,
-        [self, changed] {
+        [changed, shown] {
             // The server has taken the new password: it is the session's from now on, also
             // when the pane has gone meanwhile.
             Var_Basic::User_Password = changed;
             Var_Basic::User_Local_Password = changed;
             Local_Files::FunTrySave(Local_UserMessage::FunSave);
-            if (!self || self->boo_Removed)
-                return;
-            self->FunStartOver();
-            self->FunTips(QStringLiteral("修改密码成功"));
+            shown();
         },
-        [self] {
-            if (self && !self->boo_Removed)
-                self->FunTips(QStringLiteral("修改密码失败"));
-        });
+        Basic_Guard::FunWhile(this, [this] { FunTips(QStringLiteral("修改密码失败")); }));
 }
 
 void Face_S_Password::FunChangeScreen()
 {
     if (!sprite_SetPassword)
         return;
-    const Face_S_PaneArea area = Face_S_PaneArea::FunNow(false);
+    const Basic_Layout::Pane area = Basic_Layout::FunPlaceSettingsPane(sprite_SetPassword);
     num_ScreenWidth = Var_Basic::Screen_ShowWidth;
     num_ScreenHeight = Var_Basic::Screen_ShowHeight;
-    num_Face_ZoomRate = area.num_Scale;
-    area.FunPlace(sprite_SetPassword);
+    num_Face_ZoomRate = area.scale;
     if (Clip *form = sprite_SetPassword->part(QStringLiteral("mc_Show")))
         form->setX(Var_Basic::Screen_Direction == 0 ? 320 : 393);
     if (Clip *btn = sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")))
-        btn->setPos(area.num_Width - 90, area.num_Height - 45);
+        btn->setPos(area.width - 90, area.height - 45);
 }
 
 void Face_S_Password::FunRemove()
 {
-    boo_Removed = true;
-    keyboard_Lift.reset();
+    FunMarkRemoved();
+    form_Password.reset();
     if (!sprite_SetPassword)
         return;
-    for (const auto &f : kFields)
-        if (InputField *in = FunInput(QString::fromLatin1(f.field))) {
-            in->clearCallbacks();
-            in->dropFocus();
-        }
     Basic_Button::FunUnhook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")));
     removeChild(sprite_SetPassword);
     sprite_SetPassword->deleteLater();

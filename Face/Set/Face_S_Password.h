@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class Basic_Keyboard;
+class Basic_Form;
 
 class Face_S_Password : public Basic_View {
     Q_OBJECT
@@ -33,10 +33,8 @@ public:
     QString str_New_Password_Again;
     bool boo_New_Password_Again = false;
 
-    // The screen y the keyboard lift counts from for the field being edited.
-    std::optional<double> FunEditedFieldY() const;
-
 private:
+    std::optional<double> FunLiftReference(const QString &field) const;
     void FunStartOver();
     void OldPasswordOut();
     void NewPasswordOut();
@@ -48,6 +46,5 @@ private:
     Clip *FunMark(const QString &name) const;
     void FunHint(const QString &name, const QString &text);
 
-    std::unique_ptr<Basic_Keyboard> keyboard_Lift;
-    bool boo_Removed = false;
+    std::unique_ptr<Basic_Form> form_Password;
 };
