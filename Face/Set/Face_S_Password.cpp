@@ -14,9 +14,6 @@
 #include "Var/Var_Basic.h"
 
 namespace {
-const QString kOld = QStringLiteral("txt_OldPassword");
-const QString kNew = QStringLiteral("txt_Password1");
-const QString kAgain = QStringLiteral("txt_Password2");
 const struct {
     const char *field, *hint, *mark, *hintText;
 } kFields[3] = {{"txt_OldPassword", "txt_OldPasswordTips", "mc_OldPasswordStatus", "请输入原密码"},
@@ -106,61 +103,46 @@ std::optional<double> Face_S_Password::FunLiftReference(const QString &field) co
     return (sprite_SetPassword->y() + form->y() + in->y()) * num_Face_ZoomRate;
 }
 
+// What every field does when it is left: its text is taken; an empty one hides the mark,
+// brings the hint back and clears the flag (false is returned); else the hint goes and the
+// mark shows.
+bool Face_S_Password::FunTakeField(int index, QString &taken, bool &flag)
+{
+    const auto &f = kFields[index];
+    InputField *in = FunInput(QString::fromLatin1(f.field));
+    Clip *mark = FunMark(QString::fromLatin1(f.mark));
+    if (!in || !mark)
+        return false;
+    taken = in->text();
+    const bool filled = !taken.isEmpty();
+    mark->setVisible(filled);
+    FunHint(QString::fromLatin1(f.hint), filled ? QString() : QString::fromUtf8(f.hintText));
+    if (!filled)
+        flag = false;
+    return filled;
+}
+
 void Face_S_Password::OldPasswordOut()
 {
-    InputField *in = FunInput(kOld);
-    Clip *mark = FunMark(QStringLiteral("mc_OldPasswordStatus"));
-    if (!in || !mark)
+    if (!FunTakeField(0, str_Old_Password, boo_Old_Password))
         return;
-    str_Old_Password = in->text();
-    if (str_Old_Password.isEmpty()) {
-        boo_Old_Password = false;
-        mark->setVisible(false);
-        FunHint(QStringLiteral("txt_OldPasswordTips"), QStringLiteral("请输入原密码"));
-        return;
-    }
-    FunHint(QStringLiteral("txt_OldPasswordTips"), QString());
-    mark->setVisible(true);
     boo_Old_Password = str_Old_Password == Var_Basic::User_Password;
-    mark->gotoFrame(boo_Old_Password ? 1 : 2);
+    FunMark(QString::fromLatin1(kFields[0].mark))->gotoFrame(boo_Old_Password ? 1 : 2);
 }
 
 void Face_S_Password::NewPasswordOut()
 {
-    InputField *in = FunInput(kNew);
-    Clip *mark = FunMark(QStringLiteral("mc_PasswordStatus1"));
-    if (!in || !mark)
+    if (!FunTakeField(1, str_New_Password, boo_New_Password))
         return;
-    str_New_Password = in->text();
-    if (str_New_Password.isEmpty()) {
-        boo_New_Password = false;
-        mark->setVisible(false);
-        FunHint(QStringLiteral("txt_PasswordTips1"), QStringLiteral("请设置新密码"));
-        return;
-    }
-    boo_New_Password = true;
-    FunHint(QStringLiteral("txt_PasswordTips1"), QString());
-    mark->setVisible(true);
-    mark->gotoFrame(1);
+    boo_New_Password = true; // any text is a new password
+    FunMark(QString::fromLatin1(kFields[1].mark))->gotoFrame(1);
     FunJugeAgain();
 }
 
 void Face_S_Password::NewPasswordAgainOut()
 {
-    InputField *in = FunInput(kAgain);
-    Clip *mark = FunMark(QStringLiteral("mc_PasswordStatus2"));
-    if (!in || !mark)
-        return;
-    str_New_Password_Again = in->text();
-    if (str_New_Password_Again.isEmpty()) {
-        boo_New_Password_Again = false;
-        mark->setVisible(false);
-        FunHint(QStringLiteral("txt_PasswordTips2"), QStringLiteral("请校对新密码"));
-        return;
-    }
-    FunHint(QStringLiteral("txt_PasswordTips2"), QString());
-    mark->setVisible(true);
-    FunJugeAgain();
+    if (FunTakeField(2, str_New_Password_Again, boo_New_Password_Again))
+        FunJugeAgain();
 }
 
 // Leaves the repeat's mark shown or hidden as it is.

@@ -36,6 +36,7 @@ public:
 private:
     std::optional<double> FunLiftReference(const QString &field) const;
     void FunStartOver();
+    bool FunTakeField(int index, QString &taken, bool &flag);
     void OldPasswordOut();
     void NewPasswordOut();
     void NewPasswordAgainOut();
