@@ -40,6 +40,16 @@ inline const QString FunHandleNext = QStringLiteral("FunHandleNext");   // cover
 inline const QString FunShowNext = QStringLiteral("FunShowNext");       // cover view: a new batch
 inline const QString FunAddGestures = QStringLiteral("FunAddGestures"); // smear layer: a stroke was kept
 
+// --- the wrong-question book and its browse view
+inline const QString FunShowAnalysis = QStringLiteral("FunShowAnalysis"); // file the analysis selection (Var_Main::Analysis_Type)
+inline const QString FunShowPractice = QStringLiteral("FunShowPractice"); // practise the practice selection
+inline const QString FunDeleteExam = QStringLiteral("FunDeleteExam");     // the browse view deleted its shown problem
+inline const QString FunAnalysis = QStringLiteral("FunAnalysis");         // the browse view: file or re-file the shown problem
+inline const QString FunShowAddAnswer = QStringLiteral("FunShowAddAnswer"); // the browse view: add an answer
+inline const QString FunCreatePrintFile = QStringLiteral("FunCreatePrintFile"); // print panel: a document was made
+inline const QString FunShowPrintHistory = QStringLiteral("FunShowPrintHistory"); // print panel: on to the history
+inline const QString FunPlayOver = QStringLiteral("FunPlayOver"); // the tap hint reached its last frame
+
 // --- settings
 inline const QString FunShowLiuYan = QStringLiteral("FunShowLiuYan");
 inline const QString FunAssAndroidFaceBack = QStringLiteral("FunAssAndroidFaceBack"); // a pane's own dialog closed

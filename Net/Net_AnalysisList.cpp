@@ -36,6 +36,8 @@ void Net_AnalysisList::FunAssPage(const QList<QDomElement> &items)
     const QSet<QString> filed = Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
     for (const QDomElement &item : items) {
         Data_Exam exam = Data_ExamXml::FunReadWire(item, kItem);
+        if (FunSkipDeleted(exam.Id))
+            continue;
         // Filed on the device and waiting for its upload: the server's unanalysed copy is old.
         if (filed.contains(exam.VCode))
             continue;

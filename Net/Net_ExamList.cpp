@@ -44,6 +44,8 @@ void Net_ExamList::FunAssPage(const QList<QDomElement> &items)
     int front = 0;
     for (const QDomElement &item : items) {
         Data_Exam exam = Data_ExamXml::FunReadWire(item, kItem);
+        if (FunSkipDeleted(exam.Id))
+            continue;
         exam.UnitName = Ass_UnitName::FunAss(exam.Subject, exam.Version, exam.UnitId);
         const auto found = first.constFind(exam.VCode);
         if (found == first.constEnd()) {

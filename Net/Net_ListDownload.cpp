@@ -6,14 +6,28 @@
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
+#include "Local/Local_DeleteData.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_AnalysisUpStart.h"
+#include "Net/Net_DeleteExam.h"
 #include "Net/Net_UpExam.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
 namespace {
+// Per download command: the deleted problems' ids its items still held in this session, and
+// whether it went through to its last page.
+struct Met {
+    QSet<int> ids;
+    bool whole = false;
+};
+QHash<QString, Met> &metDeleted()
+{
+    static QHash<QString, Met> met;
+    return met;
+}
+
 void endFullSync()
 {
     if (Var_Basic::Login_NeedUpData != 1)
@@ -32,6 +46,7 @@ void endFullSync()
 void Net_ListDownload::FunStartDownload()
 {
     str_User_Session = Var_Basic::User_Session;
+    metDeleted()[FunCommand()] = Met();
     int_Now_Page = 0;
     FunGetPage();
 }
@@ -91,6 +106,7 @@ void Net_ListDownload::FunEndPages(bool prune)
     // it every picture its records name.
     boo_Merged = false;
     const QStringList dropped = prune ? FunPrune() : QStringList();
+    metDeleted()[FunCommand()].whole = prune;
     FunSaveList();
     FunDeleteUnnamed(dropped);
     FunDoneFlag() = 1;
@@ -140,10 +156,31 @@ void Net_ListDownload::FunCutUpQueue()
     Local_Files::FunTrySave([] { Local_UnUpData::FunSave(); });
 }
 
+bool Net_ListDownload::FunSkipDeleted(int id)
+{
+    if (id <= 0 || !Var_Main::Delete_Exam_Id.contains(id))
+        return false;
+    metDeleted()[FunCommand()].ids.insert(id);
+    return true;
+}
+
 void Net_ListDownload::FunUpQueue()
 {
     endFullSync();
     FunCutUpQueue();
+
+    // Both downloads are in: when both were whole, an id neither of them held is gone from
+    // the server.
+    QSet<int> held;
+    bool whole = metDeleted().size() >= 2;
+    for (const Met &m : std::as_const(metDeleted())) {
+        held.unite(m.ids);
+        whole = whole && m.whole;
+    }
+    if (whole)
+        Local_DeleteData::FunKeep(held);
+    for (int id : QList<int>(Var_Main::Delete_Exam_Id))
+        Net_DeleteExam::FunStart(id);
 
     // Codes are taken first: an upload that ends at once may change the queues meanwhile.
     QStringList problems, filings;

@@ -9,7 +9,9 @@
 // for ever is cut off at int_Max_Pages or at a page that brings nothing new: the download
 // then ends as after its last page but prunes nothing. A reply for a session that has been
 // left touches nothing. The files a prune drops go after the list is saved, and only those
-// that no list or queue still names.
+// that no list or queue still names. Items of problems deleted on the device are skipped
+// (Local_DeleteData); the queue retry also sends those deletes again, after dropping the ids
+// that neither whole download of the session held.
 #include "BuildSettings.h"
 #include "Net/Net_Command.h"
 #include "Data/Data_Exam.h"
@@ -56,6 +58,9 @@ protected:
     // Deletes each file that no list or queue names any more, where it exists; a path that
     // names no picture or sound of ours (Basic_Local::FunMediaPath) is never touched.
     static void FunDeleteUnnamed(const QStringList &paths);
+    // An item of a problem deleted on the device whose delete waits for the server: it is
+    // skipped, and noted as still held by this download.
+    bool FunSkipDeleted(int id);
 
 private:
     void FunGetPage();

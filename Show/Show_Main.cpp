@@ -5,6 +5,7 @@
 #include "Face/Face_Main.h"
 #include "Net/Net_Main.h"
 #include "Show/Show_Set.h"
+#include "Show/Show_WrongBook.h"
 #include "Var/Var_Main.h"
 #include "Show/Show_PictureFlow.h"
 #include "Var/Var_Picture.h"
@@ -44,7 +45,8 @@ void Show_Main::FunShow(int mode)
         Var_Picture::Pat_EnterType = 0;
         FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
     });
-    FunListen(Basic_Events::FunShowWrongBook, [this] { FunRoute(fun_ShowWrongBook); });
+    FunListen(Basic_Events::FunShowWrongBook,
+              [this] { FunRoute(fun_ShowWrongBook ? fun_ShowWrongBook : &Show_WrongBook::FunOpen); });
     FunListen(Basic_Events::FunShowPracticeBook, [this] { FunRoute(fun_ShowPracticeBook); });
 }
 

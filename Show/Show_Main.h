@@ -18,6 +18,7 @@ public:
     // Routes to screens of later subsystems; each is set once those screens exist.
     // The capture flow (camera 1 or photo library 2, from Var_Picture); Show_PictureFlow::FunStart unless set.
     static inline std::function<void(std::function<void()>)> fun_ShowPicture;
+    // The wrong book of Var_Main::WrongBook_Subject; Show_WrongBook unless set (tests).
     static inline std::function<void(std::function<void()>)> fun_ShowWrongBook;
     static inline std::function<void(std::function<void()>)> fun_ShowPracticeBook;
 

@@ -5,6 +5,7 @@
 #include "Basic/Basic_Local.h"
 #include "Show/Show_Main.h"
 #include "Show/Show_PicturePreview.h"
+#include "Show/Show_WrongBook.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
@@ -39,8 +40,8 @@ void Show_PictureFlow::FunDeleteShots()
 
 void Show_PictureFlow::FunBackToStart(std::function<void()> removePrevious)
 {
-    if (Var_Picture::Pat_EnterType == 1 && Show_Main::fun_ShowWrongBook) {
-        Show_Main::fun_ShowWrongBook(std::move(removePrevious));
+    if (Var_Picture::Pat_EnterType == 1) {
+        Show_WrongBook::FunCreate(std::move(removePrevious));
         return;
     }
     if (Var_Picture::Pat_EnterType == 2 && Show_Main::fun_ShowPracticeBook) {
@@ -54,11 +55,5 @@ void Show_PictureFlow::FunOpenBook(std::function<void()> removePrevious)
 {
     Var_Main::WrongBook_ShowType = 0;
     Var_Main::WrongBook_Subject = Var_Picture::Pat_Subject;
-    if (Show_Main::fun_ShowWrongBook) {
-        Show_Main::fun_ShowWrongBook(std::move(removePrevious));
-        return;
-    }
-    // Until the wrong book stands: the main screen, rebuilt, on the new subject's book.
-    Var_Main::Main_ShowSubject = Var_Picture::Pat_Subject;
-    Show_Main::FunCreate(std::move(removePrevious));
+    Show_WrongBook::FunCreate(std::move(removePrevious));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the three controllers of the capture flow share: the flow's own picture source, the
 // shot files, the way back to the screen that started the flow, and the book that opens at
-// the end of a batch. The wrong book and the practice books come in through the main
-// screen's route hooks; until they are set, the main screen stands in for them.
+// the end of a batch. The practice books come in through the main screen's route hook;
+// until it is set, the main screen stands in for them.
 #include <QImage>
 #include <functional>
 

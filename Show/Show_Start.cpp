@@ -4,6 +4,7 @@
 #include "Local/Local_AllListData.h"
 #include "Local/Local_AnalysisListData.h"
 #include "Local/Local_BookData.h"
+#include "Local/Local_DeleteData.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_ListFile.h"
 #include "Local/Local_TrackData.h"
@@ -23,6 +24,7 @@ void Show_Start::FunCreate(std::function<void()> removePrevious)
     Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
     Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
     Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
+    Var_Main::Local_DeleteFile_Address = folder + QStringLiteral("DeleteData.xml");
     FunGetLocalData();
     Show_Main::FunCreate(std::move(removePrevious));
     if (Stage::instance())
@@ -57,6 +59,7 @@ void Show_Start::FunLoadFiles()
     Local_Files::FunLoad(
         Var_Main::Local_TrackFile_Address, Local_TrackData::FunGet, [] { Var_Main::UserOperation_TrackData.clear(); },
         Local_TrackData::FunSave);
+    Local_DeleteData::FunGet(); // no file: no delete waits
 
     // The wrong-book list spans several files: when one cannot be read, all of them are kept
     // aside together, so no good file is deleted by the empty list written after.

@@ -39,6 +39,7 @@ public:
     static inline QString Local_UnUpFile_Address;
     static inline QString Local_AnalysisListFile_Address;
     static inline QString Local_UnUpAnalysisFile_Address;
+    static inline QString Local_DeleteFile_Address;
 
     // catalogue
     static inline int Subject_Num = 0;
@@ -69,6 +70,8 @@ public:
     static inline QList<QString> Recently_Exam_Id;
     static inline int Recently_Exam_Num = 0;
     static inline int Recently_ShowNum = 0;
+    // Server ids of problems deleted on the device whose delete waits for the server.
+    static inline QList<int> Delete_Exam_Id;
 
     // practice plan
     static inline QList<QString> TodayWrong_Exam_Id;

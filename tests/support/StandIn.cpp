@@ -103,7 +103,11 @@ void StandIn::release(int heldIndex)
     const QPointer<QTcpSocket> &socket = held[heldIndex].socket;
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
-    answerText(*responder, held[heldIndex].text);
+    if (held[heldIndex].raw)
+        responder->write(held[heldIndex].raw->body, held[heldIndex].raw->contentType,
+                         static_cast<QHttpServerResponder::StatusCode>(held[heldIndex].raw->status));
+    else
+        answerText(*responder, held[heldIndex].text);
 }
 
 void StandIn::upload(const QString &scriptName, Script script) { uploads.insert(scriptName, std::move(script)); }
@@ -237,6 +241,10 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     }
     if (files.contains(r.path)) {
         const Raw raw = files.value(r.path)(r);
+        if (modes.value(r.path) == QLatin1String("hold")) {
+            held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), QString(), socket, raw});
+            return true;
+        }
         const auto status = static_cast<QHttpServerResponder::StatusCode>(raw.status);
         if (raw.location.isEmpty())
             responder.write(raw.body, raw.contentType, status);

@@ -13,6 +13,7 @@
 #include <QUrlQuery>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QHttpServerResponder;
@@ -62,8 +63,8 @@ public:
     void replyRaw(const QString &command, const QByteArray &body, int status = 200);
     // Never answers this command (the connection stays open until the test ends).
     void stall(const QString &command);
-    // Holds replies of this command until release(i) answers the i-th held one (arrival
-    // order since the last clearScripts()).
+    // Holds replies of this command (or of a file served by path) until release(i) answers
+    // the i-th held one (arrival order since the last clearScripts()).
     void hold(const QString &command);
     int heldCount() const { return static_cast<int>(held.size()); }
     void release(int heldIndex);
@@ -108,6 +109,7 @@ private:
         std::unique_ptr<QHttpServerResponder> responder;
         QString text;
         QPointer<QTcpSocket> socket; // gone when the client gave up waiting
+        std::optional<Raw> raw;      // a held file, answered as it is
     };
     std::vector<Held> held;
     std::vector<std::unique_ptr<QHttpServerResponder>> stalled;

@@ -79,6 +79,8 @@ void TestEnv::resetState()
     Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
     Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
     Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
+    Var_Main::Local_DeleteFile_Address = folder + QStringLiteral("DeleteData.xml");
+    Var_Main::Delete_Exam_Id.clear();
 }
 
 QByteArray TestEnv::readFile(const QString &relative)

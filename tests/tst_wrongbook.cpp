@@ -1,0 +1,837 @@
+// The wrong-question book on the screen stack, over lists set in memory: its groups, its
+// layout in both orientations, the problem list with its order, pre-ticks and selections,
+// the action bar, the cards' size bands and late pictures, the delete with its server
+// commands and the delete file, the print panel and the print history, and the controller's
+// routes.
+#include "GuiTest.h"
+#include "StandIn.h"
+#include "TestEnv.h"
+
+#include "Basic/Basic_Loader.h"
+#include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Parents.h"
+#include "Basic/Basic_Tips.h"
+#include "Face/Face_BookCards.h"
+#include "Face/Face_WrongBook.h"
+#include "Face/Face_WrongBookPrint.h"
+#include "Local/Local_AllListData.h"
+#include "Local/Local_AnalysisListData.h"
+#include "Local/Local_DeleteData.h"
+#include "Local/Local_UnUpAnalysisData.h"
+#include "Local/Local_UnUpData.h"
+#include "Net/Net_DeleteExam.h"
+#include "Net/Net_ExamList.h"
+#include "Net/Net_AnalysisList.h"
+#include "Net/Net_ListDownload.h"
+#include "Net/Net_PrintExam.h"
+#include "Platform/Clip.h"
+#include "Platform/Clipboard.h"
+#include "Platform/Clock.h"
+#include "Platform/Http.h"
+#include "Platform/InputField.h"
+#include "Platform/PictureSource.h"
+#include "Platform/Stage.h"
+#include "Platform/TextField.h"
+#include "Show/Show_Main.h"
+#include "Show/Show_WrongBook.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Example.h"
+#include "Var/Var_Main.h"
+#include "Var/Var_Net.h"
+#include "Var/Var_Picture.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+Data_Exam exam(const QString &code, int id, int subject, int version, int unit, const QString &unitName = QString())
+{
+    Data_Exam e;
+    e.VCode = code;
+    e.Id = id;
+    e.Subject = subject;
+    e.Version = version;
+    e.UnitId = unit;
+    e.UnitName = unitName.isEmpty() ? QStringLiteral("单元") + QString::number(unit) : unitName;
+    e.ProblemText = QStringLiteral("题目 ") + code; // a text: no picture to load
+    return e;
+}
+
+void setLists(const QList<Data_Exam> &filed, const QList<Data_Exam> &open = {}, const QStringList &latest = {})
+{
+    Var_Main::All_Exam_Data = filed;
+    Var_Main::All_Exam_Num = int(filed.size());
+    Var_Main::AnalysisList_Exam_Data = open;
+    Var_Main::AnalysisList_Exam_Num = int(open.size());
+    Var_Main::Recently_Exam_Id = latest;
+    Var_Main::Recently_Exam_Num = int(latest.size());
+}
+
+// Subject 1 (语文) with edition choice 12, subject 2 (数学) with none; one book of subject 1
+// in edition 12 with units 101, 102, 103 in that order.
+void setCatalogue(const QString &choice = QStringLiteral("12"), const QString &bookEdition = QStringLiteral("12"))
+{
+    Var_Main::Subject_Id = {QStringLiteral("1"), QStringLiteral("2")};
+    Var_Main::Subject_Name = {QStringLiteral("语文"), QStringLiteral("数学")};
+    Var_Main::Subject_Version = {choice, QStringLiteral("0")};
+    Var_Main::Subject_Num = 2;
+    Data_Unit units;
+    for (int u : {101, 102, 103}) {
+        units.Unit_Id.append(QString::number(u));
+        units.Unit_Name.append(QStringLiteral("目录") + QString::number(u));
+        units.Unit_WrongReason_Num.append(0);
+        units.Unit_WrongReason_Id.append(QList<QString>());
+        units.Unit_WrongReason_Name.append(QList<QString>());
+        units.Unit_WrongReason_SubNum.append(QList<int>());
+        units.Unit_WrongReason_SubId.append(QList<QList<QString>>());
+        units.Unit_WrongReason_SubName.append(QList<QList<QString>>());
+    }
+    units.Unit_Num = 3;
+    Var_Main::Book_Subject = {QStringLiteral("1")};
+    Var_Main::Book_Version = {bookEdition};
+    Var_Main::Book_UnitData = {units};
+    Var_Main::Book_Num = 1;
+}
+
+QStringList groupTexts(const Face_WrongBook *b)
+{
+    QStringList out;
+    for (int k = 0; k < b->int_Unit_Num; ++k)
+        out << b->arr_Unit_Name.at(k) + QLatin1Char(':') + QString::number(b->arr_Unit_ExamNum.at(k));
+    return out;
+}
+
+QImage picture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    return img;
+}
+} // namespace
+
+class TestWrongBook : public QObject {
+    Q_OBJECT
+    StandIn server;
+    QPointer<Show_WrongBook> controller;
+    Platform::TestClipboard *clipboard = nullptr;
+
+    Face_WrongBook *open(int subject = 1)
+    {
+        Var_Main::WrongBook_Subject = subject;
+        controller = Show_WrongBook::FunCreate([] {});
+        return controller ? controller->sprite_WrongBook.data() : nullptr;
+    }
+    void screen(const QSize &pixels) { GuiTest::startStage(pixels); }
+    static void turn(double w, double h) { Basic_Parents::FunChangeScreen(w, h); }
+    static Clip *part(Face_WrongBook *b, const char *path) { return b->sprite_WrongBook->part(QLatin1String(path)); }
+    static QString text(Face_WrongBook *b, const char *path)
+    {
+        TextField *f = b->sprite_WrongBook->field(QLatin1String(path));
+        return f ? f->text() : QStringLiteral("<none>");
+    }
+    static bool tapPart(Face_WrongBook *b, const QString &path)
+    {
+        Clip *c = b->sprite_WrongBook->part(path);
+        if (!c || !c->isVisible())
+            return false;
+        return GuiTest::tapAt(c->sceneBoundingRect().center());
+    }
+    static QStringList shownButtons(Face_WrongBook *b)
+    {
+        QList<QPair<double, QString>> shown;
+        for (const char *name : {"mc_SeeBtn", "mc_PrintBtn", "mc_DeleteBtn", "mc_PracticeBtn", "mc_AnalysisBtn", "mc_AnalysisAllBtn"}) {
+            Clip *c = part(b, (QByteArray("mc_ChooseFinish.") + name).constData());
+            if (c && c->isVisible())
+                shown.append({c->x(), c->field(QStringLiteral("txt_Name"))->text()});
+        }
+        std::sort(shown.begin(), shown.end());
+        QStringList out;
+        for (const auto &s : shown)
+            out << s.second;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        QVERIFY(server.start());
+    }
+    void init()
+    {
+        TestEnv::freshStorage();
+        TestEnv::useServer(server);
+        server.clearScripts();
+        server.requests.clear();
+        Platform::HttpClient::setTimeoutMs(5000);
+        clipboard = Platform::TestClipboard::install();
+        Var_Main::WrongBook_ShowType = 0;
+        Var_Main::WrongBook_NowShowUnit = 0;
+        Var_Main::WrongBook_Version = 0;
+        Var_Main::Recently_ShowNum = 20;
+        Var_Main::Print_File_Num = 0;
+        Var_Net::Reset();
+        Var_Basic::User_Id = 57;
+        Var_Basic::User_Session = QStringLiteral("session-57");
+        Var_Main::Address_Picture = server.origin() + QStringLiteral("/pictures/");
+        setCatalogue();
+        setLists({});
+        screen(QSize(720, 1280));
+    }
+    void cleanup()
+    {
+        if (controller)
+            controller->FunRemove();
+        Show_WrongBook::fun_ShowPractice = nullptr;
+        Show_WrongBook::fun_ShowExample = nullptr;
+        Show_WrongBook::fun_ShowAnalysis = nullptr;
+        Show_Main::fun_ShowWrongBook = nullptr;
+        Platform::Clock::setFixed(std::nullopt);
+        GuiTest::stopApp();
+        Platform::Clipboard::setForTests(nullptr);
+        Platform::PictureSource::setForTests(nullptr);
+    }
+
+    // ------------------------------------------------------------ groups
+
+    void groups_data()
+    {
+        QTest::addColumn<QList<Data_Exam>>("filed");
+        QTest::addColumn<QList<Data_Exam>>("unanalysedList");
+        QTest::addColumn<QStringList>("latest");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("bookEdition");
+        QTest::addColumn<int>("keptType");
+        QTest::addColumn<int>("keptUnit");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<int>("showType");
+        QTest::addColumn<int>("showUnit");
+        QTest::addColumn<int>("unanalysed");
+        const Data_Exam a = exam("A", 11, 1, 12, 102), b = exam("B", 12, 1, 12, 101), c = exam("C", 13, 1, 12, 102);
+        const Data_Exam zero = exam("Z", 14, 1, 12, 0), other = exam("O", 15, 1, 14, 103), maths = exam("M", 16, 2, 0, 201);
+        const Data_Exam open1 = exam("U", 0, 1, 0, 0), openMaths = exam("V", 0, 2, 0, 0);
+        QTest::newRow("no problem") << QList<Data_Exam>{} << QList<Data_Exam>{} << QStringList{} << "12" << "12" << 0 << 0
+                                    << QStringList{} << 1 << -1 << 0;
+        QTest::newRow("only unanalysed, kept a group") << QList<Data_Exam>{} << QList<Data_Exam>{open1, openMaths}
+                                                       << QStringList{} << "12" << "12" << 1 << 3 << QStringList{} << 0 << 3
+                                                       << 1;
+        QTest::newRow("unanalysed and filed, kept type 0")
+            << QList<Data_Exam>{a} << QList<Data_Exam>{open1} << QStringList{} << "12" << "12" << 0 << 0
+            << QStringList{"单元102:1"} << 0 << 0 << 1;
+        QTest::newRow("units in book order, named by their newest problem")
+            << QList<Data_Exam>{a, b, c} << QList<Data_Exam>{} << QStringList{} << "12" << "12" << 0 << 0
+            << QStringList{"单元101:1", "单元102:2"} << 1 << 0 << 0;
+        QTest::newRow("unit 0 newest: examples first, count 1")
+            << QList<Data_Exam>{zero, a, zero} << QList<Data_Exam>{} << QStringList{} << "12" << "12" << 1 << 0
+            << QStringList{"例题:1", "单元102:1"} << 1 << 0 << 0;
+        QTest::newRow("unit 0 not newest: no group") << QList<Data_Exam>{a, zero} << QList<Data_Exam>{} << QStringList{}
+                                                     << "12" << "12" << 1 << 0 << QStringList{"单元102:1"} << 1 << 0 << 0;
+        QTest::newRow("other edition: only in the latest group")
+            << QList<Data_Exam>{other, a, maths} << QList<Data_Exam>{} << QStringList{"15", "16", "11"} << "12" << "12" << 1
+            << 0 << QStringList{"已分析:2", "单元102:1"} << 1 << 0 << 0;
+        QTest::newRow("kept index past the end") << QList<Data_Exam>{a, b} << QList<Data_Exam>{} << QStringList{"11"} << "12"
+                                                 << "12" << 1 << 7 << QStringList{"已分析:1", "单元101:1", "单元102:1"} << 1
+                                                 << 2 << 0;
+        QTest::newRow("latest ids are texts") << QList<Data_Exam>{a, b} << QList<Data_Exam>{} << QStringList{"012", " 11", "99"}
+                                              << "12" << "12" << 1 << 0
+                                              << QStringList{"已分析:2", "单元101:1", "单元102:1"} << 1 << 0 << 0;
+        QTest::newRow("editions with books") << QList<Data_Exam>{a} << QList<Data_Exam>{} << QStringList{} << "12|7-8"
+                                             << "12|7" << 1 << 0 << QStringList{"单元102:1"} << 1 << 0 << 0;
+    }
+    void groups()
+    {
+        QFETCH(QList<Data_Exam>, filed);
+        QFETCH(QList<Data_Exam>, unanalysedList);
+        QFETCH(QStringList, latest);
+        QFETCH(QString, choice);
+        QFETCH(QString, bookEdition);
+        QFETCH(int, keptType);
+        QFETCH(int, keptUnit);
+        setCatalogue(choice, bookEdition);
+        setLists(filed, unanalysedList, latest);
+        Var_Main::WrongBook_ShowType = keptType;
+        Var_Main::WrongBook_NowShowUnit = keptUnit;
+        Face_WrongBook *b = open(1);
+        QVERIFY(b);
+        QTEST(groupTexts(b), "groups");
+        QTEST(Var_Main::WrongBook_ShowType, "showType");
+        QTEST(Var_Main::WrongBook_NowShowUnit, "showUnit");
+        QTEST(b->int_AnalysisExam_Num, "unanalysed");
+        QCOMPARE(Var_Main::WrongBook_Version, 12);
+        const bool none = b->int_Unit_Num == 0 && b->int_AnalysisExam_Num == 0;
+        QCOMPARE(part(b, "mc_PatTips")->isVisible(), none);
+        QCOMPARE(part(b, "mc_ChooseFinish")->isVisible(), !none);
+        QCOMPARE(b->movie_AnalysisBtn->isVisibleTo(part(b, "mc_Screening")), b->int_AnalysisExam_Num > 0);
+    }
+
+    void rowsOfTheGroupList()
+    {
+        const Data_Exam a = exam("A", 11, 1, 12, 102), b = exam("B", 12, 1, 12, 101);
+        setLists({a, b}, {exam("U", 0, 1, 0, 0)}, {"11"});
+        Face_WrongBook *book = open();
+        // 未分析 at 0, 已分析 at 65, the title at 130, the two units at 170 and 235.
+        QCOMPARE(book->movie_AnalysisBtn->pos(), QPointF(0, 0));
+        QCOMPARE(book->movie_AnalysisBtn->currentFrame(), 2);
+        QCOMPARE(text(book, "mc_ShowScreeningBtn.txt_NowShow"), QStringLiteral("（未分析）"));
+        QCOMPARE(book->arr_Unit_Movie.at(0)->y(), 65.0);
+        QCOMPARE(part(book, "mc_Screening.mc_Title")->y(), 130.0);
+        QCOMPARE(book->arr_Unit_Movie.at(1)->y(), 170.0);
+        QCOMPARE(book->arr_Unit_Movie.at(2)->y(), 235.0);
+        QCOMPARE(book->num_ScreeningShow_Height, 300.0);
+        // The latest group's row: its name, no count, no mark, no point.
+        Clip *latest = book->arr_Unit_Movie.at(0);
+        QCOMPARE(latest->field(QStringLiteral("txt_Name"))->text(), QStringLiteral("已分析"));
+        QVERIFY(!latest->field(QStringLiteral("txt_Num"))->isVisible());
+        QVERIFY(!latest->part(QStringLiteral("mc_Point"))->isVisible());
+        QCOMPARE(text(book, "mc_ShowScreeningBtn.txt_Subject"), QStringLiteral("语文"));
+        // Closed in portrait: parked above its place, under the top bar.
+        QCOMPARE(book->int_HasShowScreening, 1);
+        QCOMPARE(part(book, "mc_Screening")->y(), 120.0 - 300);
+    }
+
+    void onlyLatestAndUnanalysedHaveNoTitle()
+    {
+        setLists({exam("O", 15, 1, 14, 103)}, {exam("U", 0, 1, 0, 0)}, {"15"});
+        Face_WrongBook *b = open();
+        QCOMPARE(groupTexts(b), QStringList{"已分析:1"});
+        QVERIFY(!part(b, "mc_Screening.mc_Title")->isVisible());
+    }
+
+    void subjectMissingFromCatalogueWritesNoName()
+    {
+        setLists({exam("A", 11, 5, 0, 501)});
+        Face_WrongBook *b = open(5);
+        QCOMPARE(text(b, "txt_Subject"), QString());
+        QCOMPARE(text(b, "mc_ShowScreeningBtn.txt_Subject"), QString());
+        QCOMPARE(Var_Main::WrongBook_Version, 0);
+    }
+
+    // ------------------------------------------------------------ layout
+
+    void layoutNumbers_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("portrait") << QSize(720, 1280);
+        QTest::newRow("landscape") << QSize(1280, 720);
+    }
+    void layoutNumbers()
+    {
+        QFETCH(QSize, pixels);
+        screen(pixels);
+        setLists({exam("A", 11, 1, 12, 102)}, {}, {"11"});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const double W = Var_Basic::Screen_ShowWidth, H = Var_Basic::Screen_ShowHeight;
+        const bool portrait = Var_Basic::Screen_Direction == 0;
+        const double zoom = portrait ? W / 786 : W / 1136;
+        const double top = portrait ? 120 : 60, x = portrait ? 0 : 320 * zoom;
+        QCOMPARE(b->num_Face_ZoomRate, zoom);
+        QCOMPARE(part(b, "mc_ExamList")->pos(), QPointF(x, top));
+        QCOMPARE(part(b, "mc_ExamList")->scaleXValue(), zoom);
+        QCOMPARE(part(b, "mc_HistoryList")->pos(), QPointF(x, top));
+        QCOMPARE(part(b, "mc_ExamListBack")->pos(), QPointF(x, top));
+        QVERIFY(qAbs(part(b, "mc_ExamListBack")->width() - 786 * zoom) < 0.01);
+        QVERIFY(qAbs(part(b, "mc_ExamListBack")->height() - (H - top)) < 0.01);
+        QCOMPARE(part(b, "mc_ChooseBtn")->x(), portrait ? 100 : 320 * zoom);
+        QCOMPARE(part(b, "mc_Screening")->scaleXValue(), portrait ? 1.0 : zoom);
+        QCOMPARE(part(b, "mc_Screening.mc_Back")->opacity(), portrait ? 0.2 : 0.0);
+        QCOMPARE(part(b, "mc_ShowScreeningBtn")->isVisible(), portrait);
+        QCOMPARE(b->sprite_WrongBook->partVisible(QStringLiteral("txt_Subject")), !portrait);
+        Clip *bar = part(b, "mc_ChooseFinish");
+        QVERIFY(qAbs(bar->x() - (x + 393 * zoom)) < 0.01);
+        QVERIFY(qAbs(bar->y() - (H - 90 * zoom)) < 0.01);
+        QVERIFY(qAbs(b->num_ExamMask_Height - (H - top - 90 * zoom)) < 0.01);
+        QVERIFY(qAbs(b->num_ScreeningMask_Height - (portrait ? H - top - 90 * zoom : H - top)) < 0.01);
+        QCOMPARE(b->num_PrintMask_Height, H - top);
+        QVERIFY(qAbs(part(b, "mc_Tips")->y() - (H + 60 * zoom)) < 0.01);
+        QCOMPARE(part(b, "mc_PatBtn")->x(), W - 140);
+        QCOMPARE(part(b, "mc_PictureBtn")->x(), W - 70);
+        QCOMPARE(text(b, "mc_PatBtn.txt_Name"), QStringLiteral("拍"));
+        QCOMPARE(text(b, "mc_ChooseFinish.mc_AnalysisAllBtn.txt_Name"), QStringLiteral("批量归类"));
+        GuiTest::screenshot(portrait ? QStringLiteral("wrongbook-portrait") : QStringLiteral("wrongbook-landscape"));
+    }
+
+    void rotationThereAndBackKeepsTheSizes()
+    {
+        QList<Data_Exam> filed;
+        for (int i = 0; i < 8; ++i)
+            filed << exam(QStringLiteral("C%1").arg(i), 100 + i, 1, 12, 101 + i % 3);
+        setLists(filed, {}, {"100", "101"});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const auto sizes = [b] {
+            return QList<double>{part(b, "mc_ExamList")->width(), part(b, "mc_ExamList")->height(),
+                                 part(b, "mc_ChooseFinish")->width(), b->num_ExamShow_Height,
+                                 part(b, "mc_Screening")->height(), part(b, "mc_SeeOther")->width()};
+        };
+        const QList<double> before = sizes();
+        turn(1280, 720);
+        QCOMPARE(b->int_Screen_Direction, 1);
+        QVERIFY(part(b, "mc_Screening")->isVisible());
+        QCOMPARE(part(b, "mc_Screening")->y(), 60.0);
+        turn(720, 1280);
+        const QList<double> after = sizes();
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(qAbs(before[i] - after[i]) < 0.01, qPrintable(QString::number(i)));
+        // Into portrait: closed, the button reads "显示单元列表", the first tap opens it.
+        QCOMPARE(b->int_HasShowScreening, 1);
+        QVERIFY(!part(b, "mc_Screening")->isVisible());
+        QCOMPARE(text(b, "mc_ShowScreeningBtn.txt_Name"), QStringLiteral("显示单元列表"));
+        Stage::instance()->setFrameTimerRunning(false);
+        QVERIFY(tapPart(b, QStringLiteral("mc_ShowScreeningBtn")));
+        QCOMPARE(b->int_HasShowScreening, 2);
+        QVERIFY(tapPart(b, QStringLiteral("mc_ShowScreeningBtn"))); // ignored while it slides
+        QCOMPARE(b->int_HasShowScreening, 2);
+        Platform::Clock::setFixed(QDateTime::currentDateTime().addSecs(1));
+        Stage::instance()->tickNow();
+        QCOMPARE(b->int_HasShowScreening, 0);
+        QCOMPARE(part(b, "mc_Screening")->y(), 120.0);
+        QCOMPARE(text(b, "mc_ShowScreeningBtn.txt_Name"), QStringLiteral("隐藏单元列表"));
+        GuiTest::screenshot(QStringLiteral("wrongbook-portrait-groups"));
+    }
+
+    void seeOthersSlidesInForAPupilWithoutProblems()
+    {
+        Stage::instance()->setFrameTimerRunning(false);
+        const QDateTime t0 = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+        Platform::Clock::setFixed(t0);
+        Face_WrongBook *b = open();
+        Clip *panel = part(b, "mc_SeeOther");
+        const double H = Var_Basic::Screen_ShowHeight, z = b->num_Face_ZoomRate;
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->y(), H);
+        Platform::Clock::setFixed(t0.addMSecs(200));
+        Stage::instance()->tickNow();
+        QVERIFY(qAbs(panel->y() - (H - 75 * z)) < 0.5);
+        Platform::Clock::setFixed(t0.addMSecs(400));
+        Stage::instance()->tickNow();
+        QVERIFY(qAbs(panel->y() - (H - 150 * z)) < 0.01);
+        QCOMPARE(text(b, "mc_SeeOther.mc_SeeOtherBtn.txt_Name"), QStringLiteral("看看别人的"));
+        GuiTest::screenshot(QStringLiteral("wrongbook-empty"));
+        turn(1280, 720);
+        QVERIFY(qAbs(panel->y() - (640 - 150 * b->num_Face_ZoomRate)) < 0.01);
+        QCOMPARE(panel->part(QStringLiteral("mc_SeeOtherBtn"))->x(), 160.0);
+        GuiTest::screenshot(QStringLiteral("wrongbook-empty-landscape"));
+    }
+
+    // ------------------------------------------------------------ lists and selections
+
+    void unanalysedGroupTicksAllAndRefillsOnReturn()
+    {
+        setLists({exam("F", 11, 1, 12, 101)}, {exam("U1", 0, 1, 0, 0), exam("X", 0, 2, 0, 0), exam("U2", 0, 1, 0, 0)});
+        Face_WrongBook *b = open();
+        QCOMPARE(b->arr_ShowExam_VCode, (QList<QString>{"U1", "U2"}));
+        QCOMPARE(b->arr_Analysis_ExamVCode, (QList<QString>{"U1", "U2"}));
+        QCOMPARE(shownButtons(b), (QStringList{"删 除", "浏 览", "批量归类", "分 析"}));
+        QCOMPARE(part(b, "mc_ChooseFinish.mc_AnalysisBtn")->scaleXValue(), 0.8);
+        QCOMPARE(text(b, "mc_ChooseFinish.txt_Tips"), QStringLiteral("已选 2 题"));
+        b->ChooseBtn(0);
+        QCOMPARE(b->arr_Analysis_ExamVCode, QList<QString>{"U2"});
+        b->UnitBtn(0);
+        QCOMPARE(Var_Main::WrongBook_ShowType, 1);
+        b->UnAnalysisBtn();
+        QCOMPARE(b->arr_Analysis_ExamVCode, (QList<QString>{"U1", "U2"}));
+        QCOMPARE(b->arr_ShowExam_Choose, (QList<int>{1, 1}));
+        GuiTest::screenshot(QStringLiteral("wrongbook-unanalysed"));
+    }
+
+    void disabledButtonsDoNothingButSelectAllActs()
+    {
+        setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0)});
+        int analysis = 0;
+        Show_WrongBook::fun_ShowAnalysis = [&](int, int, int, const QStringList &, std::function<void()>) { ++analysis; };
+        Face_WrongBook *b = open();
+        b->ChooseAllBtn(); // all ticked: unticks the shown cards
+        QVERIFY(b->arr_Analysis_ExamVCode.isEmpty());
+        QCOMPARE(b->int_ChooseBtnShowType, 1);
+        QCOMPARE(part(b, "mc_ChooseFinish.mc_AnalysisBtn")->currentFrame(), 3);
+        QCOMPARE(text(b, "mc_ChooseFinish.txt_Tips"), QStringLiteral("已选 0 题"));
+        for (const char *name : {"mc_AnalysisBtn", "mc_AnalysisAllBtn", "mc_SeeBtn", "mc_DeleteBtn"})
+            QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.") + QLatin1String(name)));
+        QCOMPARE(analysis, 0);
+        QVERIFY(!b->sprite_DeleteTips);
+        QCOMPARE(part(b, "mc_ChooseFinish.mc_AnalysisBtn")->currentFrame(), 3);
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_ChooseAll")));
+        QCOMPARE(b->arr_Analysis_ExamVCode, (QList<QString>{"U1", "U2"}));
+        QCOMPARE(part(b, "mc_ChooseFinish.mc_ChooseAll")->currentFrame(), 2);
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_AnalysisAllBtn")));
+        QCOMPARE(analysis, 1);
+        QCOMPARE(b->int_Analysis_Type, 1);
+        QCOMPARE(Var_Main::Analysis_Type, 0);
+    }
+
+    void latestGroupListsTwentyThenTenMore()
+    {
+        QList<Data_Exam> filed;
+        QStringList latest;
+        for (int i = 0; i < 40; ++i) {
+            const int subject = i % 8 == 7 ? 2 : 1; // five of the latest are maths
+            filed << exam(QStringLiteral("L%1").arg(i), 200 + i, subject, 12, 101);
+            latest << QString::number(200 + i);
+        }
+        latest.insert(3, QStringLiteral("999")); // no record: skipped
+        setLists(filed, {}, latest);
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        QCOMPARE(b->int_RecentlyExamNum, 35);
+        QCOMPARE(b->int_ShowExam_Num, 20);
+        QCOMPARE(b->int_Practice_ExamNum, 20);
+        QVERIFY(b->sprite_WrongBook->part(QStringLiteral("mc_ExamList.mc_MoreBtn"))->isVisible());
+        for (const QString &code : b->arr_ShowExam_VCode)
+            QVERIFY(Var_Main::All_Exam_Data.at(code.mid(1).toInt()).Subject == 1);
+        b->MoreBtnBtn();
+        QCOMPARE(Var_Main::Recently_ShowNum, 30);
+        QCOMPARE(b->int_ShowExam_Num, 30);
+        QCOMPARE(b->int_Practice_ExamNum, 20); // the added cards are not ticked
+        QCOMPARE(b->arr_ShowExam_Choose.mid(20), QList<int>(10, 0));
+        QCOMPARE(part(b, "mc_ChooseFinish.mc_ChooseAll")->currentFrame(), 1);
+        b->MoreBtnBtn();
+        QCOMPARE(b->int_ShowExam_Num, 35);
+        QVERIFY(!b->sprite_WrongBook->part(QStringLiteral("mc_ExamList.mc_MoreBtn"))->isVisible());
+        // A rebuild of the latest group ticks all listed again, up to the raised number.
+        b->UnitBtn(1);
+        b->UnitBtn(0);
+        QCOMPARE(b->int_ShowExam_Num, 35);
+        QCOMPARE(b->int_Practice_ExamNum, 35);
+    }
+
+    void unitGroupOrderAndPreTicks()
+    {
+        // Five problems of unit 101, newest first; 13 and 11 are among the latest ids.
+        setLists({exam("E5", 15, 1, 12, 101), exam("E4", 14, 1, 12, 101), exam("E3", 13, 1, 12, 101), exam("E2", 12, 1, 12, 101),
+                  exam("E1", 11, 1, 12, 101), exam("F", 21, 1, 12, 102)},
+                 {}, {"13", "21", "11"});
+        Var_Main::WrongBook_ShowType = 1;
+        Var_Main::WrongBook_NowShowUnit = 1; // 已分析, 单元101, 单元102
+        Face_WrongBook *b = open();
+        QCOMPARE(b->arr_ShowExam_VCode, (QList<QString>{"E2", "E4", "E5", "E3", "E1"}));
+        QCOMPARE(b->arr_ShowExam_Choose, (QList<int>{0, 0, 0, 1, 1}));
+        QCOMPARE(text(b, "mc_ChooseFinish.txt_Tips"), QStringLiteral("已选 2 题"));
+        QCOMPARE(b->arr_Unit_ExamChoose.at(1), 1);
+        Clip *screening = part(b, "mc_Screening");
+        QVERIFY(b->arr_Unit_Movie.at(1)->part(QStringLiteral("mc_Tips"))->isVisibleTo(screening));
+        // Into another unit group with ticks held: nothing pre-ticked, the held ticks stay.
+        b->UnitBtn(2);
+        QCOMPARE(b->arr_ShowExam_VCode, QList<QString>{"F"});
+        QCOMPARE(b->arr_ShowExam_Choose, QList<int>{0});
+        QCOMPARE(b->int_Practice_ExamNum, 2);
+        b->ChooseBtn(0);
+        QCOMPARE(text(b, "mc_ChooseFinish.txt_Tips"), QStringLiteral("已选 3 题"));
+        QVERIFY(b->arr_Unit_Movie.at(1)->part(QStringLiteral("mc_Tips"))->isVisibleTo(screening));
+        QVERIFY(b->arr_Unit_Movie.at(2)->part(QStringLiteral("mc_Tips"))->isVisibleTo(screening));
+        // Unticking and ticking again moves a code to the end.
+        b->UnitBtn(1);
+        b->ChooseBtn(3); // E3 off
+        b->ChooseBtn(3); // and on again
+        QCOMPARE(b->arr_Practice_ExamVCode, (QList<QString>{"E1", "F", "E3"}));
+        // "全选" with all ticked unticks only the shown cards.
+        b->ChooseAllBtn();
+        b->ChooseAllBtn();
+        QCOMPARE(b->arr_Practice_ExamVCode, QList<QString>{"F"});
+        // Into the latest group: the ticks go.
+        b->UnitBtn(0);
+        QCOMPARE(b->arr_Practice_ExamVCode, (QList<QString>{"E3", "F", "E1"}));
+        QCOMPARE(b->arr_Unit_ExamChoose, (QList<int>{0, 0, 0}));
+    }
+
+    void tabSwitchEmptiesSelectionsAndKeepsCards()
+    {
+        setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 101)}, {}, {"11", "12"});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        QCOMPARE(b->int_Practice_ExamNum, 2);
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseBtn.mc_PrintBtn")));
+        QCOMPARE(b->int_ListShow_Type, 1);
+        QCOMPARE(b->int_Practice_ExamNum, 0);
+        QCOMPARE(b->arr_ShowExam_Choose, (QList<int>{0, 0}));
+        QCOMPARE(shownButtons(b), QStringList{"打 印"});
+        QCOMPARE(b->int_ChooseBtnShowType, 1);
+        QVERIFY(part(b, "mc_ChooseBtn.mc_HistoryBtn")->isVisible());
+        QCOMPARE(part(b, "mc_ChooseBtn.mc_PrintBtn")->currentFrame(), 2);
+        b->ChooseBtn(1);
+        QCOMPARE(b->arr_Print_ExamVCode, QList<QString>{"B"});
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseBtn.mc_WrongBtn")));
+        QVERIFY(b->arr_Print_ExamVCode.isEmpty());
+        QVERIFY(!part(b, "mc_ChooseBtn.mc_HistoryBtn")->isVisible());
+        QCOMPARE(b->arr_ShowExam_Choose, (QList<int>{0, 0}));
+    }
+
+    void cardBodyFilesAnUnanalysedProblemAlone()
+    {
+        setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0)});
+        QStringList handed;
+        int mode = -1;
+        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int type, int count, const QStringList &codes, std::function<void()>) {
+            handed = codes;
+            mode = enter * 100 + type * 10 + count;
+        };
+        Face_WrongBook *b = open();
+        QVERIFY(tapPart(b, QStringLiteral("mc_ExamList.mc_Exam1.mc_ExamBtn")));
+        QCOMPARE(handed, QStringList{"U2"});
+        QCOMPARE(mode, 1);
+        QCOMPARE(Var_Main::Analysis_Type, 0);
+    }
+
+    // ------------------------------------------------------------ cards
+
+    void cardBands_data()
+    {
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("back");
+        QTest::addColumn<double>("mask");
+        QTest::addColumn<double>("tap");
+        QTest::newRow("small") << 40.0 << 85.0 << 75.0 << 85.0;
+        QTest::newRow("edge 75") << 75.0 << 85.0 << 75.0 << 85.0;
+        QTest::newRow("middle") << 120.0 << 130.0 << 120.0 << 130.0;
+        QTest::newRow("edge 150") << 150.0 << 160.0 << 150.0 << 160.0;
+        QTest::newRow("tall") << 300.0 << 160.0 << 150.0 << 160.0;
+    }
+    void cardBands()
+    {
+        QFETCH(double, h);
+        const Face_BookCards::Band band = Face_BookCards::FunBand(h);
+        QTEST(band.back, "back");
+        QTEST(band.mask, "mask");
+        QTEST(band.tap, "tap");
+    }
+
+    void cardsShowTextOrPictureAndStack()
+    {
+        Data_Exam text = exam("T", 11, 1, 12, 101);
+        Data_Exam both = exam("P", 12, 1, 12, 101);
+        both.PictureAddress = QStringLiteral("upload/both.jpg"); // a text wins: nothing loads
+        Data_Exam pic = exam("Q", 13, 1, 12, 101);
+        pic.ProblemText.clear();
+        pic.PictureAddress = QStringLiteral("upload/q.jpg");
+        Data_Exam none = exam("N", 14, 1, 12, 101);
+        none.ProblemText.clear();
+        Data_Exam missing = exam("M", 15, 1, 12, 101);
+        missing.ProblemText.clear();
+        missing.PictureAddress = QStringLiteral("upload/missing.jpg");
+        QByteArray jpeg;
+        {
+            QBuffer buf(&jpeg);
+            buf.open(QIODevice::WriteOnly);
+            picture(330, 100).save(&buf, "JPG");
+        }
+        server.serve(QStringLiteral("/pictures/upload/q.jpg"), jpeg, "image/jpeg");
+        setLists({text, both, pic, none, missing}, {}, {"11", "12", "13", "14", "15"});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const Face_BookCards &cards = b->obj_Cards;
+        QCOMPARE(cards.FunDetail(0).kind, Face_BookCards::Kind::Text);
+        QCOMPARE(cards.FunDetail(1).kind, Face_BookCards::Kind::Text);
+        QTRY_COMPARE(cards.FunDetail(2).kind, Face_BookCards::Kind::Picture);
+        QCOMPARE(cards.FunDetail(2).picture.size(), QSize(660, 200)); // twice as wide, twice as high
+        QCOMPARE(cards.FunDetail(3).kind, Face_BookCards::Kind::Empty);
+        QTRY_COMPARE(cards.FunLoading(), 0);
+        QCOMPARE(cards.FunDetail(4).kind, Face_BookCards::Kind::Unknown); // it failed: the spinner turns on
+        QVERIFY(cards.FunCard(4)->part(QStringLiteral("mc_Loading"))->isVisible());
+        QCOMPARE(server.hits(QStringLiteral("/pictures/upload/both.jpg")), 0);
+        // One line of text: the smallest card; the picture 200 high: the largest band.
+        QCOMPARE(cards.FunBackHeight(0), 85.0);
+        QCOMPARE(cards.FunBackHeight(2), 160.0);
+        QCOMPARE(cards.FunCard(2)->part(QStringLiteral("mc_Mask"))->height(), 150.0);
+        QCOMPARE(cards.FunBackHeight(3), 85.0); // its drawn size
+        // Stacked 35 apart from 20.
+        QCOMPARE(cards.FunCard(0)->y(), 20.0);
+        QCOMPARE(cards.FunCard(1)->y(), 20.0 + 85 + 35);
+        QCOMPARE(cards.FunCard(3)->y(), 20.0 + 85 + 35 + 85 + 35 + 160 + 35);
+        QCOMPARE(cards.FunCard(0)->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->y(), 85.0 - 48);
+        GuiTest::screenshot(QStringLiteral("wrongbook-cards"));
+    }
+
+    void latePictureNeverReachesAnotherProblemsCard()
+    {
+        Data_Exam a = exam("A", 11, 1, 12, 101), bb = exam("B", 12, 1, 12, 102);
+        a.ProblemText.clear();
+        a.PictureAddress = QStringLiteral("upload/a.jpg");
+        bb.ProblemText.clear();
+        bb.PictureAddress = QStringLiteral("upload/b.jpg");
+        QByteArray jpeg;
+        {
+            QBuffer buf(&jpeg);
+            buf.open(QIODevice::WriteOnly);
+            picture(660, 90).save(&buf, "JPG");
+        }
+        server.serve(QStringLiteral("/pictures/upload/a.jpg"), jpeg, "image/jpeg");
+        server.serve(QStringLiteral("/pictures/upload/b.jpg"), jpeg, "image/jpeg");
+        server.hold(QStringLiteral("/pictures/upload/a.jpg"));
+        setLists({a, bb});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *book = open();
+        QCOMPARE(book->arr_ShowExam_VCode, QList<QString>{"A"});
+        QTRY_COMPARE(server.heldCount(), 1);
+        book->UnitBtn(1); // unit 102 while A's picture is under way
+        QTRY_COMPARE(book->obj_Cards.FunDetail(0).kind, Face_BookCards::Kind::Picture);
+        const QImage bPicture = book->obj_Cards.FunDetail(0).picture;
+        server.release(0);
+        QTRY_COMPARE(book->obj_Cards.FunLoading(), 0);
+        QTest::qWait(50);
+        QCOMPARE(book->arr_ShowExam_VCode, QList<QString>{"B"});
+        QCOMPARE(book->obj_Cards.FunNum(), 1);
+        QCOMPARE(book->obj_Cards.FunEntry(0).VCode, QStringLiteral("B"));
+    }
+
+    // ------------------------------------------------------------ delete
+
+    void cancellingTheDeleteChangesNothing_data()
+    {
+        QTest::addColumn<bool>("backKey");
+        QTest::newRow("取 消") << false;
+        QTest::newRow("back key") << true;
+    }
+    void cancellingTheDeleteChangesNothing()
+    {
+        QFETCH(bool, backKey);
+        setLists({}, {exam("U1", 5, 1, 0, 0), exam("U2", 6, 1, 0, 0)});
+        Face_WrongBook *b = open();
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_DeleteBtn")));
+        QVERIFY(b->sprite_DeleteTips);
+        QCOMPARE(b->sprite_DeleteTips->str_Tips, QStringLiteral("确定删除所选题目？"));
+        if (backKey)
+            GuiTest::back();
+        else
+            b->sprite_DeleteTips->int_Choose_Btn = 0, b->sprite_DeleteTips->dispatch(QStringLiteral("FunBtn"));
+        QVERIFY(!b->sprite_DeleteTips);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 2);
+        QCOMPARE(b->arr_Analysis_ExamVCode, (QList<QString>{"U1", "U2"}));
+        QVERIFY(server.commands(QStringLiteral("user.CT_DelTopic")).isEmpty());
+        // The back key belongs to the book again: it leaves for the main screen.
+        GuiTest::back();
+        QTRY_VERIFY(!controller);
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
+    }
+
+    void deletingThreeOfWhichOneHasNoId()
+    {
+        const QString folder = QStringLiteral("Cache/57/Grade5/");
+        Data_Exam a = exam("A", 31, 1, 12, 101), bb = exam("B", 0, 1, 12, 101), c = exam("C", 33, 1, 12, 101);
+        Data_Exam keep = exam("K", 34, 1, 12, 102);
+        a.PictureAddress = QStringLiteral("CachePicture/A.jpg");
+        a.AnswerPicture = QStringLiteral("CacheSoundAnswer/A0.jpg,,") + folder + QStringLiteral("UnUpData.xml");
+        a.AnswerSound = QStringLiteral("CacheSoundAnswer/A0.mp3,upload/mp3/never.mp3");
+        c.PictureAddress = QStringLiteral("upload/c.jpg");
+        for (const char *f : {"CachePicture/A.jpg", "CacheSoundAnswer/A0.jpg", "CacheSoundAnswer/A0.mp3", "upload/c.jpg"})
+            TestEnv::writeFile(QLatin1String(f), "x");
+        setLists({a, bb, c, keep}, {exam("U", 40, 1, 0, 0)}, {"31", "33", "34"});
+        Var_Main::UnUp_Exam_Data = {bb};
+        Var_Main::UnUp_Exam_Num = 1;
+        Var_Main::AnalysisUnUp_Exam_Data = {c, keep};
+        Var_Main::AnalysisUnUp_Exam_Num = 2;
+        Local_UnUpData::FunSave();
+        Var_Main::TodayWrong_Exam_Id = {"33", "31", "34", "31"};
+        Var_Main::TodayWrong_Exam_Pass = {0, 1, 0, 0};
+        Var_Main::TodayWrong_Exam_Num = 4;
+        server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic")));
+        server.hold(QStringLiteral("user.CT_DelTopic"));
+        Var_Main::WrongBook_ShowType = 1;
+        Var_Main::WrongBook_NowShowUnit = 1; // 单元101: A, B, C; ticked: the latest two
+        Face_WrongBook *book = open();
+        book->ChooseBtn(book->arr_ShowExam_VCode.indexOf(QStringLiteral("B")));
+        QCOMPARE(book->arr_Practice_ExamVCode, (QList<QString>{"A", "C", "B"}));
+        QVERIFY(tapPart(book, QStringLiteral("mc_ChooseFinish.mc_DeleteBtn")));
+        book->sprite_DeleteTips->int_Choose_Btn = 1;
+        book->sprite_DeleteTips->dispatch(QStringLiteral("FunBtn"));
+        // The device part at once.
+        QCOMPARE(Var_Main::All_Exam_Num, 1);
+        QCOMPARE(Var_Main::All_Exam_Data.at(0).VCode, QStringLiteral("K"));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 1); // the unanalysed list is not touched
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+        QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 1);
+        QCOMPARE(book->arr_DeleteExam_Id, (QList<int>{31, 33, 0}));
+        for (const char *f : {"CachePicture/A.jpg", "CacheSoundAnswer/A0.jpg", "CacheSoundAnswer/A0.mp3", "upload/c.jpg"})
+            QVERIFY2(!TestEnv::fileExists(QLatin1String(f)), f);
+        QVERIFY(TestEnv::fileExists(folder + QStringLiteral("UnUpData.xml"))); // never a list file
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 1);
+        // Redrawn: every selection empty, then the pre-ticks of the rebuilt list.
+        QCOMPARE(groupTexts(book), (QStringList{"已分析:1", "单元102:1"}));
+        QCOMPARE(Var_Main::WrongBook_NowShowUnit, 1);
+        QCOMPARE(book->arr_ShowExam_VCode, QList<QString>{"K"});
+        QCOMPARE(book->arr_Practice_ExamVCode, QList<QString>{"K"});
+        // Two commands, in selection order, each id noted until the server accepts it.
+        QTRY_COMPARE(server.heldCount(), 2);
+        const QList<StandInRequest> sent = server.commands(QStringLiteral("user.CT_DelTopic"));
+        QCOMPARE(sent.at(0).text, QStringLiteral("<user.CT_DelTopic><uid>session-57</uid><topicid>31</topicid></user.CT_DelTopic>"));
+        QVERIFY(sent.at(1).text.contains(QLatin1String("<topicid>33</topicid>")));
+        QCOMPARE(Local_DeleteData::FunRead(folder + QStringLiteral("DeleteData.xml")), (QList<int>{31, 33}));
+        QCOMPARE(Var_Main::TodayWrong_Exam_Num, 4); // only a success changes the due list
+        server.release(0);
+        QTRY_COMPARE(Var_Main::TodayWrong_Exam_Num, 2);
+        QCOMPARE(Var_Main::TodayWrong_Exam_Id, (QList<QString>{"33", "34"}));
+        QCOMPARE(Var_Main::TodayWrong_Exam_Pass, (QList<int>{0, 0}));
+        QCOMPARE(Local_DeleteData::FunRead(folder + QStringLiteral("DeleteData.xml")), QList<int>{33});
+        server.release(1);
+        QTRY_COMPARE(Var_Main::TodayWrong_Exam_Num, 1);
+        QTRY_VERIFY(Local_DeleteData::FunRead(folder + QStringLiteral("DeleteData.xml")).isEmpty());
+    }
+
+    void refusedDeleteRetriesWithTheSessionOfNow()
+    {
+        Net_DeleteExam::int_Retry_Ms = 150;
+        Net_DeleteExam::int_Retry_Max = 2;
+        server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic"), QString(), 0));
+        Net_DeleteExam::FunStart(501);
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
+        Var_Basic::User_Session = QStringLiteral("session-57-again"); // the same pupil, signed in again
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 3);
+        QTRY_VERIFY(!Net_DeleteExam::FunRunning(501));
+        const QList<StandInRequest> sent = server.commands(QStringLiteral("user.CT_DelTopic"));
+        QVERIFY(sent.at(0).text.contains(QLatin1String("<uid>session-57</uid>")));
+        QVERIFY(sent.at(2).text.contains(QLatin1String("<uid>session-57-again</uid>")));
+        // Its tries used up: the id waits in the file for the next session.
+        QCOMPARE(Local_DeleteData::FunIds(), QSet<int>{501});
+
+        // Another pupil signs in before the retry: it ends, the file keeps the id.
+        server.requests.clear();
+        Net_DeleteExam::int_Retry_Ms = 400;
+        Net_DeleteExam::FunStart(502);
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
+        Var_Basic::User_Id = 58;
+        QTRY_VERIFY(!Net_DeleteExam::FunRunning(502));
+        QTest::qWait(100);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
+        QCOMPARE(Local_DeleteData::FunIds(), (QSet<int>{501, 502}));
+        Net_DeleteExam::int_Retry_Ms = 5000;
+        Net_DeleteExam::int_Retry_Max = 5;
+    }
+
+    void aDeletedProblemStaysDeleted()
+    {
+        // 501 and 502 wait for their delete; the server still lists 501 (filed) and 502
+        // (unanalysed) but no longer 503.
+        Var_Main::Delete_Exam_Id = {501, 502, 503};
+        Local_DeleteData::FunSave();
+        Var_Main::All_GetData_Over = 0;
+        Var_Main::Analysis_GetData_Over = 0;
+        const auto item = [](int id, const char *code) {
+            return QStringLiteral("<item><id>%1</id><verify>%2</verify><course>1</course><bbid>12</bbid><dyid>101</dyid></item>")
+                .arg(id)
+                .arg(QLatin1String(code));
+        };
+        server.reply(QStringLiteral("user.CT_GTopics4Finished"),
+                     standInReply(QStringLiteral("user.CT_GTopics4Finished"),
+                                  item(501, "C501") + item(504, "C504") + QStringLiteral("<nextpage>0</nextpage>")));
+        server.reply(QStringLiteral("user.CT_GUTopics"),
+                     standInReply(QStringLiteral("user.CT_GUTopics"), item(502, "C502") + QStringLiteral("<nextpage>0</nextpage>")));
+        server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic")));
+        server.hold(QStringLiteral("user.CT_DelTopic"));
+        Net_ExamList::FunStart();
+        Net_AnalysisList::FunStart();
+        QTRY_VERIFY(Var_Main::All_GetData_Over == 1 && Var_Main::Analysis_GetData_Over == 1);
+        // No merge brought them back; 503 left the file; 501 and 502 are sent again.
+        QCOMPARE(Var_Main::All_Exam_Num, 1);
+        QCOMPARE(Var_Main::All_Exam_Data.at(0).Id, 504);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 0);
+        QCOMPARE(Var_Main::Delete_Exam_Id, (QList<int>{501, 502}));
+        QTRY_COMPARE(server.heldCount(), 2);
+        server.release(0);
+        server.release(1);
+        QTRY_VERIFY(Local_DeleteData::FunRead(QStringLiteral("Cache/57/Grade5/DeleteData.xml")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWrongBook)
+#include "tst_wrongbook.moc"
