@@ -137,11 +137,7 @@ void Face_WrongBook::FunShow()
 
 void Face_WrongBook::FunAssStart()
 {
-    QPointer<Face_WrongBook> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     num_Face_ZoomRate = 1;
     int_HasShow_Face = 0;
     int_ListShow_Type = 0;
@@ -160,9 +156,9 @@ void Face_WrongBook::FunShowStart()
 
 void Face_WrongBook::FunRemove()
 {
-    if (boo_Removed)
+    if (FunRemoved())
         return;
-    boo_Removed = true;
+    FunMarkRemoved();
     FunUnhookControls();
     FunRemoveBrowseExam();
     FunRemoveDeleteTips();

@@ -10,6 +10,7 @@
 // Analysis_Type, and for modes 2 and 3 Analysis_Over, are set) and "FunShowPractice" (read
 // the practice selection). What the pupil finds again in the next book of the session lives
 // in Var_Main (WrongBook_ShowType, WrongBook_NowShowUnit, Recently_ShowNum).
+#include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 #include "Face/Face_BookCards.h"
 
@@ -131,11 +132,10 @@ public:
     int int_Print_ExamNum = 0;
     int int_DeleteType = 0;
     int int_DeleteExam_Num = 0;
-    QPointer<Basic_Tips> sprite_DeleteTips;
-    int int_DeleteTipsFace_Num = -1;
-    int int_PrintFace_Num = -1;
+    Basic_SubView slot_DeleteTips;                     // the delete question while shown
+    Basic_SubView slot_Print{Basic_SubView::Back::Keep}; // the print panel leaves the back key to the book
     QPointer<Face_WrongBookPrint> sprite_Print;
-    int int_BrowseExamFace_Num = -1;
+    Basic_SubView slot_BrowseExam;
     QPointer<Face_BrowseExam> sprite_BrowseExam;
     int int_BrowseExam_Now = 0;
     QList<int> arr_Unit_Id;
@@ -181,6 +181,5 @@ private:
     void FunShowSeeOther(bool slide);
     void FunDeleteFiles(const Data_Exam &exam, bool answers);
     QStringList FunCodes(const QList<QString> &selection, int count) const;
-    bool boo_Removed = false;
     double num_ScreeningContent_Height = 0; // the group list's rows, unscaled
 };

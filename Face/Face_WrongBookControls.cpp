@@ -4,6 +4,7 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Face_WrongBookPrint.h"
@@ -410,11 +411,8 @@ void Face_WrongBook::FunShowScreeningFace()
         return;
     int_HasShowScreening = 2;
     screening->setVisible(true);
-    QPointer<Face_WrongBook> self(this);
-    Platform::Tween::move(screening, 0, kPortraitTop, kSlideSeconds, [self] {
-        if (self)
-            self->int_HasShowScreening = 0;
-    });
+    Platform::Tween::move(screening, 0, kPortraitTop, kSlideSeconds,
+                          Basic_Guard::FunWhile(this, [this] { int_HasShowScreening = 0; }));
     if (Clip *drop = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         drop->gotoFrame(2);
         if (TextField *t = drop->field(QStringLiteral("txt_Name")))
@@ -429,15 +427,13 @@ void Face_WrongBook::FunRemoveScreeningFace()
         return;
     int_HasShowScreening = 2;
     const Clip *back = screening->part(QStringLiteral("mc_Back"));
-    QPointer<Face_WrongBook> self(this);
     QPointer<Clip> list(screening);
-    Platform::Tween::move(screening, 0, kPortraitTop - (back ? back->height() : 0), kSlideSeconds, [self, list] {
-        if (!self)
-            return;
-        self->int_HasShowScreening = 1;
-        if (list)
-            list->setVisible(false);
-    });
+    Platform::Tween::move(screening, 0, kPortraitTop - (back ? back->height() : 0), kSlideSeconds,
+                          Basic_Guard::FunWhile(this, [this, list] {
+                              int_HasShowScreening = 1;
+                              if (list)
+                                  list->setVisible(false);
+                          }));
     if (Clip *drop = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         drop->gotoFrame(1);
         if (TextField *t = drop->field(QStringLiteral("txt_Name")))

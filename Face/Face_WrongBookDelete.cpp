@@ -2,54 +2,20 @@
 // at once, then one server delete per problem the server has.
 #include "Face/Face_WrongBook.h"
 
-#include "Basic/Basic_Events.h"
-#include "Basic/Basic_Parents.h"
-#include "Basic/Basic_Tips.h"
 #include "Net/Net_DeleteExam.h"
-#include "Var/Var_Basic.h"
 
 void Face_WrongBook::FunShowDeleteTips()
 {
-    FunRemoveDeleteTips();
-    auto *tips = new Basic_Tips();
-    sprite_DeleteTips = tips;
-    int_DeleteTipsFace_Num = Basic_Parents::FunShow(tips);
-    tips->FunShow(QStringLiteral("确定删除所选题目？"), {QStringLiteral("取 消"), QStringLiteral("确 定")});
-    QPointer<Face_WrongBook> self(this);
-    tips->listen(Basic_Events::FunBtn, [self] {
-        if (!self || !self->sprite_DeleteTips)
-            return;
-        const int chosen = self->sprite_DeleteTips->int_Choose_Btn;
-        self->FunRemoveDeleteTips();
-        if (chosen == 1)
-            self->FunAssDeleteExamData();
-    });
-    tips->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunRemoveDeleteTips();
-    });
+    slot_DeleteTips.FunOpenTips(QStringLiteral("确定删除所选题目？"), {QStringLiteral("取 消"), QStringLiteral("确 定")},
+                                [this](int chosen) {
+                                    FunRemoveDeleteTips();
+                                    if (chosen == 1)
+                                        FunAssDeleteExamData();
+                                });
 }
 
-void Face_WrongBook::FunRemoveDeleteTips()
-{
-    if (!sprite_DeleteTips && int_DeleteTipsFace_Num < 0)
-        return;
-    if (sprite_DeleteTips) {
-        sprite_DeleteTips->unlisten(Basic_Events::FunBtn);
-        sprite_DeleteTips->unlisten(Basic_Events::FunExit);
-        sprite_DeleteTips->FunRemove();
-    }
-    Basic_Parents::FunRemove(int_DeleteTipsFace_Num);
-    int_DeleteTipsFace_Num = -1;
-    sprite_DeleteTips = nullptr;
-    if (!boo_Removed) {
-        QPointer<Face_WrongBook> self(this);
-        Var_Basic::Android_FaceBack = [self] {
-            if (self)
-                self->FunExit();
-        };
-    }
-}
+// The back key goes back to the book as the question closes.
+void Face_WrongBook::FunRemoveDeleteTips() { slot_DeleteTips.FunClose(); }
 
 int Face_WrongBook::FunJugeDelete(const QString &code) const { return arr_DeleteExam_VCode.indexOf(code); }
 

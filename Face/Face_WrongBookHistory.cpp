@@ -5,6 +5,7 @@
 #include "Ass/Ass_ExamList.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_FramePlay.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Parents.h"
@@ -41,26 +42,17 @@ QString twoLines(const QString &date)
 
 void Face_WrongBook::FunShowPrint()
 {
-    auto *panel = new Face_WrongBookPrint();
-    sprite_Print = panel;
-    int_PrintFace_Num = Basic_Parents::FunShow(panel);
-    panel->FunShow();
-    panel->setVisible(false);
-    panel->listen(Basic_Events::FunExit, [this] { FunExitPrint(); });
-    panel->listen(Basic_Events::FunCreatePrintFile, [this] { FunCreatePrintFile(); });
-    panel->listen(Basic_Events::FunShowPrintHistory, [this] { FunShowPrintHistory(); });
+    sprite_Print = slot_Print.FunOpen(new Face_WrongBookPrint());
+    sprite_Print->FunShow();
+    sprite_Print->setVisible(false);
+    slot_Print.FunListen(Basic_Events::FunExit, [this] { FunExitPrint(); });
+    slot_Print.FunListen(Basic_Events::FunCreatePrintFile, [this] { FunCreatePrintFile(); });
+    slot_Print.FunListen(Basic_Events::FunShowPrintHistory, [this] { FunShowPrintHistory(); });
 }
 
 void Face_WrongBook::FunRemovePrint()
 {
-    if (sprite_Print) {
-        sprite_Print->unlisten(Basic_Events::FunExit);
-        sprite_Print->unlisten(Basic_Events::FunCreatePrintFile);
-        sprite_Print->unlisten(Basic_Events::FunShowPrintHistory);
-        sprite_Print->FunRemove();
-    }
-    Basic_Parents::FunRemove(int_PrintFace_Num);
-    int_PrintFace_Num = -1;
+    slot_Print.FunClose();
     sprite_Print = nullptr;
 }
 
@@ -158,12 +150,15 @@ void Face_WrongBook::FunShowHistory()
 void Face_WrongBook::FunLoaderHistory()
 {
     Basic_Loading::FunShow(QStringLiteral("加载打印列表..."));
-    QPointer<Face_WrongBook> self(this);
+    // The overlay goes in any case; the list is built only while this book is shown.
+    const auto build = Basic_Guard::FunWhile(this, [this] {
+        if (int_HasShow_HistoryList == 0)
+            FunShowHistoryList();
+    });
     Net_PrintList::FunStart(
-        [self] {
+        [build] {
             Basic_Loading::FunRemove();
-            if (self && !self->boo_Removed && self->int_HasShow_HistoryList == 0)
-                self->FunShowHistoryList();
+            build();
         },
         [] { Basic_Loading::FunRemove(); });
 }

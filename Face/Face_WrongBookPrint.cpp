@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Text.h"
@@ -48,10 +49,10 @@ void Face_WrongBookPrint::FunShow()
         return self ? self->FunEditedFieldY() : std::nullopt;
     });
     if (InputField *remark = inputField(sprite_Print, QStringLiteral("mc_Print.txt_Name"))) {
-        remark->fun_FocusIn = [self] {
-            if (self && self->keyboard_Lift)
-                self->keyboard_Lift->FunFieldFocus();
-        };
+        remark->fun_FocusIn = Basic_Guard::FunWhile(this, [this] {
+            if (keyboard_Lift)
+                keyboard_Lift->FunFieldFocus();
+        });
         remark->fun_FocusOut = [] { Basic_Keyboard::FunReset(); };
     }
 }
@@ -66,9 +67,9 @@ std::optional<double> Face_WrongBookPrint::FunEditedFieldY() const
 
 void Face_WrongBookPrint::FunRemove()
 {
-    if (boo_Removed)
+    if (FunRemoved())
         return;
-    boo_Removed = true;
+    FunMarkRemoved();
     if (sprite_Print) {
         if (InputField *remark = inputField(sprite_Print, QStringLiteral("mc_Print.txt_Name"))) {
             remark->fun_FocusIn = nullptr;
@@ -137,34 +138,42 @@ void Face_WrongBookPrint::FinishPrintBtn()
     if (input)
         input->dropFocus();
     Basic_Loading::FunShow(QStringLiteral("生成打印文件..."));
-    QPointer<Face_WrongBookPrint> self(this);
+    // The overlay goes in any case; the panel is touched only while it is shown.
     auto command = std::make_shared<std::shared_ptr<Net_PrintExam>>();
+    const auto made = Basic_Guard::FunWhile(this, [this, remark](const Net_PrintExam &reply) { FunPrintMade(reply, remark); });
+    const auto failed = Basic_Guard::FunWhile(this, [this] {
+        if (TextField *tips = sprite_Print ? sprite_Print->field(QStringLiteral("mc_Print.txt_Tips")) : nullptr)
+            Basic_Text::FunShow(tips, QStringLiteral("生成打印文件失败"));
+    });
     *command = Net_PrintExam::FunStart(
         arr_Print_ExamId, 0, remark,
-        [self, command, remark] {
+        [command, made] {
             Basic_Loading::FunRemove();
-            const std::shared_ptr<Net_PrintExam> made = std::exchange(*command, nullptr);
-            if (!self || self->boo_Removed || !made || !self->sprite_Print)
-                return;
-            self->int_CreateFile_Id = made->int_CreateFile_Id;
-            self->str_CreateFile_Date = made->str_CreateFile_Date;
-            self->str_CreateFile_Address = made->str_CreateFile_Address;
-            self->str_CreateFile_Remarks = remark;
-            self->FunCreatePrintFile();
-            if (!self || !self->sprite_Print)
-                return;
-            self->sprite_Print->setPartVisible(QStringLiteral("mc_Print"), false);
-            self->sprite_Print->setPartVisible(QStringLiteral("mc_PrintFinish"), true);
-            if (TextField *address = self->sprite_Print->field(QStringLiteral("mc_PrintFinish.txt_Address")))
-                Basic_Text::FunShow(address, self->str_CreateFile_Address);
-            Platform::Clipboard::current().setText(self->str_CreateFile_Address);
+            if (const std::shared_ptr<Net_PrintExam> reply = std::exchange(*command, nullptr))
+                made(*reply);
         },
-        [self, command] {
+        [command, failed] {
             Basic_Loading::FunRemove();
             *command = nullptr;
-            if (!self || self->boo_Removed || !self->sprite_Print)
-                return;
-            if (TextField *tips = self->sprite_Print->field(QStringLiteral("mc_Print.txt_Tips")))
-                Basic_Text::FunShow(tips, QStringLiteral("生成打印文件失败"));
+            failed();
         });
+}
+
+void Face_WrongBookPrint::FunPrintMade(const Net_PrintExam &reply, const QString &remark)
+{
+    if (!sprite_Print)
+        return;
+    int_CreateFile_Id = reply.int_CreateFile_Id;
+    str_CreateFile_Date = reply.str_CreateFile_Date;
+    str_CreateFile_Address = reply.str_CreateFile_Address;
+    str_CreateFile_Remarks = remark;
+    QPointer<Face_WrongBookPrint> self(this);
+    FunCreatePrintFile();
+    if (!self || !sprite_Print)
+        return;
+    sprite_Print->setPartVisible(QStringLiteral("mc_Print"), false);
+    sprite_Print->setPartVisible(QStringLiteral("mc_PrintFinish"), true);
+    if (TextField *address = sprite_Print->field(QStringLiteral("mc_PrintFinish.txt_Address")))
+        Basic_Text::FunShow(address, str_CreateFile_Address);
+    Platform::Clipboard::current().setText(str_CreateFile_Address);
 }

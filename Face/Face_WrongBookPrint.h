@@ -12,6 +12,7 @@
 #include <optional>
 
 class Basic_Keyboard;
+class Net_PrintExam;
 
 class Face_WrongBookPrint : public Basic_View {
     Q_OBJECT
@@ -41,6 +42,6 @@ public:
 
 private:
     std::optional<double> FunEditedFieldY() const;
+    void FunPrintMade(const Net_PrintExam &reply, const QString &remark);
     std::unique_ptr<Basic_Keyboard> keyboard_Lift;
-    bool boo_Removed = false;
 };

@@ -1,20 +1,13 @@
 #include "Show/Show_WrongBook.h"
 
 #include "Basic/Basic_Events.h"
-#include "Basic/Basic_Parents.h"
+#include "Basic/Basic_Guard.h"
 #include "Face/Face_WrongBook.h"
 #include "Show/Show_Main.h"
 #include "Show/Show_PictureFlow.h"
 #include "Var/Var_Example.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
-
-#include <QCoreApplication>
-
-namespace {
-const QStringList kEvents = {Basic_Events::FunExit,         Basic_Events::FunShowPat,      Basic_Events::FunShowExample,
-                             Basic_Events::FunShowPicture,  Basic_Events::FunShowAnalysis, Basic_Events::FunShowPractice};
-} // namespace
 
 QPointer<Show_WrongBook> Show_WrongBook::FunCreate(std::function<void()> removePrevious)
 {
@@ -23,56 +16,20 @@ QPointer<Show_WrongBook> Show_WrongBook::FunCreate(std::function<void()> removeP
     return book;
 }
 
-Show_WrongBook::Show_WrongBook(std::function<void()> removePrevious)
-    : QObject(QCoreApplication::instance()), fun_Remove(std::move(removePrevious))
-{
-}
+Show_WrongBook::Show_WrongBook(std::function<void()> removePrevious) : Show_Base(std::move(removePrevious)) {}
 
-std::function<void()> Show_WrongBook::FunRemoveCallback()
-{
-    QPointer<Show_WrongBook> self(this);
-    return [self] {
-        if (self)
-            self->FunRemove();
-    };
-}
+Face_WrongBook *Show_WrongBook::FunBook() const { return FunView<Face_WrongBook>(); }
 
 void Show_WrongBook::FunShow()
 {
-    if (fun_Remove)
-        std::exchange(fun_Remove, nullptr)();
-    sprite_WrongBook = new Face_WrongBook();
-    int_Face_Num = Basic_Parents::FunShow(sprite_WrongBook);
-    sprite_WrongBook->FunShow();
-    QPointer<Show_WrongBook> self(this);
-    const auto on = [this, self](const QString &event, void (Show_WrongBook::*handler)()) {
-        sprite_WrongBook->listen(event, [self, handler] {
-            if (self && !self->boo_Removed)
-                (self.data()->*handler)();
-        });
-    };
-    on(Basic_Events::FunExit, &Show_WrongBook::FunExit);
-    on(Basic_Events::FunShowPat, &Show_WrongBook::FunShowPat);
-    on(Basic_Events::FunShowExample, &Show_WrongBook::FunShowExample);
-    on(Basic_Events::FunShowPicture, &Show_WrongBook::FunShowPicture);
-    on(Basic_Events::FunShowAnalysis, &Show_WrongBook::FunShowAnalysis);
-    on(Basic_Events::FunShowPractice, &Show_WrongBook::FunShowPractice);
-}
-
-void Show_WrongBook::FunRemove()
-{
-    if (boo_Removed)
-        return;
-    boo_Removed = true;
-    if (sprite_WrongBook) {
-        for (const QString &e : kEvents)
-            sprite_WrongBook->unlisten(e);
-        sprite_WrongBook->FunRemove();
-    }
-    Basic_Parents::FunRemove(int_Face_Num);
-    int_Face_Num = -1;
-    sprite_WrongBook = nullptr;
-    deleteLater();
+    FunRemovePrevious();
+    FunShowView(new Face_WrongBook())->FunShow();
+    FunListen(Basic_Events::FunExit, [this] { FunExit(); });
+    FunListen(Basic_Events::FunShowPat, [this] { FunShowPat(); });
+    FunListen(Basic_Events::FunShowExample, [this] { FunShowExample(); });
+    FunListen(Basic_Events::FunShowPicture, [this] { FunShowPicture(); });
+    FunListen(Basic_Events::FunShowAnalysis, [this] { FunShowAnalysis(); });
+    FunListen(Basic_Events::FunShowPractice, [this] { FunShowPractice(); });
 }
 
 void Show_WrongBook::FunExit()
@@ -83,38 +40,37 @@ void Show_WrongBook::FunExit()
 
 void Show_WrongBook::FunShowAnalysis()
 {
-    if (!sprite_WrongBook)
+    Face_WrongBook *book = FunBook();
+    if (!book)
         return;
-    const int count = sprite_WrongBook->int_Analysis_ExamNum;
-    const QStringList codes(sprite_WrongBook->arr_Analysis_ExamVCode.mid(0, count));
-    const int type = sprite_WrongBook->int_Analysis_Type;
+    const int count = book->int_Analysis_ExamNum;
+    const QStringList codes(book->arr_Analysis_ExamVCode.mid(0, count));
+    const int type = book->int_Analysis_Type;
     // Modes 0 and 1 replace the book; in modes 2 and 3 it stays under the filing flow,
     // which comes back through Var_Main::Analysis_Over.
-    std::function<void()> remove = Var_Main::Analysis_Type == 0 || Var_Main::Analysis_Type == 1 ? FunRemoveCallback()
-                                                                                                : std::function<void()>([] {});
+    std::function<void()> remove =
+        Var_Main::Analysis_Type == 0 || Var_Main::Analysis_Type == 1 ? FunRemoveCallback() : std::function<void()>([] {});
     if (fun_ShowAnalysis)
         fun_ShowAnalysis(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
 }
 
 void Show_WrongBook::FunShowPractice()
 {
-    if (!sprite_WrongBook || !fun_ShowPractice)
+    Face_WrongBook *book = FunBook();
+    if (!book || !fun_ShowPractice)
         return;
-    const int count = sprite_WrongBook->int_Practice_ExamNum;
-    const QStringList codes(sprite_WrongBook->arr_Practice_ExamVCode.mid(0, count));
+    const int count = book->int_Practice_ExamNum;
+    const QStringList codes(book->arr_Practice_ExamVCode.mid(0, count));
     fun_ShowPractice(0, static_cast<int>(codes.size()), codes, QList<int>(codes.size(), 0), FunRemoveCallback());
 }
 
 void Show_WrongBook::FunShowExample()
 {
-    if (!sprite_WrongBook || !fun_ShowExample)
+    Face_WrongBook *book = FunBook();
+    if (!book || !fun_ShowExample)
         return;
     Var_Example::Page_Now = 0;
-    QPointer<Face_WrongBook> view = sprite_WrongBook;
-    fun_ShowExample(0, [] {}, [view] {
-        if (view)
-            view->FunExit();
-    });
+    fun_ShowExample(0, [] {}, Basic_Guard::FunWhile(book, [book] { book->FunExit(); }));
 }
 
 void Show_WrongBook::FunShowPat() { FunCapture(1); }

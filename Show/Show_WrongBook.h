@@ -2,31 +2,31 @@
 // The wrong-question book's controller: it takes the previous screen away, shows the book
 // of Var_Main::WrongBook_Subject and turns the book's events into the next screen: back to
 // the main screen (scrolled to this subject), the filing flow, the practice session, a visit
-// of other pupils' books laid over the book, or the capture flow. Every return to the book
-// builds a new controller; what the pupil finds again lives in Var_Main.
+// of other pupils' books laid over the book, or the capture flow (Var_Picture: the book as
+// the origin, its subject for the problems). Every return to the book builds a new
+// controller; what the pupil finds again lives in Var_Main.
 //
 // The practice session and the visit come with their own screens; until their issues set
 // these route hooks the book stays as it is when the pupil asks for them:
 //   fun_ShowPractice(entryType 0, count, codes, types (all 0), removePrevious: the book's)
 //   fun_ShowExample(mode 0, removePrevious: empty, backHandler: the book view's FunExit)
-// The book sets Var_Example::Page_Now to 0 before it asks for a visit.
-#include <QObject>
+// Both get copies of exactly the selection's count of codes. The book sets
+// Var_Example::Page_Now to 0 before it asks for a visit.
+#include "Show/Show_Base.h"
+
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 
 class Face_WrongBook;
 
-class Show_WrongBook : public QObject {
+class Show_WrongBook : public Show_Base {
     Q_OBJECT
 public:
     static QPointer<Show_WrongBook> FunCreate(std::function<void()> removePrevious);
     // The same, as a route of the screens that open the book.
     static void FunOpen(std::function<void()> removePrevious) { FunCreate(std::move(removePrevious)); }
-
-    void FunShow();
-    void FunRemove(); // the next screen's remove-previous callback calls it, once
-    std::function<void()> FunRemoveCallback();
 
     void FunExit();
     void FunShowAnalysis();
@@ -35,8 +35,7 @@ public:
     void FunShowPat();
     void FunShowPicture();
 
-    QPointer<Face_WrongBook> sprite_WrongBook;
-    int int_Face_Num = -1;
+    Face_WrongBook *FunBook() const;
 
     using PracticeRoute = std::function<void(int entryType, int count, const QStringList &codes, const QList<int> &types,
                                              std::function<void()> removePrevious)>;
@@ -50,7 +49,6 @@ public:
 
 private:
     explicit Show_WrongBook(std::function<void()> removePrevious);
+    void FunShow();
     void FunCapture(int patType);
-    std::function<void()> fun_Remove;
-    bool boo_Removed = false;
 };

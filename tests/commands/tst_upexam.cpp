@@ -420,14 +420,17 @@ private slots:
         Var_Main::TodayWrong_Exam_Pass = {0, 1, 0, 0, 1};
         Var_Main::TodayWrong_Exam_Num = 5;
         Net_DeleteExam::FunStart(501);
-        Var_Basic::User_Session = QStringLiteral("later session"); // retries keep the first text
+        // The same pupil signed in again: a retry sends the session text of now.
+        Var_Basic::User_Session = QStringLiteral("later session");
         QTRY_COMPARE(server.commands(kDel).size(), sends);
         QTest::qWait(300);
         Net_DeleteExam::int_Retry_Max = max;
         const auto sent = server.commands(kDel);
         QCOMPARE(sent.size(), sends);
-        for (const auto &r : sent)
-            QCOMPARE(r.text, QStringLiteral("<user.CT_DelTopic><uid>s&amp;1</uid><topicid>501</topicid></user.CT_DelTopic>"));
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(sent.at(i).text, QStringLiteral("<user.CT_DelTopic><uid>") +
+                                          (i == 0 ? QStringLiteral("s&amp;1") : QStringLiteral("later session")) +
+                                          QStringLiteral("</uid><topicid>501</topicid></user.CT_DelTopic>"));
         if (dropped) {
             QCOMPARE(Var_Main::TodayWrong_Exam_Id, (QList<QString>{"9", "4", "8"}));
             QCOMPARE(Var_Main::TodayWrong_Exam_Pass, (QList<int>{0, 0, 1}));

@@ -193,7 +193,10 @@ private slots:
         // "结 束" while shot 0 waits: the prompt, then both are saved and uploaded.
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_OverBtn")));
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        // The batch ends in the book of its subject, on the unanalysed group.
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
+        QCOMPARE(Var_Main::WrongBook_Subject, 3);
+        QCOMPARE(Var_Main::WrongBook_ShowType, 0);
         QVERIFY(!Basic_Loading::FunIsShown());
         QTRY_COMPARE(uploads(), 2);
         QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0); // both went up
@@ -210,10 +213,11 @@ private slots:
         }
         QCOMPARE(Platform::Picture::decode(TestEnv::readFile(whole.PictureAddress)).size(), QSize(1600, 1200));
         QCOMPARE(Platform::Picture::decode(TestEnv::readFile(covered.PictureAddress)).width(), 1200);
-        // The shots are gone; the book of the new subject is on the shelf.
+        // The shots are gone; the book lists the new problems, all ticked for filing.
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat1.jpg")));
-        QVERIFY(GuiTest::texts(QStringLiteral("f_Main")).contains(QStringLiteral("英语")));
+        QVERIFY(GuiTest::texts(QStringLiteral("face_WrongBook")).contains(QStringLiteral("英语")));
+        QVERIFY(GuiTest::texts(QStringLiteral("face_WrongBook")).contains(QStringLiteral("已选 3 题")));
         // The problem view draws the covered problem with its box over the saved picture.
         Basic_ProblemFace view;
         view.FunShow(Platform::Picture::decode(TestEnv::readFile(covered.PictureAddress)), covered.HiddenAnswer,
@@ -292,7 +296,7 @@ private slots:
         QTRY_COMPARE(server.commands(cmd).size(), 3);
         server.release(1 - shot0);
         server.release(2);
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
         QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0);
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, 4);
         const auto &list = Var_Main::AnalysisList_Exam_Data;
@@ -340,7 +344,7 @@ private slots:
         cover()->OverBtn();
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
         // Both waiting shots are saved and their uploads end; the flow reaches the book.
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
         QVERIFY(!Basic_Loading::FunIsShown());
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, 4);
         QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 3); // nothing went up: all wait for a later retry
@@ -374,7 +378,7 @@ private slots:
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, before);
         // "结 束" then saves it once.
         cover()->OverBtn();
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, before + 1);
     }
 

@@ -101,6 +101,13 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
         const QString reply = u.text().trimmed();
         server.upload(u.attribute(QStringLiteral("name")), [reply](const StandInRequest &) { return withSeq(reply); });
     }
+    // A GET whose reply is framed like a command's (the web server's print documents).
+    for (const QDomElement &fr : Basic_Xml::FunChildren(root, QStringLiteral("framed"))) {
+        const QString reply = fr.text().trimmed();
+        server.serve(fr.attribute(QStringLiteral("path")), [reply, withOrigin](const StandInRequest &) {
+            return StandIn::Raw(StandIn::FrameReply(withOrigin(withSeq(reply))), "text/html; charset=utf-8");
+        });
+    }
     for (const QDomElement &pg : Basic_Xml::FunChildren(root, QStringLiteral("page")))
         server.serve(pg.attribute(QStringLiteral("path")), pg.text().trimmed().toUtf8(),
                      pg.attribute(QStringLiteral("type"), QStringLiteral("text/html; charset=utf-8")).toUtf8());

@@ -24,6 +24,7 @@
 #include "Net/Net_AnalysisList.h"
 #include "Net/Net_ListDownload.h"
 #include "Net/Net_PrintExam.h"
+#include "Net/Net_PrintList.h"
 #include "Platform/Clip.h"
 #include "Platform/Clipboard.h"
 #include "Platform/Clock.h"
@@ -120,7 +121,7 @@ class TestWrongBook : public QObject {
     {
         Var_Main::WrongBook_Subject = subject;
         controller = Show_WrongBook::FunCreate([] {});
-        return controller ? controller->sprite_WrongBook.data() : nullptr;
+        return controller ? controller->FunBook() : nullptr;
     }
     void screen(const QSize &pixels) { GuiTest::startStage(pixels); }
     static void turn(double w, double h) { Basic_Parents::FunChangeScreen(w, h); }
@@ -137,6 +138,7 @@ class TestWrongBook : public QObject {
             return false;
         return GuiTest::tapAt(c->sceneBoundingRect().center());
     }
+    static Basic_Tips *tips(Face_WrongBook *b) { return b->slot_DeleteTips.FunView<Basic_Tips>(); }
     static QStringList shownButtons(Face_WrongBook *b)
     {
         QList<QPair<double, QString>> shown;
@@ -450,7 +452,7 @@ private slots:
         for (const char *name : {"mc_AnalysisBtn", "mc_AnalysisAllBtn", "mc_SeeBtn", "mc_DeleteBtn"})
             QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.") + QLatin1String(name)));
         QCOMPARE(analysis, 0);
-        QVERIFY(!b->sprite_DeleteTips);
+        QVERIFY(!tips(b));
         QCOMPARE(part(b, "mc_ChooseFinish.mc_AnalysisBtn")->currentFrame(), 3);
         QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_ChooseAll")));
         QCOMPARE(b->arr_Analysis_ExamVCode, (QList<QString>{"U1", "U2"}));
@@ -688,13 +690,13 @@ private slots:
         setLists({}, {exam("U1", 5, 1, 0, 0), exam("U2", 6, 1, 0, 0)});
         Face_WrongBook *b = open();
         QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_DeleteBtn")));
-        QVERIFY(b->sprite_DeleteTips);
-        QCOMPARE(b->sprite_DeleteTips->str_Tips, QStringLiteral("确定删除所选题目？"));
+        QVERIFY(tips(b));
+        QCOMPARE(tips(b)->str_Tips, QStringLiteral("确定删除所选题目？"));
         if (backKey)
             GuiTest::back();
         else
-            b->sprite_DeleteTips->int_Choose_Btn = 0, b->sprite_DeleteTips->dispatch(QStringLiteral("FunBtn"));
-        QVERIFY(!b->sprite_DeleteTips);
+            tips(b)->int_Choose_Btn = 0, tips(b)->dispatch(QStringLiteral("FunBtn"));
+        QVERIFY(!tips(b));
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, 2);
         QCOMPARE(b->arr_Analysis_ExamVCode, (QList<QString>{"U1", "U2"}));
         QVERIFY(server.commands(QStringLiteral("user.CT_DelTopic")).isEmpty());
@@ -732,8 +734,8 @@ private slots:
         book->ChooseBtn(book->arr_ShowExam_VCode.indexOf(QStringLiteral("B")));
         QCOMPARE(book->arr_Practice_ExamVCode, (QList<QString>{"A", "C", "B"}));
         QVERIFY(tapPart(book, QStringLiteral("mc_ChooseFinish.mc_DeleteBtn")));
-        book->sprite_DeleteTips->int_Choose_Btn = 1;
-        book->sprite_DeleteTips->dispatch(QStringLiteral("FunBtn"));
+        tips(book)->int_Choose_Btn = 1;
+        tips(book)->dispatch(QStringLiteral("FunBtn"));
         // The device part at once.
         QCOMPARE(Var_Main::All_Exam_Num, 1);
         QCOMPARE(Var_Main::All_Exam_Data.at(0).VCode, QStringLiteral("K"));
@@ -830,6 +832,338 @@ private slots:
         server.release(0);
         server.release(1);
         QTRY_VERIFY(Local_DeleteData::FunRead(QStringLiteral("Cache/57/Grade5/DeleteData.xml")).isEmpty());
+    }
+
+    // ------------------------------------------------------------ print and history
+
+    void printAddressByteForByte_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QByteArray>("comments");
+        QTest::newRow("marks") << QStringLiteral("a&b=c#d+e%f") << QByteArray("a%26b%3Dc%23d%2Be%25f");
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QByteArray("%20%20%20");
+        QTest::newRow("chinese") << QStringLiteral("期中 复习") << QByteArray("%E6%9C%9F%E4%B8%AD%20%E5%A4%8D%E4%B9%A0");
+    }
+    void printAddressByteForByte()
+    {
+        QFETCH(QString, remark);
+        QFETCH(QByteArray, comments);
+        const QUrl url = Net_PrintExam::FunAddress({31, 7}, 0, remark);
+        QCOMPARE(url.toEncoded(), server.origin().toUtf8() + "/zpkra_v2/api4vek_v13/toctdoc.php?uid=57&topicids=31,7&tbl=0&comments=" +
+                                      comments);
+        // What the server reads back is the remark, in comments alone.
+        server.serve(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php"), [](const StandInRequest &) {
+            return StandIn::Raw(StandIn::FrameReply(QStringLiteral("<r><success>1</success><id>1</id><dt>d</dt><uri>u</uri></r>")),
+                                "text/html");
+        });
+        bool done = false;
+        Net_PrintExam::FunStart({31, 7}, 0, remark, [&] { done = true; }, [&] { done = true; });
+        QTRY_VERIFY(done);
+        const StandInRequest r = server.requests.last();
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("comments"), QUrl::FullyDecoded), remark);
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("topicids"), QUrl::FullyDecoded), QStringLiteral("31,7"));
+        QCOMPARE(r.query.queryItems().size(), 4);
+    }
+
+    void printPanelMakesADocumentAndCopiesItsAddress()
+    {
+        // Five ticked, in this order; B has no id anywhere, U's id comes from the unanalysed list.
+        setLists({exam("A", 11, 1, 12, 101), exam("B", 0, 1, 12, 101), exam("C", 13, 1, 12, 101), exam("D", 0, 1, 12, 101),
+                  exam("E", 15, 1, 12, 101)},
+                 {exam("D", 44, 1, 0, 0)}, {"11", "13", "15"});
+        Var_Main::WrongBook_ShowType = 1;
+        Var_Main::WrongBook_NowShowUnit = 1;
+        const QString uri = QStringLiteral("http://print.example/doc/77.pdf");
+        QString reply = QStringLiteral("<r><success>1</success><id>77</id><dt>2026-12-28 10:20:31</dt><uri>") + uri +
+                        QStringLiteral("</uri></r>");
+        server.serve(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php"),
+                     [&reply](const StandInRequest &) { return StandIn::Raw(StandIn::FrameReply(reply), "text/html"); });
+        Face_WrongBook *b = open();
+        b->PrintBtn();
+        for (const char *code : {"E", "B", "A", "D", "C"})
+            b->ChooseBtn(b->arr_ShowExam_VCode.indexOf(QLatin1String(code)));
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_PrintBtn")));
+        QCOMPARE(b->arr_FinishPrint_Id, (QList<int>{15, 11, 44, 13}));
+        Face_WrongBookPrint *panel = b->sprite_Print;
+        QVERIFY(panel->isVisible());
+        QVERIFY(!part(b, "mc_ExamList")->isVisible());
+        QVERIFY(!part(b, "mc_ChooseFinish")->isVisible());
+        TextField *tips = panel->sprite_Print->field(QStringLiteral("mc_Print.txt_Tips"));
+        InputField *input = inputField(panel->sprite_Print, QStringLiteral("mc_Print.txt_Name"));
+        QVERIFY(GuiTest::tapAt(panel->sprite_Print->part(QStringLiteral("mc_Print.mc_PrintBtn"))->sceneBoundingRect().center()));
+        QCOMPARE(tips->text(), QStringLiteral("请填写备注"));
+        QCOMPARE(server.hits(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php")), 0);
+        GuiTest::screenshot(QStringLiteral("wrongbook-print-form"));
+        // A failure keeps the form and the remark.
+        reply = QStringLiteral("<r><success>0</success><msg>no</msg></r>");
+        input->setText(QStringLiteral("第三单元"));
+        panel->FinishPrintBtn();
+        QVERIFY(Basic_Loading::FunIsShown());
+        QTRY_COMPARE(tips->text(), QStringLiteral("生成打印文件失败"));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(input->text(), QStringLiteral("第三单元"));
+        QVERIFY(clipboard->str_Text.isEmpty());
+        reply = QStringLiteral("<r><success>1</success><id>77</id><dt>2026-12-28 10:20:31</dt><uri>") + uri +
+                QStringLiteral("</uri></r>");
+        panel->FinishPrintBtn();
+        QTRY_VERIFY(panel->sprite_Print->part(QStringLiteral("mc_PrintFinish"))->isVisible());
+        QCOMPARE(clipboard->str_Text, uri);
+        QCOMPARE(panel->sprite_Print->field(QStringLiteral("mc_PrintFinish.txt_Address"))->text(), uri);
+        QCOMPARE(panel->str_CreateFile_Remarks, QStringLiteral("第三单元"));
+        QCOMPARE(server.requests.last().query.queryItemValue(QStringLiteral("topicids")), QStringLiteral("15,11,44,13"));
+        // The ticks went, the action bar is hidden; not fetched yet: nothing put in the history.
+        QVERIFY(b->arr_Print_ExamVCode.isEmpty());
+        QVERIFY(!part(b, "mc_ChooseFinish")->isVisible());
+        QCOMPARE(Var_Main::Print_File_Num, 0);
+        GuiTest::screenshot(QStringLiteral("wrongbook-print-done"));
+        // Opened again: the form with an empty remark.
+        b->ChooseBtn(0);
+        b->PrintExamBtn();
+        QVERIFY(panel->sprite_Print->part(QStringLiteral("mc_Print"))->isVisible());
+        QVERIFY(!panel->sprite_Print->part(QStringLiteral("mc_PrintFinish"))->isVisible());
+        QCOMPARE(input->text(), QString());
+        // No ticked problem with an id: the panel does not open.
+        b->FunExitPrint();
+        b->ChooseAllBtn();
+        b->ChooseAllBtn();
+        b->ChooseBtn(b->arr_ShowExam_VCode.indexOf(QStringLiteral("B")));
+        b->PrintExamBtn();
+        QVERIFY(!panel->isVisible());
+    }
+
+    void historyIsFetchedOncePerSession()
+    {
+        setLists({exam("A", 11, 1, 12, 101)}, {}, {"11"});
+        Var_Main::WrongBook_ShowType = 1;
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"),
+                     standInReply(QStringLiteral("user.CT_GetPrintDoc"),
+                                  QStringLiteral("<item><id>9</id><dt>2026-12-28 10:20:31</dt><uri>http://p/9</uri><comments>期中 &lt;b&gt;</comments></item>"
+                                                 "<item><id>8</id><dt>2026-12-20</dt><uri>http://p/8</uri><comments>x</comments></item>")));
+        Face_WrongBook *b = open();
+        b->PrintBtn();
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseBtn.mc_HistoryBtn")));
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载打印列表..."));
+        QTRY_COMPARE(b->int_HasShow_HistoryList, 1);
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GetPrintDoc")).at(0).text,
+                 QStringLiteral("<user.CT_GetPrintDoc><uid>session-57</uid></user.CT_GetPrintDoc>"));
+        QCOMPARE(b->arr_HistoryList_Movie.size(), 2);
+        Clip *first = b->arr_HistoryList_Movie.at(0);
+        QCOMPARE(first->pos(), QPointF(43, 20));
+        QCOMPARE(b->arr_HistoryList_Movie.at(1)->pos(), QPointF(43, 140));
+        QCOMPARE(first->field(QStringLiteral("txt_Date"))->text(), QStringLiteral("2026-12-28\n10:20:31"));
+        QCOMPARE(b->arr_HistoryList_Movie.at(1)->field(QStringLiteral("txt_Date"))->text(), QStringLiteral("2026-12-20\n"));
+        QCOMPARE(first->field(QStringLiteral("txt_Remarks"))->text(), QStringLiteral("期中 <b>")); // plain text
+        QVERIFY(part(b, "mc_HistoryList")->isVisible());
+        QVERIFY(!part(b, "mc_ExamList")->isVisible());
+        QCOMPARE(part(b, "mc_ChooseBtn.mc_HistoryBtn")->currentFrame(), 2);
+        GuiTest::screenshot(QStringLiteral("wrongbook-history"));
+        // A tap copies the address and marks the row.
+        QVERIFY(GuiTest::tapAt(b->arr_HistoryList_Movie.at(1)->sceneBoundingRect().center()));
+        QCOMPARE(clipboard->str_Text, QStringLiteral("http://p/8"));
+        QCOMPARE(b->arr_HistoryList_Movie.at(1)->currentFrame(), 2);
+        QCOMPARE(first->currentFrame(), 1);
+        QVERIFY(part(b, "mc_Tips")->currentFrame() >= 2);
+        QVERIFY(GuiTest::tapAt(first->sceneBoundingRect().center()));
+        QCOMPARE(clipboard->str_Text, QStringLiteral("http://p/9"));
+        QCOMPARE(b->arr_HistoryList_Movie.at(1)->currentFrame(), 1);
+        // A tap on the shown group's row under the history: back to its cards, as the tab does.
+        b->UnitBtn(0);
+        QVERIFY(part(b, "mc_ExamList")->isVisible());
+        QVERIFY(part(b, "mc_ChooseFinish")->isVisible());
+        // A later book of the same session: no request.
+        controller->FunRemove();
+        b = open();
+        b->PrintBtn();
+        b->HistoryBtn();
+        QTRY_COMPARE(b->int_HasShow_HistoryList, 1);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GetPrintDoc")).size(), 1);
+        // A document made now goes first, with the remark that was typed.
+        b->HistoryBtn();
+        b->sprite_Print->int_CreateFile_Id = 10;
+        b->sprite_Print->str_CreateFile_Date = QStringLiteral("2026-12-29 08:00:00");
+        b->sprite_Print->str_CreateFile_Address = QStringLiteral("http://p/10");
+        b->sprite_Print->str_CreateFile_Remarks = QStringLiteral("新的");
+        b->FunCreatePrintFile();
+        QCOMPARE(Var_Main::Print_File_Num, 3);
+        QCOMPARE(b->arr_HistoryList_Movie.size(), 3);
+        QCOMPARE(b->arr_HistoryList_Movie.at(0)->field(QStringLiteral("txt_Remarks"))->text(), QStringLiteral("新的"));
+    }
+
+    void historyWaitsEnd_data()
+    {
+        QTest::addColumn<int>("success");
+        QTest::newRow("refused") << 0;
+        QTest::newRow("success -1") << -1;
+    }
+    void historyWaitsEnd()
+    {
+        QFETCH(int, success);
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"), standInReply(QStringLiteral("user.CT_GetPrintDoc"), QString(), success));
+        Face_WrongBook *b = open();
+        b->PrintBtn();
+        b->HistoryBtn();
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_GetPrintDoc")).size(), 1);
+        QTRY_VERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(Var_Net::Net_Print_Success, 0);
+        QCOMPARE(b->int_HasShow_HistoryList, 0);
+        // The next "历史" asks again.
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"), standInReply(QStringLiteral("user.CT_GetPrintDoc")));
+        b->HistoryBtn();
+        QTRY_COMPARE(b->int_HasShow_HistoryList, 1);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GetPrintDoc")).size(), 2);
+        QCOMPARE(b->num_PrintShow_Height, 20 * b->num_Face_ZoomRate);
+    }
+
+    void aWaitingHistoryFetchSendsWhenTheRunningOneFails()
+    {
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"), standInReply(QStringLiteral("user.CT_GetPrintDoc"), QString(), 0));
+        server.hold(QStringLiteral("user.CT_GetPrintDoc"));
+        int first = 0, second = 0;
+        Net_PrintList::FunStart([] {}, [&] { ++first; });
+        QCOMPARE(Var_Net::Net_Print_Success, 1);
+        Net_PrintList::FunStart([&] { ++second; }, [] {});
+        QTRY_COMPARE(server.heldCount(), 1);
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"), standInReply(QStringLiteral("user.CT_GetPrintDoc")));
+        server.hold(QStringLiteral("user.CT_GetPrintDoc"));
+        // The held reply is the refusal scripted when it came in.
+        server.release(0);
+        QTRY_COMPARE(first, 1);
+        QTRY_COMPARE(server.heldCount(), 2);
+        server.release(1);
+        QTRY_COMPARE(second, 1);
+        QCOMPARE(Var_Net::Net_Print_Success, 2);
+    }
+
+    // ------------------------------------------------------------ the controller's routes
+
+    void backKeyLeavesForTheMainScreenOnTheSubject()
+    {
+        setLists({exam("A", 11, 1, 12, 101)});
+        int routed = 0;
+        Show_Main::fun_ShowWrongBook = [&](std::function<void()>) { ++routed; };
+        open();
+        GuiTest::back();
+        QTRY_VERIFY(!controller);
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("face_WrongBook")));
+        QCOMPARE(routed, 0);
+    }
+
+    void captureFromTheBook_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("patType");
+        QTest::newRow("camera") << QStringLiteral("mc_PatBtn") << 1;
+        QTest::newRow("gallery") << QStringLiteral("mc_PictureBtn") << 2;
+    }
+    void captureFromTheBook()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, patType);
+        auto *source = Platform::TestPictureSource::install();
+        source->arr_Queued = {Platform::TestPictureSource::cancel()};
+        setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 102)}, {}, {"11"});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open(1);
+        b->ChooseBtn(0);
+        QVERIFY(tapPart(b, button));
+        QCOMPARE(Var_Picture::Pat_Type, patType);
+        QCOMPARE(Var_Picture::Pat_EnterType, 1);
+        QCOMPARE(Var_Picture::Pat_Subject, 1);
+        QTRY_COMPARE(source->arr_Opened.size(), 1);
+        QTest::qWait(20);
+        // Cancelled: the book stays as it was, ticks included.
+        QVERIFY(controller);
+        QVERIFY(GuiTest::shown(QStringLiteral("face_WrongBook")));
+        QVERIFY(b->arr_Practice_ExamVCode.isEmpty());
+        // A picture: the batch preview replaces the book.
+        source->arr_Queued = {Platform::TestPictureSource::image(picture(800, 600))};
+        QVERIFY(tapPart(b, button));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        QTRY_VERIFY(!controller);
+        // A capture given up comes back to a new book of the same subject.
+        GuiTest::back();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook")));
+        QCOMPARE(Var_Main::WrongBook_Subject, 1);
+        QVERIFY(!GuiTest::shown(QStringLiteral("p_Preview")));
+    }
+
+    void filingModesReplaceOrKeepTheBook_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("file") << 0 << true;
+        QTest::newRow("re-file") << 1 << true;
+        QTest::newRow("explanation") << 2 << false;
+        QTest::newRow("answer") << 3 << false;
+    }
+    void filingModesReplaceOrKeepTheBook()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, replaced);
+        setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0), exam("U3", 0, 1, 0, 0)});
+        QStringList handed;
+        std::function<void()> remove;
+        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int, int count, const QStringList &codes, std::function<void()> r) {
+            QCOMPARE(enter, 0);
+            QCOMPARE(count, int(codes.size()));
+            handed = codes;
+            remove = r;
+        };
+        Face_WrongBook *b = open();
+        b->ChooseBtn(1);
+        Var_Main::Analysis_Type = mode;
+        b->dispatch(QStringLiteral("FunShowAnalysis"));
+        QCOMPARE(handed, (QStringList{"U1", "U3"}));
+        b->arr_Analysis_ExamVCode.append(QStringLiteral("later")); // a copy was handed
+        QCOMPARE(handed.size(), 2);
+        remove();
+        QTest::qWait(10);
+        QCOMPARE(controller.isNull(), replaced);
+    }
+
+    void practiceAndVisitHooksGetCopies()
+    {
+        setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 101), exam("C", 13, 1, 12, 101)}, {}, {"11", "12", "13"});
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        // Unset hooks leave the book as it is.
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_PracticeBtn")));
+        b->dispatch(QStringLiteral("FunShowExample"));
+        QVERIFY(controller);
+        int entry = -1;
+        QStringList codes;
+        QList<int> types;
+        std::function<void()> removeBook;
+        Show_WrongBook::fun_ShowPractice = [&](int e, int count, const QStringList &c, const QList<int> &t, std::function<void()> r) {
+            entry = e;
+            QCOMPARE(count, int(c.size()));
+            codes = c;
+            types = t;
+            removeBook = r;
+        };
+        b->ChooseBtn(1);
+        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_PracticeBtn")));
+        QCOMPARE(entry, 0);
+        QCOMPARE(codes, (QStringList{"A", "C"}));
+        QCOMPARE(types, (QList<int>{0, 0}));
+        int mode = -1;
+        std::function<void()> back;
+        Show_WrongBook::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> bk) {
+            mode = m;
+            r(); // empty: the book stays
+            back = bk;
+        };
+        Var_Example::Page_Now = 4;
+        b->dispatch(QStringLiteral("FunShowExample"));
+        QCOMPARE(mode, 0);
+        QCOMPARE(Var_Example::Page_Now, 0);
+        QVERIFY(controller);
+        back(); // the visit closed and the back key led out of the book
+        QTRY_VERIFY(!controller);
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
     }
 };
 
