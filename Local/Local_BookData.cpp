@@ -1,6 +1,7 @@
 #include "Local/Local_BookData.h"
 
 #include "Basic/Basic_Local.h"
+#include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Data/Data_Unit.h"
@@ -170,4 +171,15 @@ void Local_BookData::FunSaveBooks(const QList<QString> &subject, const QList<QSt
         Var_Main::Book_Num = oldNum;
         throw;
     }
+}
+
+void Local_BookData::FunAddRecent(int id)
+{
+    QList<QString> recent{QString::number(id)};
+    for (int i = 0; i < Var_Main::Recently_Exam_Num && i < Var_Main::Recently_Exam_Id.size(); ++i)
+        if (Basic_Value::FunInt(Var_Main::Recently_Exam_Id.at(i)) != id)
+            recent.append(Var_Main::Recently_Exam_Id.at(i));
+    Var_Main::Recently_Exam_Id = recent;
+    Var_Main::Recently_Exam_Num = static_cast<int>(recent.size());
+    FunSave();
 }

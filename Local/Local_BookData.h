@@ -15,6 +15,9 @@ public:
     static void FunEmpty(); // the state of a new user folder
     // Puts these book lists in place of the catalogue's books and rewrites Book.xml; when the
     // file cannot be written the books go back to what it still holds and the error is raised.
+    // Puts a problem's server id first among the recent ids (dropping its other entries) and
+    // rewrites Book.xml.
+    static void FunAddRecent(int id);
     static void FunSaveBooks(const QList<QString> &subject, const QList<QString> &version,
                              const QList<Data_Unit> &units);
 

@@ -15,7 +15,6 @@ namespace {
 QString g_storage;
 QString g_install;
 qint64 g_crashAfter = -1;
-QString g_crashPath;
 
 QString joined(const QString &root, const QString &relative)
 {
@@ -81,7 +80,7 @@ bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString
             *error = f.errorString();
         return false;
     }
-    if (g_crashAfter >= 0 && absolute.endsWith(g_crashPath)) {
+    if (g_crashAfter >= 0) {
         // Stop part-way and never commit, as a killed process would; the target stays untouched.
         const qint64 n = std::min<qint64>(g_crashAfter, data.size());
         g_crashAfter = -1;
@@ -166,10 +165,6 @@ int Files::removeLeftovers(const QString &root, const QDateTime &before, int kee
     return removed;
 }
 
-void Files::simulateCrashOnNextWrite(qint64 afterBytes, const QString &pathEnding)
-{
-    g_crashAfter = afterBytes;
-    g_crashPath = pathEnding;
-}
+void Files::simulateCrashOnNextWrite(qint64 afterBytes) { g_crashAfter = afterBytes; }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 // raw uploads, the filing command in its element order, what success moves and keeps, and
 // every way an attempt fails; the voice body; the practice plan addition.
 #include "StandIn.h"
+#include "FilingHost.h"
 #include "TestEnv.h"
 
 #include "Local/Local_AllListData.h"
@@ -30,18 +31,6 @@ QString own(int i, const char *ext)
     return QStringLiteral("CacheSoundAnswer/") + kCode + QString::number(i) + QLatin1String(ext);
 }
 
-QByteArray floats(const QList<float> &values)
-{
-    QByteArray b;
-    for (float f : values) {
-        quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        char be[4];
-        qToBigEndian(bits, be);
-        b.append(be, 4);
-    }
-    return b;
-}
 
 QByteArray inflate(const QByteArray &z)
 {
@@ -197,7 +186,7 @@ private slots:
         const QString pictures = QStringLiteral("upload/answer/old.jpg,,") + own(2, ".jpg");
         const QString sounds = own(0, ".mp3") + QLatin1Char(',') + own(1, ".mp3");
         TestEnv::writeFile(own(2, ".jpg"), "jpeg 2");
-        const QByteArray clip = floats({0.5f, -0.5f, 1.5f, std::numeric_limits<float>::quiet_NaN(), 0.25f});
+        const QByteArray clip = FilingHost::FunClip({0.5f, -0.5f, 1.5f, std::numeric_limits<float>::quiet_NaN(), 0.25f});
         TestEnv::writeFile(own(0, ".mp3"), clip);
         TestEnv::writeFile(own(1, ".mp3"), QByteArray("ab"));
         queue(filing(pictures, sounds));
@@ -261,7 +250,7 @@ private slots:
         if (how != QLatin1String("missing"))
             TestEnv::writeFile(own(0, ".jpg"), "jpeg 0");
         if (how != QLatin1String("missing clip"))
-            TestEnv::writeFile(own(0, ".mp3"), floats({0.1f}));
+            TestEnv::writeFile(own(0, ".mp3"), FilingHost::FunClip({0.1f}));
         Data_Exam e = filing(pictures, sounds);
         if (how == QLatin1String("no id"))
             e.Id = 0;

@@ -1,5 +1,6 @@
 // The explanation script: reading it, the replay state at a play time, the script a save
 // writes; the voice clips' kind and their 16-bit samples.
+#include "FilingHost.h"
 #include "TestEnv.h"
 #include "Ass/Ass_ExplainScript.h"
 #include "Ass/Ass_VoiceClip.h"
@@ -24,18 +25,6 @@ QString strokesOf(const Ass_ExplainReplay &r)
     return out.join(QLatin1Char(';'));
 }
 
-QByteArray floats(const QList<float> &values)
-{
-    QByteArray b;
-    for (float f : values) {
-        quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        char be[4];
-        qToBigEndian(bits, be);
-        b.append(be, 4);
-    }
-    return b;
-}
 } // namespace
 
 class TestExplainScript : public QObject {
@@ -224,7 +213,7 @@ private slots:
     void clipKind()
     {
         const QString own = QStringLiteral("CacheSoundAnswer/201601051230120.mp3");
-        TestEnv::writeFile(own, floats({0.5f}));
+        TestEnv::writeFile(own, FilingHost::FunClip({0.5f}));
         QCOMPARE(Ass_VoiceClip::FunClipKind(own, true), 0);
         QCOMPARE(Ass_VoiceClip::FunClipKind(own, false), 1); // a visited pupil's clip
         QCOMPARE(Ass_VoiceClip::FunClipKind(QStringLiteral("upload/mp3/9.mp3"), true), 1);
@@ -235,7 +224,7 @@ private slots:
     void samplesIn16Bits()
     {
         const float nan = std::numeric_limits<float>::quiet_NaN();
-        const QByteArray clip = floats({0.5f, -0.5f, 1.0f, -1.0f, 0.99999f, 1.5f, -7.0f, nan, 0.0f, 1e-6f}) + "xyz";
+        const QByteArray clip = FilingHost::FunClip({0.5f, -0.5f, 1.0f, -1.0f, 0.99999f, 1.5f, -7.0f, nan, 0.0f, 1e-6f}) + "xyz";
         QCOMPARE(Ass_VoiceClip::FunSampleCount(clip), 10);
         const std::vector<short> s = Ass_VoiceClip::FunSamples16(clip);
         // Cut toward zero: 0.5 gives 16383, not the rounded 16384.
