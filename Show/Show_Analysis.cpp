@@ -332,28 +332,22 @@ void Show_Analysis::FunAnalysisOver()
         FunReturnBook();
         return;
     }
+    FunSaveFromScreen([this] { FunReturnBook(); });
+}
+
+void Show_Analysis::FunAnalysisNextExam() { FunSaveFromScreen([this] { FunAdvance(); }); }
+
+void Show_Analysis::FunSaveFromScreen(std::function<void()> then)
+{
     FunAssAnalysisOverData();
-    FunAfterPictures([this] {
+    FunAfterPictures([this, then = std::move(then)] {
         safely([this] {
             // Pictures added in the editor are kept; the explanation stays as it was.
             if (boo_EditorVisited)
                 FunAssPictureFiles();
             FunSaveOne();
         });
-        FunReturnBook();
-    });
-}
-
-void Show_Analysis::FunAnalysisNextExam()
-{
-    FunAssAnalysisOverData();
-    FunAfterPictures([this] {
-        safely([this] {
-            if (boo_EditorVisited)
-                FunAssPictureFiles();
-            FunSaveOne();
-        });
-        FunAdvance();
+        then();
     });
 }
 

@@ -100,6 +100,7 @@ private:
     void FunAnalysisNext();
     void FunAnalysisOver();
     void FunAnalysisNextExam();
+    void FunSaveFromScreen(std::function<void()> then); // the screen's choices filed, then then
     // editor events
     void FunAddAnswerExit();
     void FunAddAnswerNext();
