@@ -6,7 +6,8 @@
 #include "Platform/SoftKeyboard.h"
 #include "Var/Var_Basic.h"
 
-Basic_Keyboard::Basic_Keyboard(std::function<std::optional<double>()> fieldY) : fun_FieldY(std::move(fieldY))
+Basic_Keyboard::Basic_Keyboard(std::function<std::optional<double>()> fieldY, double margin)
+    : fun_FieldY(std::move(fieldY)), num_Margin(margin)
 {
     int_Hook = Platform::SoftKeyboard::onChange([this] { FunApply(); });
 }
@@ -17,13 +18,13 @@ Basic_Keyboard::~Basic_Keyboard()
     FunReset();
 }
 
-double Basic_Keyboard::FunAssLift(double fieldScreenY, double keyboardTopPx)
+double Basic_Keyboard::FunAssLift(double fieldScreenY, double keyboardTopPx, double margin)
 {
     if (Var_Basic::Screen_ShowHeight <= 0)
         return 0;
     const double k = Var_Basic::Screen_Height / Var_Basic::Screen_ShowHeight;
     const double need = (Var_Basic::Screen_Height - keyboardTopPx) + 150 * k;
-    const double room = (Var_Basic::Screen_ShowHeight - fieldScreenY - 40) * k;
+    const double room = (Var_Basic::Screen_ShowHeight - fieldScreenY - margin) * k;
     return need > room ? room - need : 0;
 }
 
@@ -46,7 +47,7 @@ void Basic_Keyboard::FunApply()
         FunReset();
         return;
     }
-    Basic_Parents::parents_Face->setY(FunAssLift(*y, Platform::SoftKeyboard::rect().top()));
+    Basic_Parents::parents_Face->setY(FunAssLift(*y, Platform::SoftKeyboard::rect().top(), num_Margin));
 }
 
 std::optional<double> Basic_Keyboard::FunFocusedY(const Clip *view, const Clip *clip, const QStringList &fields)

@@ -204,10 +204,27 @@ void Clip::gotoFrame(int frame)
 
 void Clip::advanceFrame()
 {
-    if (num_Spin != 0)
+    if (num_Spin != 0) {
         setRotation(std::fmod(rotation() + num_Spin, 360.0));
-    else
+    } else if (int_PlayTo > 0) {
+        if (int_Frame < int_PlayTo) {
+            gotoFrame(int_Frame + 1);
+        } else {
+            const int last = int_PlayLast;
+            stop();
+            gotoFrame(last);
+        }
+    } else {
         gotoFrame(int_Frame >= int_Frames ? 1 : int_Frame + 1);
+    }
+}
+
+void Clip::playFrames(int from, int to, int last)
+{
+    play();
+    gotoFrame(from);
+    int_PlayTo = std::max(1, to);
+    int_PlayLast = last;
 }
 
 void Clip::play(double degreesPerFrame)
@@ -225,6 +242,7 @@ void Clip::play(double degreesPerFrame)
 
 void Clip::stop()
 {
+    int_PlayTo = 0;
     if (int_FrameTick) {
         if (Stage *s = Stage::instance())
             s->offFrame(int_FrameTick);

@@ -65,6 +65,8 @@ public:
     static void setItemFrames(QGraphicsItem *item, const QList<int> &frames);
     // Steps the frames on every display frame, looping (a spinner), or turns the clip.
     void play(double degreesPerFrame = 0);
+    // Shows the frames from `from` to `to`, one a display frame, then `last`, and stops.
+    void playFrames(int from, int to, int last);
     void stop();
 
     // --- geometry in the parent's units (Flash-like width/height scale the clip)
@@ -137,6 +139,8 @@ private:
     int int_Frames = 1;
     int int_NextId = 1;
     int int_FrameTick = 0;
+    int int_PlayTo = 0;
+    int int_PlayLast = 1;
     double num_Spin = 0;
     double num_ScaleX = 1, num_ScaleY = 1;
     bool boo_HasMask = false;

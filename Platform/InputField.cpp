@@ -82,6 +82,19 @@ void InputField::setText(const QString &text)
     boo_Quiet = false;
 }
 
+void InputField::replaceText(const QString &text)
+{
+    if (text == edit_Main->text())
+        return;
+    const int caret = edit_Main->cursorPosition();
+    boo_Quiet = true;
+    edit_Main->setText(text);
+    edit_Main->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
+    boo_Quiet = false;
+}
+
+void InputField::setMaxLength(int characters) { edit_Main->setMaxLength(characters); }
+
 void InputField::setFieldSize(double w, double h)
 {
     num_Width = std::max(1.0, w);

@@ -25,6 +25,11 @@ public:
     QString text() const;
     // Sets the text without reporting a change.
     void setText(const QString &text);
+    // The same, keeping the caret where it stands (a text mended while it is typed).
+    void replaceText(const QString &text);
+    void setMaxLength(int characters);
+    // False: a tap on the field goes to the clip under it (a field that is only shown).
+    void setTakesTaps(bool on) { setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton); }
     void setFieldSize(double w, double h);
     double fieldWidth() const { return num_Width; }
     double fieldHeight() const { return num_Height; }

@@ -91,8 +91,10 @@ public:
         pressTarget = target;
         pressed = true;
         hover(pos);
-        if (target)
-            bubble(target, Pointer::Down, pos);
+        QPointer<Clip> guard(target);
+        stage->emitDown(pos);
+        if (guard)
+            bubble(guard, Pointer::Down, pos);
     }
     void move(QPointF pos)
     {
@@ -131,7 +133,8 @@ public:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *e) override
     {
-        if (insideProxy(itemAt(e->scenePos(), QTransform()))) {
+        // An input field that takes no taps lets the press through to the clip under it.
+        if (insideProxy(pick(this, e->scenePos()))) {
             proxyPress = true;
             QGraphicsScene::mousePressEvent(e);
             return;
@@ -267,6 +270,13 @@ int Stage::onFrame(std::function<void()> fn)
 
 void Stage::offFrame(int id) { frameHandlers.remove(id); }
 
+int Stage::onPointerDown(std::function<void(QPointF)> fn)
+{
+    const int id = int_NextId++;
+    downHandlers.add(id, std::move(fn));
+    return id;
+}
+
 int Stage::onPointerMove(std::function<void(QPointF)> fn)
 {
     const int id = int_NextId++;
@@ -283,11 +293,14 @@ int Stage::onPointerUp(std::function<void(QPointF)> fn)
 
 void Stage::offPointer(int id)
 {
+    downHandlers.remove(id);
     moveHandlers.remove(id);
     upHandlers.remove(id);
 }
 
 void Stage::tick() { frameHandlers.call(); }
+
+void Stage::emitDown(QPointF p) { downHandlers.call(p); }
 
 void Stage::emitMove(QPointF p) { moveHandlers.call(p); }
 

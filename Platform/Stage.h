@@ -42,6 +42,9 @@ public:
     // Frame tick and global pointer listeners (the drag follows the pointer on the root).
     int onFrame(std::function<void()> fn);
     void offFrame(int id);
+    // A press anywhere, after the pointer's hover has moved there and before the clip under
+    // it hears of the press.
+    int onPointerDown(std::function<void(QPointF scenePos)> fn);
     int onPointerMove(std::function<void(QPointF scenePos)> fn);
     int onPointerUp(std::function<void(QPointF scenePos)> fn);
     void offPointer(int id);
@@ -94,6 +97,7 @@ private:
     Stage(const QSize &pixels, bool desktop);
     void tick();
     friend class StageScene;
+    void emitDown(QPointF p);
     void emitMove(QPointF p);
     void emitUp(QPointF p);
 
@@ -108,6 +112,7 @@ private:
     QString str_LastUrl;
     int int_NextId = 1;
     HandlerTable<> frameHandlers;
+    HandlerTable<QPointF> downHandlers;
     HandlerTable<QPointF> moveHandlers;
     HandlerTable<QPointF> upHandlers;
     QTimer *timer_Frame = nullptr;

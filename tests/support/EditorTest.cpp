@@ -1,0 +1,100 @@
+#include "EditorTest.h"
+
+#include "GuiTest.h"
+#include "Ass/Ass_AnswerText.h"
+#include "Basic/Basic_Parents.h"
+#include "Data/Data_Exam.h"
+#include "Face/Analysis/Face_A_AddAnswer.h"
+#include "Face/Answer/Face_A_Keyboard.h"
+#include "Platform/Clip.h"
+#include "Platform/Stage.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+Data_Exam EditorTest::FunExam(int subject, const QString &formula, const QString &draw, const QString &picture)
+{
+    Data_Exam e;
+    e.Subject = subject;
+    e.AnswerFormula = formula;
+    e.AnswerDraw = draw;
+    e.PictureAddress = picture;
+    e.VCode = QStringLiteral("2015122612301234567");
+    return e;
+}
+
+Face_A_AddAnswer *EditorTest::FunShow(const Data_Exam &exam, int enterType, int pictureNum, const QList<QImage> &pictures)
+{
+    auto *editor = new Face_A_AddAnswer();
+    Basic_Parents::FunShow(editor);
+    editor->FunShow(0, enterType, exam, pictureNum, pictures);
+    return editor;
+}
+
+void EditorTest::FunKeys(Face_A_AddAnswer *editor, const QStringList &keys)
+{
+    static const QHash<QString, QString> names = {
+        {"+", "mc_AdditiveBtn"},     {"-", "mc_SubtractionBtn"},   {"x", "mc_MultiplicationBtn"},
+        {"/", "mc_DivisionBtn"},     {"=", "mc_EqualBtn"},         {".", "mc_PointBtn"},
+        {"sign", "mc_PlusMinusBtn"}, {"(", "mc_BracketsLeftBtn"},  {")", "mc_BracketsRightBtn"},
+        {"del", "mc_DeleteBtn"},     {"text", "mc_TextBtn"},       {"more", "mc_MoreBtn"},
+        {"%", "mc_PercentBtn"},      {"unit", "mc_UnitBtn"},       {"draw", "mc_DrawBtn"},
+        {"picture", "mc_PictureBtn"}, {"explain", "mc_ExplainBtn"}};
+    Face_A_Keyboard *k = editor->sprite_Keyboard;
+    for (const QString &key : keys) {
+        QString part = names.value(key, key);
+        if (key.size() == 1 && key.at(0).isDigit())
+            part = QStringLiteral("mc_NumberBtn") + key;
+        Clip *c = k ? k->FunKey(part) : nullptr;
+        if (!c)
+            continue;
+        // Keys of the more panel: open it first, as the pupil does; it stays open.
+        if (!c->isVisible() && part != QLatin1String("mc_MoreBtn"))
+            GuiTest::tapAt(k->FunKey(QStringLiteral("mc_MoreBtn"))->sceneBoundingRect().center());
+        GuiTest::tapAt(c->sceneBoundingRect().center());
+    }
+}
+
+QStringList EditorTest::FunRows(const Face_A_AddAnswer *e)
+{
+    QStringList rows;
+    for (int r = 0; r < e->int_Row_Num; ++r) {
+        QStringList boxes;
+        for (int j = 0; j < e->arr_Row_BoxNum.at(r); ++j) {
+            QString b = e->arr_Row_BoxName.at(r).at(j);
+            if (Ass_AnswerText::FunIsLinked(e->arr_Row_BoxQuote.at(r).at(j)))
+                b += QLatin1Char('[') + e->arr_Row_BoxQuote.at(r).at(j) + QLatin1Char(']');
+            if (!e->arr_Row_BoxRemarks.at(r).at(j).isEmpty())
+                b += QLatin1Char('{') + e->arr_Row_BoxRemarks.at(r).at(j) + QLatin1Char('}');
+            boxes << b;
+        }
+        rows << boxes.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+QString EditorTest::FunChosen(const Face_A_AddAnswer *e)
+{
+    return QString::number(e->int_Now_Row) + QLatin1Char(',') + QString::number(e->int_Now_Box) +
+           (e->int_Box_Over == 0 ? QStringLiteral(" open") : QStringLiteral(" closed"));
+}
+
+QPointF EditorTest::FunBoxCentre(const Face_A_AddAnswer *e, int row, int box)
+{
+    Clip *c = e->arr_Row_BoxMovie.value(row).value(box);
+    return c ? c->part(QStringLiteral("mc_Back"))->sceneBoundingRect().center() : QPointF(-1, -1);
+}
+
+void EditorTest::FunDragBox(Face_A_AddAnswer *e, int row, int box, QPointF to)
+{
+    Stage *s = Stage::instance();
+    const QPointF from = FunBoxCentre(e, row, box);
+    s->pointerMove(from);
+    s->pointerDown(from);
+    for (int i = 1; i <= 8; ++i)
+        s->pointerMove(from + (to - from) * (i / 8.0));
+    s->pointerUp(to);
+    QCoreApplication::processEvents();
+}
+
+void EditorTest::FunPressRelease(QPointF p) { GuiTest::tapAt(p); }

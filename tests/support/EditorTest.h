@@ -1,0 +1,38 @@
+#pragma once
+// Test helpers for the answer editor: show one on the screen stack as its hosts do, type on
+// its real keys, and read its rows back as short texts.
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include "Platform/Display.h"
+class Data_Exam;
+class Face_A_AddAnswer;
+
+class EditorTest {
+public:
+    // A record of the given subject whose answer is the given texts; no picture unless a
+    // path is given.
+    static Data_Exam FunExam(int subject, const QString &formula = QString(), const QString &draw = QString(),
+                             const QString &picture = QString());
+    // The editor on a screen-stack slot of its own, shown with that record.
+    static Face_A_AddAnswer *FunShow(const Data_Exam &exam, int enterType = 0, int pictureNum = 0,
+                                     const QList<QImage> &pictures = {});
+
+    // Taps the keys in order: "3", "+", "4", "=" and the names "x", "/", "-" (minus),
+    // "sign", ".", "%", "(", ")", "del", "unit", "text", "more", or a key part's name.
+    static void FunKeys(Face_A_AddAnswer *editor, const QStringList &keys);
+
+    // Row r as its box names, quote ids in brackets after linked boxes and remarks in
+    // braces: "s:3 f:1 s:4 f:5 s:7[0]{单价}". Empty rows are "".
+    static QStringList FunRows(const Face_A_AddAnswer *editor);
+    // The chosen box as "row,box" ("1,-1" when none is chosen in row 1) and the open state.
+    static QString FunChosen(const Face_A_AddAnswer *editor);
+
+    // The scene centre of a box's visual, and a drag of it to a design-unit offset.
+    static QPointF FunBoxCentre(const Face_A_AddAnswer *editor, int row, int box);
+    static void FunDragBox(Face_A_AddAnswer *editor, int row, int box, QPointF toScene);
+    static void FunPressRelease(QPointF scene);
+};
