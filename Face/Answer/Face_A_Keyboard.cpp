@@ -5,6 +5,7 @@
 #include "Basic/Basic_Events.h"
 #include "Face/Answer/Face_A_Draw.h"
 #include "Face/Answer/Face_A_GetPictureType.h"
+#include "Face/Picture/Face_P_Cut.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Timer.h"
 #include "Var/Var_Basic.h"
@@ -356,15 +357,26 @@ void Face_A_Keyboard::FunShowCutPictureFace()
 
 void Face_A_Keyboard::FunShowCutPicture(const QImage &picture)
 {
-    // Until the crop view is hosted here the picture is taken as it came.
     int_HasShowCutPicture = 1;
-    bitmap_CutFinishPicture = picture;
-    FunCutPictureFinish();
+    sprite_CutPicture = new Face_P_Cut();
+    addChild(sprite_CutPicture);
+    sprite_CutPicture->FunShow(picture); // it takes the back key
+    // Without its subject chooser the crop view leaves at once and crops without asking.
+    sprite_CutPicture->FunShowChooser(false);
+    QPointer<Face_A_Keyboard> self(this);
+    sprite_CutPicture->listen(Basic_Events::FunExit, [self] {
+        if (self)
+            self->FunExitCutPicture();
+    });
+    sprite_CutPicture->listen(Basic_Events::FunFinish, [self] {
+        if (self)
+            self->FunCutPictureFinish();
+    });
 }
 
 void Face_A_Keyboard::FunRemoveCutPicture()
 {
-    Basic_View *cut = std::exchange(sprite_CutPicture, nullptr);
+    Face_P_Cut *cut = std::exchange(sprite_CutPicture, nullptr);
     int_HasShowCutPicture = 0;
     if (cut) {
         cut->unlisten(Basic_Events::FunExit);
@@ -380,6 +392,8 @@ void Face_A_Keyboard::FunExitCutPicture() { FunRemoveCutPicture(); }
 
 void Face_A_Keyboard::FunCutPictureFinish()
 {
+    if (sprite_CutPicture)
+        bitmap_CutFinishPicture = sprite_CutPicture->bitmap_CutPicture; // taken before its removal clears it
     QPointer<Face_A_Keyboard> self(this);
     FunRemoveCutPicture();
     if (self)
@@ -468,7 +482,7 @@ void Face_A_Keyboard::FunRemove()
         popup->detach();
         popup->deleteLater();
     }
-    if (Basic_View *cut = std::exchange(sprite_CutPicture, nullptr)) {
+    if (Face_P_Cut *cut = std::exchange(sprite_CutPicture, nullptr)) {
         cut->unlistenAll();
         cut->FunRemove();
         cut->detach();

@@ -19,6 +19,7 @@
 
 class Face_A_Draw;
 class Face_A_GetPictureType;
+class Face_P_Cut;
 namespace Platform {
 class OneShotTimer;
 }
@@ -64,7 +65,7 @@ public:
     int int_HasShowGetPictureType = 0;
     Face_A_GetPictureType *sprite_GetPictureType = nullptr;
     int int_HasShowCutPicture = 0;
-    Basic_View *sprite_CutPicture = nullptr;
+    Face_P_Cut *sprite_CutPicture = nullptr;
     QImage bitmap_CutFinishPicture;
     int int_HasShowAnswerDraw = 0;
     int int_NowAnswerDraw = 0;

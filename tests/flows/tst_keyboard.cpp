@@ -9,6 +9,7 @@
 #include "Face/Answer/Face_A_Draw.h"
 #include "Face/Answer/Face_A_GetPictureType.h"
 #include "Face/Answer/Face_A_Keyboard.h"
+#include "Face/Picture/Face_P_Cut.h"
 #include "Platform/Clip.h"
 #include "Platform/PictureSource.h"
 #include "Platform/Stage.h"
@@ -389,8 +390,9 @@ private slots:
         QCOMPARE(revoke->currentFrame(), 2);
     }
 
-    // The popup: a tap on the backdrop or the back key closes it; a give-up leaves it open;
-    // a picture from the library is kept with Pat_Type 2 and ends as the answer picture.
+    // The popup: a tap on the backdrop or the back key closes it; a give-up leaves it open; a
+    // picture opens the crop view without its subject chooser, whose finish gives the answer
+    // picture.
     void picturePopup()
     {
         GuiTest::startStage(kPortrait);
@@ -421,14 +423,35 @@ private slots:
         QVERIFY(k->sprite_GetPictureType); // still open
         QVERIFY(r.events.isEmpty());
 
-        QImage made(40, 30, QImage::Format_RGB32);
+        QImage made(400, 300, QImage::Format_RGB32);
         made.fill(Qt::red);
         tapClip(popup->part(QStringLiteral("mc_Show.mc_PictureBtn")));
         QCOMPARE(Var_Picture::Pat_Type, 2);
         source->answer(Platform::TestPictureSource::image(made));
-        QTRY_COMPARE(r.events, (QStringList{"FunAndroid", "FunPicture"}));
+        // The picture opens the crop view, which holds the back key; the popup goes quietly.
+        QTRY_VERIFY(k->sprite_CutPicture);
         QVERIFY(!k->sprite_GetPictureType);
-        QCOMPARE(k->bitmap_CutFinishPicture.size(), QSize(40, 30));
+        QCOMPARE(k->int_HasShowCutPicture, 1);
+        QVERIFY(r.events.isEmpty());
+        QVERIFY(!k->sprite_CutPicture->FunChooserShown());
+        GuiTest::screenshot(QStringLiteral("answer_picture_crop"));
+        // Leaving the crop view adds nothing; the back key reaches the keyboard's owner.
+        GuiTest::back();
+        QCOMPARE(r.events, QStringList{"FunAndroid"});
+        QVERIFY(!k->sprite_CutPicture);
+        QVERIFY(k->bitmap_CutFinishPicture.isNull());
+
+        r.events.clear();
+        tapClip(k->FunKey(QStringLiteral("mc_PictureBtn")));
+        tapClip(k->sprite_GetPictureType->sprite_GetPictureType->part(QStringLiteral("mc_Show.mc_PatBtn")));
+        QCOMPARE(Var_Picture::Pat_Type, 1);
+        source->answer(Platform::TestPictureSource::image(made));
+        QTRY_VERIFY(k->sprite_CutPicture);
+        tapClip(k->sprite_CutPicture->sprite_Cut->part(QStringLiteral("mc_YesBtn")));
+        QCOMPARE(r.events, (QStringList{"FunAndroid", "FunPicture"}));
+        QVERIFY(!k->sprite_CutPicture);
+        QVERIFY(!k->bitmap_CutFinishPicture.isNull());
+        QVERIFY(k->bitmap_CutFinishPicture.width() <= 400);
 
         // A rotation centres an open popup again over the whole screen.
         tapClip(k->FunKey(QStringLiteral("mc_PictureBtn")));
