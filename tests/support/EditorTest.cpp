@@ -98,3 +98,25 @@ void EditorTest::FunDragBox(Face_A_AddAnswer *e, int row, int box, QPointF to)
 }
 
 void EditorTest::FunPressRelease(QPointF p) { GuiTest::tapAt(p); }
+
+QPointF EditorTest::FunRowPoint(const Face_A_AddAnswer *e, int row, double x)
+{
+    Clip *content = e->FunContent();
+    Clip *layer = content ? content->part(QStringLiteral("mc_ShowBox")) : nullptr;
+    double top = 0;
+    for (int r = 0; r < row; ++r)
+        top += e->arr_Row_Height.value(r);
+    return layer ? layer->mapToScene(QPointF(x, top + e->arr_Row_Height.value(row) / 2)) : QPointF();
+}
+
+QPointF EditorTest::FunSlotPoint(const Face_A_AddAnswer *e, int row, int box)
+{
+    return FunRowPoint(e, row, e->arr_Row_SlotX.value(row).value(box) + 3);
+}
+
+QPointF EditorTest::FunRowEnd(const Face_A_AddAnswer *e, int row)
+{
+    const QList<double> x = e->arr_Row_SlotX.value(row);
+    const QList<double> w = e->arr_Row_SlotWidth.value(row);
+    return FunRowPoint(e, row, x.isEmpty() ? 60 : x.last() + w.last() + 40);
+}

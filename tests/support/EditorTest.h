@@ -35,4 +35,10 @@ public:
     static QPointF FunBoxCentre(const Face_A_AddAnswer *editor, int row, int box);
     static void FunDragBox(Face_A_AddAnswer *editor, int row, int box, QPointF toScene);
     static void FunPressRelease(QPointF scene);
+    // The scene point at x (rows-area units) in the middle of row r, and just inside the
+    // slot of box j of row r (a drop there targets index j).
+    static QPointF FunRowPoint(const Face_A_AddAnswer *editor, int row, double x);
+    static QPointF FunSlotPoint(const Face_A_AddAnswer *editor, int row, int box);
+    // A row's end: a drop there lands after its last box.
+    static QPointF FunRowEnd(const Face_A_AddAnswer *editor, int row);
 };
