@@ -13,6 +13,25 @@ const char *const kContent[] = {"txt_Name", "mc_Symbol", "txt_Explain", "txt_Uni
                                 "mc_UnitRightBrackets"};
 
 void show(Clip *box, const char *name, bool on) { box->setPartVisible(QLatin1String(name), on); }
+
+// A unit or remark field, plain or being typed: its width (height kept), its text unless it
+// is being typed, and its colour.
+void setField(Clip *owner, const QString &name, double width, const QString *text, const QColor *color = nullptr)
+{
+    if (InputField *in = inputField(owner, name)) {
+        in->setFieldSize(width, in->fieldHeight());
+        if (text)
+            in->setText(*text);
+        if (color)
+            in->setColor(*color);
+    } else if (TextField *t = owner->field(name)) {
+        t->setFieldWidth(width);
+        if (text)
+            Basic_Text::FunShow(t, *text);
+        if (color)
+            t->setColor(*color);
+    }
+}
 } // namespace
 
 void Ass_FormulaBox::FunHideContent(Clip *box)
@@ -56,13 +75,12 @@ double Ass_FormulaBox::FunShowUnit(Clip *box, const QString &unit, bool fill)
     const double w = field + 30;
     if (!box)
         return w;
-    if (InputField *in = inputField(box, QStringLiteral("txt_UnitName"))) {
-        in->setVisible(true);
+    box->setPartVisible(QStringLiteral("txt_UnitName"), true);
+    if (InputField *in = inputField(box, QStringLiteral("txt_UnitName")))
         in->setX(15);
-        in->setFieldSize(field, in->fieldHeight());
-        if (fill)
-            in->setText(unit);
-    }
+    else if (TextField *t = box->field(QStringLiteral("txt_UnitName")))
+        t->setX(15);
+    setField(box, QStringLiteral("txt_UnitName"), field, fill ? &unit : nullptr);
     if (Clip *l = box->part(QStringLiteral("mc_UnitLeftBrackets"))) {
         l->setVisible(true);
         l->setX(8);
@@ -107,28 +125,73 @@ double Ass_FormulaBox::FunShowRemark(Clip *remark, const QString &text, bool typ
     if (!remark)
         return 20;
     Clip *back = remark->part(QStringLiteral("mc_Back"));
-    InputField *in = inputField(remark, QStringLiteral("txt_Name"));
+    const QString field = QStringLiteral("txt_Name");
     if (text.isEmpty() && !typed) {
         remark->setVisible(false);
         if (back)
             back->setWidth(20);
-        if (in) {
-            in->setFieldSize(16, in->fieldHeight());
-            in->setText(QString());
-        }
+        const QString none;
+        setField(remark, field, 16, &none);
         return 20;
     }
     remark->setVisible(true);
-    const double field = Basic_Text::FunAssTextWidth(text, 16) + (typed ? 20 : 5);
-    const double w = field + (typed ? 19 : 4);
-    if (in) {
-        in->setFieldSize(field, in->fieldHeight());
-        if (fill)
-            in->setText(text);
-    }
+    const double width = Basic_Text::FunAssTextWidth(text, 16) + (typed ? 20 : 5);
+    const double w = width + (typed ? 19 : 4);
+    setField(remark, field, width, fill ? &text : nullptr);
     if (back)
         back->setWidth(w);
     return w;
+}
+
+InputField *Ass_FormulaBox::FunMakeEditable(Clip *owner, const QString &name)
+{
+    if (!owner)
+        return nullptr;
+    if (InputField *in = inputField(owner, name))
+        return in;
+    TextField *t = owner->field(name);
+    if (!t)
+        return nullptr;
+    auto *in = new InputField();
+    setItemName(in, name);
+    in->setPos(t->pos());
+    in->setFieldSize(t->fieldWidth(), t->fieldHeight());
+    in->setFontSize(t->fontSize());
+    in->setColor(t->color());
+    in->setText(t->text());
+    in->setVisible(t->isVisible());
+    owner->removeChild(t);
+    delete t;
+    owner->addChild(in);
+    return in;
+}
+
+void Ass_FormulaBox::FunMakePlain(Clip *owner, const QString &name)
+{
+    InputField *in = owner ? inputField(owner, name) : nullptr;
+    if (!in)
+        return;
+    auto *t = new TextField();
+    setItemName(t, name);
+    t->setPos(in->pos());
+    t->setFieldSize(in->fieldWidth(), in->fieldHeight());
+    t->setFontSize(in->fontSize());
+    t->setColor(in->color());
+    t->setText(in->text());
+    t->setVisible(in->isVisible());
+    in->clearCallbacks();
+    in->dropFocus();
+    owner->removeChild(in);
+    in->deleteLater();
+    owner->addChild(t);
+}
+
+QString Ass_FormulaBox::FunFieldText(const Clip *owner, const QString &name)
+{
+    if (InputField *in = owner ? inputField(owner, name) : nullptr)
+        return in->text();
+    TextField *t = owner ? owner->field(name) : nullptr;
+    return t ? t->text() : QString();
 }
 
 void Ass_FormulaBox::FunTextColor(Clip *box, const QColor &color)
@@ -141,10 +204,17 @@ void Ass_FormulaBox::FunTextColor(Clip *box, const QColor &color)
             t->setColor(c);
     if (InputField *in = inputField(box, QStringLiteral("txt_UnitName")))
         in->setColor(c);
+    else if (TextField *t = box->field(QStringLiteral("txt_UnitName")))
+        t->setColor(c);
 }
 
 void Ass_FormulaBox::FunRemarkColor(Clip *remark, const QColor &color)
 {
-    if (InputField *in = remark ? inputField(remark, QStringLiteral("txt_Name")) : nullptr)
-        in->setColor(color.isValid() ? color : ClipLibrary::color(QStringLiteral("@ink")));
+    if (!remark)
+        return;
+    const QColor c = color.isValid() ? color : ClipLibrary::color(QStringLiteral("@ink"));
+    if (InputField *in = inputField(remark, QStringLiteral("txt_Name")))
+        in->setColor(c);
+    else if (TextField *t = remark->field(QStringLiteral("txt_Name")))
+        t->setColor(c);
 }

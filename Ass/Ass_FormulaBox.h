@@ -34,6 +34,15 @@ public:
     // keeps what is being typed in it. Gives the remark's width.
     static double FunShowRemark(Clip *remark, const QString &text, bool typed = false, bool fill = true);
 
+    // The unit (txt_UnitName) and the remark (txt_Name) are drawn as plain texts; the one being
+    // typed becomes an input field in its place (same name, place, size and look), kept
+    // until the clip goes. Gives the field.
+    static InputField *FunMakeEditable(Clip *owner, const QString &name);
+    // The field drawn as a text again (the input field goes later: it may be reporting).
+    static void FunMakePlain(Clip *owner, const QString &name);
+    // The text a unit or remark field shows, whichever kind it is now.
+    static QString FunFieldText(const Clip *owner, const QString &name);
+
     // Texts of a box (number, unit, explanation) in one colour; the drawn ink when invalid.
     static void FunTextColor(Clip *box, const QColor &color);
     static void FunRemarkColor(Clip *remark, const QColor &color);

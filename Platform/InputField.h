@@ -36,6 +36,7 @@ public:
     void setFontSize(double size);
     double fontSize() const { return num_Size; }
     void setColor(const QColor &c);
+    QColor color() const { return color_Text; }
     void setAlign(Qt::Alignment a);
     void setPassword(bool on);
     bool password() const;

@@ -25,6 +25,7 @@ Face_A_AddAnswer::Face_A_AddAnswer() { timer_Operation = new Platform::OneShotTi
 
 Face_A_AddAnswer::~Face_A_AddAnswer()
 {
+    FunEmptyPool();
     if (int_SoftKeyboardHook)
         Platform::SoftKeyboard::off(int_SoftKeyboardHook);
     if (Stage *s = Stage::instance())
@@ -497,4 +498,14 @@ void Face_A_AddAnswer::FunEmptyData()
     arr_Row_SlotX.clear();
     arr_Row_SlotWidth.clear();
     movie_MoveQuoteBox = movie_MoveQuoteRemarks = nullptr;
+    FunEmptyPool();
+}
+
+void Face_A_AddAnswer::FunEmptyPool()
+{
+    for (QList<Clip *> *pool : {&arr_Pool_Box, &arr_Pool_Remarks, &arr_Pool_Back}) {
+        for (Clip *c : std::as_const(*pool))
+            c->deleteLater();
+        pool->clear();
+    }
 }

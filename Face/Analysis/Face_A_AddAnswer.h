@@ -197,6 +197,11 @@ private:
     QString FunQuoteAt(int row, int box) const;
     void FunListenKeyboard();
 
+    // Box, remark and row visuals taken down wait here to be laid out again, so that a key
+    // does not build every clip anew.
+    Clip *FunTakeVisual(QList<Clip *> &pool, const QString &clipName);
+    void FunEmptyPool();
+    QList<Clip *> arr_Pool_Box, arr_Pool_Remarks, arr_Pool_Back;
     std::unique_ptr<Basic_Keyboard> keyboard_Lift;
     bool boo_FieldAsked = false;   // a unit or remark field asked for the soft keyboard in this layout
     bool boo_FieldTyping = false;  // a unit or remark field has the focus

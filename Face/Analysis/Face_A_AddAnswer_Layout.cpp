@@ -34,12 +34,8 @@ QSizeF Face_A_AddAnswer::FunBoxContent(Clip *box, const QString &name, int row, 
         return {Ass_FormulaBox::FunShowNumber(box, value), h};
     if (kind == QLatin1String("f"))
         return {Ass_FormulaBox::FunShowSymbol(box, Basic_Value::FunInt(value)), h};
-    if (kind == QLatin1String("u")) {
-        const double w = Ass_FormulaBox::FunShowUnit(box, value, fillUnit);
-        if (InputField *f = inputField(box, QStringLiteral("txt_UnitName")))
-            f->setMaxLength(kMaxUnit);
-        return {w, h};
-    }
+    if (kind == QLatin1String("u"))
+        return {Ass_FormulaBox::FunShowUnit(box, value, fillUnit), h};
     if (kind == QLatin1String("e"))
         return Ass_FormulaBox::FunShowExplain(box, value, limit);
     Ass_FormulaBox::FunHideContent(box);
@@ -119,18 +115,14 @@ void Face_A_AddAnswer::FunAssBoxMovie()
             const QString name = arr_Row_BoxName.at(r).at(j);
             const QString kind = FunBoxKind(name);
             const bool chosen = r == int_Now_Row && j == int_Now_Box;
-            Clip *box = ClipLibrary::create(QStringLiteral("a_Formula_Box"));
-            Clip *remark = ClipLibrary::create(QStringLiteral("a_Formula_Remarks"));
+            Clip *box = FunTakeVisual(arr_Pool_Box, QStringLiteral("a_Formula_Box"));
+            Clip *remark = FunTakeVisual(arr_Pool_Remarks, QStringLiteral("a_Formula_Remarks"));
             boxes << box;
             remarks << remark;
             // The remark: typed (shown even when empty) or, when it has a text, shown.
             const QString text = arr_Row_BoxRemarks.at(r).at(j);
             const bool typed = r == int_Now_Row && j == int_Now_Remarks;
             Ass_FormulaBox::FunShowRemark(remark, text, typed);
-            if (InputField *f = inputField(remark, QStringLiteral("txt_Name"))) {
-                f->setMaxLength(kMaxRemark);
-                f->setTakesTaps(false);
-            }
             if (!text.isEmpty() || typed)
                 height = std::max(height, 100.0);
             QSizeF size;
@@ -145,6 +137,7 @@ void Face_A_AddAnswer::FunAssBoxMovie()
                     auto *holder = new Clip();
                     holder->addImage(picture, QPointF(0, 0), s);
                     holder->setPos(8, 8);
+                    holder->setProperty("slotContent", true);
                     box->addChild(holder);
                     if (slot < arr_AnswerPicture_Movie.size())
                         arr_AnswerPicture_Movie[slot] = holder;
@@ -159,11 +152,10 @@ void Face_A_AddAnswer::FunAssBoxMovie()
                 const double s = std::min({1.0, limit / drew->num_ShowWidth, 180.0 / drew->num_Show_Height});
                 drew->setScaleXY(s, s);
                 drew->setPos(8, 8);
+                drew->setProperty("slotContent", true);
                 box->addChild(drew);
                 if (slot >= 0 && slot < arr_AnswerDraw_Movie.size())
                     arr_AnswerDraw_Movie[slot] = drew;
-                else
-                    drew->setProperty("orphan", true);
                 size = QSizeF(std::max(100.0, drew->num_ShowWidth * s + 16), std::max(50.0, drew->num_Show_Height * s + 16));
                 height = std::max(height, size.height() + 20);
             } else {
@@ -172,8 +164,6 @@ void Face_A_AddAnswer::FunAssBoxMovie()
                     height = std::max(height, size.height() + 20);
             }
             Ass_FormulaBox::FunSizeBox(box, size.width(), size.height());
-            if (InputField *f = inputField(box, QStringLiteral("txt_UnitName")))
-                f->setTakesTaps(false);
             types << (kind == QLatin1String("s") && equals ? 1 : 0);
             if (name == QLatin1String("f:5"))
                 equals = true;
@@ -286,11 +276,12 @@ void Face_A_AddAnswer::FunAskField(int row, int box)
     const bool remarkField = box < 0;
     const int j = remarkField ? -1 - box : box;
     Clip *owner = remarkField ? arr_Row_BoxRemarksMovie.value(row).value(j) : arr_Row_BoxMovie.value(row).value(j);
-    InputField *f = owner ? inputField(owner, QLatin1String(remarkField ? "txt_Name" : "txt_UnitName")) : nullptr;
+    // Only the field being typed is an input field; the others are drawn as texts.
+    InputField *f = Ass_FormulaBox::FunMakeEditable(owner, QLatin1String(remarkField ? "txt_Name" : "txt_UnitName"));
     if (!f)
         return;
     boo_FieldAsked = true;
-    f->setTakesTaps(true);
+    f->setMaxLength(remarkField ? kMaxRemark : kMaxUnit);
     QPointer<Face_A_AddAnswer> self(this);
     f->fun_FocusIn = [self] {
         if (!self)
@@ -331,7 +322,7 @@ void Face_A_AddAnswer::FunShowRowBack()
     QPointer<Face_A_AddAnswer> self(this);
     for (int r = 0; r < int_Row_Num; ++r) {
         const double h = arr_Row_Height.at(r);
-        Clip *back = ClipLibrary::create(QStringLiteral("a_Formula_Item"));
+        Clip *back = FunTakeVisual(arr_Pool_Back, QStringLiteral("a_Formula_Item"));
         back->setPos(0, y);
         y += h;
         if (r <= int_Now_Row)
@@ -396,27 +387,43 @@ void Face_A_AddAnswer::FunShowControls()
 
 // --- tearing down
 
+Clip *Face_A_AddAnswer::FunTakeVisual(QList<Clip *> &pool, const QString &clipName)
+{
+    if (pool.isEmpty())
+        return ClipLibrary::create(clipName);
+    Clip *c = pool.takeLast();
+    c->setOpacity(1);
+    c->setVisible(true);
+    c->setZValue(0);
+    return c;
+}
+
 void Face_A_AddAnswer::FunRemoveRowBox()
 {
-    // Fields go quiet first: a focused field that goes reports nothing half-way.
     for (int r = 0; r < arr_Row_BoxMovie.size(); ++r)
         for (int j = 0; j < arr_Row_BoxMovie.at(r).size(); ++j) {
-            for (Clip *c : {arr_Row_BoxMovie.at(r).at(j), arr_Row_BoxRemarksMovie.value(r).value(j)}) {
-                if (!c)
-                    continue;
-                for (const char *field : {"txt_UnitName", "txt_Name"})
-                    if (InputField *f = inputField(c, QLatin1String(field))) {
-                        f->clearCallbacks();
-                        f->dropFocus();
-                    }
-                c->offAllPointers();
-                c->detach();
-                c->deleteLater(); // it may be the clip whose press is being handled
-            }
+            Clip *box = arr_Row_BoxMovie.at(r).at(j);
+            Clip *remark = arr_Row_BoxRemarksMovie.value(r).value(j);
+            // A field being typed goes quiet first and is drawn as a text again.
+            Ass_FormulaBox::FunMakePlain(box, QStringLiteral("txt_UnitName"));
+            Ass_FormulaBox::FunMakePlain(remark, QStringLiteral("txt_Name"));
+            // Pictures and drawings are built again from their slots.
+            for (Clip *content : box->childClips())
+                if (content->property("slotContent").toBool()) {
+                    if (auto *d = qobject_cast<Ass_AnswerDrew *>(content))
+                        d->FunRemove();
+                    content->detach();
+                    content->deleteLater();
+                }
+            for (Clip *c : {box, remark})
+                if (c) {
+                    c->offAllPointers();
+                    c->detach();
+                }
+            arr_Pool_Box << box;
+            if (remark)
+                arr_Pool_Remarks << remark;
         }
-    for (Ass_AnswerDrew *d : std::as_const(arr_AnswerDraw_Movie))
-        if (d)
-            d->FunRemove();
     arr_Row_BoxMovie.clear();
     arr_Row_BoxRemarksMovie.clear();
     arr_AnswerPicture_Movie.clear();
@@ -431,7 +438,7 @@ void Face_A_AddAnswer::FunRemoveRowBack()
         if (Clip *cursor = back->part(QStringLiteral("mc_Cursor")))
             cursor->stop();
         back->detach();
-        back->deleteLater();
+        arr_Pool_Back << back;
     }
     arr_Row_BackMovie.clear();
 }

@@ -503,9 +503,6 @@ void Face_A_AddAnswer::RemarksTextChange()
             if (Ass_AnswerText::FunIsLinked(arr_Row_BoxQuote.at(r).at(j)) &&
                 Ass_AnswerText::FunQuoteValue(arr_Row_BoxQuote.at(r).at(j)) == Ass_AnswerText::FunQuoteValue(q)) {
                 arr_Row_BoxRemarks[r][j] = text;
-                if (InputField *cf = inputField(arr_Row_BoxRemarksMovie.value(r).value(j), QStringLiteral("txt_Name"));
-                    cf && !(r == int_Now_Row && j == int_Now_Remarks))
-                    cf->setText(text);
                 any = true;
             }
         if (any)

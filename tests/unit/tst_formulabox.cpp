@@ -53,11 +53,17 @@ private slots:
         const double wcm = Basic_Text::FunAssTextWidth(QStringLiteral("厘米"), 25);
         QCOMPARE(Ass_FormulaBox::FunShowUnit(box.get(), QStringLiteral("厘米")), std::max(20.0, wcm + 5) + 30);
         QCOMPARE(box->part(QStringLiteral("mc_UnitRightBrackets"))->x(), std::max(20.0, wcm + 5) + 22);
-        QCOMPARE(inputField(box.get(), QStringLiteral("txt_UnitName"))->text(), QStringLiteral("厘米"));
-        // While it is typed the field keeps its own text.
-        inputField(box.get(), QStringLiteral("txt_UnitName"))->setText(QStringLiteral("厘"));
+        QCOMPARE(Ass_FormulaBox::FunFieldText(box.get(), QStringLiteral("txt_UnitName")), QStringLiteral("厘米"));
+        QVERIFY(!inputField(box.get(), QStringLiteral("txt_UnitName"))); // drawn as a text until typed
+        // Being typed, it is an input field in the same place that keeps its own text.
+        InputField *in = Ass_FormulaBox::FunMakeEditable(box.get(), QStringLiteral("txt_UnitName"));
+        QVERIFY(in);
+        QCOMPARE(in->text(), QStringLiteral("厘米"));
+        QCOMPARE(in->x(), 15.0);
+        in->setText(QStringLiteral("厘"));
         Ass_FormulaBox::FunShowUnit(box.get(), QStringLiteral("米"), false);
-        QCOMPARE(inputField(box.get(), QStringLiteral("txt_UnitName"))->text(), QStringLiteral("厘"));
+        QCOMPARE(in->text(), QStringLiteral("厘"));
+        QCOMPARE(Ass_FormulaBox::FunMakeEditable(box.get(), QStringLiteral("txt_UnitName")), in);
 
         QCOMPARE(Ass_FormulaBox::FunShowExplain(box.get(), QString(), 564), QSizeF(56, 4 + 1.16 * 25 + 7.1));
         const QString longText(60, QChar(0x5B57));
@@ -121,7 +127,7 @@ private slots:
         QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QStringLiteral("单价")), tw + 9);
         QVERIFY(remark->isVisible());
         QCOMPARE(remark->part(QStringLiteral("mc_Back"))->width(), tw + 9);
-        QCOMPARE(inputField(remark.get(), QStringLiteral("txt_Name"))->fieldWidth(), tw + 5);
+        QCOMPARE(remark->field(QStringLiteral("txt_Name"))->fieldWidth(), tw + 5);
         // Being typed: shown even when empty, 15 wider for the field.
         QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QString(), true), Basic_Text::FunAssTextWidth(QString(), 16) + 39);
         QVERIFY(remark->isVisible());
