@@ -166,26 +166,6 @@ InputField *Ass_FormulaBox::FunMakeEditable(Clip *owner, const QString &name)
     return in;
 }
 
-void Ass_FormulaBox::FunMakePlain(Clip *owner, const QString &name)
-{
-    InputField *in = owner ? inputField(owner, name) : nullptr;
-    if (!in)
-        return;
-    auto *t = new TextField();
-    setItemName(t, name);
-    t->setPos(in->pos());
-    t->setFieldSize(in->fieldWidth(), in->fieldHeight());
-    t->setFontSize(in->fontSize());
-    t->setColor(in->color());
-    t->setText(in->text());
-    t->setVisible(in->isVisible());
-    in->clearCallbacks();
-    in->dropFocus();
-    owner->removeChild(in);
-    in->deleteLater();
-    owner->addChild(t);
-}
-
 QString Ass_FormulaBox::FunFieldText(const Clip *owner, const QString &name)
 {
     if (InputField *in = owner ? inputField(owner, name) : nullptr)

@@ -34,12 +34,10 @@ public:
     // keeps what is being typed in it. Gives the remark's width.
     static double FunShowRemark(Clip *remark, const QString &text, bool typed = false, bool fill = true);
 
-    // The unit (txt_UnitName) and the remark (txt_Name) are drawn as plain texts; the one being
-    // typed becomes an input field in its place (same name, place, size and look), kept
-    // until the clip goes. Gives the field.
+    // The unit (txt_UnitName) or remark (txt_Name) field that is to be typed: the input field
+    // the clip draws, or, for a clip that draws it as a plain text, an input field put in its
+    // place (same name, place, size and look).
     static InputField *FunMakeEditable(Clip *owner, const QString &name);
-    // The field drawn as a text again (the input field goes later: it may be reporting).
-    static void FunMakePlain(Clip *owner, const QString &name);
     // The text a unit or remark field shows, whichever kind it is now.
     static QString FunFieldText(const Clip *owner, const QString &name);
 

@@ -211,7 +211,8 @@ void Face_A_AddAnswer::FunJugeShowPlace()
     const double problem = movie_Problem ? movie_Problem->num_Problem_Height : 0;
     double x = 0, y = 10 + problem;
     if (Var_Basic::Screen_Direction == 0) {
-        num_DetialMask_Height = h - 60 - 100;
+        // The keyboard covers the screen's bottom: the rows are seen above it.
+        num_DetialMask_Height = h - 60 - std::max(100.0, Face_A_Keyboard::FunPortraitHeight(int_Exam_Subject, int_Enter_Type));
         num_Row_MaskWidth = w;
     } else if (int_Show_Type != 2) {
         num_DetialMask_Height = h - 60;

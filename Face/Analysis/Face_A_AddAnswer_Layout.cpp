@@ -123,6 +123,11 @@ void Face_A_AddAnswer::FunAssBoxMovie()
             const QString text = arr_Row_BoxRemarks.at(r).at(j);
             const bool typed = r == int_Now_Row && j == int_Now_Remarks;
             Ass_FormulaBox::FunShowRemark(remark, text, typed);
+            // Fields are only shown: a tap goes to the box or remark under them.
+            if (InputField *f = inputField(remark, QStringLiteral("txt_Name")))
+                f->setTakesTaps(false);
+            if (InputField *f = inputField(box, QStringLiteral("txt_UnitName")))
+                f->setTakesTaps(false);
             if (!text.isEmpty() || typed)
                 height = std::max(height, 100.0);
             QSizeF size;
@@ -276,11 +281,11 @@ void Face_A_AddAnswer::FunAskField(int row, int box)
     const bool remarkField = box < 0;
     const int j = remarkField ? -1 - box : box;
     Clip *owner = remarkField ? arr_Row_BoxRemarksMovie.value(row).value(j) : arr_Row_BoxMovie.value(row).value(j);
-    // Only the field being typed is an input field; the others are drawn as texts.
     InputField *f = Ass_FormulaBox::FunMakeEditable(owner, QLatin1String(remarkField ? "txt_Name" : "txt_UnitName"));
     if (!f)
         return;
     boo_FieldAsked = true;
+    f->setTakesTaps(true);
     f->setMaxLength(remarkField ? kMaxRemark : kMaxUnit);
     QPointer<Face_A_AddAnswer> self(this);
     f->fun_FocusIn = [self] {
@@ -361,8 +366,9 @@ void Face_A_AddAnswer::FunShowRowBack()
     num_DetialShow_Height = std::max(num_DetialMask_Height, y + rowsY);
     if (Clip *pan = content->part(QStringLiteral("mc_Back")))
         pan->setHeight(num_DetialShow_Height);
-    // The current row's bottom edge stays on the screen; the content is never moved down here.
-    const double limit = num_Show_Height - rowsY - currentBottom;
+    // The current row's bottom edge stays in sight (above the keyboard where it covers the
+    // screen's bottom); the content is never moved down here.
+    const double limit = 60 + num_DetialMask_Height - rowsY - currentBottom;
     if (content->y() > limit)
         content->setY(limit);
 }
@@ -404,9 +410,13 @@ void Face_A_AddAnswer::FunRemoveRowBox()
         for (int j = 0; j < arr_Row_BoxMovie.at(r).size(); ++j) {
             Clip *box = arr_Row_BoxMovie.at(r).at(j);
             Clip *remark = arr_Row_BoxRemarksMovie.value(r).value(j);
-            // A field being typed goes quiet first and is drawn as a text again.
-            Ass_FormulaBox::FunMakePlain(box, QStringLiteral("txt_UnitName"));
-            Ass_FormulaBox::FunMakePlain(remark, QStringLiteral("txt_Name"));
+            // A field being typed goes quiet first: its going reports nothing half-way.
+            for (InputField *f : {inputField(box, QStringLiteral("txt_UnitName")), inputField(remark, QStringLiteral("txt_Name"))})
+                if (f) {
+                    f->clearCallbacks();
+                    f->dropFocus();
+                    f->setTakesTaps(false);
+                }
             // Pictures and drawings are built again from their slots.
             for (Clip *content : box->childClips())
                 if (content->property("slotContent").toBool()) {

@@ -10,6 +10,7 @@
 #include "Platform/Timer.h"
 #include "Var/Var_Basic.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -90,6 +91,22 @@ void Face_A_Keyboard::FunAssStart(int enterType, int subject, int showType, int 
     int_HasShowCutPicture = 0;
     int_HasShowAnswerDraw = 0;
     int_NowAnswerDraw = drawNum;
+}
+
+double Face_A_Keyboard::FunPortraitHeight(int subject, int enterType)
+{
+    // Read from the drawing once: the maths layout is scaled to the screen's width.
+    static double maths = -1, other = -1;
+    if (maths < 0) {
+        std::unique_ptr<Clip> drawn(ClipLibrary::create(QStringLiteral("a_Keyboard")));
+        Clip *b2 = drawn->part(QStringLiteral("mc_Layout2.mc_Back"));
+        Clip *b3 = drawn->part(QStringLiteral("mc_Layout3.mc_Back"));
+        maths = b2 && b2->width() > 0 ? b2->height() * 640 / b2->width() : 0;
+        other = b3 ? b3->height() : 0;
+    }
+    if (subject == 2)
+        return maths;
+    return enterType == 0 ? other : std::max(0.0, other - 55); // the top row stays empty
 }
 
 int Face_A_Keyboard::FunLayoutNum() const { return sprite_Keyboard ? sprite_Keyboard->currentFrame() : 0; }

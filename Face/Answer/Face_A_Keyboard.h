@@ -45,6 +45,10 @@ public:
     void FunRemoveAnswerDraw();
     void FunAssDrawData();
 
+    // How much of a portrait screen's bottom the keyboard of this subject and entry covers,
+    // in design units (the editor keeps its rows above it).
+    static double FunPortraitHeight(int subject, int enterType);
+
     // The layout shown now (1 to 3) and its drawn clip.
     int FunLayoutNum() const;
     Clip *FunLayout() const;

@@ -58,7 +58,12 @@ private slots:
         GuiTest::startStage(QSize(720, 1280));
         QImage picture(1200, 900, QImage::Format_RGB32);
         picture.fill(QColor(0x4F8FD8));
-        Face_A_AddAnswer *e = EditorTest::FunShow(EditorTest::FunExam(2, fortyRows(), drawings()), 0, 2, {picture, picture});
+        Face_A_AddAnswer *e = nullptr;
+        const auto open = BenchReport::time(1, [&] {
+            e = EditorTest::FunShow(EditorTest::FunExam(2, fortyRows(), drawings()), 0, 2, {picture, picture});
+        });
+        BenchReport::line(QStringLiteral("opening an answer of 40 rows (every clip made)"), open.median, QStringLiteral("ms"),
+                          QStringLiteral("one display frame"), Stage::kFrameMs);
         QCOMPARE(e->int_Row_Num, 41);
         e->FunChooseBox(0, 0);
         int digit = 0;

@@ -54,8 +54,7 @@ private slots:
         QCOMPARE(Ass_FormulaBox::FunShowUnit(box.get(), QStringLiteral("厘米")), std::max(20.0, wcm + 5) + 30);
         QCOMPARE(box->part(QStringLiteral("mc_UnitRightBrackets"))->x(), std::max(20.0, wcm + 5) + 22);
         QCOMPARE(Ass_FormulaBox::FunFieldText(box.get(), QStringLiteral("txt_UnitName")), QStringLiteral("厘米"));
-        QVERIFY(!inputField(box.get(), QStringLiteral("txt_UnitName"))); // drawn as a text until typed
-        // Being typed, it is an input field in the same place that keeps its own text.
+        // Being typed, the input field keeps its own text.
         InputField *in = Ass_FormulaBox::FunMakeEditable(box.get(), QStringLiteral("txt_UnitName"));
         QVERIFY(in);
         QCOMPARE(in->text(), QStringLiteral("厘米"));
@@ -127,7 +126,7 @@ private slots:
         QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QStringLiteral("单价")), tw + 9);
         QVERIFY(remark->isVisible());
         QCOMPARE(remark->part(QStringLiteral("mc_Back"))->width(), tw + 9);
-        QCOMPARE(remark->field(QStringLiteral("txt_Name"))->fieldWidth(), tw + 5);
+        QCOMPARE(inputField(remark.get(), QStringLiteral("txt_Name"))->fieldWidth(), tw + 5);
         // Being typed: shown even when empty, 15 wider for the field.
         QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QString(), true), Basic_Text::FunAssTextWidth(QString(), 16) + 39);
         QVERIFY(remark->isVisible());
