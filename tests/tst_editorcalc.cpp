@@ -13,40 +13,13 @@
 #include <QtTest>
 
 namespace {
-// Formula texts written as rows of boxes: "s:3 f:1 s:4 f:5 s:7[2]{r} / s:7[2]" (rows split by
-// " / ", quote ids in brackets, remarks in braces).
-QString formula(const QString &rows)
-{
-    QStringList items;
-    const QStringList split = rows.split(QStringLiteral(" / "));
-    for (int r = 0; r < split.size(); ++r)
-        for (const QString &box : split.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            QString name = box, quote = QStringLiteral("-1"), remark;
-            if (const int b = name.indexOf(QLatin1Char('{')); b >= 0) {
-                remark = name.mid(b + 1).chopped(1);
-                name = name.left(b);
-            }
-            if (const int b = name.indexOf(QLatin1Char('[')); b >= 0) {
-                quote = name.mid(b + 1).chopped(1);
-                name = name.left(b);
-            }
-            items << QString::number(r) + QLatin1Char(',') + name + QLatin1Char(',') + quote + QLatin1Char(',') + remark;
-        }
-    return items.join(QLatin1Char('|'));
-}
-
-QString rows(const Face_A_AddAnswer *e)
-{
-    QStringList r = EditorTest::FunRows(e);
-    while (!r.isEmpty() && r.last().isEmpty())
-        r.removeLast();
-    return r.join(QStringLiteral(" / "));
-}
-
 Face_A_AddAnswer *load(const QString &answer, const QString &draw = QString())
 {
-    return EditorTest::FunShow(EditorTest::FunExam(2, formula(answer), draw));
+    return EditorTest::FunShow(EditorTest::FunExam(2, EditorTest::FunFormula(answer), draw));
 }
+
+QString rows(const Face_A_AddAnswer *e) { return EditorTest::FunFilled(e); }
+QString formula(const QString &rows) { return EditorTest::FunFormula(rows); }
 } // namespace
 
 class TestEditorCalc : public QObject {

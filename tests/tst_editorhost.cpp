@@ -24,36 +24,7 @@
 #include <QtTest>
 
 namespace {
-QPointF sceneOf(QPointF design) { return Basic_Parents::parents_Face->mapToScene(design); }
-
-void stroke(const QList<QPointF> &points)
-{
-    Stage *s = Stage::instance();
-    s->pointerMove(sceneOf(points.first()));
-    s->pointerDown(sceneOf(points.first()));
-    for (int i = 1; i < points.size(); ++i)
-        s->pointerMove(sceneOf(points.at(i)));
-    s->pointerUp(sceneOf(points.last()));
-    QCoreApplication::processEvents();
-}
-
 void tapClip(Clip *c) { GuiTest::tapAt(c->sceneBoundingRect().center()); }
-
-bool turn(bool landscape)
-{
-    Var_Basic::SetScreen_Type = 2;
-    if (!Stage::instance()->simulateDeviceTurn(landscape ? 1 : 0))
-        return false;
-    return QTest::qWaitFor([landscape] { return Var_Basic::Screen_Direction == (landscape ? 1 : 0); });
-}
-
-QString rows(const Face_A_AddAnswer *e)
-{
-    QStringList r = EditorTest::FunRows(e);
-    while (!r.isEmpty() && r.last().isEmpty())
-        r.removeLast();
-    return r.join(QStringLiteral(" / "));
-}
 
 // A problem picture in storage, as a downloaded one is kept.
 QString storedPicture(int w, int h)
@@ -97,12 +68,12 @@ private slots:
             QVERIFY(!e->sprite_AddAnswer->partVisible(QStringLiteral("mc_Control")));
             QVERIFY(!e->sprite_AddAnswer->partVisible(QStringLiteral("mc_Show.mc_ShowBox")));
             QVERIFY(e->sprite_AddAnswer->partVisible(QStringLiteral("mc_Show.mc_ShowProblem")));
-            stroke({QPointF(100, 300), QPointF(140 + 20 * n, 330)});
+            EditorTest::FunStroke({QPointF(100, 300), QPointF(140 + 20 * n, 330)});
             if (n == 0) {
                 // A rotation keeps the drawing on the pad.
-                QVERIFY(turn(true));
+                QVERIFY(EditorTest::FunTurn(true));
                 QCOMPARE(k->sprite_AnswerDraw->int_Draw_Num, 1);
-                QVERIFY(turn(false));
+                QVERIFY(EditorTest::FunTurn(false));
             }
             tapClip(k->sprite_AnswerDraw->sprite_Drew->part(QStringLiteral("mc_FinishBtn")));
             QVERIFY(e->sprite_AddAnswer->partVisible(QStringLiteral("mc_Control")));
@@ -114,7 +85,7 @@ private slots:
         QCOMPARE(e->arr_AnswerDraw.at(2), QStringLiteral("2|5|1|100,300,140,330|3355443"));
         QCOMPARE(e->arr_AnswerDraw.at(3), QStringLiteral("3|5|1|100,300,160,330|3355443"));
         // Each new drawing gets a row of its own right below the current row.
-        QCOMPARE(rows(e), QStringLiteral("s:1 / d:2 / d:3 / d:1"));
+        QCOMPARE(EditorTest::FunFilled(e), QStringLiteral("s:1 / d:2 / d:3 / d:1"));
         // A pad left without a drawing gives nothing and keeps the next index.
         tapClip(k->FunKey(QStringLiteral("mc_DrawBtn")));
         QCOMPARE(k->sprite_AnswerDraw->int_Now_Step, 4);
@@ -159,7 +130,7 @@ private slots:
         tapClip(k->sprite_CutPicture->sprite_Cut->part(QStringLiteral("mc_YesBtn")));
         QCOMPARE(e->int_AnswerPicture_Num, 2);
         QVERIFY(!e->arr_AnswerPicture.at(1).isNull());
-        QCOMPARE(rows(e), QStringLiteral("s:3 / p:1"));
+        QCOMPARE(EditorTest::FunFilled(e), QStringLiteral("s:3 / p:1"));
         QCOMPARE(EditorTest::FunChosen(e), QStringLiteral("1,0 closed"));
         GuiTest::screenshot(QStringLiteral("editor_answer_picture"));
         GuiTest::back();
@@ -176,7 +147,7 @@ private slots:
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载图片..."));
         QVERIFY(!e->sprite_Keyboard);
         // A turn while it loads: the problem is built at the size of the moment it arrives.
-        QVERIFY(turn(true));
+        QVERIFY(EditorTest::FunTurn(true));
         QTRY_VERIFY(e->sprite_Keyboard);
         QVERIFY(!Basic_Loading::FunIsShown());
         QCOMPARE(e->int_HasShowProblem, 1);
@@ -189,7 +160,7 @@ private slots:
         EditorTest::FunKeys(e, {"1", "2", "x", "3", "="});
         GuiTest::screenshot(QStringLiteral("editor_landscape_side_by_side"));
         // After a turn the problem and rows are built again; the keyboard keeps its layout.
-        QVERIFY(turn(false));
+        QVERIFY(EditorTest::FunTurn(false));
         QCOMPARE(e->int_Show_Type, 1);
         QCOMPARE(e->FunRowsX(), 0.0);
         QCOMPARE(e->FunRowsY(), 10 + e->movie_Problem->num_Problem_Height);
@@ -202,7 +173,7 @@ private slots:
         for (int r = 0; r <= e->int_Now_Row; ++r)
             bottom += e->arr_Row_Height.at(r);
         QVERIFY(bottom <= e->sprite_Keyboard->sprite_Keyboard->y() + 0.01);
-        QCOMPARE(rows(e), QStringLiteral("s:12 f:3 s:3 f:5 s:36"));
+        QCOMPARE(EditorTest::FunFilled(e), QStringLiteral("s:12 f:3 s:3 f:5 s:36"));
         GuiTest::screenshot(QStringLiteral("editor_portrait_problem"));
     }
 
@@ -224,7 +195,7 @@ private slots:
         QCOMPARE(e->arr_Row_BoxName.at(0), QStringList{"s:5"});
         e->AutomaticCalculationBtn(); // only the setting changes
         QCOMPARE(e->int_AutomaticCalculation, 0);
-        QVERIFY(turn(false));
+        QVERIFY(EditorTest::FunTurn(false));
         e->FunRemove();
         QVERIFY(!e->sprite_AddAnswer);
     }
@@ -246,10 +217,10 @@ private slots:
         QCOMPARE(host->str_Draw, QString());
         QVERIFY(!e->isVisible());
         host->FunShowAgain();
-        QCOMPARE(rows(e), QStringLiteral("s:3 f:1 s:4 f:5 s:7"));
+        QCOMPARE(EditorTest::FunFilled(e), QStringLiteral("s:3 f:1 s:4 f:5 s:7"));
         // A drawing gives the back key to the editor; its exit reaches the host as an event.
         tapClip(e->sprite_Keyboard->FunKey(QStringLiteral("mc_DrawBtn")));
-        stroke({QPointF(200, 400), QPointF(260, 420)});
+        EditorTest::FunStroke({QPointF(200, 400), QPointF(260, 420)});
         tapClip(e->sprite_Keyboard->sprite_AnswerDraw->sprite_Drew->part(QStringLiteral("mc_FinishBtn")));
         GuiTest::back();
         QCOMPARE(host->arr_Events, (QStringList{"FunNext", "FunExit"}));
@@ -266,7 +237,7 @@ private slots:
         QCOMPARE(e->sprite_Keyboard->FunLayoutNum(), 3);
         QCOMPARE(e->sprite_Keyboard->FunKey(QStringLiteral("mc_DeleteBtn"))->y(), 55.0);
         EditorTest::FunKeys(e, {QStringLiteral("text")});
-        QVERIFY(turn(false));
+        QVERIFY(EditorTest::FunTurn(false));
         QCOMPARE(e->num_Show_Width, 640.0);
         QCOMPARE(e->sprite_Keyboard->FunLayoutNum(), 3);
         tapClip(e->sprite_AddAnswer->part(QStringLiteral("mc_EnterText.mc_YesBtn")));

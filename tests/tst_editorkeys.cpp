@@ -13,14 +13,6 @@
 namespace {
 QStringList keys(const char *spaced) { return QString::fromUtf8(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
-// The rows with boxes, without the empty rows after them.
-QStringList filled(const Face_A_AddAnswer *e)
-{
-    QStringList rows = EditorTest::FunRows(e);
-    while (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    return rows;
-}
 } // namespace
 
 class TestEditorKeys : public QObject {
@@ -79,7 +71,7 @@ private slots:
         Face_A_AddAnswer *e = EditorTest::FunShow(EditorTest::FunExam(2));
         QVERIFY(e->sprite_Keyboard);
         EditorTest::FunKeys(e, keys(typed.toUtf8().constData()));
-        QCOMPARE(filled(e), rows);
+        QCOMPARE(EditorTest::FunFilled(e), rows.join(QStringLiteral(" / ")));
         QCOMPARE(EditorTest::FunChosen(e), chosen);
         // A row always follows the current one, and the last row is empty.
         QVERIFY(e->int_Row_Num >= e->int_Now_Row + 2);
@@ -95,12 +87,12 @@ private slots:
         QCOMPARE(EditorTest::FunChosen(e), QStringLiteral("0,0 open"));
         e->FunRemoveOperation(); // the popup the press opened goes with the next press
         EditorTest::FunKeys(e, keys("="));
-        QCOMPARE(filled(e), (QStringList{"s:3 f:5 f:1 s:4"}));
+        QCOMPARE(EditorTest::FunFilled(e).split(QStringLiteral(" / ")), (QStringList{"s:3 f:5 f:1 s:4"}));
 
         Face_A_AddAnswer *f = EditorTest::FunShow(EditorTest::FunExam(2, QStringLiteral("0,s:3,-1,|0,s:4,-1,")));
         f->BackBtn(0);
         EditorTest::FunKeys(f, keys("="));
-        QCOMPARE(filled(f), (QStringList{"s:3 s:4 f:5"}));
+        QCOMPARE(EditorTest::FunFilled(f).split(QStringLiteral(" / ")), (QStringList{"s:3 s:4 f:5"}));
     }
 
     // A unit between two numbers joins their digits; units alone give an empty result.
@@ -114,7 +106,7 @@ private slots:
         field->typeText(QStringLiteral("cm"));
         QCOMPARE(e->arr_Row_BoxName.at(0).at(1), QStringLiteral("u:cm"));
         EditorTest::FunKeys(e, keys("4 ="));
-        QCOMPARE(filled(e), (QStringList{"s:3 u:cm s:4 f:5 s:34"}));
+        QCOMPARE(EditorTest::FunFilled(e).split(QStringLiteral(" / ")), (QStringList{"s:3 u:cm s:4 f:5 s:34"}));
 
         EditorTest::FunKeys(e, keys("5")); // a new number in the row below
         EditorTest::FunKeys(e, keys("del del"));
@@ -122,7 +114,7 @@ private slots:
         field = inputField(e->arr_Row_BoxMovie.at(1).at(0), QStringLiteral("txt_UnitName"));
         field->typeText(QStringLiteral("米"));
         EditorTest::FunKeys(e, keys("="));
-        QCOMPARE(filled(e).value(1), QStringLiteral("u:米 f:5 s:"));
+        QCOMPARE(EditorTest::FunFilled(e).split(QStringLiteral(" / ")).value(1), QStringLiteral("u:米 f:5 s:"));
     }
 
     // Separators typed into a unit are replaced as they are typed.

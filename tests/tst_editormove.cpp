@@ -18,30 +18,6 @@
 #include <QtTest>
 
 namespace {
-QString formula(const QString &rows)
-{
-    QStringList items;
-    const QStringList split = rows.split(QStringLiteral(" / "));
-    for (int r = 0; r < split.size(); ++r)
-        for (const QString &box : split.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            QString name = box, quote = QStringLiteral("-1");
-            if (const int b = name.indexOf(QLatin1Char('[')); b >= 0) {
-                quote = name.mid(b + 1).chopped(1);
-                name = name.left(b);
-            }
-            items << QString::number(r) + QLatin1Char(',') + name + QLatin1Char(',') + quote + QLatin1Char(',');
-        }
-    return items.join(QLatin1Char('|'));
-}
-
-QString rows(const Face_A_AddAnswer *e)
-{
-    QStringList r = EditorTest::FunRows(e);
-    while (!r.isEmpty() && r.last().isEmpty())
-        r.removeLast();
-    return r.join(QStringLiteral(" / "));
-}
-
 QImage picture(int w, int h)
 {
     QImage p(w, h, QImage::Format_RGB32);
@@ -51,8 +27,11 @@ QImage picture(int w, int h)
 
 Face_A_AddAnswer *load(const QString &answer, const QList<QImage> &pictures = {})
 {
-    return EditorTest::FunShow(EditorTest::FunExam(2, formula(answer)), 0, static_cast<int>(pictures.size()), pictures);
+    return EditorTest::FunShow(EditorTest::FunExam(2, EditorTest::FunFormula(answer)), 0, static_cast<int>(pictures.size()),
+                               pictures);
 }
+
+QString rows(const Face_A_AddAnswer *e) { return EditorTest::FunFilled(e); }
 
 bool popupShown(const Face_A_AddAnswer *e) { return e->sprite_AddAnswer->partVisible(QStringLiteral("mc_Operation")); }
 } // namespace

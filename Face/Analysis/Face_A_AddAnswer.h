@@ -196,6 +196,7 @@ private:
     QString FunNameAt(int row, int box) const;
     QString FunQuoteAt(int row, int box) const;
     void FunListenKeyboard();
+    void FunAddSlotBox(const QString &kind, int slot);
 
     // Box, remark and row visuals taken down wait here to be laid out again, so that a key
     // does not build every clip anew.

@@ -167,12 +167,7 @@ void Face_A_AddAnswer::FunKeyboardPicture()
     while (arr_AnswerPicture.size() <= int_AnswerPicture_Num)
         arr_AnswerPicture.append(QImage());
     arr_AnswerPicture[int_AnswerPicture_Num] = sprite_Keyboard->bitmap_CutFinishPicture;
-    ++int_AnswerPicture_Num;
-    if (arr_Row_BoxNum.at(int_Now_Row) != 0) {
-        FunAddRow(0);
-        ++int_Now_Row;
-    }
-    FunAddBox(int_Now_Row, 0, QStringLiteral("p:") + QString::number(int_AnswerPicture_Num - 1), kNone, QString());
+    FunAddSlotBox(QStringLiteral("p:"), ++int_AnswerPicture_Num - 1);
 }
 
 void Face_A_AddAnswer::FunKeyboardDraw()
@@ -182,12 +177,18 @@ void Face_A_AddAnswer::FunKeyboardDraw()
     while (arr_AnswerDraw.size() <= int_AnswerDraw_Num)
         arr_AnswerDraw.append(QString());
     arr_AnswerDraw[int_AnswerDraw_Num] = sprite_Keyboard->str_Now_Draw;
-    ++int_AnswerDraw_Num;
+    FunAddSlotBox(QStringLiteral("d:"), ++int_AnswerDraw_Num - 1);
+}
+
+// A picture or drawing box in a row of its own: the current row when it is empty, else a
+// new row right below it.
+void Face_A_AddAnswer::FunAddSlotBox(const QString &kind, int slot)
+{
     if (arr_Row_BoxNum.at(int_Now_Row) != 0) {
         FunAddRow(0);
         ++int_Now_Row;
     }
-    FunAddBox(int_Now_Row, 0, QStringLiteral("d:") + QString::number(int_AnswerDraw_Num - 1), kNone, QString());
+    FunAddBox(int_Now_Row, 0, kind + QString::number(slot), kNone, QString());
 }
 
 void Face_A_AddAnswer::FunKeyboardShowDraw()

@@ -150,32 +150,23 @@ void Face_A_Draw::FunHook()
         pan->onClick([toggle] { toggle(1); });
     if (Clip *color = hooked(FunPart(kColor)))
         color->onClick([toggle] { toggle(3); });
-    for (int i = 0; i < arr_PanSize.size(); ++i)
-        if (Clip *e = hooked(FunPart(panEntry(i)))) {
-            e->setProperty("btnnum", i);
-            if (Clip *icon = e->part(QStringLiteral("mc_Icon")))
-                icon->gotoFrame(i + 1);
-            e->onClick([self, i] {
-                if (!self)
-                    return;
-                self->int_NowPan_Choose = i;
-                self->int_NowOpen_Choose = 0;
-                self->FunShowChoose();
-            });
-        }
-    for (int i = 0; i < arr_Color.size(); ++i)
-        if (Clip *e = hooked(FunPart(colorEntry(i)))) {
-            e->setProperty("btnnum", i);
-            if (Clip *icon = e->part(QStringLiteral("mc_Icon")))
-                icon->gotoFrame(i + 1);
-            e->onClick([self, i] {
-                if (!self)
-                    return;
-                self->int_NowPanColor_Choose = i;
-                self->int_NowOpen_Choose = 0;
-                self->FunShowChoose();
-            });
-        }
+    // The chooser entries: each carries its index and shows the look of its size or colour.
+    for (const bool pens : {true, false}) {
+        const int count = static_cast<int>(pens ? arr_PanSize.size() : arr_Color.size());
+        for (int i = 0; i < count; ++i)
+            if (Clip *e = hooked(FunPart(pens ? panEntry(i) : colorEntry(i)))) {
+                e->setProperty("btnnum", i);
+                if (Clip *icon = e->part(QStringLiteral("mc_Icon")))
+                    icon->gotoFrame(i + 1);
+                e->onClick([self, i, pens] {
+                    if (!self)
+                        return;
+                    (pens ? self->int_NowPan_Choose : self->int_NowPanColor_Choose) = i;
+                    self->int_NowOpen_Choose = 0;
+                    self->FunShowChoose();
+                });
+            }
+    }
 }
 
 void Face_A_Draw::FunStartStroke(QPointF scenePos)

@@ -58,28 +58,23 @@ void Face_A_GetPictureType::FunChangeScreen()
     }
 }
 
-void Face_A_GetPictureType::PatBtn()
-{
-    Var_Picture::Pat_Type = 1;
-    QPointer<Face_A_GetPictureType> self(this);
-    Ass_Pat::FunGetPicture(
-        [self](const QImage &picture) {
-            if (self)
-                self->FunPicture(picture);
-        },
-        [] {});
-}
+void Face_A_GetPictureType::PatBtn() { FunAsk(1); }
 
-void Face_A_GetPictureType::PictureBtn()
+void Face_A_GetPictureType::PictureBtn() { FunAsk(2); }
+
+void Face_A_GetPictureType::FunAsk(int type)
 {
-    Var_Picture::Pat_Type = 2;
+    // The crop view that follows reads the source for its retake button.
+    Var_Picture::Pat_Type = type;
     QPointer<Face_A_GetPictureType> self(this);
-    Ass_Gallery::FunGetPicture(
-        [self](const QImage &picture) {
-            if (self)
-                self->FunPicture(picture);
-        },
-        [] {});
+    auto got = [self](const QImage &picture) {
+        if (self)
+            self->FunPicture(picture);
+    };
+    if (type == 1)
+        Ass_Pat::FunGetPicture(got, [] {});
+    else
+        Ass_Gallery::FunGetPicture(got, [] {});
 }
 
 void Face_A_GetPictureType::FunPicture(const QImage &picture)

@@ -21,5 +21,6 @@ public:
 private:
     void PatBtn();
     void PictureBtn();
+    void FunAsk(int type); // 1 camera, 2 photo library
     void FunPicture(const QImage &picture);
 };

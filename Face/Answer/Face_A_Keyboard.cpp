@@ -323,6 +323,32 @@ void Face_A_Keyboard::DeleteBtnUp()
     }
 }
 
+// --- the views the keyboard hosts over its keys
+
+void Face_A_Keyboard::FunListenHosted(Basic_View *view, const QString &first, void (Face_A_Keyboard::*onFirst)(),
+                                      const QString &second, void (Face_A_Keyboard::*onSecond)())
+{
+    QPointer<Face_A_Keyboard> self(this);
+    view->listen(first, [self, onFirst] {
+        if (self)
+            (self->*onFirst)();
+    });
+    view->listen(second, [self, onSecond] {
+        if (self)
+            (self->*onSecond)();
+    });
+}
+
+void Face_A_Keyboard::FunDropHosted(Basic_View *view)
+{
+    if (!view)
+        return;
+    view->unlistenAll();
+    view->FunRemove();
+    view->detach();
+    view->deleteLater(); // it may be reporting the event that removes it
+}
+
 // --- the answer-picture popup and the crop view
 
 void Face_A_Keyboard::FunShowGetPictureType()
@@ -333,28 +359,14 @@ void Face_A_Keyboard::FunShowGetPictureType()
     sprite_GetPictureType = new Face_A_GetPictureType();
     addChild(sprite_GetPictureType);
     sprite_GetPictureType->FunShow();
-    QPointer<Face_A_Keyboard> self(this);
-    sprite_GetPictureType->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunExitGetPictureType();
-    });
-    sprite_GetPictureType->listen(Basic_Events::FunShowCutPicture, [self] {
-        if (self)
-            self->FunShowCutPictureFace();
-    });
+    FunListenHosted(sprite_GetPictureType, Basic_Events::FunExit, &Face_A_Keyboard::FunExitGetPictureType,
+                    Basic_Events::FunShowCutPicture, &Face_A_Keyboard::FunShowCutPictureFace);
 }
 
 void Face_A_Keyboard::FunRemoveGetPictureType()
 {
-    Face_A_GetPictureType *popup = std::exchange(sprite_GetPictureType, nullptr);
     int_HasShowGetPictureType = 0;
-    if (!popup)
-        return;
-    popup->unlisten(Basic_Events::FunExit);
-    popup->unlisten(Basic_Events::FunShowCutPicture);
-    popup->FunRemove();
-    popup->detach();
-    popup->deleteLater(); // it may be reporting the event that removes it
+    FunDropHosted(std::exchange(sprite_GetPictureType, nullptr));
 }
 
 void Face_A_Keyboard::FunExitGetPictureType()
@@ -380,28 +392,14 @@ void Face_A_Keyboard::FunShowCutPicture(const QImage &picture)
     sprite_CutPicture->FunShow(picture); // it takes the back key
     // Without its subject chooser the crop view leaves at once and crops without asking.
     sprite_CutPicture->FunShowChooser(false);
-    QPointer<Face_A_Keyboard> self(this);
-    sprite_CutPicture->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunExitCutPicture();
-    });
-    sprite_CutPicture->listen(Basic_Events::FunFinish, [self] {
-        if (self)
-            self->FunCutPictureFinish();
-    });
+    FunListenHosted(sprite_CutPicture, Basic_Events::FunExit, &Face_A_Keyboard::FunExitCutPicture, Basic_Events::FunFinish,
+                    &Face_A_Keyboard::FunCutPictureFinish);
 }
 
 void Face_A_Keyboard::FunRemoveCutPicture()
 {
-    Face_P_Cut *cut = std::exchange(sprite_CutPicture, nullptr);
     int_HasShowCutPicture = 0;
-    if (cut) {
-        cut->unlisten(Basic_Events::FunExit);
-        cut->unlisten(Basic_Events::FunFinish);
-        cut->FunRemove();
-        cut->detach();
-        cut->deleteLater();
-    }
+    FunDropHosted(std::exchange(sprite_CutPicture, nullptr));
     dispatch(Basic_Events::FunAndroid);
 }
 
@@ -428,31 +426,17 @@ void Face_A_Keyboard::FunShowAnswerDraw()
     sprite_AnswerDraw = new Face_A_Draw();
     addChild(sprite_AnswerDraw);
     sprite_AnswerDraw->FunShow(int_NowAnswerDraw);
-    QPointer<Face_A_Keyboard> self(this);
-    sprite_AnswerDraw->listen(Basic_Events::FunExit, [self] {
-        if (self)
-            self->FunExitAnswerDraw();
-    });
-    sprite_AnswerDraw->listen(Basic_Events::FunFinish, [self] {
-        if (self)
-            self->FunFinishAnswerDraw();
-    });
+    FunListenHosted(sprite_AnswerDraw, Basic_Events::FunExit, &Face_A_Keyboard::FunExitAnswerDraw, Basic_Events::FunFinish,
+                    &Face_A_Keyboard::FunFinishAnswerDraw);
     dispatch(Basic_Events::FunShowDraw);
 }
 
 void Face_A_Keyboard::FunRemoveAnswerDraw()
 {
-    Face_A_Draw *pad = std::exchange(sprite_AnswerDraw, nullptr);
     int_HasShowAnswerDraw = 0;
     if (sprite_Keyboard)
         sprite_Keyboard->setVisible(true);
-    if (pad) {
-        pad->unlisten(Basic_Events::FunExit);
-        pad->unlisten(Basic_Events::FunFinish);
-        pad->FunRemove();
-        pad->detach();
-        pad->deleteLater();
-    }
+    FunDropHosted(std::exchange(sprite_AnswerDraw, nullptr));
     QPointer<Face_A_Keyboard> self(this);
     dispatch(Basic_Events::FunRemoveDraw);
     if (self)
@@ -493,24 +477,9 @@ void Face_A_Keyboard::FunRemove()
 {
     FunRemoveBtn();
     // Open hosted views go quietly: the editor that removes the keyboard is going too.
-    if (Face_A_GetPictureType *popup = std::exchange(sprite_GetPictureType, nullptr)) {
-        popup->unlistenAll();
-        popup->FunRemove();
-        popup->detach();
-        popup->deleteLater();
-    }
-    if (Face_P_Cut *cut = std::exchange(sprite_CutPicture, nullptr)) {
-        cut->unlistenAll();
-        cut->FunRemove();
-        cut->detach();
-        cut->deleteLater();
-    }
-    if (Face_A_Draw *pad = std::exchange(sprite_AnswerDraw, nullptr)) {
-        pad->unlistenAll();
-        pad->FunRemove();
-        pad->detach();
-        pad->deleteLater();
-    }
+    FunDropHosted(std::exchange(sprite_GetPictureType, nullptr));
+    FunDropHosted(std::exchange(sprite_CutPicture, nullptr));
+    FunDropHosted(std::exchange(sprite_AnswerDraw, nullptr));
     int_HasShowGetPictureType = int_HasShowCutPicture = int_HasShowAnswerDraw = 0;
     if (sprite_Keyboard)
         sprite_Keyboard->detach();

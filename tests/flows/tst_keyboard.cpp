@@ -1,6 +1,7 @@
 // The answer keyboard: its three layouts by subject, orientation and entry, the keys and
 // their events, the delete repeat; the drawing pad it hosts with the drawing text it gives,
 // and the answer-picture popup.
+#include "EditorTest.h"
 #include "GuiTest.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Events.h"
@@ -40,7 +41,6 @@ struct Recorder {
     int count(const QString &e) const { return static_cast<int>(events.count(e)); }
 };
 
-QPointF sceneOf(QPointF design) { return Basic_Parents::parents_Face->mapToScene(design); }
 
 QPointF centreOf(Clip *c) { return c->sceneBoundingRect().center(); }
 
@@ -55,26 +55,6 @@ Face_A_Keyboard *showKeyboard(int enter, int subject, int showType, int drawings
     return k;
 }
 
-// The device turns; the screen stack lays every view out again.
-bool turn(bool landscape)
-{
-    Var_Basic::SetScreen_Type = 2; // the device may turn either way
-    if (!Stage::instance()->simulateDeviceTurn(landscape ? 1 : 0))
-        return false;
-    return QTest::qWaitFor([landscape] { return Var_Basic::Screen_Direction == (landscape ? 1 : 0); });
-}
-
-// A stroke on the pad through the stage, from design point to design point.
-void stroke(const QList<QPointF> &points)
-{
-    Stage *s = Stage::instance();
-    s->pointerMove(sceneOf(points.first()));
-    s->pointerDown(sceneOf(points.first()));
-    for (int i = 1; i < points.size(); ++i)
-        s->pointerMove(sceneOf(points.at(i)));
-    s->pointerUp(sceneOf(points.last()));
-    QCoreApplication::processEvents();
-}
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -151,12 +131,12 @@ private slots:
         QCOMPARE(k->FunLayoutNum(), 2);
         tapClip(k->FunKey(QStringLiteral("mc_MoreBtn")));
         QVERIFY(k->FunLayout()->part(QStringLiteral("mc_More"))->isVisible());
-        QVERIFY(turn(false));
+        QVERIFY(EditorTest::FunTurn(false));
         QCOMPARE(k->FunLayoutNum(), 2);
         QCOMPARE(k->sprite_Keyboard->x(), 0.0);
         QVERIFY(k->FunLayout()->part(QStringLiteral("mc_More"))->isVisible()); // stays open
         GuiTest::screenshot(QStringLiteral("keyboard_more_portrait"));
-        QVERIFY(turn(true));
+        QVERIFY(EditorTest::FunTurn(true));
         QCOMPARE(k->FunLayoutNum(), 2);
         QCOMPARE(k->num_Face_ZoomRate, 1.0);
         QCOMPARE(k->sprite_Keyboard->x(), Var_Basic::Screen_ShowWidth - 600);
@@ -301,7 +281,7 @@ private slots:
         QCOMPARE(r.events.size(), 1);
 
         // A tap is a dot of one point, two numbers.
-        stroke({QPointF(200.7, 300.2)});
+        EditorTest::FunStroke({QPointF(200.7, 300.2)});
         QCOMPARE(pad->int_Draw_Num, 1);
         QCOMPARE(pad->arr_Draw_Point.at(0), (QList<int>{200, 300}));
         QCOMPARE(finish->currentFrame(), 1);
@@ -309,11 +289,11 @@ private slots:
         // Moves over the control panel go on drawing.
         Clip *control = pad->sprite_Drew->part(QStringLiteral("mc_DrawControl"));
         const QPointF overPanel = Basic_Parents::parents_Face->mapFromScene(centreOf(control));
-        stroke({QPointF(100, 500), QPointF(110.9, 505), overPanel});
+        EditorTest::FunStroke({QPointF(100, 500), QPointF(110.9, 505), overPanel});
         QCOMPARE(pad->arr_Draw_Point.at(1).mid(0, 4), (QList<int>{100, 500, 110, 505}));
         QCOMPARE(pad->arr_Draw_Point.at(1).size(), 6);
         QCOMPARE(pad->int_NowOpen_Choose, 0);
-        stroke({QPointF(300, 600), QPointF(320, 640)});
+        EditorTest::FunStroke({QPointF(300, 600), QPointF(320, 640)});
         QCOMPARE(pad->int_Draw_Num, 3);
         // Undo twice: one stroke is left and the next stroke takes the second slot.
         tapClip(revoke);
@@ -331,7 +311,7 @@ private slots:
         QCOMPARE(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanBtn"))->currentFrame(), 2);
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanChoose3")));
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanBtn")));
-        stroke({QPointF(50, 700), QPointF(60, 720)});
+        EditorTest::FunStroke({QPointF(50, 700), QPointF(60, 720)});
         QCOMPARE(pad->int_NowOpen_Choose, 0);
         QVERIFY(!pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanChoose0"))->isVisible());
         QCOMPARE(pad->int_Draw_Num, 2);
@@ -341,12 +321,12 @@ private slots:
         GuiTest::screenshot(QStringLiteral("pad_portrait"));
 
         // A rotation keeps the drawing and the looks its strokes give.
-        QVERIFY(turn(true));
+        QVERIFY(EditorTest::FunTurn(true));
         QCOMPARE(pad->int_Draw_Num, 2);
         QCOMPARE(finish->currentFrame(), 1);
         QCOMPARE(finish->pos(), QPointF(Var_Basic::Screen_ShowWidth - 190, 640 - 90));
         GuiTest::screenshot(QStringLiteral("pad_landscape"));
-        QVERIFY(turn(false));
+        QVERIFY(EditorTest::FunTurn(false));
 
         tapClip(finish);
         QCOMPARE(r.events, (QStringList{"FunShowDraw", "FunDraw", "FunRemoveDraw", "FunAndroid"}));
@@ -375,14 +355,14 @@ private slots:
         QCOMPARE(revoke->currentFrame(), 2);
         tapClip(revoke); // nothing to undo
         QCOMPARE(pad->int_Draw_Num, 0);
-        stroke({QPointF(100, 100), QPointF(200, 200)});
-        stroke({QPointF(300, 100), QPointF(400, 200)});
+        EditorTest::FunStroke({QPointF(100, 100), QPointF(200, 200)});
+        EditorTest::FunStroke({QPointF(300, 100), QPointF(400, 200)});
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.btn_Clean")));
         QCOMPARE(pad->int_Draw_Num, 0);
         QVERIFY(pad->arr_Draw_Point.isEmpty());
         QCOMPARE(finish->currentFrame(), 3);
         QCOMPARE(revoke->currentFrame(), 2);
-        stroke({QPointF(500, 300)});
+        EditorTest::FunStroke({QPointF(500, 300)});
         QCOMPARE(finish->currentFrame(), 1);
         QCOMPARE(revoke->currentFrame(), 1);
         tapClip(revoke);
@@ -455,7 +435,7 @@ private slots:
 
         // A rotation centres an open popup again over the whole screen.
         tapClip(k->FunKey(QStringLiteral("mc_PictureBtn")));
-        QVERIFY(turn(true));
+        QVERIFY(EditorTest::FunTurn(true));
         popup = k->sprite_GetPictureType->sprite_GetPictureType;
         QCOMPARE(popup->pos(), QPointF(Var_Basic::Screen_ShowWidth / 2, 320));
         QCOMPARE(popup->part(QStringLiteral("mc_Back"))->width(), Var_Basic::Screen_ShowWidth);

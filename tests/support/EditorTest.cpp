@@ -8,6 +8,9 @@
 #include "Face/Answer/Face_A_Keyboard.h"
 #include "Platform/Clip.h"
 #include "Platform/Stage.h"
+#include "Var/Var_Basic.h"
+
+#include <QTest>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -119,4 +122,52 @@ QPointF EditorTest::FunRowEnd(const Face_A_AddAnswer *e, int row)
     const QList<double> x = e->arr_Row_SlotX.value(row);
     const QList<double> w = e->arr_Row_SlotWidth.value(row);
     return FunRowPoint(e, row, x.isEmpty() ? 60 : x.last() + w.last() + 40);
+}
+
+QString EditorTest::FunFormula(const QString &rows)
+{
+    QStringList items;
+    const QStringList split = rows.split(QStringLiteral(" / "));
+    for (int r = 0; r < split.size(); ++r)
+        for (const QString &box : split.at(r).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString name = box, quote = QStringLiteral("-1"), remark;
+            if (const int b = name.indexOf(QLatin1Char('{')); b >= 0) {
+                remark = name.mid(b + 1).chopped(1);
+                name = name.left(b);
+            }
+            if (const int b = name.indexOf(QLatin1Char('[')); b >= 0) {
+                quote = name.mid(b + 1).chopped(1);
+                name = name.left(b);
+            }
+            items << QString::number(r) + QLatin1Char(',') + name + QLatin1Char(',') + quote + QLatin1Char(',') + remark;
+        }
+    return items.join(QLatin1Char('|'));
+}
+
+QString EditorTest::FunFilled(const Face_A_AddAnswer *e)
+{
+    QStringList r = FunRows(e);
+    while (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r.join(QStringLiteral(" / "));
+}
+
+void EditorTest::FunStroke(const QList<QPointF> &points)
+{
+    Stage *s = Stage::instance();
+    const auto scene = [](QPointF p) { return Basic_Parents::parents_Face->mapToScene(p); };
+    s->pointerMove(scene(points.first()));
+    s->pointerDown(scene(points.first()));
+    for (int i = 1; i < points.size(); ++i)
+        s->pointerMove(scene(points.at(i)));
+    s->pointerUp(scene(points.last()));
+    QCoreApplication::processEvents();
+}
+
+bool EditorTest::FunTurn(bool landscape)
+{
+    Var_Basic::SetScreen_Type = 2;
+    if (!Stage::instance()->simulateDeviceTurn(landscape ? 1 : 0))
+        return false;
+    return QTest::qWaitFor([landscape] { return Var_Basic::Screen_Direction == (landscape ? 1 : 0); });
 }

@@ -25,6 +25,17 @@ public:
     // "sign", ".", "%", "(", ")", "del", "unit", "text", "more", or a key part's name.
     static void FunKeys(Face_A_AddAnswer *editor, const QStringList &keys);
 
+    // A formula text written as rows of boxes, rows split by " / ", quote ids in brackets,
+    // remarks in braces: "s:3 f:1 s:4 f:5 s:7[2]{和} / s:7[2]".
+    static QString FunFormula(const QString &rows);
+    // The editor's rows in that form, without the empty rows at the end.
+    static QString FunFilled(const Face_A_AddAnswer *editor);
+
+    // A pen stroke through the stage, from design point to design point.
+    static void FunStroke(const QList<QPointF> &points);
+    // The device turns (either way is allowed); true once the screen has taken it.
+    static bool FunTurn(bool landscape);
+
     // Row r as its box names, quote ids in brackets after linked boxes and remarks in
     // braces: "s:3 f:1 s:4 f:5 s:7[0]{单价}". Empty rows are "".
     static QStringList FunRows(const Face_A_AddAnswer *editor);
