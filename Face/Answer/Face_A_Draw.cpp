@@ -34,13 +34,7 @@ void Face_A_Draw::FunShow(int drawIndex)
         if (self)
             self->FunExit();
     };
-    int_Draw_Num = 0;
-    arr_Draw_Step.clear();
-    arr_Draw_Point.clear();
-    arr_Draw_Size.clear();
-    arr_Draw_Alpha.clear();
-    arr_Draw_Color.clear();
-    arr_Draw_Movie.clear();
+    FunClearStrokes();
     int_NowPan_Choose = 1;
     int_NowPanColor_Choose = 0;
     int_NowOpen_Choose = 0;
@@ -245,6 +239,17 @@ void Face_A_Draw::FunRemoveStrokes(int from)
             delete s;
 }
 
+void Face_A_Draw::FunClearStrokes()
+{
+    int_Draw_Num = 0;
+    arr_Draw_Step.clear();
+    arr_Draw_Point.clear();
+    arr_Draw_Size.clear();
+    arr_Draw_Alpha.clear();
+    arr_Draw_Color.clear();
+    arr_Draw_Movie.clear();
+}
+
 void Face_A_Draw::RevokeBtn()
 {
     if (int_Draw_Num <= 0 || boo_Drawing)
@@ -259,13 +264,7 @@ void Face_A_Draw::CleanBtn()
     if (boo_Drawing)
         return;
     FunRemoveStrokes(0);
-    int_Draw_Num = 0;
-    arr_Draw_Step.clear();
-    arr_Draw_Point.clear();
-    arr_Draw_Size.clear();
-    arr_Draw_Alpha.clear();
-    arr_Draw_Color.clear();
-    arr_Draw_Movie.clear();
+    FunClearStrokes();
     FunShowLooks();
 }
 
@@ -287,11 +286,5 @@ void Face_A_Draw::FunRemove()
         sprite_Drew->deleteLater();
         sprite_Drew = nullptr;
     }
-    int_Draw_Num = 0;
-    arr_Draw_Step.clear();
-    arr_Draw_Point.clear();
-    arr_Draw_Size.clear();
-    arr_Draw_Alpha.clear();
-    arr_Draw_Color.clear();
-    arr_Draw_Movie.clear();
+    FunClearStrokes();
 }

@@ -42,6 +42,7 @@ private:
     void FunMoveStroke(QPointF scenePos);
     void FunEndStroke();
     void FunRemoveStrokes(int from);
+    void FunClearStrokes();
     void RevokeBtn();
     void CleanBtn();
     Clip *FunPart(const QString &path) const;
