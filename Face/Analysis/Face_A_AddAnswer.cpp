@@ -7,6 +7,7 @@
 #include "Ass/Ass_AnswerText.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
@@ -55,11 +56,7 @@ void Face_A_AddAnswer::FunAssStart(int examType, int enterType, const Data_Exam 
                                    const QList<QImage> &pictures)
 {
     if (enterType == 0) {
-        QPointer<Face_A_AddAnswer> self(this);
-        Var_Basic::Android_FaceBack = [self] {
-            if (self)
-                self->FunExit();
-        };
+        FunTakeBackKey();
     }
     int_Exam_Type = examType;
     int_Enter_Type = enterType;
@@ -182,11 +179,7 @@ void Face_A_AddAnswer::FunShowProblem()
     holder->addChild(movie_Problem);
     // The problem takes no input of its own: a press on it pans the content.
     movie_Problem->setChildrenTakePointer(false);
-    QPointer<Face_A_AddAnswer> self(this);
-    movie_Problem->onPointer(Pointer::Down, [self](const PointerEvent &e) {
-        if (self)
-            self->ShowMoveStart(e.scenePos);
-    });
+    movie_Problem->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
     int_HasShowProblem = 1;
     int_Show_Type = movie_Problem->int_Show_Type;
     FunJugeShowPlace();
@@ -253,19 +246,10 @@ void Face_A_AddAnswer::FunHookControls()
             arr_Hooked << c;
         }
     };
-    hook(QStringLiteral("btn_Exit"), [self] {
-        if (self)
-            self->FunExit();
-    });
-    hook(QStringLiteral("mc_Control.mc_FinishBtn"), [self] {
-        if (self)
-            self->dispatch(Basic_Events::FunNext);
-    });
+    hook(QStringLiteral("btn_Exit"), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    hook(QStringLiteral("mc_Control.mc_FinishBtn"), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunNext); }));
     if (Clip *sw = sprite_AddAnswer->part(QStringLiteral("mc_Control.btn_AutomaticCalculation"))) {
-        sw->onClick([self] {
-            if (self)
-                self->AutomaticCalculationBtn();
-        });
+        sw->onClick(Basic_Guard::FunWhile(this, [this] { AutomaticCalculationBtn(); }));
         arr_Hooked << sw;
     }
     // The three controls keep the frame their state gives (1 disabled, 2 enabled).
@@ -284,10 +268,7 @@ void Face_A_AddAnswer::FunHookControls()
     control(QStringLiteral("mc_Control.mc_Remarks"), &Face_A_AddAnswer::ControlRemarksBtn);
     if (Clip *content = FunContent())
         if (Clip *pan = content->part(QStringLiteral("mc_Back"))) {
-            pan->onPointer(Pointer::Down, [self](const PointerEvent &e) {
-                if (self)
-                    self->ShowMoveStart(e.scenePos);
-            });
+            pan->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
             arr_Hooked << pan;
         }
     // While the pupil hovers over a popup button, its action is the one the next press runs.
@@ -311,10 +292,7 @@ void Face_A_AddAnswer::FunHookControls()
     }
     if (InputField *f = inputField(sprite_AddAnswer, QStringLiteral("mc_EnterText.txt_Name"))) {
         f->setMaxLength(kMaxExplain);
-        f->fun_Changed = [self] {
-            if (self)
-                self->FunEnterTextChange();
-        };
+        f->fun_Changed = Basic_Guard::FunWhile(this, [this] { FunEnterTextChange(); });
     }
     // The lift while a unit or remark is typed: the bottom of the current row stays clear of
     // the soft keyboard, with no margin of its own.
@@ -449,6 +427,7 @@ void Face_A_AddAnswer::FunRemoveKeyboard()
 
 void Face_A_AddAnswer::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_AddAnswer)
         return;
     timer_Operation->stop();

@@ -6,6 +6,7 @@
 #include "Ass/Ass_AnswerText.h"
 #include "Ass/Ass_Calculation.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Answer/Face_A_Keyboard.h"
 #include "Var/Var_Basic.h"
@@ -208,11 +209,7 @@ void Face_A_AddAnswer::FunKeyboardRemoveDraw()
 
 void Face_A_AddAnswer::FunKeyboardAndroid()
 {
-    QPointer<Face_A_AddAnswer> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
 }
 
 void Face_A_AddAnswer::FunShowExplain() { dispatch(Basic_Events::FunShowExplain); }

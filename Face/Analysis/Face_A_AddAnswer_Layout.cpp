@@ -6,6 +6,7 @@
 #include "Ass/Ass_AnswerDrew.h"
 #include "Ass/Ass_AnswerText.h"
 #include "Ass/Ass_FormulaBox.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
@@ -296,14 +297,8 @@ void Face_A_AddAnswer::FunAskField(int row, int box)
             self->keyboard_Lift->FunFieldFocus();
     };
     if (remarkField) {
-        f->fun_Changed = [self] {
-            if (self)
-                self->RemarksTextChange();
-        };
-        f->fun_FocusOut = [self] {
-            if (self)
-                self->RemarksText();
-        };
+        f->fun_Changed = Basic_Guard::FunWhile(this, [this] { RemarksTextChange(); });
+        f->fun_FocusOut = Basic_Guard::FunWhile(this, [this] { RemarksText(); });
     } else {
         f->fun_Changed = [self, row, j] {
             if (self)
@@ -350,10 +345,7 @@ void Face_A_AddAnswer::FunShowRowBack()
         }
         back->setProperty("btnnum", r);
         back->setChildrenTakePointer(false);
-        back->onPointer(Pointer::Down, [self](const PointerEvent &e) {
-            if (self)
-                self->ShowMoveStart(e.scenePos);
-        });
+        back->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
         back->onClick([self, r] {
             if (self)
                 self->BackBtn(r);

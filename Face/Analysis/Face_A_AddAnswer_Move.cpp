@@ -6,6 +6,7 @@
 
 #include "Ass/Ass_AnswerText.h"
 #include "Ass/Ass_FormulaBox.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Text.h"
@@ -88,17 +89,10 @@ void Face_A_AddAnswer::BoxBtn(int row, int box, QPointF scenePos)
     boo_Dragging = true;
     Clip *dragged = int_Move_Type == 1 ? movie_MoveQuoteBox : clip;
     pos_DragStart = dragged->pos();
-    QPointer<Face_A_AddAnswer> self(this);
     stage->offPointer(int_MoveHook);
     stage->offPointer(int_UpHook);
-    int_MoveHook = stage->onPointerMove([self](QPointF p) {
-        if (self)
-            self->BoxMoveOn(p);
-    });
-    int_UpHook = stage->onPointerUp([self](QPointF) {
-        if (self)
-            self->BoxMoveOver();
-    });
+    int_MoveHook = stage->onPointerMove(Basic_Guard::FunWhile(this, [this](QPointF p) { BoxMoveOn(p); }));
+    int_UpHook = stage->onPointerUp(Basic_Guard::FunWhile(this, [this](QPointF) { BoxMoveOver(); }));
 }
 
 void Face_A_AddAnswer::BoxMoveOn(QPointF scenePos)
@@ -376,19 +370,15 @@ void Face_A_AddAnswer::FunShowOperation(int row, int box)
     int_Now_Operation = -1;
     popup->setVisible(true);
     sprite_AddAnswer->raiseChild(popup);
-    QPointer<Face_A_AddAnswer> self(this);
-    timer_Operation->fun_Done = [self] {
-        if (!self || !self->sprite_AddAnswer)
+    timer_Operation->fun_Done = Basic_Guard::FunWhile(this, [this] {
+        if (!sprite_AddAnswer)
             return;
         // Shown again (a drag may have hidden it) and the watch for the next press armed;
         // the delay keeps the press that opened it from closing it.
-        self->sprite_AddAnswer->setPartVisible(QStringLiteral("mc_Operation"), true);
-        if (Stage *s = Stage::instance(); s && !self->int_DownHook)
-            self->int_DownHook = s->onPointerDown([self](QPointF) {
-                if (self)
-                    self->FunRemoveOperation();
-            });
-    };
+        sprite_AddAnswer->setPartVisible(QStringLiteral("mc_Operation"), true);
+        if (Stage *s = Stage::instance(); s && !int_DownHook)
+            int_DownHook = s->onPointerDown(Basic_Guard::FunWhile(this, [this](QPointF) { FunRemoveOperation(); }));
+    });
     timer_Operation->start(100);
 }
 
@@ -572,11 +562,7 @@ void Face_A_AddAnswer::FunShowEnterExplain()
     if (wasShown)
         return;
     if (Clip *yes = panel->part(QStringLiteral("mc_YesBtn"))) {
-        QPointer<Face_A_AddAnswer> self(this);
-        Basic_Button::FunHook(yes, [self] {
-            if (self)
-                self->ExitEnterExplainBtn();
-        });
+        Basic_Button::FunHook(yes, Basic_Guard::FunWhile(this, [this] { ExitEnterExplainBtn(); }));
     }
 }
 

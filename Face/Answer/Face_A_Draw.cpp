@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
@@ -29,11 +30,7 @@ void Face_A_Draw::FunShow(int drawIndex)
     sprite_Drew = ClipLibrary::create(QStringLiteral("a_AnswerDraw"));
     addChild(sprite_Drew);
     int_Now_Step = drawIndex;
-    QPointer<Face_A_Draw> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     FunClearStrokes();
     int_NowPan_Choose = 1;
     int_NowPanColor_Choose = 0;
@@ -97,10 +94,7 @@ void Face_A_Draw::FunHook()
         return c;
     };
     if (Clip *exit = hooked(FunPart(QStringLiteral("btn_Exit"))))
-        Basic_Button::FunHook(exit, [self] {
-            if (self)
-                self->FunExit();
-        });
+        Basic_Button::FunHook(exit, Basic_Guard::FunWhile(this, [this] { FunExit(); }));
     if (Clip *finish = hooked(FunPart(kFinish))) {
         // Without a stroke the finish button ignores the pointer and keeps its disabled look.
         const auto look = [self, finish](int frame) {
@@ -119,21 +113,12 @@ void Face_A_Draw::FunHook()
     }
     if (Clip *surface = FunPart(kSurface)) {
         arr_Hooked << surface;
-        surface->onPointer(Pointer::Down, [self](const PointerEvent &e) {
-            if (self)
-                self->FunStartStroke(e.scenePos);
-        });
+        surface->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunStartStroke(e.scenePos); }));
     }
     if (Clip *revoke = hooked(FunPart(kRevoke)))
-        revoke->onClick([self] {
-            if (self)
-                self->RevokeBtn();
-        });
+        revoke->onClick(Basic_Guard::FunWhile(this, [this] { RevokeBtn(); }));
     if (Clip *clean = hooked(FunPart(kClean)))
-        Basic_Button::FunHook(clean, [self] {
-            if (self)
-                self->CleanBtn();
-        });
+        Basic_Button::FunHook(clean, Basic_Guard::FunWhile(this, [this] { CleanBtn(); }));
     const auto toggle = [self](int which) {
         if (!self)
             return;
@@ -195,15 +180,8 @@ void Face_A_Draw::FunStartStroke(QPointF scenePos)
     int_NowOpen_Choose = 0;
     FunShowChoose();
     // The pen is followed over the whole screen, buttons and panel included.
-    QPointer<Face_A_Draw> self(this);
-    int_MoveHook = stage->onPointerMove([self](QPointF pos) {
-        if (self)
-            self->FunMoveStroke(pos);
-    });
-    int_UpHook = stage->onPointerUp([self](QPointF) {
-        if (self)
-            self->FunEndStroke();
-    });
+    int_MoveHook = stage->onPointerMove(Basic_Guard::FunWhile(this, [this](QPointF pos) { FunMoveStroke(pos); }));
+    int_UpHook = stage->onPointerUp(Basic_Guard::FunWhile(this, [this](QPointF) { FunEndStroke(); }));
 }
 
 void Face_A_Draw::FunMoveStroke(QPointF scenePos)
@@ -270,6 +248,7 @@ void Face_A_Draw::CleanBtn()
 
 void Face_A_Draw::FunRemove()
 {
+    FunMarkRemoved();
     if (Stage *stage = Stage::instance()) {
         stage->offPointer(int_MoveHook);
         stage->offPointer(int_UpHook);

@@ -4,6 +4,7 @@
 #include "Ass/Ass_Pat.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
 #include "Var/Var_Basic.h"
@@ -15,11 +16,7 @@ void Face_A_GetPictureType::FunShow()
 {
     sprite_GetPictureType = ClipLibrary::create(QStringLiteral("a_GetPictureType"));
     addChild(sprite_GetPictureType);
-    QPointer<Face_A_GetPictureType> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     FunChangeScreen();
     Clip *pat = sprite_GetPictureType->part(QStringLiteral("mc_Show.mc_PatBtn"));
     Clip *library = sprite_GetPictureType->part(QStringLiteral("mc_Show.mc_PictureBtn"));
@@ -28,21 +25,12 @@ void Face_A_GetPictureType::FunShow()
     if (library)
         Basic_Text::FunShow(library->field(QStringLiteral("txt_Name")), QStringLiteral("相 册"));
     if (Clip *back = sprite_GetPictureType->part(QStringLiteral("mc_Back")))
-        back->onClick([self] {
-            if (self)
-                self->FunExit();
-        });
+        back->onClick(Basic_Guard::FunWhile(this, [this] { FunExit(); }));
     // The panel itself takes the taps that miss both buttons.
     if (Clip *panel = sprite_GetPictureType->part(QStringLiteral("mc_Show")))
         panel->onClick([] {});
-    Basic_Button::FunHook(pat, [self] {
-        if (self)
-            self->PatBtn();
-    });
-    Basic_Button::FunHook(library, [self] {
-        if (self)
-            self->PictureBtn();
-    });
+    Basic_Button::FunHook(pat, Basic_Guard::FunWhile(this, [this] { PatBtn(); }));
+    Basic_Button::FunHook(library, Basic_Guard::FunWhile(this, [this] { PictureBtn(); }));
 }
 
 void Face_A_GetPictureType::FunChangeScreen()
@@ -66,11 +54,7 @@ void Face_A_GetPictureType::FunAsk(int type)
 {
     // The crop view that follows reads the source for its retake button.
     Var_Picture::Pat_Type = type;
-    QPointer<Face_A_GetPictureType> self(this);
-    auto got = [self](const QImage &picture) {
-        if (self)
-            self->FunPicture(picture);
-    };
+    auto got = Basic_Guard::FunWhile(this, [this](const QImage &picture) { FunPicture(picture); });
     if (type == 1)
         Ass_Pat::FunGetPicture(got, [] {});
     else
@@ -87,6 +71,7 @@ void Face_A_GetPictureType::FunPicture(const QImage &picture)
 
 void Face_A_GetPictureType::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_GetPictureType)
         return;
     for (const char *path : {"mc_Back", "mc_Show", "mc_Show.mc_PatBtn", "mc_Show.mc_PictureBtn"})

@@ -3,6 +3,7 @@
 #include "Ass/Ass_Picture.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Face/Answer/Face_A_Draw.h"
 #include "Face/Answer/Face_A_GetPictureType.h"
 #include "Face/Picture/Face_P_Cut.h"
@@ -220,14 +221,8 @@ void Face_A_Keyboard::FunShowBtn()
                 self->FunSend(event, text);
         });
     }
-    FunHookKey(FunKey(QStringLiteral("mc_DrawBtn")), [self] {
-        if (self)
-            self->FunShowAnswerDraw();
-    });
-    FunHookKey(FunKey(QStringLiteral("mc_PictureBtn")), [self] {
-        if (self)
-            self->FunShowGetPictureType();
-    });
+    FunHookKey(FunKey(QStringLiteral("mc_DrawBtn")), Basic_Guard::FunWhile(this, [this] { FunShowAnswerDraw(); }));
+    FunHookKey(FunKey(QStringLiteral("mc_PictureBtn")), Basic_Guard::FunWhile(this, [this] { FunShowGetPictureType(); }));
     FunHookKey(FunKey(kMore), [self] {
         if (!self)
             return;
@@ -257,10 +252,7 @@ void Face_A_Keyboard::FunShowBtn()
                 if (self)
                     self->DeleteBtnUp();
             });
-        del->onPointer(Pointer::Click, [self](const PointerEvent &) {
-            if (self)
-                self->FunDelete();
-        });
+        del->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this](const PointerEvent &) { FunDelete(); }));
     }
 }
 
@@ -277,11 +269,7 @@ void Face_A_Keyboard::FunDelete() { dispatch(Basic_Events::FunDelete); }
 void Face_A_Keyboard::DeleteBtnDown()
 {
     int_HadStart_Delete = 1;
-    QPointer<Face_A_Keyboard> self(this);
-    timer_DeleteWaiting->fun_Done = [self] {
-        if (self)
-            self->DeleteWaitingComplete();
-    };
+    timer_DeleteWaiting->fun_Done = Basic_Guard::FunWhile(this, [this] { DeleteWaitingComplete(); });
     timer_DeleteWaiting->start(300);
 }
 
@@ -290,11 +278,7 @@ void Face_A_Keyboard::DeleteWaitingComplete()
     timer_DeleteWaiting->stop();
     timer_DeleteWaiting->fun_Done = nullptr;
     int_HadStart_Delete = 0;
-    QPointer<Face_A_Keyboard> self(this);
-    timer_Delete->fun_Done = [self] {
-        if (self)
-            self->FunDeleteDetail();
-    };
+    timer_Delete->fun_Done = Basic_Guard::FunWhile(this, [this] { FunDeleteDetail(); });
     timer_Delete->start(50);
 }
 
@@ -475,6 +459,7 @@ void Face_A_Keyboard::FunFinishAnswerDraw()
 
 void Face_A_Keyboard::FunRemove()
 {
+    FunMarkRemoved();
     FunRemoveBtn();
     // Open hosted views go quietly: the editor that removes the keyboard is going too.
     FunDropHosted(std::exchange(sprite_GetPictureType, nullptr));

@@ -12,10 +12,7 @@ EditorOpener *EditorOpener::FunOpen(int enterType, const Data_Exam &problem)
     host->int_Enter_Type = enterType;
     host->int_Slot = Basic_Parents::FunShow(host);
     QPointer<EditorOpener> self(host);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    host->FunTakeBackKey();
     // Only the problem: no answer texts, no pictures.
     Data_Exam record;
     record.PictureAddress = problem.PictureAddress;
@@ -51,11 +48,7 @@ void EditorOpener::FunEvent(const QString &event)
     arr_Pictures = editor->arr_AnswerPicture;
     // Both hosts hide the editor and take the back key again.
     editor->setVisible(false);
-    QPointer<EditorOpener> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
 }
 
 void EditorOpener::FunShowAgain()
@@ -73,6 +66,7 @@ void EditorOpener::FunChangeScreen()
 
 void EditorOpener::FunRemove()
 {
+    FunMarkRemoved();
     if (editor) {
         editor->unlistenAll();
         editor->FunRemove();
