@@ -74,4 +74,8 @@ inline const QString FunShowDraw = QStringLiteral("FunShowDraw");
 inline const QString FunRemoveDraw = QStringLiteral("FunRemoveDraw");
 inline const QString FunShowCutPicture = QStringLiteral("FunShowCutPicture");
 
+// --- visiting other pupils' books (also FunShowNext: the next pupil; FunShowWrongBook: a
+// subject's book)
+inline const QString FunExitAll = QStringLiteral("FunExitAll"); // leaving the visit confirmed in the visited book
+
 } // namespace Basic_Events

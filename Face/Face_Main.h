@@ -4,11 +4,10 @@
 // sees one maths book). The shelf scrolls horizontally in portrait, vertically in landscape.
 #include "Basic/Basic_ExitTips.h"
 #include "Basic/Basic_View.h"
+#include "Face/Face_Shelf.h"
+#include "Var/Var_Main.h"
 
 #include <QList>
-#include <memory>
-
-class Basic_Move;
 
 class Face_Main : public Basic_View {
     Q_OBJECT
@@ -24,27 +23,14 @@ public:
     Clip *sprite_Main = nullptr;
     QList<QString> arr_Book_Name;
     QList<int> arr_Book_Subject;
-    int int_Book_Num = 0;
-    QList<Clip *> arr_Book_BtnMovie;
+    Face_Shelf obj_Shelf{Var_Main::Main_ShowPlace, Var_Main::Main_ShowSubject};
 
-    int int_HasShowFace = 0;
-    int int_ScreenDirection = 0;
     double num_ScreenWidth = 0;
     double num_ScreenHeight = 0;
-    double num_Face_ZoomRate = 1;
-    int int_Face_ShowType = 0;
-    double num_BookStart_X = 105;
-    double num_BookStart_Y = 0;
-    std::unique_ptr<Basic_Move> move_Book;
     int int_HasShowTips = 0;
     Basic_ExitTips exit_Tips;
 
 private:
-    void FunChooseBooks();
-    void FunBuildBooks();
-    void FunSavePlace();
-    void FunRowLayout(double maskHeight);
-    void FunColumnLayout();
     void FunShowTips();
     void FunCloseTips();
     Clip *FunPart(const QString &name) const;

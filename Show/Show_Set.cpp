@@ -7,6 +7,7 @@
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Set/Net_S_Information.h"
+#include "Show/Show_Example.h"
 #include "Show/Show_Login.h"
 #include "Show/Show_Main.h"
 #include "Show/Show_Start.h"
@@ -91,8 +92,9 @@ void Show_Set::FunShowExample()
 {
     Var_Example::Page_Now = 0;
     Face_Set *view = sprite_Set();
-    if (!fun_ShowExample || !view)
+    if (!view)
         return;
     // The settings screen stays below the visit; its exit is the back action afterwards.
-    fun_ShowExample(0, [] {}, Basic_Guard::FunWhile(view, [view] { view->FunExit(); }));
+    (fun_ShowExample ? fun_ShowExample : Show_Example::FunOpen)(
+        0, [] {}, Basic_Guard::FunWhile(view, [view] { view->FunExit(); }), view);
 }

@@ -280,7 +280,9 @@ private slots:
     {
         int mode = -1;
         std::function<void()> remove, backAction;
-        Show_Set::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> b) {
+        Basic_View *opener = nullptr;
+        Show_Set::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> b, Basic_View *o) {
+            opener = o;
             mode = m;
             remove = std::move(r);
             backAction = std::move(b);
@@ -292,6 +294,7 @@ private slots:
         QVERIFY(SettingsTest::menu("mc_SeeOtherBtn"));
         QCOMPARE(mode, 0);
         QCOMPARE(Var_Example::Page_Now, 0);
+        QCOMPARE(opener, SettingsTest::view()); // the view a late first page checks for
         QVERIFY(remove && backAction);
         remove(); // an empty callback: the settings stay
         GuiTest::back();
@@ -373,7 +376,7 @@ private slots:
     void road()
     {
         std::function<void()> visitBack;
-        Show_Set::fun_ShowExample = [&](int, std::function<void()>, std::function<void()> b) { visitBack = std::move(b); };
+        Show_Set::fun_ShowExample = [&](int, std::function<void()>, std::function<void()> b, Basic_View *) { visitBack = std::move(b); };
         QVERIFY(SettingsTest::open(QSize(720, 1280)));
         const std::pair<const char *, const char *> panes[] = {{"mc_ChangePasswordBtn", "set_Password"},
                                                                {"mc_ChangeVersionBtn", "set_Version"},

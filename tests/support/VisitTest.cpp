@@ -61,3 +61,39 @@ QString VisitTest::request(const QString &session, int next)
 {
     return QStringLiteral("<user.PRS_XML><success>1</success><uid>%1</uid><next>%2</next></user.PRS_XML>").arg(session).arg(next);
 }
+
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Parents.h"
+#include "Show/Show_Example.h"
+
+VisitOpener *VisitOpener::FunCreate()
+{
+    auto *v = new VisitOpener();
+    v->setName(QStringLiteral("test_Opener"));
+    v->addRect(QRectF(0, 0, 2000, 2000), QColor(0xEE, 0xEE, 0xEE));
+    v->int_Slot = Basic_Parents::FunShow(v);
+    v->FunTakeBackKey();
+    return v;
+}
+
+void VisitOpener::FunOpenVisit()
+{
+    Var_Example::Page_Now = 0;
+    Show_Example::FunOpen(0, [] {}, Basic_Guard::FunWhile(this, [this] { FunExit(); }), this);
+}
+
+void VisitOpener::FunExit()
+{
+    ++int_Exit;
+    if (boo_Leaves)
+        FunRemove();
+}
+
+void VisitOpener::FunRemove()
+{
+    if (FunRemoved())
+        return;
+    FunMarkRemoved();
+    Basic_Parents::FunRemove(int_Slot);
+    int_Slot = -1;
+}

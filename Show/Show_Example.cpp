@@ -1,0 +1,70 @@
+#include "Show/Show_Example.h"
+
+#include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Loading.h"
+#include "Face/Example/Face_E_Detail.h"
+#include "Net/Net_Example.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Example.h"
+
+void Show_Example::FunOpen(int mode, std::function<void()> removePrevious, std::function<void()> back, Basic_View *opener)
+{
+    const QPointer<Basic_View> view(opener);
+    FunCreate(mode, std::move(removePrevious), std::move(back), [view] { return view && !view->FunRemoved(); });
+}
+
+QPointer<Show_Example> Show_Example::FunCreate(int mode, std::function<void()> removePrevious, std::function<void()> back,
+                                               std::function<bool()> askerShown)
+{
+    Var_Example::AndroidFaceBack = std::move(back);
+    auto *show = new Show_Example(std::move(removePrevious), std::move(askerShown));
+    if (mode == 1)
+        show->FunShow();
+    else
+        show->FunGetData();
+    return show;
+}
+
+Show_Example::Show_Example(std::function<void()> removePrevious, std::function<bool()> askerShown)
+    : Show_Base(std::move(removePrevious)), fun_AskerShown(std::move(askerShown))
+{
+}
+
+Face_E_Detail *Show_Example::FunDetail() const { return FunView<Face_E_Detail>(); }
+
+void Show_Example::FunGetData()
+{
+    Basic_Loading::FunShow(QStringLiteral("加载其他同学书本数据中..."));
+    Net_Example::FunStart(
+        Basic_Guard::FunWhile(this,
+                              [this] {
+                                  Basic_Loading::FunRemove();
+                                  FunShow();
+                              }),
+        [self = QPointer<Show_Example>(this)] {
+            Basic_Loading::FunRemove();
+            if (self)
+                self->FunRemove(); // it showed nothing: nothing else to take away
+        },
+        [self = QPointer<Show_Example>(this)] { return self && (!self->fun_AskerShown || self->fun_AskerShown()); });
+}
+
+void Show_Example::FunShow()
+{
+    Face_E_Detail *view = FunShowView(new Face_E_Detail());
+    view->FunShow();
+    FunListen(Basic_Events::FunExit, [this] { FunExit(); });
+    FunListen(Basic_Events::FunShowNext, [this] {
+        FunCreate(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunAskedBy(this));
+    });
+    FunRemovePrevious();
+    // Whatever the previous screen gave back as it went, the back key is this view's now.
+    view->FunTakeBackKey();
+}
+
+void Show_Example::FunExit()
+{
+    FunRemove();
+    Var_Basic::Android_FaceBack = Var_Example::AndroidFaceBack;
+}
