@@ -100,7 +100,7 @@ class TestAnalysisExam : public QObject {
     void oneOutcome()
     {
         QTRY_COMPARE(ok + fail, 1);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(ok + fail, 1);
     }
     QList<StandInRequest> posts(const QString &script) const

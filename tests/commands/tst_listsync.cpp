@@ -272,7 +272,7 @@ private slots:
 
         // The other download has not finished: no queue retry.
         QCOMPARE(Var_Main::Analysis_GetData_Over, 0);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(uploads().isEmpty());
         QVERIFY(analysisStarts.isEmpty());
     }
@@ -344,7 +344,7 @@ private slots:
         Net_ExamList::FunStart();
         Net_AnalysisList::FunStart();
         QTRY_COMPARE(Var_Main::All_GetData_Over + Var_Main::Analysis_GetData_Over, 2);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, 0);
         // The app-level files are untouched; the list files are the lists' own and still parse.
         QCOMPARE(TestEnv::readFile(own.at(0)), QByteArray("<root><v>own</v></root>"));
@@ -368,7 +368,7 @@ private slots:
         server.reply(kUnfiled, standInReply(kUnfiled, simpleItem("V", "35") + nextpage));
         Net_AnalysisList::FunStart();
         QTRY_COMPARE(Var_Main::Analysis_GetData_Over, 1);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kUnfiled).size(), 1);
     }
 
@@ -424,7 +424,7 @@ private slots:
         server.release(bookFirst ? bookAt : unfiledAt);
         int &firstDone = bookFirst ? Var_Main::All_GetData_Over : Var_Main::Analysis_GetData_Over;
         QTRY_COMPARE(firstDone, 1);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(uploads().isEmpty());
         QVERIFY(analysisStarts.isEmpty());
         QCOMPARE(Var_Main::UnUp_Exam_Num, 3);
@@ -483,7 +483,7 @@ private slots:
         QTRY_COMPARE(goodDone, 1);
         QTRY_VERIFY(!Basic_Loading::FunIsShown());
         QTRY_COMPARE(Var_Basic::Login_NeedUpData, 0);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(bookFails ? Var_Main::All_GetData_Over : Var_Main::Analysis_GetData_Over, 0);
         QCOMPARE(refreshes, 1);
         QVERIFY(uploads().isEmpty()); // no queue retry this time
@@ -646,7 +646,7 @@ private slots:
                       simpleItem("R5", "5", "a/r5.jpg") + item({{"id", "6"}, {"verify", "R6"}})});
         Net_ExamList::FunStart();
         QTRY_VERIFY(Basic_Local::FunJuge("a/r5.jpg"));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
 
         QStringList fetched;
         for (const auto &r : server.requests)

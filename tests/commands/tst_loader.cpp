@@ -313,7 +313,7 @@ private slots:
         QVERIFY(!l->atOnce); // fail still comes later, as for a download
         QTRY_COMPARE(l->fails, 1);
         QCOMPARE(l->oks, 0);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.requests.isEmpty());
         QCOMPARE(Basic_SavePicture::int_SavePicture_Num, 0);
         QVERIFY(storedFiles().isEmpty());
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(requestsFor(QStringLiteral("/logo/a.jpg")), 1);
         QCOMPARE(requestsFor(QStringLiteral("/logo/b.jpg")), 1);
         QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("a.jpg")) && TestEnv::fileExists(QStringLiteral("b.jpg")));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.requests.size(), 2);
 
         // Without a cover base (an offline start) nothing is fetched and nothing breaks.
@@ -416,7 +416,7 @@ private slots:
         Var_Main::Subject_AllVersion_PictureAddress = {QStringLiteral("f.jpg")};
         Var_Main::Subject_Num = 1;
         Ass_Catalogue::FunLoaderBookLogoPicture();
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.requests.isEmpty());
     }
 };

@@ -363,7 +363,7 @@ private slots:
         Var_Basic::App_Type = 2;
         Net_L_Stroll::FunStart(onOk(), onFail());
         QTRY_COMPARE(ok, 2);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kTrack).size(), 1);
     }
 
@@ -388,7 +388,7 @@ private slots:
         QTRY_COMPARE(fail, 1);
         QCOMPARE(Var_Basic::Net_Failure_Type, 2);
         QCOMPARE(Var_Basic::User_Name, QStringLiteral("pupil"));
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kTrack).size(), 1);
     }
 
@@ -423,7 +423,7 @@ private slots:
 
         server.release(olderFirst ? older : newer);
         if (olderFirst) {
-            QTest::qWait(100);
+            QVERIFY(TestEnv::settle());
             QCOMPARE(changes, 0);
             QCOMPARE(check->int_Status, 3);
             QVERIFY(!check->boo_User_Name);
@@ -432,7 +432,7 @@ private slots:
         QTRY_COMPARE(changes, 1);
         if (!olderFirst) {
             server.release(older);
-            QTest::qWait(100);
+            QVERIFY(TestEnv::settle());
         }
         QCOMPARE(changes, 1);
         QCOMPARE(check->int_Status, 1);
@@ -467,7 +467,7 @@ private slots:
         QTRY_COMPARE(server.heldCount(), base + 1);
         check->FunClear();
         server.release(base);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(changes, 2);
         QCOMPARE(check->int_Status, 0);
         QVERIFY(!check->boo_User_Name);
@@ -477,7 +477,7 @@ private slots:
         QTRY_COMPARE(server.heldCount(), base + 2);
         check.reset();
         server.release(base + 1);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(changes, 2);
     }
 

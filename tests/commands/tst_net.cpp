@@ -48,6 +48,7 @@ private slots:
     }
     void init()
     {
+        TestEnv::watchWarnings();
         server.clearScripts();
         server.requests.clear();
         Var_Basic::Net_Failure_Type = 0;
@@ -116,7 +117,7 @@ private slots:
         QTRY_COMPARE(server.requests.size(), 1);
         // Give the reply time to arrive even when it calls nothing.
         QTRY_COMPARE_WITH_TIMEOUT(ok + fail, oks + fails, 2000);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(ok, oks);
         QCOMPARE(fail, fails);
         QCOMPARE(Var_Basic::Net_Failure_Type, kind);
@@ -191,14 +192,14 @@ private slots:
         server.reply(kCmd, standInReply(kCmd, QStringLiteral("<msg>no</msg>"), 0));
         send({}, [] { throw std::runtime_error("boom"); });
         QTRY_COMPARE(fail, 1);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(fail, 1);
         QCOMPARE(Var_Basic::Net_Failure_Type, 1);
 
         server.reply(kCmd, QStringLiteral("<broken"));
         send({}, [] { throw std::runtime_error("boom"); });
         QTRY_COMPARE(fail, 1);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(fail, 1);
         QCOMPARE(Var_Basic::Net_Failure_Type, 2);
     }

@@ -130,7 +130,7 @@ private slots:
         // Back to the main screen after a successful fetch: nothing is sent.
         const int before = static_cast<int>(server.requests.size());
         Show_Main::FunCreate([] {});
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(static_cast<int>(server.requests.size()), before);
     }
 
@@ -150,10 +150,10 @@ private slots:
         server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP"), QString(), -1));
         Show_Main::FunCreate([] {}); // any return to the main screen tries again
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 2);
-        QTest::qWait(150);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(Var_Net::Net_Detail_Success, 1); // -1 leaves the fetch as running
         Show_Main::FunCreate([] {});
-        QTest::qWait(150);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 2);
     }
 

@@ -60,7 +60,7 @@ class TestSettingsCommands : public QObject {
     void oneOutcome()
     {
         QTRY_COMPARE(ok + fail, 1);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(ok + fail, 1);
     }
 
@@ -233,7 +233,7 @@ private slots:
         const auto fetch = Net_GetFeedback::FunStart();
         QCOMPARE(fetch != nullptr, sends);
         if (!sends) {
-            QTest::qWait(50);
+            QVERIFY(TestEnv::settle());
             QCOMPARE(server.commands(kGet).size(), 0);
             QCOMPARE(Var_Net::Net_Feedback_Success, state);
             return;
@@ -307,7 +307,7 @@ private slots:
         const int before = Var_Net::Net_Feedback_Success;
         server.release(0);
         QTRY_COMPARE(Platform::HttpClient::inFlight(), 0);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(Var_Net::Net_Feedback_Success, before);
         QCOMPARE(Var_Main::Feedback_Num, 0);
     }
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(sync->int_UpFailureNum, 1);
         server.release(1);
         QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0); // the late upload still did its own work
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(sync->int_UpSuccessNum + sync->int_UpFailureNum, 2);
         QCOMPARE(ok + fail, 1);
         QCOMPARE(server.commands(kSyn).size(), 0);

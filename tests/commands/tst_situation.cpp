@@ -50,7 +50,7 @@ class TestSituation : public QObject {
     void oneOutcome()
     {
         QTRY_COMPARE(over + fail, 1);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(over + fail, 1);
     }
     QList<StandInRequest> pictures() const
@@ -229,7 +229,7 @@ private slots:
         oneOutcome();
         QCOMPARE(fail, 1); // the caller is released at once
         QCOMPARE(Net_UpExamSituation::FunHeldCount(), 1);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.commands(kCmd).isEmpty()); // never with topicid 0
 
         server.upload(QStringLiteral("ct_uploadimgpyp.php"), [](const StandInRequest &) {
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(fail, 1);
         QCOMPARE(Var_Main::All_Exam_Data.at(0).DoNum, 3);
         QCOMPARE(Net_UpExamSituation::FunHeldCount(), 0);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.commands(kCmd).isEmpty());
     }
 };

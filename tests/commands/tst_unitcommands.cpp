@@ -74,7 +74,7 @@ class TestUnitCommands : public QObject {
     void oneOutcome()
     {
         QTRY_COMPARE(ok + fail, 1);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(ok + fail, 1);
     }
 
@@ -249,7 +249,7 @@ private slots:
             Net_AddUnit::FunStart(QStringLiteral("x"), 3, 15, onOk(), onFail());
         if (how == QLatin1String("neither")) {
             QTRY_COMPARE(server.requests.size(), 1);
-            QTest::qWait(100);
+            QVERIFY(TestEnv::settle());
             QCOMPARE(ok + fail, 0);
         } else {
             oneOutcome();

@@ -81,7 +81,7 @@ private slots:
         server.upload(kScript, [](const StandInRequest &) { return standInReply(QStringLiteral("upload")); });
         Net_UpDataPicture up(path);
         QVERIFY(!up.FunSent());
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(uploads().size(), 0);
     }
 

@@ -85,7 +85,7 @@ class TestUpExam : public QObject {
     void waitForEnd()
     {
         QTRY_COMPARE(ok + fail, 1);
-        QTest::qWait(30); // a second callback would come now
+        QVERIFY(TestEnv::settle()); // a second callback would come now
         QCOMPARE(ok + fail, 1);
     }
 
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(!TestEnv::fileExists(kLocal));
         if (stillListed) {
             QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Id, 501);
-            QTest::qWait(50);
+            QVERIFY(TestEnv::settle());
             QVERIFY(server.commands(kDel).isEmpty());
         } else {
             QCOMPARE(Var_Main::AnalysisList_Exam_Num, 0);
@@ -391,7 +391,7 @@ private slots:
         };
         Net_UpExam::FunStart(codes.at(0), next, next);
         QTRY_COMPARE(done, 3);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(done, 3);
         QCOMPARE(uploads().size(), 2);
     }
@@ -423,7 +423,7 @@ private slots:
         // The same pupil signed in again: a retry sends the session text of now.
         Var_Basic::User_Session = QStringLiteral("later session");
         QTRY_COMPARE(server.commands(kDel).size(), sends);
-        QTest::qWait(300);
+        QVERIFY(TestEnv::settle());
         Net_DeleteExam::int_Retry_Max = max;
         const auto sent = server.commands(kDel);
         QCOMPARE(sent.size(), sends);

@@ -129,7 +129,7 @@ private slots:
         source->arr_Queued = {TestPictureSource::cancel()};
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
         QTRY_COMPARE(source->arr_Opened.size(), 1);
-        QTest::qWait(20);
+        QVERIFY(TestEnv::settle());
         QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
         QVERIFY(!GuiTest::shown(QStringLiteral("p_Preview")));
         QCOMPARE(Var_Picture::Pat_Num, 0);
@@ -289,7 +289,7 @@ private slots:
         // The covered problem's upload and shot 0's run; shot 2 waits for shot 0's to end.
         const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
         QTRY_COMPARE(server.commands(cmd).size(), 2);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(cmd).size(), 2);
         const int shot0 = server.commands(cmd).at(0).text.contains(QStringLiteral("<imgdeal></imgdeal>")) ? 0 : 1;
         server.release(shot0);
@@ -374,7 +374,7 @@ private slots:
             QTRY_VERIFY(!Basic_Loading::FunIsShown());
             QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
         }
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, before);
         // "结 束" then saves it once.
         cover()->OverBtn();
@@ -391,7 +391,7 @@ private slots:
         const int before = Var_Main::AnalysisList_Exam_Num;
         source->arr_Queued = {TestPictureSource::cancel()};
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_ContinueBtn"))); // "再拍一张"
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, before);
         // With a picture: saved once, and a new batch begins with it.

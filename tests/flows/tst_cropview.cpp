@@ -233,7 +233,7 @@ private slots:
         // "拼图" cuts the piece, then a given-up pick changes nothing more.
         source->arr_Queued = {TestPictureSource::cancel()};
         QVERIFY(GuiTest::tap(QStringLiteral("p_Cut.mc_ContinueBtn")));
-        QTest::qWait(10);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(view->int_Picture_Num, 1);
         QCOMPARE(view->arr_Picture_Cut.at(0).size(), QSize(800, 266));
         QVERIFY(!GuiTest::shown(QStringLiteral("p_Cut.mc_Jigsaw_Tips")));

@@ -31,7 +31,7 @@ Data_Exam exam(const QString &video, const QString &sound = {}, const QString &f
     return e;
 }
 
-QString timeText(Face_PlayVideo *p) { return p->sprite_Video->field(QStringLiteral("mc_PlayControl.txt_Time"))->text(); }
+QString timeText(Face_PlayVideo *p) { return GuiTest::fieldIn(p->sprite_Video, QStringLiteral("mc_PlayControl.txt_Time"))->text(); }
 Clip *part(Face_PlayVideo *p, const QString &path) { return p->sprite_Video->part(path); }
 
 void tick(qint64 ms)

@@ -196,14 +196,14 @@ private slots:
             QCOMPARE(t->text(), Face_L_Introduction::FunTexts().at(i));
             QCOMPARE(t->fieldWidth(), portrait ? 520.0 : 680.0);
             QCOMPARE(t->fieldHeight(), Basic_Text::FunAssTextHeight(t->text(), 26, t->fieldWidth(), 3) + 3);
-            QVERIFY(qAbs(box->part(QStringLiteral("mc_Back"))->height() - (t->fieldHeight() + 24)) < 1e-6);
+            QVERIFY(qAbs(GuiTest::partIn(box, QStringLiteral("mc_Back"))->height() - (t->fieldHeight() + 24)) < 1e-6);
             const double x = portrait ? -220 : (i == 1 ? -280 : -440);
             const double y = i == 0 ? (portrait ? 160 + 2 * k : 155) : bottom + (portrait ? 45 + k : 45);
             QCOMPARE(box->pos(), QPointF(x, y));
             bottom = y + t->fieldHeight() + 24;
         }
-        QCOMPARE(view->sprite_Introduction->part(QStringLiteral("mc_Back1"))->x(), w);
-        QCOMPARE(view->sprite_Introduction->part(QStringLiteral("mc_Back2"))->x(), -w);
+        QCOMPARE(GuiTest::partIn(view->sprite_Introduction, QStringLiteral("mc_Back1"))->x(), w);
+        QCOMPARE(GuiTest::partIn(view->sprite_Introduction, QStringLiteral("mc_Back2"))->x(), -w);
         // Turning re-lays the boxes for the new direction.
         Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width);
         QCOMPARE(show->x(), Var_Basic::Screen_Direction == 0 ? Var_Basic::Screen_ShowWidth / 2 - 60 : Var_Basic::Screen_ShowWidth / 2);

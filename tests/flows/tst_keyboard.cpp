@@ -119,7 +119,7 @@ private slots:
             QCOMPARE(k->FunKey(QStringLiteral("mc_DeleteBtn"))->y(), explain ? 0.0 : 55.0);
             QCOMPARE(back->y(), explain ? 0.0 : 55.0);
         }
-        QVERIFY(!view->part(QStringLiteral("mc_More"))->isVisible());
+        QVERIFY(!GuiTest::partIn(view, QStringLiteral("mc_More"))->isVisible());
         GuiTest::screenshot(QStringLiteral("keyboard_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')));
     }
 
@@ -130,11 +130,11 @@ private slots:
         Face_A_Keyboard *k = showKeyboard(0, 2, 2);
         QCOMPARE(k->FunLayoutNum(), 2);
         tapClip(k->FunKey(QStringLiteral("mc_MoreBtn")));
-        QVERIFY(k->FunLayout()->part(QStringLiteral("mc_More"))->isVisible());
+        QVERIFY(GuiTest::partIn(k->FunLayout(), QStringLiteral("mc_More"))->isVisible());
         QVERIFY(EditorTest::FunTurn(false));
         QCOMPARE(k->FunLayoutNum(), 2);
         QCOMPARE(k->sprite_Keyboard->x(), 0.0);
-        QVERIFY(k->FunLayout()->part(QStringLiteral("mc_More"))->isVisible()); // stays open
+        QVERIFY(GuiTest::partIn(k->FunLayout(), QStringLiteral("mc_More"))->isVisible()); // stays open
         GuiTest::screenshot(QStringLiteral("keyboard_more_portrait"));
         QVERIFY(EditorTest::FunTurn(true));
         QCOMPARE(k->FunLayoutNum(), 2);
@@ -146,7 +146,7 @@ private slots:
         r.hook(k);
         tapClip(k->FunKey(QStringLiteral("mc_NumberBtn5")));
         QCOMPARE(r.events, QStringList{"FunNumber 5"});
-        QVERIFY(!k->sprite_Keyboard->part(QStringLiteral("mc_Layout1.mc_NumberBtn5"))->hasPointerHandlers());
+        QVERIFY(!GuiTest::partIn(k->sprite_Keyboard, QStringLiteral("mc_Layout1.mc_NumberBtn5"))->hasPointerHandlers());
     }
 
     void keys_data()
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(r.events, QStringList{event});
         QCOMPARE(c->currentFrame(), 1);
         if (more) // the panel stays open after a key
-            QVERIFY(k->FunLayout()->part(QStringLiteral("mc_More"))->isVisible());
+            QVERIFY(GuiTest::partIn(k->FunLayout(), QStringLiteral("mc_More"))->isVisible());
     }
 
     // The delete repeat, its two one-shot timers fired by hand.
@@ -302,18 +302,18 @@ private slots:
         // Pen down with a chooser open closes it and draws with the new choice.
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_ColorBtn")));
         QCOMPARE(pad->int_NowOpen_Choose, 3);
-        QVERIFY(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_ColorChoose8"))->isVisible());
+        QVERIFY(GuiTest::partIn(pad->sprite_Drew, QStringLiteral("mc_DrawControl.mc_ColorChoose8"))->isVisible());
         GuiTest::screenshot(QStringLiteral("pad_colours"));
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_ColorChoose2")));
         QCOMPARE(pad->int_NowOpen_Choose, 0);
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanBtn")));
         QCOMPARE(pad->int_NowOpen_Choose, 1);
-        QCOMPARE(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanBtn"))->currentFrame(), 2);
+        QCOMPARE(GuiTest::partIn(pad->sprite_Drew, QStringLiteral("mc_DrawControl.mc_PanBtn"))->currentFrame(), 2);
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanChoose3")));
         tapClip(pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanBtn")));
         EditorTest::FunStroke({QPointF(50, 700), QPointF(60, 720)});
         QCOMPARE(pad->int_NowOpen_Choose, 0);
-        QVERIFY(!pad->sprite_Drew->part(QStringLiteral("mc_DrawControl.mc_PanChoose0"))->isVisible());
+        QVERIFY(!GuiTest::partIn(pad->sprite_Drew, QStringLiteral("mc_DrawControl.mc_PanChoose0"))->isVisible());
         QCOMPARE(pad->int_Draw_Num, 2);
         QCOMPARE(pad->arr_Draw_Point.at(1), (QList<int>{50, 700, 60, 720}));
         QCOMPARE(pad->arr_Draw_Size.at(1), 15);
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(Var_Picture::Pat_Type, 1);
         QVERIFY(source->waiting());
         source->answer(Platform::TestPictureSource::cancel());
-        QTest::qWait(1);
+        QVERIFY(TestEnv::settle());
         QVERIFY(k->sprite_GetPictureType); // still open
         QVERIFY(r.events.isEmpty());
 
@@ -438,7 +438,7 @@ private slots:
         QVERIFY(EditorTest::FunTurn(true));
         popup = k->sprite_GetPictureType->sprite_GetPictureType;
         QCOMPARE(popup->pos(), QPointF(Var_Basic::Screen_ShowWidth / 2, 320));
-        QCOMPARE(popup->part(QStringLiteral("mc_Back"))->width(), Var_Basic::Screen_ShowWidth);
+        QCOMPARE(GuiTest::partIn(popup, QStringLiteral("mc_Back"))->width(), Var_Basic::Screen_ShowWidth);
         tapAtBackdrop(popup);
         QCOMPARE(r.events.last(), QStringLiteral("FunAndroid"));
         QVERIFY(!k->sprite_GetPictureType);

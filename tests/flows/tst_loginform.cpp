@@ -78,7 +78,7 @@ private slots:
         // Held replies are answered here, so that none of them reaches the next test.
         for (int i = 0; i < server.heldCount(); ++i)
             server.release(i);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         Platform::SoftKeyboard::reset();
         GuiTest::stopApp();
     }
@@ -119,7 +119,7 @@ private slots:
         input(QStringLiteral("l_Login.txt_Password"))->typeText(password);
         QVERIFY(GuiTest::tap(QStringLiteral("l_Login.mc_LoginBtn")));
         QCOMPARE(tips(), message);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.commands(kGuid).isEmpty());
     }
 
@@ -218,13 +218,13 @@ private slots:
         QVERIFY(GuiTest::shown(QStringLiteral("l_Login.mc_Isolation")));
         // The shield takes the tap; the button under it is not reached.
         QVERIFY(GuiTest::tap(QStringLiteral("l_Login.mc_LoginBtn")));
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kGuid).size(), 1);
         // The back key still closes the dialog, and the late reply is ignored by it.
         GuiTest::back();
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("l_Login")); }));
         server.release(held);
-        QTest::qWait(150);
+        QVERIFY(TestEnv::settle());
         QVERIFY(!GuiTest::shown(QStringLiteral("l_RegisterOver")));
         QVERIFY(!GuiTest::shown(QStringLiteral("f_Main")));
     }

@@ -54,12 +54,15 @@ private slots:
         QVERIFY(TestEnv::useDefaultScript(server));
         server.serve(kQQPage, pageTo(QStringLiteral("/zpkra_v2/wap/?code=qq-1&state=x")), "text/html");
         server.serve(kWeiboPage, pageTo(QStringLiteral("/zpkra_v2/wap/wb-2")), "text/html");
+        // The Weibo road's result page lies under the result path, not at it: served too, so
+        // the web view shows it instead of the browser's error page for a missing one.
+        server.serve(QStringLiteral("/zpkra_v2/wap/wb-2"), QByteArray("<html><body>登录中…</body></html>"), "text/html");
     }
     void cleanup()
     {
         for (int i = 0; i < server.heldCount(); ++i)
             server.release(i);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         GuiTest::stopApp();
     }
 
@@ -121,14 +124,15 @@ private slots:
     void foreignAddressesAreIgnored_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("another host") << "http://localhost:%1/zpkra_v2/wap/?code=evil";
+        QTest::newRow("another host") << "http://localhost:{port}/zpkra_v2/wap/?code=evil";
         QTest::newRow("another path") << "/zpkra_v2/wapx/?code=evil";
-        QTest::newRow("result path later in the address") << "/x/?next=%2/zpkra_v2/wap/?code=evil";
+        QTest::newRow("result path later in the address") << "/x/?next={origin}/zpkra_v2/wap/?code=evil";
     }
     void foreignAddressesAreIgnored()
     {
         QFETCH(QString, address);
-        address = address.arg(server.port()).arg(server.origin());
+        address.replace(QStringLiteral("{port}"), QString::number(server.port()));
+        address.replace(QStringLiteral("{origin}"), server.origin());
         const QString good = QStringLiteral("/zpkra_v2/wap/?code=good");
         server.serve(kQQPage,
                      QStringLiteral("<html><body><script>location.replace('%1');"
@@ -168,7 +172,7 @@ private slots:
         QCOMPARE(Platform::WebView::shownViews().size(), 1);
         QCOMPARE(Platform::WebView::shownViews().value(0)->geometry(),
                  QRect(qRound((720 - 500 * k) / 2), qRound((1280 - 520 * k) / 2), qRound(500 * k), qRound(520 * k)));
-        QTest::qWait(300);
+        QVERIFY(TestEnv::settle());
         GuiTest::screenshot(QStringLiteral("otherlogin-portrait"));
         QVERIFY(Stage::instance()->simulateDeviceTurn(1));
         QVERIFY(GuiTest::waitFor([this] { return server.hits(kQQPage) == 2; }, 15000));

@@ -27,7 +27,7 @@ const QString kInfo = QStringLiteral("user.UINFO_UpdUinfo");
 
 Clip *form() { return GuiTest::clip(QStringLiteral("l_Register")); }
 InputField *input(const QString &name) { return inputField(form(), name); }
-QString tips() { return form()->field(QStringLiteral("txt_Tips"))->text(); }
+QString tips() { return GuiTest::fieldIn(form(), QStringLiteral("txt_Tips"))->text(); }
 QString hint(const QString &name) { return form()->field(name)->text(); }
 Clip *mark(const QString &name) { return form()->part(name); }
 // The pupil types into a field and leaves it.
@@ -61,7 +61,7 @@ class TestRegister : public QObject {
     {
         for (int i = 0; i < server.heldCount(); ++i)
             server.release(i);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
     }
 
 private slots:
@@ -86,7 +86,7 @@ private slots:
     void formShowsItsTexts()
     {
         openForm();
-        QCOMPARE(form()->field(QStringLiteral("txt_Name0"))->text(), QStringLiteral("学习账号："));
+        QCOMPARE(GuiTest::fieldIn(form(), QStringLiteral("txt_Name0"))->text(), QStringLiteral("学习账号："));
         QCOMPARE(hint(QStringLiteral("txt_UserNameTips")), QString());
         QCOMPARE(hint(QStringLiteral("txt_PasswordTips1")), QStringLiteral("请设置用户密码"));
         QCOMPARE(hint(QStringLiteral("txt_PasswordTips2")), QStringLiteral("请校对用户密码"));
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!mark(QStringLiteral("mc_UserNamrStatus"))->isVisible());
         QVERIFY(GuiTest::tap(QStringLiteral("l_Register.mc_NextBtn")));
         QCOMPARE(tips(), QStringLiteral("用户名不能为空"));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.commands(kCheck).isEmpty());
     }
 
@@ -195,7 +195,7 @@ private slots:
         server.release(newAt);
         QVERIFY(GuiTest::waitFor([] { return mark(QStringLiteral("mc_UserNamrStatus"))->currentFrame() == 1; }));
         server.release(2 * held + 1 - newAt);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(mark(QStringLiteral("mc_UserNamrStatus"))->currentFrame(), 1);
         QCOMPARE(tips(), QString());
     }
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(input(QStringLiteral("txt_UserName"))->fieldWidth(), 345.0);
         QCOMPARE(mark(QStringLiteral("mc_UserNamrStatus"))->currentFrame(), 2);
         QVERIFY(mark(QStringLiteral("mc_PasswordStatus1"))->isVisible());
-        QVERIFY(qAbs(form()->part(QStringLiteral("mc_Box"))->width() - 740) < 1e-6);
+        QVERIFY(qAbs(GuiTest::partIn(form(), QStringLiteral("mc_Box"))->width() - 740) < 1e-6);
     }
 
     // --- the profile form -----------------------------------------------------------
@@ -402,7 +402,7 @@ private slots:
         nick->typeText(QString());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_FinishBtn")));
         QCOMPARE(GuiTest::field(QStringLiteral("l_RegisterOver.txt_Tips"))->text(), QStringLiteral("昵称不能为空"));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(server.commands(kInfo).isEmpty());
 
         for (const char *o : {"mc_Sex1", "mc_Grade10", "mc_Semester1"})
@@ -443,7 +443,7 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("l_RegisterOver.mc_ExitBtn")));
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("l_RegisterOver")); }));
         QVERIFY(GuiTest::shown(QStringLiteral("l_Detail")));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         GuiTest::startApp(QSize(720, 1280));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Login")));
         QCOMPARE(inputField(GuiTest::clip(QStringLiteral("l_Login")), QStringLiteral("txt_UserName"))->text(), guest);

@@ -105,7 +105,7 @@ private slots:
             QVERIFY(entry->isVisible());
             QCOMPARE(entry->pos(), places.at(i));
             QCOMPARE(entry->currentFrame(), portrait ? 3 : 1);
-            QCOMPARE(entry->field(QStringLiteral("txt_Name"))->text(),
+            QCOMPARE(GuiTest::fieldIn(entry, QStringLiteral("txt_Name"))->text(),
                      QString::fromUtf8(portrait ? Face_Set::kMenu[i].portrait : Face_Set::kMenu[i].landscape));
         }
         QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_ChangeInformationBtn"))->field(QStringLiteral("txt_Name"))->text(), firstLabel);
@@ -206,7 +206,7 @@ private slots:
             QTRY_COMPARE(server.commands(kGHP).size(), catalogues + 1);
             QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
         } else {
-            QTest::qWait(50);
+            QVERIFY(TestEnv::settle());
             QCOMPARE(server.commands(kGHP).size(), catalogues);
             QCOMPARE(Var_Net::Net_Detail_Success, 2);
             QCOMPARE(Var_Net::Net_Feedback_Success, 2);

@@ -205,21 +205,21 @@ private slots:
         QCOMPARE(itemClip(0)->pos(), QPointF(43, 20));
         QCOMPARE(itemClip(1)->pos(), QPointF(43, 20 + h0 + 20));
         QCOMPARE(itemClip(2)->pos(), QPointF(43, 20 + h0 + 20 + h1 + 20));
-        QCOMPARE(itemClip(0)->part(QStringLiteral("mc_Back"))->height(), h0);
-        QCOMPARE(itemClip(0)->part(QStringLiteral("mc_Answer"))->y(), q0 + 50);
-        QCOMPARE(itemClip(0)->field(QStringLiteral("txt_Ask_Date"))->y(), q0 + 15);
-        QCOMPARE(itemClip(0)->field(QStringLiteral("txt_Answer"))->y(), q0 + 50 + 8);
-        QCOMPARE(itemClip(0)->field(QStringLiteral("txt_Answer_Date"))->y(), q0 + 50 + 8 + a0 + 5);
+        QCOMPARE(GuiTest::partIn(itemClip(0), QStringLiteral("mc_Back"))->height(), h0);
+        QCOMPARE(GuiTest::partIn(itemClip(0), QStringLiteral("mc_Answer"))->y(), q0 + 50);
+        QCOMPARE(GuiTest::fieldIn(itemClip(0), QStringLiteral("txt_Ask_Date"))->y(), q0 + 15);
+        QCOMPARE(GuiTest::fieldIn(itemClip(0), QStringLiteral("txt_Answer"))->y(), q0 + 50 + 8);
+        QCOMPARE(GuiTest::fieldIn(itemClip(0), QStringLiteral("txt_Answer_Date"))->y(), q0 + 50 + 8 + a0 + 5);
         QVERIFY(itemClip(0)->partVisible(QStringLiteral("mc_FeedbackTips")));
-        QCOMPARE(itemClip(1)->part(QStringLiteral("mc_Back"))->height(), h1);
+        QCOMPARE(GuiTest::partIn(itemClip(1), QStringLiteral("mc_Back"))->height(), h1);
         QVERIFY(!itemClip(1)->partVisible(QStringLiteral("mc_Answer")));
         QVERIFY(!itemClip(1)->partVisible(QStringLiteral("txt_Answer_Date")));
         QVERIFY(!itemClip(1)->partVisible(QStringLiteral("mc_FeedbackTips")));
-        QCOMPARE(itemClip(2)->part(QStringLiteral("mc_Back"))->height(), h2);
+        QCOMPARE(GuiTest::partIn(itemClip(2), QStringLiteral("mc_Back"))->height(), h2);
         QVERIFY(!itemClip(2)->partVisible(QStringLiteral("mc_Ask")));
-        QCOMPARE(itemClip(2)->part(QStringLiteral("mc_Answer"))->y(), 20.0);
+        QCOMPARE(GuiTest::partIn(itemClip(2), QStringLiteral("mc_Answer"))->y(), 20.0);
         QCOMPARE(pane->num_Show_Height, 20 + h0 + 20 + h1 + 20 + h2 + 20);
-        QCOMPARE(itemClip(0)->field(QStringLiteral("txt_Ask"))->text(), longAsk); // as plain text
+        QCOMPARE(GuiTest::fieldIn(itemClip(0), QStringLiteral("txt_Ask"))->text(), longAsk); // as plain text
         GuiTest::screenshot(QStringLiteral("settings-feedback-list"));
     }
 
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(enterField()->text().isEmpty());
         QCOMPARE(GuiTest::field(QStringLiteral("set_Feedback.mc_SendBtn.txt_Name"))->text(), QStringLiteral("提 交"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Feedback.mc_SendBtn")));
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kAsk).size(), 0);
         QVERIFY(!Basic_Loading::FunIsShown());
         enterField()->typeText(QStringLiteral("   "));
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(Var_Main::Feedback_HasRead.first(), 1);
         QCOMPARE(Var_Main::Feedback_Id.at(1), QStringLiteral("1"));
         QCOMPARE(SettingsTest::view()->sprite_Feedback->arr_List_Movie.size(), 2);
-        QCOMPARE(itemClip(0)->field(QStringLiteral("txt_Ask_Date"))->text(), QStringLiteral("2026-12-26"));
+        QCOMPARE(GuiTest::fieldIn(itemClip(0), QStringLiteral("txt_Ask_Date"))->text(), QStringLiteral("2026-12-26"));
         QVERIFY(!itemClip(0)->partVisible(QStringLiteral("mc_Answer")));
         QVERIFY(!itemClip(0)->partVisible(QStringLiteral("mc_FeedbackTips")));
         QVERIFY(enterField()->text().isEmpty());

@@ -126,7 +126,7 @@ private slots:
         SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QString());
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_SaveBtn")));
         QCOMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_Tips")), QStringLiteral("昵称不能为空"));
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kUpd).size(), 0);
         QCOMPARE(Var_Basic::User_NickName, QStringLiteral("小明"));
         SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QStringLiteral("  "));
@@ -239,7 +239,7 @@ private slots:
         Clip *pane = GuiTest::clip(QStringLiteral("mc_AboutUs"));
         QCOMPARE(pane->pos(), place);
         QCOMPARE(pane->scaleXValue(), scale);
-        QVERIFY(qAbs(pane->part(QStringLiteral("mc_Back"))->height() - backHeight) < 0.01);
+        QVERIFY(qAbs(GuiTest::partIn(pane, QStringLiteral("mc_Back"))->height() - backHeight) < 0.01);
         QVERIFY(GuiTest::shown(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")));
         QCOMPARE(SettingsTest::text(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn.txt_Name")), QStringLiteral("系统更新"));
         Var_Basic::App_Type = 0;
@@ -356,7 +356,7 @@ private slots:
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_Password.mc_ChangeBtn")));
         QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), message);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kPsw).size(), 0);
     }
 
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("原密码错误"));
         QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("新<密>")));
         QCOMPARE(SettingsTest::frame(kForm + QStringLiteral("mc_OldPasswordStatus")), 1);
-        QTest::qWait(30);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kPsw).size(), 1);
     }
 
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         const QString hint = kBlock + QStringLiteral("mc_TextTips");
         QCOMPARE(GuiTest::shown(hint), canChange == 1);
-        QCOMPARE(SettingsTest::view()->sprite_ExitTips->sprite_ExitTips->field(QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))->text(),
+        QCOMPARE(GuiTest::fieldIn(SettingsTest::view()->sprite_ExitTips->sprite_ExitTips, QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))->text(),
                  QStringLiteral("随便逛逛用户，初始密码为:") + QString::fromLatin1(BuildSettings::GuestPassword));
         InputField *password = SettingsTest::input(kBlock + QStringLiteral("txt_Password"));
         password->raiseKeyboard();
@@ -553,7 +553,7 @@ private slots:
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
         if (block.isEmpty()) {
-            QTest::qWait(30);
+            QVERIFY(TestEnv::settle());
             QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
         } else {
             QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));

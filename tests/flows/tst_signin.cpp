@@ -56,7 +56,7 @@ private slots:
     {
         for (int i = 0; i < server.heldCount(); ++i)
             server.release(i);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         GuiTest::stopApp();
     }
 
@@ -105,7 +105,7 @@ private slots:
         GuiTest::screenshot(QStringLiteral("signin-choice"));
         GuiTest::startApp(QSize(720, 1280));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(!GuiTest::shown(QStringLiteral("l_Introduction")));
     }
 
@@ -179,11 +179,11 @@ private slots:
         QVERIFY(GuiTest::waitFor([&] { return server.heldCount() == held + 1; }));
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("注册账号中..."));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn"))); // on the overlay
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kReg).size(), 1);
         server.release(held);
         QVERIFY(GuiTest::waitFor([] { return !Basic_Loading::FunIsShown(); }));
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QVERIFY(!GuiTest::shown(QStringLiteral("l_RegisterOver")));
         QVERIFY(server.commands(kTrack).isEmpty());
         Local_UserMessage::FunGet();

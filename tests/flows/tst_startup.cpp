@@ -223,7 +223,7 @@ private slots:
         // The next start learns the same version: nothing opens.
         GuiTest::startApp(QSize(720, 1280));
         QTRY_COMPARE(server.commands(QStringLiteral("user.Vs_GetVs")).size(), 2);
-        QTest::qWait(200);
+        QVERIFY(TestEnv::settle());
         QVERIFY(!GuiTest::texts().contains(QStringLiteral("有更新，请更新")));
 
         // "更 新" closes it and opens the page.

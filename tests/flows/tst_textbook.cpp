@@ -55,8 +55,8 @@ class TestTextbook : public QObject {
         QVERIFY(next());
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Version_Book0")));
     }
-    QString status() const { return pane->sprite_Version->field(QStringLiteral("txt_Tips"))->text(); }
-    QString result() const { return pane->sprite_Version->field(QStringLiteral("txt_Name1"))->text(); }
+    QString status() const { return GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Tips"))->text(); }
+    QString result() const { return GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Name1"))->text(); }
     bool shownPart(const QString &path) const
     {
         QGraphicsItem *i = pane->sprite_Version->item(path);
@@ -102,7 +102,7 @@ private slots:
     {
         for (int i = 0; i < server.heldCount(); ++i)
             server.release(i);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         if (pane) {
             pane->FunRemove();
             Basic_Parents::FunRemove(slot);
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!shownPart(QStringLiteral("mc_ChangeBtn")));
         enterStep1();
         QVERIFY(server.commands(QStringLiteral("user.UINFO_UpdUinfo")).isEmpty());
-        QCOMPARE(pane->sprite_Version->field(QStringLiteral("txt_Grade"))->text(), QStringLiteral("三年级上"));
+        QCOMPARE(GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Grade"))->text(), QStringLiteral("三年级上"));
         QVERIFY(!shownPart(QStringLiteral("mc_ChangeGrade")));
         QVERIFY(!shownPart(QStringLiteral("mc_NextStepBtn")));
         QVERIFY(shownPart(QStringLiteral("mc_ChangeBtn")));
@@ -139,7 +139,7 @@ private slots:
                                   QStringLiteral("<bbi><id>40</id><bb>沪教版</bb></bbi><pcs><csid>7</csid><csname>物理</csname><bb>0</bb>"
                                                  "<allbb>40</allbb><logoimg></logoimg></pcs>")));
         showPane(QSize(720, 1280));
-        QCOMPARE(pane->sprite_Version->part(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester2"))->currentFrame(), 1);
+        QCOMPARE(GuiTest::partIn(pane->sprite_Version, QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester2"))->currentFrame(), 1);
         QVERIFY(GuiTest::tap(QStringLiteral("mc_ChangeGrade.mc_Grade3.mc_Grade9")));
         QCOMPARE(gradeFrame(9), 1);
         QCOMPARE(gradeFrame(2), 2);
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(server.commands(QStringLiteral("user.UINFO_UpdUinfo")).value(0).text, upd(9, 2));
         QCOMPARE(pane->int_Subject_Num, 1);
         QCOMPARE(GuiTest::field(QStringLiteral("set_Version_Book0.txt_Subject"))->text(), QStringLiteral("物理"));
-        QCOMPARE(pane->sprite_Version->field(QStringLiteral("txt_Grade"))->text(), QStringLiteral("高一下"));
+        QCOMPARE(GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Grade"))->text(), QStringLiteral("高一下"));
         QCOMPARE(Var_Basic::User_Grade_Id, 9);
         QCOMPARE(Var_Basic::User_Grace_Semester, 2);
         QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("<gradeid>9</gradeid><gracesemester>2</gracesemester>"));
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(status(), QStringLiteral("设置基本信息中..."));
         QCOMPARE(Var_Basic::User_Local_GradeId, 4);
         QVERIFY(next());
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(QStringLiteral("user.UINFO_UpdUinfo")).size(), 1);
         QCOMPARE(pane->int_Now_StepNum, 0);
         server.release(held);
@@ -216,19 +216,19 @@ private slots:
         enterStep1();
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Book1")));
         QVERIFY(GuiTest::waitFor([this] { return !pane->arr_Version_Picture.value(0).isNull(); }));
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         Clip *rj = GuiTest::clip(QStringLiteral("set_Version_Btn0"));
         Clip *bsd = GuiTest::clip(QStringLiteral("set_Version_Btn1"));
         QCOMPARE(rj->currentFrame(), 2);
-        QVERIFY(qAbs(rj->part(QStringLiteral("mc_Picture"))->childrenBoundingRect().width() - 125) < 0.5);
-        QVERIFY(!rj->field(QStringLiteral("txt_Name"))->isVisible());
-        QCOMPARE(bsd->field(QStringLiteral("txt_Name"))->text(), QStringLiteral("北师大版"));
-        QCOMPARE(bsd->field(QStringLiteral("txt_Name"))->fontSize(), 24.0);
+        QVERIFY(qAbs(GuiTest::partIn(rj, QStringLiteral("mc_Picture"))->childrenBoundingRect().width() - 125) < 0.5);
+        QVERIFY(!GuiTest::fieldIn(rj, QStringLiteral("txt_Name"))->isVisible());
+        QCOMPARE(GuiTest::fieldIn(bsd, QStringLiteral("txt_Name"))->text(), QStringLiteral("北师大版"));
+        QCOMPARE(GuiTest::fieldIn(bsd, QStringLiteral("txt_Name"))->fontSize(), 24.0);
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Btn1")));
         QCOMPARE(pane->arr_Subject_Version.at(1), QStringLiteral("13"));
         QCOMPARE(GuiTest::field(QStringLiteral("set_Version_Book1.txt_Version"))->text(), QStringLiteral("北师大版"));
-        QVERIFY(qAbs(rj->part(QStringLiteral("mc_Picture"))->childrenBoundingRect().width() - 110) < 0.5);
-        QCOMPARE(rj->field(QStringLiteral("txt_Name"))->fontSize(), 16.0);
+        QVERIFY(qAbs(GuiTest::partIn(rj, QStringLiteral("mc_Picture"))->childrenBoundingRect().width() - 110) < 0.5);
+        QCOMPARE(GuiTest::fieldIn(rj, QStringLiteral("txt_Name"))->fontSize(), 16.0);
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Btn1")));
         QCOMPARE(pane->arr_Subject_Version.at(1), QStringLiteral("0"));
         QCOMPARE(GuiTest::field(QStringLiteral("set_Version_Book1.txt_Version"))->text(), QString());

@@ -1,5 +1,7 @@
 #include "GuiTest.h"
 
+#include "TestEnv.h"
+
 #include "App_Morvel.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
@@ -83,6 +85,7 @@ void collect(QGraphicsItem *item, QStringList &out)
 
 void GuiTest::resetDisplay()
 {
+    TestEnv::watchWarnings();
     // Let the last test's requests end first, so their replies cannot reach the next test.
     if (!QTest::qWaitFor([] { return Platform::HttpClient::inFlight() == 0; }, 1000))
         Platform::HttpClient::abortAll(); // stalled on purpose
@@ -132,9 +135,33 @@ void GuiTest::startStage(const QSize &devicePixels)
 
 QGraphicsItem *GuiTest::find(const QString &path) { return findPath(path); }
 
-Clip *GuiTest::clip(const QString &path) { return dynamic_cast<Clip *>(findPath(path)); }
+namespace {
+template <class Part>
+Part *needed(Part *part, const QString &path)
+{
+    if (part)
+        return part;
+    QTest::qFail(qPrintable(QStringLiteral("no part \"") + path + QStringLiteral("\" there")), __FILE__, __LINE__);
+    static Part *missing = new Part(); // never on the stage, never freed
+    return missing;
+}
+} // namespace
 
-TextField *GuiTest::field(const QString &path) { return dynamic_cast<TextField *>(findPath(path)); }
+Clip *GuiTest::clip(const QString &path) { return needed(dynamic_cast<Clip *>(findPath(path)), path); }
+
+TextField *GuiTest::field(const QString &path) { return needed(dynamic_cast<TextField *>(findPath(path)), path); }
+
+Clip *GuiTest::partIn(const Clip *root, const QString &path)
+{
+    return needed(root ? root->part(path) : nullptr, (root ? root->name() : QStringLiteral("(none)")) + QLatin1Char('.') + path);
+}
+
+TextField *GuiTest::fieldIn(const Clip *root, const QString &path)
+{
+    return needed(root ? root->field(path) : nullptr, (root ? root->name() : QStringLiteral("(none)")) + QLatin1Char('.') + path);
+}
+
+bool GuiTest::settle(int extra) { return TestEnv::settle(extra); }
 
 bool GuiTest::shown(const QString &path)
 {
@@ -215,6 +242,6 @@ void GuiTest::screenshot(const QString &name)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

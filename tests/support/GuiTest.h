@@ -28,12 +28,30 @@ public:
     // Builds only the stage, the screen stack and the busy overlay, as start-up does.
     static void startStage(const QSize &devicePixels = QSize());
 
-    // Finds a visible item by name or by path ("f_Main.mc_SetBtn"), searching the whole tree.
+    // Finds a visible item by name or by path ("f_Main.mc_SetBtn"), searching the whole tree;
+    // null when there is none (find is the one to ask whether a part is there).
     static QGraphicsItem *find(const QString &path);
+    // A part that must be there now: a missing one fails the test with its path (and gives an
+    // empty stand-in, so the test goes on to its end instead of crashing the suite).
     static Clip *clip(const QString &path);
     static TextField *field(const QString &path);
+    // The same for a part under a clip the test holds.
+    static Clip *partIn(const Clip *root, const QString &path);
+    static TextField *fieldIn(const Clip *root, const QString &path);
+    template <class T>
+    static Clip *partIn(const std::unique_ptr<T> &root, const QString &path)
+    {
+        return partIn(root.get(), path);
+    }
+    template <class T>
+    static TextField *fieldIn(const std::unique_ptr<T> &root, const QString &path)
+    {
+        return fieldIn(root.get(), path);
+    }
     static bool shown(const QString &path);
     static bool waitFor(const std::function<bool()> &cond, int ms = 5000);
+    // TestEnv::settle: every request answered (but those held on purpose) and what follows run.
+    static bool settle(int extra = 0);
     static bool waitShown(const QString &path, int ms = 5000);
 
     // Taps the middle of the named part (pointer down and up at the same place).

@@ -26,7 +26,7 @@ bool SettingsTest::open(const QSize &screen, int loginType, bool listIn)
 
 Face_Set *SettingsTest::view()
 {
-    Clip *drawn = GuiTest::clip(QStringLiteral("face_Set"));
+    auto *drawn = dynamic_cast<Clip *>(GuiTest::find(QStringLiteral("face_Set")));
     return drawn ? qobject_cast<Face_Set *>(drawn->parentObject()) : nullptr;
 }
 
@@ -42,11 +42,15 @@ InputField *SettingsTest::input(const QString &path) { return dynamic_cast<Input
 
 QString SettingsTest::text(const QString &path)
 {
-    TextField *f = GuiTest::field(path);
+    auto *f = dynamic_cast<TextField *>(GuiTest::find(path));
     return f ? f->text() : QStringLiteral("<missing %1>").arg(path);
 }
 
-int SettingsTest::frame(const QString &path) { return GuiTest::clip(path) ? GuiTest::clip(path)->currentFrame() : -1; }
+int SettingsTest::frame(const QString &path)
+{
+    auto *c = dynamic_cast<Clip *>(GuiTest::find(path));
+    return c ? c->currentFrame() : -1;
+}
 
 bool SettingsTest::enter(const QString &path, const QString &typed)
 {

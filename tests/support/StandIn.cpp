@@ -23,9 +23,33 @@ QString standInReply(const QString &command, const QString &inner, int success)
            QStringLiteral("</success>") + inner + QStringLiteral("</") + command + QLatin1Char('>');
 }
 
-StandIn::StandIn(QObject *parent) : QAbstractHttpServer(parent) {}
+namespace {
+QList<const StandIn *> g_standIns;
 
-StandIn::~StandIn() = default;
+bool connected(const QPointer<QTcpSocket> &s) { return s && s->state() == QAbstractSocket::ConnectedState; }
+} // namespace
+
+StandIn::StandIn(QObject *parent) : QAbstractHttpServer(parent) { g_standIns.append(this); }
+
+StandIn::~StandIn() { g_standIns.removeAll(this); }
+
+int StandIn::FunWaiting() const
+{
+    int n = 0;
+    for (const Held &h : held)
+        n += h.responder && connected(h.socket) ? 1 : 0;
+    for (const QPointer<QTcpSocket> &s : arr_StalledSockets)
+        n += connected(s) ? 1 : 0;
+    return n;
+}
+
+int StandIn::FunWaitingAll()
+{
+    int n = 0;
+    for (const StandIn *s : std::as_const(g_standIns))
+        n += s->FunWaiting();
+    return n;
+}
 
 quint16 StandIn::start(quint16 port)
 {
@@ -101,7 +125,7 @@ void StandIn::release(int heldIndex)
     auto responder = std::move(held[heldIndex].responder);
     // A client that ran out of time has closed its end: there is nobody left to answer.
     const QPointer<QTcpSocket> &socket = held[heldIndex].socket;
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+    if (!connected(socket))
         return;
     if (held[heldIndex].raw)
         responder->write(held[heldIndex].raw->body, held[heldIndex].raw->contentType,
@@ -196,6 +220,7 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         const QString mode = modes.value(r.command);
         if (mode == QLatin1String("stall")) {
             stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+            arr_StalledSockets.append(socket);
             return true;
         }
         if (mode == QLatin1String("drop")) {

@@ -67,6 +67,9 @@ public:
     // the i-th held one (arrival order since the last clearScripts()).
     void hold(const QString &command);
     int heldCount() const { return static_cast<int>(held.size()); }
+    // Requests of every stand-in that wait on purpose (held and not released, stalled) with
+    // their client still connected: what TestEnv::settle does not wait for.
+    static int FunWaitingAll();
     void release(int heldIndex);
     // Closes the connection without an HTTP answer.
     void drop(const QString &command);
@@ -113,6 +116,8 @@ private:
     };
     std::vector<Held> held;
     std::vector<std::unique_ptr<QHttpServerResponder>> stalled;
+    QList<QPointer<QTcpSocket>> arr_StalledSockets;
+    int FunWaiting() const;
 };
 
 // Builds a reply text: <command><success>1</success> + inner + </command>.

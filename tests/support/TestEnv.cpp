@@ -9,6 +9,7 @@
 #include "Platform/Config.h"
 #include "Platform/FileDialog.h"
 #include "Platform/Fonts.h"
+#include "Platform/Http.h"
 #include "Platform/SecretStore.h"
 #include "Platform/Stage.h"
 #include "Platform/Storage.h"
@@ -17,9 +18,11 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 void TestEnv::initApp()
 {
@@ -35,8 +38,34 @@ void TestEnv::initApp()
     freshStorage();
 }
 
+void TestEnv::watchWarnings()
+{
+    // Once a test function (and data row): each call adds the pattern again.
+    static QByteArray watched;
+    const QByteArray now = QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+    if (now == watched)
+        return;
+    watched = now;
+    static const QStringList allowed = {
+        // the offscreen platform
+        QStringLiteral("This plugin does not support propagateSizeHints\\(\\)"),
+        // the web engine on a machine without a graphics card, and its pages' console
+        QStringLiteral("WebEngineContext used before QtWebEngineCore::initialize"),
+        QStringLiteral("No suitable graphics backend found"),
+        QStringLiteral("js: "),
+        // a machine without a sound server
+        QStringLiteral("PulseAudioService: pa_context_connect\\(\\) failed"),
+        QStringLiteral("Warning: \"Failed to connect: Connection refused\""),
+        // the camera's picture pipeline without a graphics card
+        QStringLiteral("QRhi\\* initializeRHI\\(QRhi\\*\\) : No RHI backend"),
+    };
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!(?:") + allowed.join(QLatin1Char('|')) + QStringLiteral(")).*"),
+                                            QRegularExpression::DotMatchesEverythingOption));
+}
+
 void TestEnv::freshStorage()
 {
+    watchWarnings();
     dir = std::make_unique<QTemporaryDir>();
     const QString install = qEnvironmentVariable("CUOTIBEN_TEST_INSTALL");
     Platform::Storage::setRoots(dir->path(), install);
@@ -44,6 +73,20 @@ void TestEnv::freshStorage()
 }
 
 QString TestEnv::storage() { return dir->path(); }
+
+bool TestEnv::settle(int extra)
+{
+    const auto quiet = [extra] { return Platform::HttpClient::inFlight() <= StandIn::FunWaitingAll() + extra; };
+    // An answer may send the next request (a page, a step, a retry at once): a few rounds.
+    for (int round = 0; round < 4; ++round) {
+        if (!QTest::qWaitFor(quiet, 5000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    return quiet();
+}
 
 void TestEnv::useServer(const StandIn &server)
 {
@@ -96,8 +139,8 @@ void TestEnv::writeFile(const QString &relative, const QByteArray &bytes)
     const QString path = Platform::Storage::inStorage(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
+    if (f.open(QIODevice::WriteOnly)) // a name the system refuses leaves nothing behind
+        f.write(bytes);
 }
 
 bool TestEnv::fileExists(const QString &relative) { return QFileInfo::exists(Platform::Storage::inStorage(relative)); }

@@ -11,14 +11,24 @@ class TestEnv {
 public:
     // Call from initTestCase.
     static void initApp();
-    // Call from init: new storage folder, state back to a first start.
+    // Call from init: new storage folder, state back to a first start (and watchWarnings).
     static void freshStorage();
+    // The test fails on any Qt warning but the offscreen platform's and the web engine's own
+    // noise (a test that expects a warning says so with QTest::ignoreMessage). Called by
+    // freshStorage and the GUI test base's starts; a suite whose init calls neither calls this.
+    static void watchWarnings();
     static QString storage();
     // Points the app's request address at the stand-in.
     static void useServer(const StandIn &server);
     // Forgets the last test's scripts and requests and loads tools/default-script.xml.
     static bool useDefaultScript(StandIn &server);
     static void resetState();
+    // Waits until every request in flight has been answered, but those a stand-in holds or
+    // stalls on purpose (and extra more waiting elsewhere), and what the answers set off has
+    // run: callbacks, the requests they send, deleted views, zero timers. The check that
+    // something did not happen comes after this, never after a sleep. False when that took
+    // longer than a few seconds.
+    static bool settle(int extra = 0);
     // Writes UserLister.xml for pupil 57 ("xiaoming", third grade, first term) signed in
     // with the given kind and profile flag.
     static void storeSignIn(int kind = 1, int hasFirst = 0);

@@ -28,6 +28,7 @@ class TestAnalysisLayout : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void bottomRow()
     {

@@ -34,6 +34,7 @@ class TestAnswerDrew : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void sizes_data()
     {

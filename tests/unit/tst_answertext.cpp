@@ -48,6 +48,7 @@ class TestAnswerText : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void writesTheFormulaText_data()
     {

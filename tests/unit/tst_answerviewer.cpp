@@ -1,5 +1,6 @@
 // The answer viewer: the reveal steps and heights of the edge cases as one table, the
 // content width by orientation, scaling of wide rows, boxes by kind, and quote colours.
+#include "GuiTest.h"
 #include "TestEnv.h"
 #include "Ass/Ass_AnswerText.h"
 #include "Face/Answer/Face_A_Answer.h"
@@ -31,12 +32,12 @@ std::unique_ptr<Face_A_Answer> show(const QString &formula, const QString &analy
     return a;
 }
 
-double backWidth(Clip *c) { return c->part(QStringLiteral("mc_Back"))->width(); }
-double backHeight(Clip *c) { return c->part(QStringLiteral("mc_Back"))->height(); }
+double backWidth(Clip *c) { return GuiTest::partIn(c, QStringLiteral("mc_Back"))->width(); }
+double backHeight(Clip *c) { return GuiTest::partIn(c, QStringLiteral("mc_Back"))->height(); }
 
 QColor fillOf(Clip *c)
 {
-    for (QGraphicsItem *i : c->part(QStringLiteral("mc_Back"))->childItems())
+    for (QGraphicsItem *i : GuiTest::partIn(c, QStringLiteral("mc_Back"))->childItems())
         if (auto *s = dynamic_cast<QAbstractGraphicsShapeItem *>(i); s && s->isVisible())
             return s->brush().color();
     return {};
@@ -48,6 +49,7 @@ class TestAnswerViewer : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void steps_data()
     {
@@ -193,9 +195,9 @@ private slots:
         const QColor c = QColor::fromRgb(Ass_AnswerText::FunQuoteColor(QStringLiteral("3")));
         Clip *before = a->arr_Row_BoxMovie[0][0];
         Clip *after = a->arr_Row_BoxMovie[0][2];
-        QCOMPARE(before->field(QStringLiteral("txt_Name"))->color(), c);
+        QCOMPARE(GuiTest::fieldIn(before, QStringLiteral("txt_Name"))->color(), c);
         QCOMPARE(fillOf(before), QColor(QStringLiteral("#FFFFFF")));
-        QCOMPARE(after->field(QStringLiteral("txt_Name"))->color(), QColor(Qt::white));
+        QCOMPARE(GuiTest::fieldIn(after, QStringLiteral("txt_Name"))->color(), QColor(Qt::white));
         QCOMPARE(fillOf(after), c);
         auto *remark = inputField(a->arr_Row_BoxRemarksMovie[0][2], QStringLiteral("txt_Name"));
         QVERIFY(remark);

@@ -1,5 +1,6 @@
 // The formula calculation behind the "=" results: whole formulas, one operation with its
 // decimal rule and rounding, the legality test and the percent value.
+#include "TestEnv.h"
 #include "Ass/Ass_Calculation.h"
 
 #include <QtTest>
@@ -30,6 +31,7 @@ QString f(const char *ascii)
 class TestCalculation : public QObject {
     Q_OBJECT
 private slots:
+    void init() { TestEnv::watchWarnings(); }
     void formulas_data()
     {
         QTest::addColumn<QString>("formula");

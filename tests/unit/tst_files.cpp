@@ -545,7 +545,7 @@ private slots:
         QVERIFY(!Basic_Local::FunJuge(path));
         Basic_SavePicture::FunSave(solid(8, 8, Qt::green), path);
         QCOMPARE(Basic_SavePicture::int_SavePicture_Num, 1);
-        QTest::qWait(0);
+        QVERIFY(TestEnv::settle());
         QVERIFY(!TestEnv::fileExists(path));
         QVERIFY(!Basic_Local::FunJuge(path));
     }

@@ -1,6 +1,7 @@
 // The drawn formula box and remark as the editor and the viewer show them: the content of
 // each kind with its widths, the fill and outline that resize rather than scale, the two
 // looks, tints and their undoing.
+#include "GuiTest.h"
 #include "TestEnv.h"
 #include "Ass/Ass_FormulaBox.h"
 #include "Basic/Basic_Text.h"
@@ -30,6 +31,7 @@ class TestFormulaBox : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void kinds()
     {
@@ -40,19 +42,19 @@ private slots:
         QCOMPARE(Ass_FormulaBox::FunShowNumber(box.get(), QStringLiteral("12")), w12 + 12);
         QVERIFY(visible(box.get(), "txt_Name"));
         QVERIFY(!visible(box.get(), "mc_Symbol"));
-        QCOMPARE(box->field(QStringLiteral("txt_Name"))->text(), QStringLiteral("12"));
+        QCOMPARE(GuiTest::fieldIn(box, QStringLiteral("txt_Name"))->text(), QStringLiteral("12"));
 
         const double ws = Ass_FormulaBox::FunShowSymbol(box.get(), 3);
-        QCOMPARE(ws, box->part(QStringLiteral("mc_Symbol"))->width() + 8);
-        QCOMPARE(box->part(QStringLiteral("mc_Symbol"))->currentFrame(), 3);
-        QCOMPARE(box->part(QStringLiteral("mc_Symbol"))->x(), ws / 2);
+        QCOMPARE(ws, GuiTest::partIn(box, QStringLiteral("mc_Symbol"))->width() + 8);
+        QCOMPARE(GuiTest::partIn(box, QStringLiteral("mc_Symbol"))->currentFrame(), 3);
+        QCOMPARE(GuiTest::partIn(box, QStringLiteral("mc_Symbol"))->x(), ws / 2);
         QVERIFY(!visible(box.get(), "txt_Name"));
 
         // A short unit keeps a field of 20; a longer one its text + 5.
         QCOMPARE(Ass_FormulaBox::FunShowUnit(box.get(), QString()), 50.0);
         const double wcm = Basic_Text::FunAssTextWidth(QStringLiteral("厘米"), 25);
         QCOMPARE(Ass_FormulaBox::FunShowUnit(box.get(), QStringLiteral("厘米")), std::max(20.0, wcm + 5) + 30);
-        QCOMPARE(box->part(QStringLiteral("mc_UnitRightBrackets"))->x(), std::max(20.0, wcm + 5) + 22);
+        QCOMPARE(GuiTest::partIn(box, QStringLiteral("mc_UnitRightBrackets"))->x(), std::max(20.0, wcm + 5) + 22);
         QCOMPARE(Ass_FormulaBox::FunFieldText(box.get(), QStringLiteral("txt_UnitName")), QStringLiteral("厘米"));
         // Being typed, the input field keeps its own text.
         InputField *in = Ass_FormulaBox::FunMakeEditable(box.get(), QStringLiteral("txt_UnitName"));
@@ -125,7 +127,7 @@ private slots:
         const double tw = Basic_Text::FunAssTextWidth(QStringLiteral("单价"), 16);
         QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QStringLiteral("单价")), tw + 9);
         QVERIFY(remark->isVisible());
-        QCOMPARE(remark->part(QStringLiteral("mc_Back"))->width(), tw + 9);
+        QCOMPARE(GuiTest::partIn(remark, QStringLiteral("mc_Back"))->width(), tw + 9);
         QCOMPARE(inputField(remark.get(), QStringLiteral("txt_Name"))->fieldWidth(), tw + 5);
         // Being typed: shown even when empty, 15 wider for the field.
         QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QString(), true), Basic_Text::FunAssTextWidth(QString(), 16) + 39);

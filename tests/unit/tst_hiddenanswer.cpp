@@ -66,6 +66,7 @@ class TestHiddenAnswer : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void write_data()
     {

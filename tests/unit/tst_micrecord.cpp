@@ -1,6 +1,7 @@
 // The microphone recorder: a known tone played into the tests' sound server comes back in
 // the voice clip form with its level; and, with a scripted microphone where exact blocks
 // matter, the bytes of a known block, the refusals, stop, the time-out and the level table.
+#include "TestEnv.h"
 #include "SoundProbe.h"
 #include "Basic/Basic_MicRecord.h"
 #include "Platform/Clock.h"
@@ -37,6 +38,7 @@ class TestMicRecord : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { TestEnv::watchWarnings(); }
     void cleanup() { Platform::Clock::setFixed(std::nullopt); }
 
     // The real microphone records what the sound server played: the tone's level and pitch,

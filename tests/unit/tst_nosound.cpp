@@ -1,6 +1,7 @@
 // Sound on a machine without any sound device (the suite runs with a sound server address
 // that answers nothing): the microphone counts as none, generated samples end at once, and
 // a loaded sound still plays to its end through the media backend.
+#include "TestEnv.h"
 #include "SoundProbe.h"
 #include "Platform/Sound.h"
 
@@ -19,6 +20,7 @@ private slots:
         QVERIFY(!SoundChannel::outputAvailable());
         QVERIFY(!Platform::Microphone::deviceAvailable());
     }
+    void init() { TestEnv::watchWarnings(); }
 
     void noMicrophone()
     {

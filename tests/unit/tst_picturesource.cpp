@@ -289,7 +289,7 @@ private slots:
         Ass_Gallery::FunGetPicture([&](const QImage &) { ++second; }, [] {});
         source->answer(TestPictureSource::image(quadrants(10, 10)));
         QTRY_COMPARE(second, 1);
-        QTest::qWait(20); // the first open was ended; its cancel reaches nobody
+        QVERIFY(TestEnv::settle()); // the first open was ended; its cancel reaches nobody
         QCOMPARE(first, 0);
     }
 
@@ -321,7 +321,7 @@ private slots:
         source->boo_Library = true;
         source->arr_Queued = {TestPictureSource::fail()};
         getPicture(false);
-        QTest::qWait(20);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(giveUps, 0);
         QVERIFY(pictures.isEmpty());
         QVERIFY(!Basic_Loading::FunIsShown());

@@ -33,6 +33,7 @@ class TestProblemView : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
     void cleanup() { Var_Basic::Screen_Direction = 0; }
 
     void scale_data()

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(bad->layouts, 1);
         QCOMPARE(good->layouts, 1);
         QCOMPARE(after->layouts, 1); // the failing view did not stop the walk
-        QCOMPARE(Basic_Parents::parents_Face->part(QStringLiteral("mc_TurnBtn"))->y(), Var_Basic::Screen_ShowHeight - 50);
+        QCOMPARE(GuiTest::partIn(Basic_Parents::parents_Face, QStringLiteral("mc_TurnBtn"))->y(), Var_Basic::Screen_ShowHeight - 50);
     }
 
     void desktopTurnButtonSwapsTheWindow()
@@ -158,19 +158,19 @@ private slots:
         tips->FunShow(QStringLiteral("确定关闭软件吗？"), {QStringLiteral("确 定"), QStringLiteral("取 消")});
         Clip *t = tips->sprite_Tips;
         QCOMPARE(t->pos(), QPointF(Var_Basic::Screen_ShowWidth / 2, Var_Basic::Screen_ShowHeight / 2));
-        QCOMPARE(t->part(QStringLiteral("mc_Box"))->width(), boxW);
-        QCOMPARE(t->part(QStringLiteral("mc_Box"))->height(), boxH);
-        QCOMPARE(t->part(QStringLiteral("mc_Btn0"))->pos(), QPointF(-btnX, btnY));
-        QCOMPARE(t->part(QStringLiteral("mc_Btn1"))->pos(), QPointF(btnX, btnY));
-        QCOMPARE(t->field(QStringLiteral("txt_Tips"))->fieldWidth(), fieldW);
-        QCOMPARE(t->field(QStringLiteral("txt_Tips"))->align(), Qt::AlignHCenter); // a short text is centred
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Box"))->width(), boxW);
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Box"))->height(), boxH);
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Btn0"))->pos(), QPointF(-btnX, btnY));
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Btn1"))->pos(), QPointF(btnX, btnY));
+        QCOMPARE(GuiTest::fieldIn(t, QStringLiteral("txt_Tips"))->fieldWidth(), fieldW);
+        QCOMPARE(GuiTest::fieldIn(t, QStringLiteral("txt_Tips"))->align(), Qt::AlignHCenter); // a short text is centred
         GuiTest::screenshot(QStringLiteral("dialog-") + QTest::currentDataTag());
 
         // Turned while shown: the other direction's numbers.
         Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width);
         const bool nowPortrait = Var_Basic::Screen_Direction == 0;
-        QCOMPARE(t->part(QStringLiteral("mc_Box"))->width(), nowPortrait ? 520.0 : 580.0);
-        QCOMPARE(t->part(QStringLiteral("mc_Btn1"))->pos(), QPointF(nowPortrait ? 115 : 125, nowPortrait ? 135 : 105));
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Box"))->width(), nowPortrait ? 520.0 : 580.0);
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Btn1"))->pos(), QPointF(nowPortrait ? 115 : 125, nowPortrait ? 135 : 105));
 
         // The back key belongs to the dialog; the owner hears "FunExit".
         int exits = 0;
@@ -196,11 +196,11 @@ private slots:
             label += QChar(0x9898);
         const double w = Basic_Text::FunAssTextWidth(label, 26);
         tips->FunShow(longText, {label});
-        QCOMPARE(tips->sprite_Tips->field(QStringLiteral("txt_Tips"))->align(), Qt::AlignLeft);
-        QVERIFY(tips->sprite_Tips->field(QStringLiteral("txt_Tips"))->wordWrap());
+        QCOMPARE(GuiTest::fieldIn(tips->sprite_Tips, QStringLiteral("txt_Tips"))->align(), Qt::AlignLeft);
+        QVERIFY(GuiTest::fieldIn(tips->sprite_Tips, QStringLiteral("txt_Tips"))->wordWrap());
         QCOMPARE(tips->FunLabelSize(0), double(int(26 * fieldW / w)));
-        QVERIFY(!tips->sprite_Tips->part(QStringLiteral("mc_Btn1"))->isVisible()); // one label, one button
-        QCOMPARE(tips->sprite_Tips->part(QStringLiteral("mc_Btn0"))->x(), 0.0);
+        QVERIFY(!GuiTest::partIn(tips->sprite_Tips, QStringLiteral("mc_Btn1"))->isVisible()); // one label, one button
+        QCOMPARE(GuiTest::partIn(tips->sprite_Tips, QStringLiteral("mc_Btn0"))->x(), 0.0);
         const TextField *l = tips->sprite_Tips->field(QStringLiteral("mc_Btn0.txt_Name"));
         QCOMPARE(l->y(), -l->fieldHeight() / 2); // centred on the button
     }

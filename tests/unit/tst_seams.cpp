@@ -35,6 +35,7 @@ class TestSeams : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
     void cleanup() { Clipboard::setForTests(nullptr); }
 
     void backendIsRealUntilATestInstallsOne()

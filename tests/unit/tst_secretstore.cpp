@@ -30,6 +30,7 @@ private slots:
         TestEnv::initApp();
         Platform::SecretStore::useMemoryOnly(false);
     }
+    void init() { TestEnv::watchWarnings(); }
 
     void passwordSurvivesARestartOnlyInTheStore()
     {

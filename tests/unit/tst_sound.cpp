@@ -1,6 +1,7 @@
 // Sound in and out against the tests' own sound server (scripts/with-sound.sh): generated
 // samples and loaded MP3s really play into the null sink, and the microphone records back
 // what was played. Gain, the app's volume, pause, stop and sounds that cannot play.
+#include "TestEnv.h"
 #include "SoundProbe.h"
 #include "Platform/Sound.h"
 #include "Platform/Stage.h"
@@ -55,6 +56,7 @@ private slots:
         QVERIFY(SoundChannel::outputAvailable());
         QVERIFY(Platform::Microphone::deviceAvailable());
     }
+    void init() { TestEnv::watchWarnings(); }
     void cleanup() { Stage::setVolume(1.0); }
 
     void generatedTone_data()
@@ -200,7 +202,7 @@ private slots:
         p.hook();
         QTRY_COMPARE_WITH_TIMEOUT(p.ends, 1, 5000);
         QVERIFY(p.channel->ended());
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // a second end would come from the event loop
         QCOMPARE(p.ends, 1);
     }
     void stopGivesNoEnd()

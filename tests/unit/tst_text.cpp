@@ -12,6 +12,7 @@ class TestText : public QObject {
 
 private slots:
     void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::watchWarnings(); }
 
     void width()
     {

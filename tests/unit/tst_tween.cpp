@@ -36,6 +36,7 @@ private slots:
     }
     void init()
     {
+        TestEnv::watchWarnings();
         Platform::Clock::setFixed(kT0);
         clip = std::make_unique<Clip>();
         clip->setPos(-140, 100);

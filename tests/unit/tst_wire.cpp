@@ -1,5 +1,6 @@
 // The wire framing: rotation at both ends of the printable range, filler placement, and a
 // round trip of Chinese text between the app and the stand-in server.
+#include "TestEnv.h"
 #include "BuildSettings.h"
 #include "StandIn.h"
 #include "Basic/Ass/Ass_B_Decryption.h"
@@ -13,6 +14,7 @@
 class TestWire : public QObject {
     Q_OBJECT
 private slots:
+    void init() { TestEnv::watchWarnings(); }
     void rotation_data()
     {
         QTest::addColumn<int>("code");
