@@ -25,7 +25,8 @@ const QString kSession = QStringLiteral("standin-session-57");
 
 Face_E_Detail *home()
 {
-    Clip *drawn = GuiTest::clip(QStringLiteral("example_Detail"));
+    // Null once the view has gone: the tests ask that too.
+    auto *drawn = dynamic_cast<Clip *>(GuiTest::find(QStringLiteral("example_Detail")));
     return drawn ? qobject_cast<Face_E_Detail *>(drawn->parentObject()) : nullptr;
 }
 
@@ -362,7 +363,7 @@ private slots:
         const int stackSize = Basic_Parents::face_ShowNum;
         server.release(0);
         QTRY_VERIFY(!Basic_Loading::FunIsShown());
-        QTest::qWait(50);
+        QVERIFY(GuiTest::settle());
         QVERIFY(!home());
         QCOMPARE(Var_Example::Page_Now, page);
         QVERIFY(Basic_Parents::face_ShowNum <= stackSize);
