@@ -17,14 +17,7 @@
 
 void Show_Start::FunCreate(std::function<void()> removePrevious)
 {
-    const QString folder = Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex());
-    Var_Main::Local_BookFile_Address = folder + QStringLiteral("Book.xml");
-    Var_Main::Local_TrackFile_Address = folder + QStringLiteral("Track.xml");
-    Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
-    Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
-    Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
-    Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
-    Var_Main::Local_DeleteFile_Address = folder + QStringLiteral("DeleteData.xml");
+    Var_Main::FunSetUserFolder(Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex()));
     FunGetLocalData();
     Show_Main::FunCreate(std::move(removePrevious));
     if (Stage::instance())

@@ -13,6 +13,10 @@
 
 class Var_Example {
 public:
+    // Every value back to the one it has when the app starts (a field added below is added
+    // to it too).
+    static void Reset();
+
     // --- page and pupil
     static inline int Page_Now = 0;     // the page asked for next (request "next")
     static inline int Page_HasNext = 0; // 1: another pupil follows ("下一个" offered)

@@ -11,6 +11,12 @@
 
 class Var_Main {
 public:
+    // Every value back to the one it has when the app starts (a field added below is added
+    // to it too).
+    static void Reset();
+    // Points the seven per-user file paths into that folder (see Var_Basic::FunUserFolder).
+    static void FunSetUserFolder(const QString &folder);
+
     // navigation values between screens
     static inline QString Date_Today;
     static inline std::function<void()> RefreshFace;

@@ -15,6 +15,7 @@
 #include "Platform/Storage.h"
 #include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
+#include "Var/Var_Example.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
@@ -103,27 +104,11 @@ void TestEnv::resetState()
     Var_Basic::Reset(1, 13);
     Var_Net::Reset();
     Net_Main::FunCancelAuto();
-    Var_Main::Main_ShowPlace = 0;
-    Var_Main::Main_ShowSubject = 0;
     Var_Basic::Net_Failure_Type = 0;
     Var_Basic::Net_Failure_Message.clear();
-    Var_Main::UnUp_Exam_Data.clear();
-    Var_Main::UnUp_Exam_Num = 0;
-    Var_Main::AnalysisList_Exam_Data.clear();
-    Var_Main::AnalysisList_Exam_Num = 0;
-    Var_Main::AnalysisUnUp_Exam_Data.clear();
-    Var_Main::AnalysisUnUp_Exam_Num = 0;
-    Var_Main::All_Exam_Data.clear();
-    Var_Main::All_Exam_Num = 0;
-    const QString folder = QStringLiteral("Cache/57/Grade5/");
-    Var_Main::Local_BookFile_Address = folder + QStringLiteral("Book.xml");
-    Var_Main::Local_TrackFile_Address = folder + QStringLiteral("Track.xml");
-    Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
-    Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
-    Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
-    Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
-    Var_Main::Local_DeleteFile_Address = folder + QStringLiteral("DeleteData.xml");
-    Var_Main::Delete_Exam_Id.clear();
+    Var_Main::Reset();
+    Var_Example::Reset();
+    Var_Main::FunSetUserFolder(QStringLiteral("Cache/57/Grade5/"));
 }
 
 QByteArray TestEnv::readFile(const QString &relative)

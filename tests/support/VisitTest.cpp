@@ -5,37 +5,7 @@
 #include <QList>
 #include <QPair>
 
-void VisitTest::reset()
-{
-    Var_Example::Page_Now = 0;
-    Var_Example::Page_HasNext = 0;
-    Var_Example::User_Grade_Id = 0;
-    Var_Example::User_Grace_Semester = 0;
-    Var_Example::Address_Picture.clear();
-    Var_Example::Address_Sound.clear();
-    Var_Example::Subject_Num = 0;
-    Var_Example::Subject_Id.clear();
-    Var_Example::Subject_Name.clear();
-    Var_Example::Subject_Version.clear();
-    Var_Example::Subject_VersionName.clear();
-    Var_Example::Book_Num = 0;
-    Var_Example::Book_Subject.clear();
-    Var_Example::Book_Version.clear();
-    Var_Example::Book_UnitData.clear();
-    Var_Example::Recently_Exam_Num = 0;
-    Var_Example::Recently_Exam_Id.clear();
-    Var_Example::AnalysisList_Exam_Num = 0;
-    Var_Example::AnalysisList_Exam_Data.clear();
-    Var_Example::All_Exam_Num = 0;
-    Var_Example::All_Exam_Data.clear();
-    Var_Example::WrongBook_Subject = 0;
-    Var_Example::WrongBook_ShowType = 0;
-    Var_Example::WrongBook_NowUnit = 0;
-    Var_Example::Recently_ShowNum = 20;
-    Var_Example::DetailFace_ShowPlace = 0;
-    Var_Example::DetailFace_ShowSubject = 0;
-    Var_Example::AndroidFaceBack = nullptr;
-}
+void VisitTest::reset() { Var_Example::Reset(); }
 
 QString VisitTest::reply(const QString &origin, const QString &inner, int nextbln, int grade, int semester)
 {

@@ -1,0 +1,99 @@
+#include "Var/Var_Main.h"
+
+void Var_Main::Reset()
+{
+    Date_Today = {};
+    RefreshFace = {};
+    Main_ShowPlace = 0;
+    Main_ShowSubject = 0;
+    WrongBook_Subject = 0;
+    WrongBook_Version = 0;
+    WrongBook_ShowType = 0;
+    WrongBook_NowShowUnit = 0;
+    PracticeBook_Subject = 0;
+    Analysis_Type = 0;
+    Analysis_Over = {};
+    Address_Picture = {};
+    Address_Thumbnail = {};
+    Address_Sound = {};
+    Address_LogoPicture = {};
+    Address_ExpandPicture = {};
+    Address_ExpandSound = {};
+    Local_BookFile_Address = {};
+    Local_TrackFile_Address = {};
+    Local_AllListFile_Address = {};
+    Local_UnUpFile_Address = {};
+    Local_AnalysisListFile_Address = {};
+    Local_UnUpAnalysisFile_Address = {};
+    Local_DeleteFile_Address = {};
+    Subject_Num = 0;
+    Subject_Id = {};
+    Subject_Name = {};
+    Subject_Version = {};
+    Subject_AllVersion = {};
+    Subject_AllVersion_PictureAddress = {};
+    Version_Num = 0;
+    Version_Id = {};
+    Version_Name = {};
+    Book_Num = 0;
+    Book_Subject = {};
+    Book_Version = {};
+    Book_UnitData = {};
+    UnUp_Exam_Data = {};
+    UnUp_Exam_Num = 0;
+    AnalysisList_Exam_Data = {};
+    AnalysisList_Exam_Num = 0;
+    AnalysisUnUp_Exam_Data = {};
+    AnalysisUnUp_Exam_Num = 0;
+    All_Exam_Data = {};
+    All_Exam_Num = 0;
+    All_GetData_Over = 0;
+    Analysis_GetData_Over = 0;
+    Recently_Exam_Id = {};
+    Recently_Exam_Num = 0;
+    Recently_ShowNum = 0;
+    Delete_Exam_Id = {};
+    TodayWrong_Exam_Id = {};
+    TodayWrong_Exam_Pass = {};
+    TodayWrong_Exam_Num = 0;
+    RecommendBook_NowUnit = 0;
+    Recommend_ShowType = 0;
+    Recommend_Unit_Num = 0;
+    Recommend_Unit_Id = {};
+    Recommend_Unit_Name = {};
+    Recommend_Unit_UserExamId = {};
+    Recommend_Unit_ExamNum = {};
+    Recommend_Unit_ExamData = {};
+    Recommend_Unit_ExplainNum = {};
+    Recommend_Unit_ExplainData = {};
+    Recommend_Unit_ExplainAllNum = 0;
+    Expand_Exam_Data = {};
+    Expand_Exam_Num = 0;
+    UserOperation_TrackData = {};
+    UserOperation_PatTrackData = {};
+    Print_File_Num = 0;
+    Print_File_Id = {};
+    Print_File_Date = {};
+    Print_File_Address = {};
+    Print_File_Remarks = {};
+    Feedback_Num = 0;
+    Feedback_Id = {};
+    Feedback_Ask = {};
+    Feedback_AskDate = {};
+    Feedback_Answer = {};
+    Feedback_AnswerDate = {};
+    Feedback_HasRead = {};
+    Feedback_NowDate = {};
+    Feedback_UnReadNum = 0;
+}
+
+void Var_Main::FunSetUserFolder(const QString &folder)
+{
+    Local_BookFile_Address = folder + QStringLiteral("Book.xml");
+    Local_TrackFile_Address = folder + QStringLiteral("Track.xml");
+    Local_AllListFile_Address = folder + QStringLiteral("AllListData");
+    Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
+    Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
+    Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
+    Local_DeleteFile_Address = folder + QStringLiteral("DeleteData.xml");
+}
