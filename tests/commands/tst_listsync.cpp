@@ -525,7 +525,7 @@ private slots:
         Net_ExamList::FunStart();
         QTRY_COMPARE(Var_Main::All_GetData_Over + Var_Main::Analysis_GetData_Over, 2);
         QTRY_COMPARE(server.hits("/img/a/dup2.jpg"), 1);
-        QTest::qWait(50);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"V"}));
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"X"}));
         QVERIFY(TestEnv::fileExists("pic/shared.jpg")); // the book still names it
@@ -545,7 +545,7 @@ private slots:
         Platform::Files::simulateCrashOnNextWrite(5); // the one write: the pruned list
         Net_AnalysisList::FunStart();
         QTRY_VERIFY(server.commands(kUnfiled).size() == 1);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(Var_Main::Analysis_GetData_Over, 0);
         QVERIFY(TestEnv::fileExists("pic/Z.jpg"));
         QCOMPARE(TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address), file);
@@ -596,7 +596,7 @@ private slots:
         Net_ExamList::FunStart();
         Net_AnalysisList::FunStart();
         QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
-        QTest::qWait(100);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(kBook).size(), samePage ? 2 : 4);
         QCOMPARE(Var_Main::All_Exam_Num, samePage ? 2 : 5);
         QVERIFY(Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, "OLD"));
@@ -622,7 +622,7 @@ private slots:
         Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
         setList(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {record("NEW")});
         server.release(held + 1);
-        QTest::qWait(150);
+        QVERIFY(TestEnv::settle());
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"NEW"}));
         QCOMPARE(Var_Main::All_GetData_Over, 0);
         QVERIFY(!TestEnv::fileExists(folder + QStringLiteral("AllListData0.xml")));

@@ -450,7 +450,7 @@ private slots:
         view->VersionBtn(0);
         QTRY_COMPARE(server.commands(kGDy).size(), 1);
         QTRY_VERIFY(!Basic_Loading::FunIsShown());
-        QTest::qWait(50);
+        QVERIFY(GuiTest::settle());
         QVERIFY(!tips());
         QVERIFY(view->boo_JugeShow_Version);
     }
@@ -560,7 +560,7 @@ private slots:
             QCOMPARE(Var_Main::UnUp_Exam_Data.at(0).HiddenAnswer, view->str_Exam_HiddenAnswer);
             Local_UnUpData::FunGet();
             QCOMPARE(Var_Main::UnUp_Exam_Data.at(0).HiddenAnswer, view->str_Exam_HiddenAnswer);
-            QTest::qWait(100);
+            QVERIFY(GuiTest::settle());
             QCOMPARE(server.hits(server.scriptFolder() + QStringLiteral("/ct_uploadimgpypedit.php")), 0);
         } else {
             QTRY_COMPARE(server.hits(server.scriptFolder() + QStringLiteral("/ct_uploadimgpypedit.php")), 1);

@@ -20,6 +20,7 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
+#include <QScopedValueRollback>
 #include <QTcpServer>
 #include <QtEndian>
 #include <QtTest>
@@ -409,7 +410,7 @@ private slots:
         tapReasonStep(QStringLiteral("btn_AddAnswer"));
         QTRY_VERIFY(Basic_Loading::FunIsShown());
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载答案图片..."));
-        QTest::qWait(50);
+        QVERIFY(GuiTest::settle(1)); // all answered but the slow picture
         QCOMPARE(FilingHost::int_Editors, 0);
         slow.close(); // the load fails: the editor comes, without the picture
         QTRY_VERIFY(slow.hasPendingConnections() || true);
@@ -447,10 +448,11 @@ private slots:
         });
         server.reply(QStringLiteral("user.CT_UplTopic4Undeal"),
                      standInReply(QStringLiteral("user.CT_UplTopic4Undeal"), QStringLiteral("<id>777</id><createdt>2026-12-26</createdt>")));
+        const QScopedValueRollback<int> atOnce(Show_Analysis::int_UpStart_Ms, 0);
         FilingHost::FunOpen(0, {"1001"});
         tapReasonStep(QStringLiteral("btn_Over"));
         QCOMPARE(Var_Main::Recently_Exam_Id, QList<QString>({"7"})); // no id, no recent entry yet
-        QTest::qWait(300);
+        QVERIFY(GuiTest::settle());
         QVERIFY(server.commands(kCmd).isEmpty()); // its upload waits for the problem's id
         QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 1);
         Net_UpExam::FunStart(QStringLiteral("1001"), {}, {});

@@ -7,6 +7,7 @@
 #include "TestEnv.h"
 #include "VisitTest.h"
 #include "Ass/Ass_SubjectColor.h"
+#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Example/Face_E_Detail.h"
@@ -155,7 +156,7 @@ private slots:
         const QPointF from = GuiTest::centre(QStringLiteral("mc_Book0.mc_Back"));
         GuiTest::drag(from, from - QPointF(200, 0), 8, 10);
         QCOMPARE(shelf()->x(), 105.0);
-        QTest::qWait(600); // taps come back after a drag
+        QTRY_VERIFY(!home()->obj_Shelf.move_Book->FunIsBusy()); // taps come back after a drag
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Book0.mc_WrongBtn")));
         QCOMPARE(books, 1);
         QCOMPARE(Var_Example::WrongBook_Subject, 2);

@@ -670,7 +670,7 @@ private slots:
         const QImage bPicture = book->obj_Cards.FunDetail(0).picture;
         server.release(0);
         QTRY_COMPARE(book->obj_Cards.FunLoading(), 0);
-        QTest::qWait(50);
+        QVERIFY(GuiTest::settle());
         QCOMPARE(book->arr_ShowExam_VCode, QList<QString>{"B"});
         QCOMPARE(book->obj_Cards.FunNum(), 1);
         QCOMPARE(book->obj_Cards.FunEntry(0).VCode, QStringLiteral("B"));
@@ -793,7 +793,7 @@ private slots:
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
         Var_Basic::User_Id = 58;
         QTRY_VERIFY(!Net_DeleteExam::FunRunning(502));
-        QTest::qWait(100);
+        QVERIFY(GuiTest::settle());
         QCOMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
         QCOMPARE(Local_DeleteData::FunIds(), (QSet<int>{501, 502}));
         Net_DeleteExam::int_Retry_Ms = 5000;
@@ -1072,7 +1072,7 @@ private slots:
         QCOMPARE(Var_Picture::Pat_EnterType, 1);
         QCOMPARE(Var_Picture::Pat_Subject, 1);
         QTRY_COMPARE(source->arr_Opened.size(), 1);
-        QTest::qWait(20);
+        QVERIFY(GuiTest::settle());
         // Cancelled: the book stays as it was, ticks included.
         QVERIFY(controller);
         QVERIFY(GuiTest::shown(QStringLiteral("face_WrongBook")));
@@ -1120,7 +1120,7 @@ private slots:
         b->arr_Analysis_ExamVCode.append(QStringLiteral("later")); // a copy was handed
         QCOMPARE(handed.size(), 2);
         remove();
-        QTest::qWait(10);
+        QVERIFY(GuiTest::settle());
         QCOMPARE(controller.isNull(), replaced);
     }
 
