@@ -141,6 +141,15 @@ void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { F
 
 QByteArray Basic_Local::FunGetSound(const QString &path) { return FunRead(path, true); }
 
+QByteArray Basic_Local::FunGetSound(const QString &path, qint64 maxBytes)
+{
+    if (!FunMediaPath(path))
+        throw Basic_Error(QStringLiteral("path refused"));
+    if (Platform::Files::size(Platform::Storage::inStorage(path)) > maxBytes)
+        throw Basic_Error(QStringLiteral("sound too large: ") + path);
+    return FunRead(path, true);
+}
+
 void Basic_Local::FunDeleteFile(const QString &path)
 {
     if (path.isEmpty() || !FunMediaPath(path))

@@ -39,6 +39,9 @@ public:
     static void FunSavePicture(const QString &path, const QByteArray &bytes);
     static void FunSaveSound(const QString &path, const QByteArray &bytes);
     static QByteArray FunGetSound(const QString &path);
+    // The same, read only when the file is no larger than maxBytes; a larger one raises
+    // Basic_Error without being read.
+    static QByteArray FunGetSound(const QString &path, qint64 maxBytes);
     // Deletes a picture or sound file (an empty or refused path is ignored). A picture still
     // waiting in the write queue is dropped from it instead.
     static void FunDeleteFile(const QString &path);

@@ -175,6 +175,7 @@ private:
     void FunHookAction(const QString &path, void (Face_WrongBook::*handler)());
     void FunLayout();
     void FunRebuildAfterChange();
+    void FunBrowseToFiling(const QString &event);
     void FunShowList(bool list); // the problem list (true) or the print history
     void FunPlaceCards(double height);
     void FunHidePrint();

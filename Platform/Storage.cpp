@@ -66,6 +66,12 @@ std::optional<QByteArray> Files::read(const QString &absolute)
     return f.readAll();
 }
 
+qint64 Files::size(const QString &absolute)
+{
+    const QFileInfo info(absolute);
+    return info.isFile() ? info.size() : -1;
+}
+
 bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString *error)
 {
     const QFileInfo info(absolute);

@@ -25,6 +25,8 @@ public:
     static bool exists(const QString &absolute);
     static bool isFile(const QString &absolute);
     static std::optional<QByteArray> read(const QString &absolute);
+    // The file's size in bytes, -1 when there is no such file.
+    static qint64 size(const QString &absolute);
     // Writes a temporary file beside the target and renames it over the target, creating
     // missing folders, so a crash mid-write leaves the old file whole.
     static bool writeAtomic(const QString &absolute, const QByteArray &data, QString *error = nullptr);

@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Xml.h"
 #include "Platform/Wav.h"
+#include "Platform/Wav.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <cmath>
 #include <cmath>
 
 namespace {
@@ -111,6 +113,15 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
     for (const QDomElement &pg : Basic_Xml::FunChildren(root, QStringLiteral("page")))
         server.serve(pg.attribute(QStringLiteral("path")), pg.text().trimmed().toUtf8(),
                      pg.attribute(QStringLiteral("type"), QStringLiteral("text/html; charset=utf-8")).toUtf8());
+    // A spoken clip stands in as a tone of so many seconds, a WAV file.
+    for (const QDomElement &t : Basic_Xml::FunChildren(root, QStringLiteral("tone"))) {
+        const double seconds = t.attribute(QStringLiteral("seconds"), QStringLiteral("2")).toDouble();
+        const double hz = t.attribute(QStringLiteral("hz"), QStringLiteral("440")).toDouble();
+        std::vector<short> samples(static_cast<size_t>(std::max(0.0, seconds) * 44100));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<short>(6000 * std::sin(2 * M_PI * hz * double(i) / 44100));
+        server.serve(t.attribute(QStringLiteral("path")), Platform::Wav::mono16(samples, 44100), "audio/wav");
+    }
     for (const QDomElement &pic : Basic_Xml::FunChildren(root, QStringLiteral("picture")))
         server.serve(pic.attribute(QStringLiteral("path")),
                      picture(pic.attribute(QStringLiteral("text")), pic.attribute(QStringLiteral("color")),
