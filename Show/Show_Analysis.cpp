@@ -69,11 +69,6 @@ QPointer<Show_Analysis> Show_Analysis::FunCreate(int enterType, int type, int ex
 
 void Show_Analysis::FunInstall()
 {
-    if (!Show_WrongBook::fun_ShowAnalysis)
-        Show_WrongBook::fun_ShowAnalysis = [](int enterType, int type, int count, const QStringList &codes,
-                                              std::function<void()> removePrevious) {
-            FunCreate(enterType, type, count, codes, std::move(removePrevious));
-        };
     if (!fun_ShowWrongBook)
         fun_ShowWrongBook = &Show_WrongBook::FunOpen;
 }
@@ -266,6 +261,8 @@ void Show_Analysis::FunReturnBook()
     const auto &next = int_Enter_Type == 0 ? fun_ShowWrongBook : fun_ShowPracticeOtherBook;
     if (next)
         next(FunRemoveCallback());
+    else if (int_Enter_Type == 0)
+        Show_WrongBook::FunCreate(FunRemoveCallback());
     else
         Show_Main::FunCreate(FunRemoveCallback());
 }

@@ -9,8 +9,8 @@
 //
 // The editor and the recorder are made by two creation hooks (their issues set them);
 // without the editor hook the analysis screen offers no "add answer". The returns go
-// through two route hooks: the wrong book's is set by FunInstall, the practice book's by its
-// issue; unset, they build the main screen.
+// through two route hooks (tests set them): unset, enter type 0 opens a new wrong-question
+// book, enter type 1 the main screen until the practice book takes it.
 //
 // Answer pictures load in the background while the analysis screen shows; the editor, the
 // recorder and a save with answer files wait for them behind "加载答案图片...". A picture that

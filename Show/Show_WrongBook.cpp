@@ -3,6 +3,7 @@
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Face/Face_WrongBook.h"
+#include "Show/Show_Analysis.h"
 #include "Show/Show_Main.h"
 #include "Show/Show_PictureFlow.h"
 #include "Var/Var_Example.h"
@@ -52,6 +53,8 @@ void Show_WrongBook::FunShowAnalysis()
         Var_Main::Analysis_Type == 0 || Var_Main::Analysis_Type == 1 ? FunRemoveCallback() : std::function<void()>([] {});
     if (fun_ShowAnalysis)
         fun_ShowAnalysis(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
+    else
+        Show_Analysis::FunCreate(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
 }
 
 void Show_WrongBook::FunShowPractice()

@@ -44,7 +44,7 @@ public:
                                              std::function<void()> removePrevious)>;
     static inline PracticeRoute fun_ShowPractice;
     static inline ExampleRoute fun_ShowExample;
-    // The filing flow, until it stands on its own (then the book opens it directly).
+    // The filing flow; Show_Analysis unless set (tests).
     static inline AnalysisRoute fun_ShowAnalysis;
 
 private:
