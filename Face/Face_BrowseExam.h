@@ -51,11 +51,11 @@ public:
     void FunChangeScreen() override;
     void FunExit() override;
 
-    // The answer editor for an attempt: made hidden on its own stack slot for every entry
-    // shown, over a record that holds only the problem (enter type 1, no answer, no pictures).
-    // It is a view that also holds the attempt (Data_Answer) and reports "FunExit" and
-    // "FunNext". Without a maker "练习" stays hidden.
-    using DoExamMaker = std::function<Basic_View *(const Data_Exam &record)>;
+    // The answer editor for an attempt, made for every entry shown: it opens the editor in
+    // the slot and shows it over a record that holds only the problem (enter type 1, no
+    // answer, no pictures); the view hides it. The editor also holds the attempt
+    // (Data_Answer) and reports "FunExit" and "FunNext". Face_A_AddAnswer unless set (tests).
+    using DoExamMaker = std::function<Basic_View *(Basic_SubView &slot, const Data_Exam &record)>;
     static inline DoExamMaker fun_CreateDoExam;
 
     // --- one entry (showing, pictures, layout, moving)

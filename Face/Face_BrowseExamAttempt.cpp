@@ -18,6 +18,7 @@
 #include "Local/Local_Files.h"
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_UpExamSituation.h"
+#include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Face_PlayVideo.h"
 #include "Platform/Clip.h"
 #include "Platform/Stage.h"
@@ -37,8 +38,6 @@ Data_Answer *Face_BrowseExam::FunAttempt() const { return dynamic_cast<Data_Answ
 void Face_BrowseExam::FunShowDoExam()
 {
     int_HasShow_UserAnswer = 0;
-    if (!fun_CreateDoExam)
-        return;
     Data_Exam blank;
     blank.HiddenAnswer = str_Exam_HiddenAnswer;
     blank.PictureAddress = str_Exam_PictureAddress;
@@ -46,10 +45,17 @@ void Face_BrowseExam::FunShowDoExam()
     blank.Subject = int_Exam_Subject;
     blank.VCode = str_Exam_VCode;
     blank.PictureWidth = num_Exam_PictureWidth;
-    Basic_View *editor = fun_CreateDoExam(blank);
+    Basic_View *editor = nullptr;
+    if (fun_CreateDoExam) {
+        editor = fun_CreateDoExam(slot_DoExam, blank);
+    } else {
+        auto *own = slot_DoExam.FunOpen(new Face_A_AddAnswer());
+        own->FunShow(0, 1, blank, 0, {});
+        editor = own;
+    }
     if (!editor)
         return;
-    sprite_DoExam = slot_DoExam.FunOpen(editor);
+    sprite_DoExam = editor;
     editor->setVisible(false);
     slot_DoExam.FunListen(Basic_Events::FunExit, [this] { FunExitDoExam(); });
     slot_DoExam.FunListen(Basic_Events::FunNext, [this] { FunFinishDoExam(); });

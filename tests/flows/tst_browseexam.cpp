@@ -29,6 +29,7 @@
 #include "Platform/Http.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
+#include "Platform/Tween.h"
 #include "Platform/Timer.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Basic.h"
@@ -179,8 +180,8 @@ private slots:
         Var_Main::Recently_Exam_Num = 3;
         Var_Main::TodayWrong_Exam_Num = 0;
         editors.clear();
-        Face_BrowseExam::fun_CreateDoExam = [this](const Data_Exam &record) {
-            auto *e = new TestEditor();
+        Face_BrowseExam::fun_CreateDoExam = [this](Basic_SubView &slot, const Data_Exam &record) {
+            auto *e = slot.FunOpen(new TestEditor());
             e->obj_Record = record;
             editors.append(e);
             return e;
@@ -536,8 +537,9 @@ private slots:
         // A problem without a server id is deleted on the device only.
         Var_Main::All_Exam_Data[0].Id = 0;
         v = browse({"B"});
+        QTRY_COMPARE(Platform::HttpClient::inFlight(), 0);
         v->FunAssDeleteExamData();
-        QTest::qWait(50);
+        QCOMPARE(Platform::HttpClient::inFlight(), 0); // a request would have gone out at once
         QCOMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 2);
         QCOMPARE(Var_Main::All_Exam_Num, 0);
     }
@@ -649,7 +651,7 @@ private slots:
         QCOMPARE(v->int_AnswerSound_Num, 0);
         server.release(0);
         server.release(1);
-        QTest::qWait(200);
+        QVERIFY(GuiTest::settle());
         QCOMPARE(v->int_AnswerSound_NowLoader, 0);
         QCOMPARE(v->int_AnswerSound_Num, 0);
         QVERIFY(v->bitmap_Exam_Picture.isNull());
@@ -662,7 +664,7 @@ private slots:
         book()->FunRemoveBrowseExam();
         QVERIFY(!Basic_Loading::FunIsShown());
         server.release(2);
-        QTest::qWait(100);
+        QVERIFY(GuiTest::settle());
         QVERIFY(!Basic_Loading::FunIsShown());
     }
 
@@ -702,7 +704,7 @@ private slots:
         QCOMPARE(Var_Main::Analysis_Type, mode);
         QVERIFY(!b->sprite_BrowseExam);
         removeBook();
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(!controller.isNull(), bookStays);
         if (!bookStays)
             return;
@@ -768,11 +770,26 @@ private slots:
         QVERIFY(tapPart(v, "mc_ShowAnswerBtn"));
         QVERIFY(v->movie_Answer->isVisible());
         GuiTest::screenshot(QStringLiteral("road-browse-answer"));
+        // Tried in the answer editor and reported "掌 握".
+        QVERIFY(tapPart(v, "mc_ShowDoExamBtn"));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("a_AddAnswer")));
+        GuiTest::screenshot(QStringLiteral("road-editor"));
+        QVERIFY(GuiTest::tap(QStringLiteral("a_AddAnswer.mc_Control.mc_FinishBtn")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("a_AddAnswer")));
+        QCOMPARE(panel(v), (QStringList{"跳 过@-255", "未掌握@-75", "掌 握@105"}));
+        QTRY_VERIFY(!Platform::Tween::moving(part(v, "mc_FinishChoose"))); // the panel has risen
+        QVERIFY(tapPart(v, "mc_FinishChoose.mc_MasterBtn"));
+        QTRY_VERIFY(!b->sprite_BrowseExam); // the only entry: the view leaves
+        QTRY_COMPARE(server.commands(QStringLiteral("user.CT_U4Process")).size(), 1);
+        QVERIFY(server.commands(QStringLiteral("user.CT_U4Process")).at(0).text.contains(QLatin1String("<topicid>501</topicid>")));
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Exam0.mc_ExamBtn")));
+        QTRY_VERIFY(b->sprite_BrowseExam && b->sprite_BrowseExam->int_HasShowProblem == 1);
+        v = b->sprite_BrowseExam;
         QTRY_COMPARE(v->int_AnswerSound_NowLoader, 1);
         QVERIFY(!v->arr_AnswerSound.at(0).isEmpty());
         QVERIFY(tapPart(v, "mc_ShowExplainBtn"));
         QTRY_COMPARE(v->int_HasShowVideo, 1);
-        QTest::qWait(800);
+        QTRY_VERIFY(v->sprite_Video && v->sprite_Video->int_HasStart_Play == 1);
         GuiTest::screenshot(QStringLiteral("road-player"));
         GuiTest::back();
         QCOMPARE(v->int_HasShowProblem, 1);
