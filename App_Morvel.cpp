@@ -16,7 +16,6 @@
 #include "Platform/Config.h"
 #include "Platform/Stage.h"
 #include "Show/Show_Login.h"
-#include "Show/Show_Analysis.h"
 #include "Show/Show_OtherLoginTips.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
@@ -26,7 +25,6 @@ App_Morvel::App_Morvel()
     Var_Basic::AndroidTrack_Type = 16;
     // A sign-in that finds the account last used on another device asks the pupil first.
     Show_OtherLoginTips::FunInstall();
-    Show_Analysis::FunInstall();
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 

@@ -67,12 +67,6 @@ QPointer<Show_Analysis> Show_Analysis::FunCreate(int enterType, int type, int ex
     return new Show_Analysis(enterType, type, examNum, codes, std::move(removePrevious));
 }
 
-void Show_Analysis::FunInstall()
-{
-    if (!fun_ShowWrongBook)
-        fun_ShowWrongBook = &Show_WrongBook::FunOpen;
-}
-
 Show_Analysis::Show_Analysis(int enterType, int type, int examNum, const QStringList &codes,
                              std::function<void()> removePrevious)
     : Show_Base(std::move(removePrevious))

@@ -44,8 +44,6 @@ public:
     static inline std::function<Face_A_ExplainExamBase *()> fun_CreateExplainExam;
     static inline std::function<void(std::function<void()>)> fun_ShowWrongBook;
     static inline std::function<void(std::function<void()>)> fun_ShowPracticeOtherBook;
-    // The wrong-question book opens filing through its route, and filing returns to it.
-    static void FunInstall();
 
     static inline int int_UpStart_Ms = 100; // the analysis upload starts this much after a save
 

@@ -1062,7 +1062,6 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, patType);
         auto *source = Platform::TestPictureSource::install();
-        source->arr_Queued = {Platform::TestPictureSource::cancel()};
         setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 102)}, {}, {"11"});
         Var_Main::WrongBook_ShowType = 1;
         Face_WrongBook *b = open(1);
