@@ -651,7 +651,7 @@ private slots:
         QCOMPARE(v->int_AnswerSound_Num, 0);
         server.release(0);
         server.release(1);
-        QVERIFY(GuiTest::settle());
+        QVERIFY(TestEnv::settle());
         QCOMPARE(v->int_AnswerSound_NowLoader, 0);
         QCOMPARE(v->int_AnswerSound_Num, 0);
         QVERIFY(v->bitmap_Exam_Picture.isNull());
@@ -664,7 +664,7 @@ private slots:
         book()->FunRemoveBrowseExam();
         QVERIFY(!Basic_Loading::FunIsShown());
         server.release(2);
-        QVERIFY(GuiTest::settle());
+        QVERIFY(TestEnv::settle());
         QVERIFY(!Basic_Loading::FunIsShown());
     }
 

@@ -670,7 +670,7 @@ private slots:
         const QImage bPicture = book->obj_Cards.FunDetail(0).picture;
         server.release(0);
         QTRY_COMPARE(book->obj_Cards.FunLoading(), 0);
-        QVERIFY(GuiTest::settle());
+        QVERIFY(TestEnv::settle());
         QCOMPARE(book->arr_ShowExam_VCode, QList<QString>{"B"});
         QCOMPARE(book->obj_Cards.FunNum(), 1);
         QCOMPARE(book->obj_Cards.FunEntry(0).VCode, QStringLiteral("B"));
@@ -793,7 +793,7 @@ private slots:
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
         Var_Basic::User_Id = 58;
         QTRY_VERIFY(!Net_DeleteExam::FunRunning(502));
-        QVERIFY(GuiTest::settle());
+        QVERIFY(TestEnv::settle());
         QCOMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
         QCOMPARE(Local_DeleteData::FunIds(), (QSet<int>{501, 502}));
         Net_DeleteExam::int_Retry_Ms = 5000;

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QTest>
-#include <QThreadPool>
 
 namespace {
 QList<QGraphicsItem *> topFirst(QGraphicsItem *item)
@@ -171,14 +170,6 @@ bool GuiTest::shown(const QString &path)
 }
 
 bool GuiTest::waitFor(const std::function<bool()> &cond, int ms) { return QTest::qWaitFor(cond, ms); }
-
-bool GuiTest::settle(int ms)
-{
-    const bool idle = waitFor(
-        [] { return Platform::HttpClient::inFlight() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0; }, ms);
-    QCoreApplication::processEvents(); // the results the pool posted back
-    return idle;
-}
 
 bool GuiTest::waitShown(const QString &path, int ms)
 {

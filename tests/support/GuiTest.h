@@ -53,9 +53,6 @@ public:
     // TestEnv::settle: every request answered (but those held on purpose) and what follows run.
     static bool settle(int extra = 0);
     static bool waitShown(const QString &path, int ms = 5000);
-    // Waits until every HTTP request has its answer and every off-thread decode has handed
-    // back its result, so a test can check that a late completion changed nothing.
-    static bool settle(int ms = 5000);
 
     // Taps the middle of the named part (pointer down and up at the same place).
     static bool tap(const QString &path);

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QThreadPool>
 
 void TestEnv::initApp()
 {
@@ -77,7 +78,11 @@ QString TestEnv::storage() { return dir->path(); }
 
 bool TestEnv::settle(int extra)
 {
-    const auto quiet = [extra] { return Platform::HttpClient::inFlight() <= StandIn::FunWaitingAll() + extra; };
+    // Off-thread decodes count too: their results come back as posted events.
+    const auto quiet = [extra] {
+        return Platform::HttpClient::inFlight() <= StandIn::FunWaitingAll() + extra &&
+               QThreadPool::globalInstance()->activeThreadCount() == 0;
+    };
     // An answer may send the next request (a page, a step, a retry at once): a few rounds.
     for (int round = 0; round < 4; ++round) {
         if (!QTest::qWaitFor(quiet, 5000))

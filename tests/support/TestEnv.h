@@ -24,8 +24,8 @@ public:
     static bool useDefaultScript(StandIn &server);
     static void resetState();
     // Waits until every request in flight has been answered, but those a stand-in holds or
-    // stalls on purpose (and extra more waiting elsewhere), and what the answers set off has
-    // run: callbacks, the requests they send, deleted views, zero timers. The check that
+    // stalls on purpose (and extra more waiting elsewhere), and every off-thread decode, and
+    // what they set off has run: callbacks, the requests they send, deleted views, zero timers. The check that
     // something did not happen comes after this, never after a sleep. False when that took
     // longer than a few seconds.
     static bool settle(int extra = 0);
