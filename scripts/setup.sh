@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
-  libxkbcommon-dev zlib1g-dev libsndfile1-dev
+  libxkbcommon-dev zlib1g-dev libsndfile1-dev libglib2.0-dev
   fonts-wqy-microhei
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri
   libxcb1-dev xvfb libjpeg-turbo-progs

@@ -4,6 +4,7 @@
 #include "Platform/PictureSource.h"
 
 #include "Platform/CameraScreen.h"
+#include "Platform/Desktop/CameraFrames.h"
 #include "Platform/FileDialog.h"
 #include "Platform/Storage.h"
 
@@ -28,6 +29,7 @@ public:
     {
         endWaiting();
         if (screen == Screen::Camera) {
+            keepCameraFramesOwned();
             CameraScreen::open([picked = cb.picked](const QImage &img) { if (picked) picked({img, {}}); },
                                cb.cancelled, cb.failed);
             return;
