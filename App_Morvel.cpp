@@ -6,6 +6,7 @@
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Xml.h"
+#include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Face_Start.h"
 #include "Local/Local_EquipmentId.h"
 #include "Local/Local_Files.h"
@@ -15,6 +16,7 @@
 #include "Net/Net_Command.h"
 #include "Platform/Config.h"
 #include "Platform/Stage.h"
+#include "Show/Show_Analysis.h"
 #include "Show/Show_Login.h"
 #include "Show/Show_OtherLoginTips.h"
 #include "Show/Show_Start.h"
@@ -25,6 +27,9 @@ App_Morvel::App_Morvel()
     Var_Basic::AndroidTrack_Type = 16;
     // A sign-in that finds the account last used on another device asks the pupil first.
     Show_OtherLoginTips::FunInstall();
+    // The filing flow's answer step is the answer editor.
+    if (!Show_Analysis::fun_CreateAddAnswer)
+        Show_Analysis::fun_CreateAddAnswer = []() -> Face_A_AddAnswerBase * { return new Face_A_AddAnswer(); };
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 

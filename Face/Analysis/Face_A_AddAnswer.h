@@ -18,9 +18,7 @@
 //   FunRemove() gives the fields new empty lists, so copies taken before stay whole;
 //   FunChangeScreen() re-lays it after a turn (a host that holds it in its own clip calls it).
 // The editor writes no file and sends nothing.
-#include "Basic/Basic_View.h"
-#include "Data/Data_Answer.h"
-#include "Data/Data_Exam.h"
+#include "Face/Analysis/Face_A_AddAnswerBase.h"
 
 #include <QImage>
 #include <QList>
@@ -36,13 +34,13 @@ namespace Platform {
 class OneShotTimer;
 }
 
-class Face_A_AddAnswer : public Basic_View, public Data_Answer {
+class Face_A_AddAnswer : public Face_A_AddAnswerBase {
     Q_OBJECT
 public:
     Face_A_AddAnswer();
     ~Face_A_AddAnswer() override;
 
-    void FunShow(int examType, int enterType, const Data_Exam &exam, int pictureNum, const QList<QImage> &pictures);
+    void FunShow(int examType, int enterType, const Data_Exam &exam, int pictureNum, const QList<QImage> &pictures) override;
     void FunRemove() override;
     void FunChangeScreen() override;
     void FunExit() override;

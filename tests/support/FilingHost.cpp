@@ -15,7 +15,7 @@
 #include <cstring>
 #include "Var/Var_Main.h"
 
-void StandInAddAnswer::FunShow(int enterType, int, const Data_Exam &exam, int pictureNum, const QList<QImage> &pictures)
+void StandInAddAnswer::FunShow(int, int enterType, const Data_Exam &exam, int pictureNum, const QList<QImage> &pictures)
 {
     FunTakeBackKey();
     int_EnterType = enterType;

@@ -19,7 +19,7 @@
 class StandInAddAnswer : public Face_A_AddAnswerBase {
     Q_OBJECT
 public:
-    void FunShow(int enterType, int pictureBase, const Data_Exam &exam, int pictureNum,
+    void FunShow(int examType, int enterType, const Data_Exam &exam, int pictureNum,
                  const QList<QImage> &pictures) override;
     void FunRemove() override;
     void FunSend(const QString &event) { dispatch(event); }
