@@ -259,7 +259,7 @@ void Face_BookCards::FunNextLoads()
             FunNextLoads();
         };
         Basic_Loader::FunLoaderPicture(str_PictureBase.isEmpty() ? Var_Main::Address_Picture : str_PictureBase, path, ended,
-                                       [ended] { ended(QImage()); });
+                                       [ended] { ended(QImage()); }, obj_Cache);
     }
 }
 

@@ -16,6 +16,7 @@
 // Pictures load from the device when present, else from base + path (kept on the device),
 // a few at a time in card order. A picture that arrives for a card that now shows another
 // problem, or after the cards were taken down for good (FunDrop), is dropped.
+#include "Basic/Basic_Loader.h"
 #include "Platform/Display.h"
 
 #include <QImage>
@@ -96,6 +97,7 @@ public:
     std::function<void(int)> fun_Tick;
     std::function<void(double height)> fun_Placed;
     QString str_PictureBase; // the picture base URL (Var_Main::Address_Picture when empty)
+    Basic_Loader::Cache obj_Cache = Basic_Loader::Cache::Plain; // Keyed: another pupil's pictures
 
 private:
     void FunShowDetail(int i);

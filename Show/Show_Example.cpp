@@ -5,6 +5,7 @@
 #include "Basic/Basic_Loading.h"
 #include "Face/Example/Face_E_Detail.h"
 #include "Net/Net_Example.h"
+#include "Show/Show_ExampleWrongBook.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
@@ -58,6 +59,7 @@ void Show_Example::FunShow()
     FunListen(Basic_Events::FunShowNext, [this] {
         FunCreate(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunAskedBy(this));
     });
+    FunListen(Basic_Events::FunShowWrongBook, [this] { Show_ExampleWrongBook::FunCreate(FunRemoveCallback()); });
     FunRemovePrevious();
     // Whatever the previous screen gave back as it went, the back key is this view's now.
     view->FunTakeBackKey();

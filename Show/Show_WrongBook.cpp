@@ -4,6 +4,7 @@
 #include "Basic/Basic_Guard.h"
 #include "Face/Face_WrongBook.h"
 #include "Show/Show_Analysis.h"
+#include "Show/Show_Example.h"
 #include "Show/Show_Main.h"
 #include "Show/Show_PictureFlow.h"
 #include "Var/Var_Example.h"
@@ -70,10 +71,12 @@ void Show_WrongBook::FunShowPractice()
 void Show_WrongBook::FunShowExample()
 {
     Face_WrongBook *book = FunBook();
-    if (!book || !fun_ShowExample)
+    if (!book)
         return;
     Var_Example::Page_Now = 0;
-    fun_ShowExample(0, [] {}, Basic_Guard::FunWhile(book, [book] { book->FunExit(); }));
+    // The book stays below the visit; its exit is the back action afterwards.
+    (fun_ShowExample ? fun_ShowExample : Show_Example::FunOpen)(
+        0, [] {}, Basic_Guard::FunWhile(book, [book] { book->FunExit(); }), book);
 }
 
 void Show_WrongBook::FunShowPat() { FunCapture(1); }

@@ -6,12 +6,13 @@
 // the origin, its subject for the problems). Every return to the book builds a new
 // controller; what the pupil finds again lives in Var_Main.
 //
-// The practice session and the visit come with their own screens; until their issues set
-// these route hooks the book stays as it is when the pupil asks for them:
+// The practice session comes with its own screens; until its issue sets this route hook the
+// book stays as it is when the pupil asks for it:
 //   fun_ShowPractice(entryType 0, count, codes, types (all 0), removePrevious: the book's)
-//   fun_ShowExample(mode 0, removePrevious: empty, backHandler: the book view's FunExit)
-// Both get copies of exactly the selection's count of codes. The book sets
-// Var_Example::Page_Now to 0 before it asks for a visit.
+// It gets copies of exactly the selection's count of codes. The visit is opened with
+// Var_Example::Page_Now at 0, an empty remove-previous callback, the book view's FunExit as
+// back action and the book view as the opener (Show_Example::FunOpen unless a test sets
+// fun_ShowExample).
 #include "Show/Show_Base.h"
 
 #include <QList>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <functional>
 
+class Basic_View;
 class Face_WrongBook;
 
 class Show_WrongBook : public Show_Base {
@@ -39,7 +41,8 @@ public:
 
     using PracticeRoute = std::function<void(int entryType, int count, const QStringList &codes, const QList<int> &types,
                                              std::function<void()> removePrevious)>;
-    using ExampleRoute = std::function<void(int mode, std::function<void()> removePrevious, std::function<void()> back)>;
+    using ExampleRoute = std::function<void(int mode, std::function<void()> removePrevious, std::function<void()> back,
+                                            Basic_View *opener)>;
     using AnalysisRoute = std::function<void(int enterType, int type, int count, const QStringList &codes,
                                              std::function<void()> removePrevious)>;
     static inline PracticeRoute fun_ShowPractice;

@@ -1150,8 +1150,9 @@ private slots:
         QCOMPARE(types, (QList<int>{0, 0}));
         int mode = -1;
         std::function<void()> back;
-        Show_WrongBook::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> bk) {
+        Show_WrongBook::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> bk, Basic_View *opener) {
             mode = m;
+            QCOMPARE(opener, static_cast<Basic_View *>(b));
             r(); // empty: the book stays
             back = bk;
         };

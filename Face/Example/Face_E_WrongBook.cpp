@@ -1,0 +1,565 @@
+// The visited book: its groups in book order, the shown group, the group panel and the
+// layout in both orientations.
+#include "Face/Example/Face_E_WrongBook.h"
+
+#include "Basic/Basic_Button.h"
+#include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Move.h"
+#include "Basic/Basic_Text.h"
+#include "Basic/Basic_Value.h"
+#include "Basic/Basic_Loader.h"
+#include "Platform/Clip.h"
+#include "Platform/ClipLibrary.h"
+#include "Platform/TextField.h"
+#include "Platform/Tween.h"
+#include "Var/Var_Basic.h"
+#include "Var/Var_Example.h"
+
+namespace {
+constexpr double kRowHeight = 65;
+constexpr double kTitleHeight = 40;
+
+void showText(TextField *field, const QString &text)
+{
+    if (field)
+        Basic_Text::FunShow(field, text);
+}
+
+int analysedCount() { return std::min(Var_Example::All_Exam_Num, static_cast<int>(Var_Example::All_Exam_Data.size())); }
+int unanalysedCount()
+{
+    return std::min(Var_Example::AnalysisList_Exam_Num, static_cast<int>(Var_Example::AnalysisList_Exam_Data.size()));
+}
+int latestCount() { return std::min(Var_Example::Recently_Exam_Num, static_cast<int>(Var_Example::Recently_Exam_Id.size())); }
+} // namespace
+
+Face_E_WrongBook::Face_E_WrongBook() : obj_Cards(nullptr, nullptr)
+{
+    // Another pupil's pictures live in the visit's own area of the picture cache.
+    obj_Cards.obj_Cache = Basic_Loader::Cache::Keyed;
+    timer_ChooseFinish.fun_Done = [this] { FunShowChooseFinish(); };
+}
+
+Face_E_WrongBook::~Face_E_WrongBook() = default;
+
+Clip *Face_E_WrongBook::FunPart(const QString &path) const { return sprite_WrongBook ? sprite_WrongBook->part(path) : nullptr; }
+
+TextField *Face_E_WrongBook::FunField(const QString &path) const
+{
+    return sprite_WrongBook ? sprite_WrongBook->field(path) : nullptr;
+}
+
+double Face_E_WrongBook::FunListTop() const { return Var_Basic::Screen_Direction == 0 ? 120 : 60; }
+
+bool Face_E_WrongBook::FunUnitShown(int k) const
+{
+    return Var_Example::WrongBook_ShowType == 1 && k >= 0 && k < int_Unit_Num && k == Var_Example::WrongBook_NowUnit;
+}
+
+bool Face_E_WrongBook::FunLatestShown() const
+{
+    return FunUnitShown(Var_Example::WrongBook_NowUnit) && arr_Unit_Id.at(Var_Example::WrongBook_NowUnit) == -1;
+}
+
+// ---------------------------------------------------------------- show and remove
+
+void Face_E_WrongBook::FunShow()
+{
+    sprite_WrongBook = ClipLibrary::create(QStringLiteral("example_WrongBook"));
+    addChild(sprite_WrongBook);
+    obj_Cards.str_PictureBase = Var_Example::Address_Picture;
+    obj_Cards.FunSetList(FunPart(QStringLiteral("mc_ExamList")), FunPart(QStringLiteral("mc_ExamList.mc_MoreBtn")));
+    obj_Cards.fun_Body = [this](int i) { ExamBtn(i); };
+    obj_Cards.fun_Tick = [this](int i) { ChooseBtn(i); };
+    obj_Cards.fun_Placed = [this](double height) { FunPlaceCards(height); };
+    FunAssStart();
+    FunShowStart();
+    FunHookControls();
+}
+
+void Face_E_WrongBook::FunAssStart()
+{
+    FunTakeBackKey();
+    int_HasShow_Face = 0;
+    num_Face_ZoomRate = 1;
+    int_ShowScreeningType = 0;
+    Var_Example::Recently_ShowNum = 20;
+    num_ScreenWidth = Var_Basic::Screen_ShowWidth;
+    num_ScreenHeight = Var_Basic::Screen_ShowHeight;
+    FunAssScreeningData();
+}
+
+void Face_E_WrongBook::FunShowStart()
+{
+    if (Clip *bar = FunPart(QStringLiteral("mc_ChooseFinish")))
+        bar->setVisible(false);
+    boo_BarShown = false;
+    FunShowScreeningList();
+    FunShowExamList(0);
+    FunShowFaceLayout();
+}
+
+void Face_E_WrongBook::FunRemove()
+{
+    if (FunRemoved())
+        return;
+    FunMarkRemoved();
+    int_HasShow_Face = 1;
+    timer_ChooseFinish.stop();
+    slot_SeeExam.FunClose();
+    slot_ExitTips.FunClose();
+    FunUnhookControls();
+    FunRemoveExamList();
+    obj_Cards.FunDrop();
+    FunRemoveScreeningList();
+    if (sprite_WrongBook) {
+        for (const char *name : {"mc_Screening", "mc_ChooseFinish"})
+            if (Clip *c = sprite_WrongBook->part(QLatin1String(name)))
+                Platform::Tween::stop(c);
+        removeChild(sprite_WrongBook);
+        sprite_WrongBook->deleteLater();
+        sprite_WrongBook = nullptr;
+    }
+    arr_Unit_Id.clear();
+    arr_Unit_Name.clear();
+    arr_Unit_ExamNum.clear();
+    arr_Unit_ExamChoose.clear();
+    int_Unit_Num = 0;
+    arr_ShowExam_Id.clear();
+    arr_ShowExam_VCode.clear();
+    arr_ShowExam_CreateDate.clear();
+    arr_ShowExam_ProblemText.clear();
+    arr_ShowExam_PictureAddress.clear();
+    arr_ShowExam_Choose.clear();
+    int_ShowExam_Num = 0;
+    arr_AnalysisExam_VCode.clear();
+    arr_PracticeExam_VCode.clear();
+    FunSyncCounts();
+}
+
+void Face_E_WrongBook::FunExit() { dispatch(Basic_Events::FunExit); }
+
+// ---------------------------------------------------------------- groups
+
+int Face_E_WrongBook::FunAssNowUnit(int unitId, const QString &unitName) const
+{
+    for (int k = 0; k < arr_Unit_Id.size(); ++k)
+        if (arr_Unit_Id.at(k) == unitId || arr_Unit_Name.at(k) == unitName)
+            return k;
+    return -1;
+}
+
+void Face_E_WrongBook::FunAssScreeningData()
+{
+    arr_Unit_Id.clear();
+    arr_Unit_Name.clear();
+    arr_Unit_ExamNum.clear();
+    arr_Unit_ExamChoose.clear();
+    int_AnalysisList_ExamNum = 0;
+    const int subject = Var_Example::WrongBook_Subject;
+    // Merged by unit id or by unit name, in list order.
+    for (int i = 0; i < analysedCount(); ++i) {
+        const Data_Exam &e = Var_Example::All_Exam_Data.at(i);
+        if (e.Subject != subject)
+            continue;
+        const int k = FunAssNowUnit(e.UnitId, e.UnitName);
+        if (k >= 0) {
+            ++arr_Unit_ExamNum[k];
+            continue;
+        }
+        arr_Unit_Id.append(e.UnitId);
+        arr_Unit_Name.append(e.UnitName);
+        arr_Unit_ExamNum.append(1);
+        arr_Unit_ExamChoose.append(0);
+    }
+    for (int i = 0; i < unanalysedCount(); ++i) {
+        const int s = Var_Example::AnalysisList_Exam_Data.at(i).Subject;
+        if (s == 0 || s == subject)
+            ++int_AnalysisList_ExamNum;
+    }
+    FunUnitDataSorting();
+    int_RecentlyExamNum = FunAssRecentlyExamNum();
+    if (int_RecentlyExamNum > 0) {
+        arr_Unit_Id.prepend(-1);
+        arr_Unit_Name.prepend(QStringLiteral("最新录入"));
+        arr_Unit_ExamNum.prepend(int_RecentlyExamNum);
+        arr_Unit_ExamChoose.prepend(0);
+    }
+    int_Unit_Num = static_cast<int>(arr_Unit_Id.size());
+
+    // The shown group, carried over from the last visited book, corrected against this one.
+    int &type = Var_Example::WrongBook_ShowType;
+    int &unit = Var_Example::WrongBook_NowUnit;
+    if (type == 0 && int_AnalysisList_ExamNum == 0) {
+        unit = 0;
+        type = 1;
+    }
+    if (type == 1 && int_Unit_Num == 0 && int_AnalysisList_ExamNum > 0)
+        type = 0;
+    if (type == 1 && unit > int_Unit_Num - 1)
+        unit = int_Unit_Num - 1;
+    if (type == 1 && unit == -1 && int_Unit_Num > 0)
+        unit = 0;
+}
+
+void Face_E_WrongBook::FunUnitDataSorting()
+{
+    // Every unit of every book of the subject, whatever its edition, takes the first entry it
+    // matches by id or by name: an entry matched twice is listed twice, one matched by no
+    // unit is dropped.
+    QList<int> ids, counts, marks;
+    QList<QString> names;
+    for (int b = 0; b < Var_Example::Book_Num && b < Var_Example::Book_Subject.size(); ++b) {
+        if (Basic_Value::FunInt(Var_Example::Book_Subject.at(b)) != Var_Example::WrongBook_Subject ||
+            b >= Var_Example::Book_UnitData.size())
+            continue;
+        const Data_Unit &units = Var_Example::Book_UnitData.at(b);
+        for (int u = 0; u < units.Unit_Num && u < units.Unit_Id.size(); ++u) {
+            const int k = FunAssNowUnit(Basic_Value::FunInt(units.Unit_Id.at(u)), units.Unit_Name.value(u));
+            if (k < 0)
+                continue;
+            ids.append(arr_Unit_Id.at(k));
+            names.append(arr_Unit_Name.at(k));
+            counts.append(arr_Unit_ExamNum.at(k));
+            marks.append(arr_Unit_ExamChoose.at(k));
+        }
+    }
+    arr_Unit_Id = ids;
+    arr_Unit_Name = names;
+    arr_Unit_ExamNum = counts;
+    arr_Unit_ExamChoose = marks;
+}
+
+int Face_E_WrongBook::FunAssRecentlyExamNum() const
+{
+    // An id listed twice counts twice.
+    int n = 0;
+    for (int k = 0; k < latestCount(); ++k) {
+        const int id = Basic_Value::FunInt(Var_Example::Recently_Exam_Id.at(k));
+        for (int i = 0; i < analysedCount(); ++i)
+            if (Var_Example::All_Exam_Data.at(i).Id == id) {
+                if (Var_Example::All_Exam_Data.at(i).Subject == Var_Example::WrongBook_Subject)
+                    ++n;
+                break;
+            }
+    }
+    return n;
+}
+
+void Face_E_WrongBook::FunAssShowExamData()
+{
+    const bool preTick = arr_PracticeExam_VCode.isEmpty();
+    arr_ShowExam_Id.clear();
+    arr_ShowExam_VCode.clear();
+    arr_ShowExam_CreateDate.clear();
+    arr_ShowExam_ProblemText.clear();
+    arr_ShowExam_PictureAddress.clear();
+    arr_ShowExam_Choose.clear();
+    const int subject = Var_Example::WrongBook_Subject;
+    QList<const Data_Exam *> shown;
+    QList<int> latest;
+    for (int k = 0; k < latestCount(); ++k)
+        latest.append(Basic_Value::FunInt(Var_Example::Recently_Exam_Id.at(k)));
+
+    if (Var_Example::WrongBook_ShowType == 0) {
+        for (int i = 0; i < unanalysedCount(); ++i) {
+            const Data_Exam &e = Var_Example::AnalysisList_Exam_Data.at(i);
+            if (e.Subject != 0 && e.Subject != subject)
+                continue;
+            shown.append(&e);
+            arr_AnalysisExam_VCode.append(e.VCode);
+        }
+    } else if (FunLatestShown()) {
+        for (int id : std::as_const(latest)) {
+            if (shown.size() >= Var_Example::Recently_ShowNum)
+                break;
+            for (int i = 0; i < analysedCount(); ++i) {
+                const Data_Exam &e = Var_Example::All_Exam_Data.at(i);
+                if (e.Id != id || e.Subject != subject)
+                    continue;
+                shown.append(&e);
+                if (preTick)
+                    arr_PracticeExam_VCode.append(e.VCode);
+                break;
+            }
+        }
+    } else if (FunUnitShown(Var_Example::WrongBook_NowUnit)) {
+        // The unit's problems of any subject: those not among the latest ids first, newest
+        // filed first, then the latest ones in the order of the latest ids.
+        const int unit = arr_Unit_Id.at(Var_Example::WrongBook_NowUnit);
+        QList<const Data_Exam *> unitExams;
+        for (int i = 0; i < analysedCount(); ++i)
+            if (Var_Example::All_Exam_Data.at(i).UnitId == unit)
+                unitExams.append(&Var_Example::All_Exam_Data.at(i));
+        QList<const Data_Exam *> ordered;
+        for (int id : std::as_const(latest))
+            for (const Data_Exam *e : std::as_const(unitExams))
+                if (e->Id == id) {
+                    ordered.append(e);
+                    if (preTick)
+                        arr_PracticeExam_VCode.append(e->VCode);
+                    break;
+                }
+        for (const Data_Exam *e : std::as_const(unitExams))
+            if (!latest.contains(e->Id))
+                ordered.prepend(e);
+        shown = ordered;
+    }
+    QList<Face_BookCards::Entry> entries;
+    for (const Data_Exam *e : std::as_const(shown)) {
+        arr_ShowExam_Id.append(e->Id);
+        arr_ShowExam_VCode.append(e->VCode);
+        arr_ShowExam_CreateDate.append(e->CreateDate);
+        arr_ShowExam_ProblemText.append(e->ProblemText);
+        arr_ShowExam_PictureAddress.append(e->PictureAddress);
+        arr_ShowExam_Choose.append(0);
+        entries.append({e->VCode, e->ProblemText, e->PictureAddress, e->CreateDate});
+    }
+    int_ShowExam_Num = static_cast<int>(shown.size());
+    obj_Cards.FunSetCards(entries);
+    FunSyncCounts();
+}
+
+// ---------------------------------------------------------------- the group panel
+
+void Face_E_WrongBook::FunSetMark(Clip *row, bool on)
+{
+    if (row)
+        if (Clip *mark = row->part(QStringLiteral("mc_Tips")))
+            mark->setVisible(on);
+}
+
+void Face_E_WrongBook::FunShowScreeningList()
+{
+    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
+    if (!screening)
+        return;
+    TextField *nowShow = FunField(QStringLiteral("mc_ShowScreeningBtn.txt_NowShow"));
+    // A row keeps its look when pressed: only the tap counts.
+    const auto hookRow = [this](Clip *row, std::function<void()> tap) {
+        Basic_Button::FunHook(row, Basic_Guard::FunWhile(this, std::move(tap)));
+        row->offPointer(Pointer::Over);
+        row->offPointer(Pointer::Down);
+        row->offPointer(Pointer::Out);
+    };
+    double y = 0;
+    movie_UnAnalysisBtn = ClipLibrary::create(QStringLiteral("wrongbook_Screening"));
+    movie_UnAnalysisBtn->setName(QStringLiteral("mc_UnAnalysisBtn"));
+    movie_UnAnalysisBtn->setPos(0, 0);
+    if (int_AnalysisList_ExamNum > 0) {
+        if (Var_Example::WrongBook_ShowType == 0) {
+            movie_UnAnalysisBtn->gotoFrame(2);
+            showText(nowShow, QStringLiteral("（未分析）"));
+            arr_AnalysisExam_VCode.clear(); // the group opens with all its problems ticked
+            FunSyncCounts();
+        } else {
+            movie_UnAnalysisBtn->gotoFrame(1);
+        }
+        FunSetMark(movie_UnAnalysisBtn, int_UnAnalysis_ChooseNum > 0);
+        showText(movie_UnAnalysisBtn->field(QStringLiteral("txt_Name")), QStringLiteral("未分析"));
+        showText(movie_UnAnalysisBtn->field(QStringLiteral("txt_Num")), QString::number(int_AnalysisList_ExamNum));
+        y += kRowHeight;
+    } else {
+        movie_UnAnalysisBtn->setVisible(false);
+    }
+    screening->addChild(movie_UnAnalysisBtn);
+    hookRow(movie_UnAnalysisBtn, [this] { UnAnalysisBtn(); });
+
+    Clip *title = screening->part(QStringLiteral("mc_Title"));
+    if (title)
+        title->setVisible(int_Unit_Num > 1);
+    bool titled = false;
+    arr_Unit_Movie.clear();
+    for (int k = 0; k < int_Unit_Num; ++k) {
+        if (!titled && arr_Unit_Id.at(k) != -1) {
+            titled = true;
+            if (title) {
+                title->setPos(0, y);
+                screening->raiseChild(title);
+            }
+            y += kTitleHeight;
+        }
+        Clip *row = ClipLibrary::create(QStringLiteral("wrongbook_Screening"));
+        row->setName(QStringLiteral("mc_Unit") + QString::number(k));
+        row->setPos(0, y);
+        y += kRowHeight;
+        if (FunUnitShown(k)) {
+            row->gotoFrame(2);
+            showText(nowShow, QStringLiteral("（") + arr_Unit_Name.at(k) + QStringLiteral("）"));
+        } else {
+            row->gotoFrame(1);
+        }
+        showText(row->field(QStringLiteral("txt_Name")), arr_Unit_Name.at(k));
+        showText(row->field(QStringLiteral("txt_Num")), QString::number(arr_Unit_ExamNum.at(k)));
+        if (arr_Unit_Id.at(k) == -1) {
+            if (QGraphicsItem *num = row->item(QStringLiteral("txt_Num")))
+                num->setVisible(false);
+            if (Clip *point = row->part(QStringLiteral("mc_Point")))
+                point->setVisible(false);
+        }
+        FunSetMark(row, arr_Unit_ExamChoose.at(k) == 1);
+        row->setProperty("btnnum", k);
+        arr_Unit_Movie.append(row);
+        screening->addChild(row);
+        hookRow(row, [this, k] { UnitBtn(k); });
+    }
+    num_ScreeningContent_Height = y;
+    const bool portrait = int_ShowScreeningType == 0;
+    num_ScreeningShow_Height = portrait ? y : y * num_Face_ZoomRate;
+    num_ScreeningMask_Height = num_ScreenHeight - FunListTop() - (portrait && boo_BarShown ? FunBarHeight() : 0);
+    if (Clip *back = screening->part(QStringLiteral("mc_Back")))
+        back->setHeight(portrait ? std::max(num_ScreeningMask_Height, y) : std::max(y, 1.0));
+    FunShowScreeningMove();
+}
+
+void Face_E_WrongBook::FunRemoveScreeningList()
+{
+    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
+    const auto drop = [screening](Clip *row) {
+        if (!row)
+            return;
+        row->offAllPointers();
+        if (screening)
+            screening->deleteChild(row);
+    };
+    drop(movie_UnAnalysisBtn);
+    movie_UnAnalysisBtn = nullptr;
+    for (Clip *row : std::as_const(arr_Unit_Movie))
+        drop(row);
+    arr_Unit_Movie.clear();
+    FunRemoveScreeningMove();
+}
+
+void Face_E_WrongBook::FunShowScreeningMove()
+{
+    FunRemoveScreeningMove();
+    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
+    if (!screening)
+        return;
+    Basic_Move::Options o;
+    o.type = 2;
+    o.movie = screening;
+    o.parentmovie = this;
+    o.startx = 0;
+    o.starty = FunListTop();
+    o.range = num_ScreeningShow_Height > num_ScreeningMask_Height ? num_ScreeningMask_Height - num_ScreeningShow_Height : 0;
+    move_Screening = std::make_unique<Basic_Move>(o);
+    move_Screening->FunShowMove();
+}
+
+void Face_E_WrongBook::FunRemoveScreeningMove()
+{
+    if (move_Screening)
+        move_Screening->FunRemoveMove();
+    move_Screening.reset();
+}
+
+// ---------------------------------------------------------------- layout
+
+double Face_E_WrongBook::FunBarHeight() const { return 90 * num_Face_ZoomRate; }
+
+void Face_E_WrongBook::FunLayout()
+{
+    const double W = Var_Basic::Screen_ShowWidth, H = Var_Basic::Screen_ShowHeight;
+    num_ScreenWidth = W;
+    num_ScreenHeight = H;
+    const bool portrait = Var_Basic::Screen_Direction == 0;
+    int_ShowScreeningType = portrait ? 0 : 1;
+    num_Face_ZoomRate = portrait ? W / 786 : W / 1136;
+    const double zoom = num_Face_ZoomRate;
+    const double top = FunListTop();
+    const double listX = portrait ? 0 : 320 * zoom;
+    Clip *list = FunPart(QStringLiteral("mc_ExamList"));
+    Clip *listBack = FunPart(QStringLiteral("mc_ExamListBack"));
+    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
+    Clip *bar = FunPart(QStringLiteral("mc_ChooseFinish"));
+    if (list) {
+        list->setPos(listX, top);
+        list->setScaleXY(zoom, zoom);
+    }
+    if (listBack) {
+        listBack->setPos(listX, top);
+        listBack->setWidth(786 * zoom);
+        listBack->setHeight(H - top);
+    }
+    if (screening) {
+        Platform::Tween::stop(screening);
+        screening->setPos(0, top);
+        screening->setScaleXY(portrait ? 1 : zoom, portrait ? 1 : zoom);
+        screening->setVisible(!portrait);
+        if (Clip *back = screening->part(QStringLiteral("mc_Back")))
+            back->setOpacity(portrait ? 0.2 : 0);
+    }
+    if (sprite_WrongBook)
+        sprite_WrongBook->setPartVisible(QStringLiteral("txt_Subject"), !portrait);
+    if (Clip *toggle = FunPart(QStringLiteral("mc_ShowScreeningBtn")))
+        toggle->setVisible(portrait);
+    const double barHeight = boo_BarShown ? FunBarHeight() : 0;
+    num_ExamMask_Height = H - top - barHeight;
+    num_ScreeningMask_Height = H - top - (portrait ? barHeight : 0);
+    if (bar) {
+        Platform::Tween::stop(bar);
+        bar->setScaleXY(zoom, zoom);
+        bar->setPos(listX + 786 * zoom / 2, boo_BarShown ? H - FunBarHeight() : H);
+        bar->setVisible(boo_BarShown);
+    }
+    const double tabY = 60 + (H - 60) / 2;
+    if (Clip *exit = FunPart(QStringLiteral("mc_ExitBtn")))
+        exit->setPos(0, tabY);
+    if (Clip *next = FunPart(QStringLiteral("mc_NextBtn")))
+        next->setPos(W, tabY);
+    if (Clip *back = FunPart(QStringLiteral("mc_Back"))) {
+        back->setWidth(W);
+        back->setHeight(H);
+    }
+    if (Clip *topBack = FunPart(QStringLiteral("mc_TopBack")))
+        topBack->setWidth(W);
+}
+
+void Face_E_WrongBook::FunChangeScreen()
+{
+    if (!sprite_WrongBook)
+        return;
+    FunRemoveExamMove();
+    FunRemoveScreeningMove();
+    FunLayout();
+    const bool portrait = int_ShowScreeningType == 0;
+    num_ExamShow_Height = obj_Cards.FunHeight() * num_Face_ZoomRate;
+    const double rows = num_ScreeningContent_Height;
+    num_ScreeningShow_Height = portrait ? rows : rows * num_Face_ZoomRate;
+    if (Clip *back = FunPart(QStringLiteral("mc_Screening.mc_Back")))
+        back->setHeight(portrait ? std::max(num_ScreeningMask_Height, rows) : std::max(rows, 1.0));
+    FunShowExamMove();
+    FunShowScreeningMove();
+    if (portrait) {
+        // Each portrait layout closes the panel.
+        int_HasShowScreening = 0;
+        FunRemoveScreeningFace();
+    }
+}
+
+void Face_E_WrongBook::FunShowFaceLayout()
+{
+    FunChangeScreen();
+    FunShowText();
+}
+
+void Face_E_WrongBook::FunShowText()
+{
+    if (Clip *next = FunPart(QStringLiteral("mc_NextBtn")))
+        next->setVisible(Var_Example::Page_HasNext == 1);
+    const std::pair<const char *, const char *> labels[] = {
+        {"mc_ExitBtn.txt_Name", "退出"},          {"mc_NextBtn.txt_Name", "下一个"},
+        {"mc_ExamList.mc_MoreBtn.txt_Name", "更 多"}, {"mc_Screening.mc_Title.txt_Name", "按单元分类"},
+        {"mc_ChooseFinish.mc_SeeBtn.txt_Name", "浏 览"}, {"mc_ChooseFinish.mc_ChooseAll.txt_Name", "全选"}};
+    for (const auto &[path, label] : labels)
+        showText(FunField(QString::fromLatin1(path)), QString::fromUtf8(label));
+    for (int i = 0; i < Var_Example::Subject_Num && i < Var_Example::Subject_Id.size(); ++i)
+        if (Var_Example::Subject_Id.at(i) == Var_Example::WrongBook_Subject) {
+            const QString name = Var_Example::Subject_Name.value(i);
+            showText(FunField(QStringLiteral("txt_Subject")), name);
+            showText(FunField(QStringLiteral("mc_ShowScreeningBtn.txt_Subject")), name);
+            break;
+        }
+}
