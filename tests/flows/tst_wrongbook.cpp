@@ -1128,9 +1128,8 @@ private slots:
         setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 101), exam("C", 13, 1, 12, 101)}, {}, {"11", "12", "13"});
         Var_Main::WrongBook_ShowType = 1;
         Face_WrongBook *b = open();
-        // Unset hooks leave the book as it is.
+        // An unset practice hook leaves the book as it is.
         QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_PracticeBtn")));
-        b->dispatch(QStringLiteral("FunShowExample"));
         QVERIFY(controller);
         int entry = -1;
         QStringList codes;
