@@ -88,6 +88,21 @@ void Face_Start::FunActivate()
     boo_Sound_Muted = false;
 }
 
+namespace {
+const Face_Start *g_hooked = nullptr; // whose hooks the stage holds
+}
+
+Face_Start::~Face_Start()
+{
+    if (g_hooked != this)
+        return;
+    g_hooked = nullptr;
+    if (Stage *stage = Stage::instance()) {
+        stage->fun_Activate = nullptr;
+        stage->fun_Deactivate = nullptr;
+    }
+}
+
 void Face_Start::FunRegisterKey()
 {
     Stage *stage = Stage::instance();
@@ -106,6 +121,7 @@ void Face_Start::FunRegisterKey()
     };
     stage->fun_Deactivate = [this] { FunDeactivate(); };
     stage->fun_Activate = [this] { FunActivate(); };
+    g_hooked = this;
     stage->fun_OrientationFilter = [](int o) { return FunOrientationAllowed(o); };
     stage->show();
 }

@@ -7,6 +7,10 @@
 class Face_Start {
 public:
     Face_Start(int appType, int netId, std::function<void()> ready);
+    // Takes its activation hooks off the stage, which may outlive it.
+    ~Face_Start();
+    Face_Start(const Face_Start &) = delete;
+    Face_Start &operator=(const Face_Start &) = delete;
     // Turns the device: 0 upright, 1 rotated right; other values do nothing.
     static void FunSetDirection(int direction);
     // The orientation filter: may the device turn to this orientation (0 upright, 1 right,

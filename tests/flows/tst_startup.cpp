@@ -251,6 +251,17 @@ private slots:
         QCOMPARE(Stage::volume(), 0.8);
     }
 
+    // The stage outlives the start screen's object at exit: it must not keep hooks into it.
+    void exitLeavesNoHookIntoTheStartScreen()
+    {
+        GuiTest::startApp(QSize(720, 1280));
+        QVERIFY(Stage::instance()->fun_Activate);
+        GuiTest::app.reset();
+        QVERIFY(Stage::instance());
+        QVERIFY(!Stage::instance()->fun_Activate);
+        QVERIFY(!Stage::instance()->fun_Deactivate);
+    }
+
     void orientationFilter_data()
     {
         QTest::addColumn<int>("lock");
