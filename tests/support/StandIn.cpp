@@ -115,6 +115,7 @@ void StandIn::replyRaw(const QString &command, const QByteArray &body, int statu
 }
 
 void StandIn::stall(const QString &command) { modes.insert(command, QStringLiteral("stall")); }
+void StandIn::stallPath(const QString &path) { stalledPaths.insert(path); }
 void StandIn::hold(const QString &command) { modes.insert(command, QStringLiteral("hold")); }
 void StandIn::drop(const QString &command) { modes.insert(command, QStringLiteral("drop")); }
 
@@ -134,7 +135,13 @@ void StandIn::release(int heldIndex)
         answerText(*responder, held[heldIndex].text);
 }
 
-void StandIn::upload(const QString &scriptName, Script script) { uploads.insert(scriptName, std::move(script)); }
+void StandIn::upload(const QString &scriptName, Script script)
+{
+    if (script)
+        uploads.insert(scriptName, std::move(script));
+    else
+        uploads.remove(scriptName); // served by path, if at all
+}
 
 void StandIn::serve(const QString &path, RawScript script) { files.insert(path, std::move(script)); }
 
@@ -160,6 +167,7 @@ void StandIn::clearScripts()
     modes.clear();
     uploads.clear();
     files.clear();
+    stalledPaths.clear();
 }
 
 QList<StandInRequest> StandIn::commands(const QString &command) const
@@ -257,6 +265,10 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     requests.append(r);
     if (onRequest)
         onRequest(r);
+    if (stalledPaths.contains(r.path)) {
+        stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+        return true;
+    }
     if (r.path.startsWith(kNetPath + QLatin1Char('/'))) {
         const QString scriptName = r.path.mid(kNetPath.size() + 1);
         if (uploads.contains(scriptName)) {

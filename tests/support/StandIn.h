@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTcpSocket>
 #include <QString>
 #include <QUrlQuery>
@@ -73,9 +74,11 @@ public:
     void release(int heldIndex);
     // Closes the connection without an HTTP answer.
     void drop(const QString &command);
+    // Never answers a request to this URL path (an upload script, a picture, a page).
+    void stallPath(const QString &path);
 
     // Raw uploads to scripts beside the request script: the reply text is framed like a
-    // command's reply.
+    // command's reply. An empty script forgets the script's reply.
     void upload(const QString &scriptName, Script script);
     // Plain GETs and other requests by URL path (pictures, sounds, pages).
     void serve(const QString &path, RawScript script);
@@ -106,6 +109,7 @@ private:
     QHash<QString, QStringList> sequences;
     QHash<QString, QPair<QByteArray, int>> raws;
     QHash<QString, QString> modes; // "stall", "hold", "drop"
+    QSet<QString> stalledPaths;
     QHash<QString, Script> uploads;
     QHash<QString, RawScript> files;
     struct Held {
