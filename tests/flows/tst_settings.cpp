@@ -231,7 +231,6 @@ private slots:
         QFETCH(int, gradeIndex);
         QVERIFY(SettingsTest::open(QSize(720, 1280)));
         if (success == 9) {
-            Platform::HttpClient::setTimeoutMs(300);
             server.stall(kUpd);
         } else {
             if (success != 1)
@@ -244,8 +243,13 @@ private slots:
         QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("设置基本信息中..."));
         GuiTest::back(); // a second press waits as well
-        if (success != 9)
+        // No answer ends as the time limit ends a request, once the waits above were seen.
+        if (success == 9) {
+            QVERIFY(TestEnv::settle()); // only the stalled request is left to end
+            Platform::HttpClient::abortAll();
+        } else {
             server.release(0);
+        }
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         QVERIFY(!Basic_Loading::FunIsShown());
         QCOMPARE(Var_Basic::FunGradeIndex(), gradeIndex);

@@ -129,7 +129,6 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, opens);
         if (how == QLatin1String("stall")) {
-            Platform::HttpClient::setTimeoutMs(300);
             server.stall(kGet);
         } else {
             server.reply(kGet, how == QLatin1String("list") ? list(item(1, "问", "答", 0))
@@ -143,8 +142,14 @@ private slots:
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载数据中..."));
         QVERIFY(SettingsTest::view()->FunFeedbackWaiting());
         QCOMPARE(SettingsTest::view()->int_Show_Type, 5);
-        if (how != QLatin1String("stall"))
+        // No answer ends as the time limit ends a request, here at a moment of the test's own
+        // choosing rather than a short limit racing the steps above on a slow machine.
+        if (how == QLatin1String("stall")) {
+            QVERIFY(TestEnv::settle()); // only the stalled request is left to end
+            Platform::HttpClient::abortAll();
+        } else {
             server.release(0);
+        }
         QTRY_VERIFY(!SettingsTest::view()->FunFeedbackWaiting());
         QVERIFY(!Basic_Loading::FunIsShown());
         QCOMPARE(SettingsTest::view()->int_Show_Type, opens ? 4 : 5);
