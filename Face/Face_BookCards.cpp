@@ -5,7 +5,9 @@
 #include "Basic/Basic_Text.h"
 #include "Platform/Clip.h"
 #include "Platform/ClipLibrary.h"
+#include "Platform/Stage.h"
 #include "Platform/TextField.h"
+#include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
 namespace {
@@ -79,7 +81,7 @@ void Face_BookCards::FunShow(bool showMore)
         y += kFirstStep;
         if (TextField *date = card->field(QStringLiteral("txt_Data")); date && !arr_Entry.at(i).CreateDate.isEmpty())
             Basic_Text::FunShow(date, arr_Entry.at(i).CreateDate);
-        movie_List->addChild(card);
+        // Off the list until FunCull finds it near the screen.
         Basic_Button::FunHook(card->part(QStringLiteral("mc_ExamBtn")), [this, i] {
             if (fun_Body)
                 fun_Body(i);
@@ -91,6 +93,12 @@ void Face_BookCards::FunShow(bool showMore)
         arr_Movie.append(card);
         arr_Back.append(kDrawnBack);
     }
+    int_ShownFrom = int_ShownTo = 0;
+    // At once when the list moves; on the next frame when anything above it moves or scales.
+    for (auto sig : {&Clip::xChanged, &Clip::yChanged})
+        arr_ListWatch.append(QObject::connect(movie_List.data(), sig, movie_List.data(), [this] { FunCull(); }));
+    if (Stage *stage = Stage::instance())
+        int_FrameHook = stage->onFrame([this] { FunCull(); });
     for (int i = 0; i < arr_Movie.size(); ++i)
         FunShowDetail(i);
     FunPlace();
@@ -99,13 +107,22 @@ void Face_BookCards::FunShow(bool showMore)
 
 void Face_BookCards::FunRemove()
 {
+    for (const auto &c : std::as_const(arr_ListWatch))
+        QObject::disconnect(c);
+    arr_ListWatch.clear();
+    if (int_FrameHook && Stage::instance())
+        Stage::instance()->offFrame(int_FrameHook);
+    int_FrameHook = 0;
+    int_ShownFrom = int_ShownTo = 0;
     for (Clip *card : std::as_const(arr_Movie)) {
         if (!card)
             continue;
         Basic_Button::FunUnhook(card->part(QStringLiteral("mc_ExamBtn")));
         Basic_Button::FunUnhook(card->part(QStringLiteral("mc_ChooseBtn")));
-        if (movie_List)
+        if (movie_List && card->parentItem() == movie_List.data())
             movie_List->deleteChild(card);
+        else
+            card->deleteLater();
     }
     arr_Movie.clear();
     arr_Back.clear();
@@ -225,8 +242,45 @@ void Face_BookCards::FunPlace()
     if (movie_List)
         if (Clip *back = movie_List->part(QStringLiteral("mc_Back")))
             back->setHeight(y);
+    FunCull();
     if (fun_Placed)
         fun_Placed(y);
+}
+
+void Face_BookCards::FunCull()
+{
+    if (!movie_List || arr_Movie.isEmpty())
+        return;
+    // The screen in the list's units, a screen's height more above and below. A card out of
+    // it is taken off the list: even hidden, it would be walked at every move of the list.
+    const QRectF screen(0, 0, Var_Basic::Screen_ShowWidth, Var_Basic::Screen_ShowHeight);
+    const QRectF window = movie_List->mapRectFromItem(movie_List->topLevelItem(), screen);
+    const double top = window.top() - window.height(), bottom = window.bottom() + window.height();
+    // Cards are stacked top down: the first whose bottom is below top, the first whose top
+    // is below bottom.
+    const auto below = [this](double y) {
+        int lo = 0, hi = static_cast<int>(arr_Movie.size());
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (arr_Movie.at(mid)->y() + arr_Back.at(mid) < y)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+    const int from = below(top);
+    int to = from;
+    while (to < arr_Movie.size() && arr_Movie.at(to)->y() <= bottom)
+        ++to;
+    for (int i = int_ShownFrom; i < int_ShownTo; ++i)
+        if (i < from || i >= to)
+            movie_List->removeChild(arr_Movie.at(i));
+    for (int i = from; i < to; ++i)
+        if (i < int_ShownFrom || i >= int_ShownTo)
+            movie_List->addChild(arr_Movie.at(i));
+    int_ShownFrom = from;
+    int_ShownTo = to;
 }
 
 void Face_BookCards::FunQueue(int i)

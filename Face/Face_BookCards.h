@@ -13,6 +13,9 @@
 //   cards.FunSetTick(i, true);
 //   cards.FunRemove();                              // clips down, loaded content kept
 //
+// Only the cards within a screen's height of the screen are on the list (the others wait off
+// it and come back as the list moves), so a frame costs about the same for 20 cards or 1,000.
+//
 // Pictures load from the device when present, else from base + path (kept on the device),
 // a few at a time in card order. A picture that arrives for a card that now shows another
 // problem, or after the cards were taken down for good (FunDrop), is dropped.
@@ -106,6 +109,7 @@ private:
     void FunQueue(int i);
     void FunNextLoads();
     void FunArrived(int i, const QString &code, int generation, const QImage &picture);
+    void FunCull(); // puts the cards near the screen on the list, takes the others off
 
     QPointer<Clip> movie_List;
     QPointer<Clip> movie_More;
@@ -120,4 +124,7 @@ private:
     int int_Loading = 0;
     int int_Generation = 0;
     std::shared_ptr<bool> obj_Alive;
+    QList<QMetaObject::Connection> arr_ListWatch; // the list's moves
+    int int_FrameHook = 0;
+    int int_ShownFrom = 0, int_ShownTo = 0; // the cards on the list: [from, to)
 };

@@ -12,6 +12,7 @@
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Tips.h"
 #include "Face/Face_BookCards.h"
+#include "Face/Face_BrowseExam.h"
 #include "Face/Face_WrongBook.h"
 #include "Face/Face_WrongBookPrint.h"
 #include "Local/Local_AllListData.h"
@@ -642,6 +643,37 @@ private slots:
         QCOMPARE(cards.FunCard(3)->y(), 20.0 + 85 + 35 + 85 + 35 + 160 + 35);
         QCOMPARE(cards.FunCard(0)->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->y(), 85.0 - 48);
         GuiTest::screenshot(QStringLiteral("wrongbook-cards"));
+    }
+
+    void onlyCardsNearTheScreenAreOnTheList()
+    {
+        QList<Data_Exam> many;
+        for (int i = 0; i < 60; ++i)
+            many.append(exam(QStringLiteral("E%1").arg(i), 100 + i, 1, 12, 101));
+        setLists(many);
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const Face_BookCards &cards = b->obj_Cards;
+        QCOMPARE(cards.FunNum(), 60);
+        QVERIFY(cards.FunCard(0)->onStage());
+        QVERIFY(!cards.FunCard(59)->onStage());
+        // Ticked while off the list, then the list moves down to its end: the card is back
+        // with its tick, the first ones are off, and a tap on it acts on it.
+        b->ChooseBtn(59);
+        Clip *list = part(b, "mc_ExamList");
+        const double top = list->y();
+        list->setPos(list->x(), top - (list->mapToParent(0, cards.FunCard(59)->y()).y() - list->mapToParent(0, 0).y()));
+        QVERIFY(cards.FunCard(59)->onStage());
+        QVERIFY(!cards.FunCard(0)->onStage());
+        QCOMPARE(cards.FunCard(59)->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->currentFrame(), 2);
+        QVERIFY(GuiTest::tapAt(cards.FunCard(59)->part(QStringLiteral("mc_ExamBtn"))->sceneBoundingRect().center()));
+        QTRY_VERIFY(b->sprite_BrowseExam);
+        QCOMPARE(b->sprite_BrowseExam->arr_Exam_VCode.value(b->sprite_BrowseExam->int_NowShow_Exam), b->arr_ShowExam_VCode.at(59));
+        // And back up: every card is in its place again.
+        b->FunRemoveBrowseExam();
+        list->setPos(list->x(), top);
+        QVERIFY(cards.FunCard(0)->onStage());
+        QCOMPARE(cards.FunCard(59)->y(), 20.0 + 59 * (85 + 35));
     }
 
     void latePictureNeverReachesAnotherProblemsCard()
