@@ -428,6 +428,9 @@ private slots:
         Basic_Parents::FunChangeScreen(1280, 720);
         QCOMPARE(part(v, "mc_FinishChoose")->y(), 640.0 - 100);
         QCOMPARE(v->num_Mask_Height, 640.0 - 60 - 100 + 20);
+        Stage::instance()->resizeStage(QSize(1280, 720));
+        GuiTest::screenshot(QStringLiteral("browse-verdict-landscape"));
+        Stage::instance()->resizeStage(QSize(720, 1280));
         Basic_Parents::FunChangeScreen(720, 1280);
         // "掌 握" on entry 1 of 2: reported with the attempt, the next entry at once.
         v->MasterBtn();
@@ -509,6 +512,12 @@ private slots:
         QVERIFY(tapPart(v, "mc_DeleteBtn"));
         Basic_Tips *tips = v->slot_DeleteTips.FunView<Basic_Tips>();
         QCOMPARE(tips->str_Tips, QStringLiteral("确定删除本题？"));
+        GuiTest::screenshot(QStringLiteral("browse-delete"));
+        Stage::instance()->resizeStage(QSize(1280, 720));
+        Basic_Parents::FunChangeScreen(1280, 720);
+        GuiTest::screenshot(QStringLiteral("browse-delete-landscape"));
+        Stage::instance()->resizeStage(QSize(720, 1280));
+        Basic_Parents::FunChangeScreen(720, 1280);
         GuiTest::back(); // nothing deleted
         QCOMPARE(Var_Main::All_Exam_Num, 3);
         v->FunShowDeleteTips();

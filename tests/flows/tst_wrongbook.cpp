@@ -125,7 +125,12 @@ class TestWrongBook : public QObject {
         return controller ? controller->FunBook() : nullptr;
     }
     void screen(const QSize &pixels) { GuiTest::startStage(pixels); }
-    static void turn(double w, double h) { Basic_Parents::FunChangeScreen(w, h); }
+    // The device turns: its screen has the new size, then the app lays out again.
+    static void turn(double w, double h)
+    {
+        Stage::instance()->resizeStage(QSize(qRound(w), qRound(h)));
+        Basic_Parents::FunChangeScreen(w, h);
+    }
     static Clip *part(Face_WrongBook *b, const char *path) { return b->sprite_WrongBook->part(QLatin1String(path)); }
     static QString text(Face_WrongBook *b, const char *path)
     {
@@ -643,6 +648,10 @@ private slots:
         QCOMPARE(cards.FunCard(3)->y(), 20.0 + 85 + 35 + 85 + 35 + 160 + 35);
         QCOMPARE(cards.FunCard(0)->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->y(), 85.0 - 48);
         GuiTest::screenshot(QStringLiteral("wrongbook-cards"));
+        turn(1280, 720); // the cards keep their stacking in the list's own units
+        QCOMPARE(cards.FunCard(3)->y(), 20.0 + 85 + 35 + 85 + 35 + 160 + 35);
+        GuiTest::screenshot(QStringLiteral("wrongbook-cards-landscape"));
+        turn(720, 1280);
     }
 
     void onlyCardsNearTheScreenAreOnTheList()
@@ -926,6 +935,12 @@ private slots:
         QCOMPARE(tips->text(), QStringLiteral("请填写备注"));
         QCOMPARE(server.hits(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php")), 0);
         GuiTest::screenshot(QStringLiteral("wrongbook-print-form"));
+        // A turn keeps the form and what it says.
+        turn(1280, 720);
+        QVERIFY(panel->sprite_Print->part(QStringLiteral("mc_Print"))->isVisible());
+        QCOMPARE(tips->text(), QStringLiteral("请填写备注"));
+        GuiTest::screenshot(QStringLiteral("wrongbook-print-form-landscape"));
+        turn(720, 1280);
         // A failure keeps the form and the remark.
         reply = QStringLiteral("<r><success>0</success><msg>no</msg></r>");
         input->setText(QStringLiteral("第三单元"));
@@ -948,6 +963,11 @@ private slots:
         QVERIFY(!part(b, "mc_ChooseFinish")->isVisible());
         QCOMPARE(Var_Main::Print_File_Num, 0);
         GuiTest::screenshot(QStringLiteral("wrongbook-print-done"));
+        turn(1280, 720);
+        QVERIFY(panel->sprite_Print->part(QStringLiteral("mc_PrintFinish"))->isVisible());
+        QCOMPARE(panel->sprite_Print->field(QStringLiteral("mc_PrintFinish.txt_Address"))->text(), uri);
+        GuiTest::screenshot(QStringLiteral("wrongbook-print-done-landscape"));
+        turn(720, 1280);
         // Opened again: the form with an empty remark.
         b->ChooseBtn(0);
         b->PrintExamBtn();
@@ -990,6 +1010,13 @@ private slots:
         QVERIFY(!part(b, "mc_ExamList")->isVisible());
         QCOMPARE(part(b, "mc_ChooseBtn.mc_HistoryBtn")->currentFrame(), 2);
         GuiTest::screenshot(QStringLiteral("wrongbook-history"));
+        // A turn keeps the rows, one under the other.
+        turn(1280, 720);
+        QVERIFY(part(b, "mc_HistoryList")->isVisible());
+        QCOMPARE(b->arr_HistoryList_Movie.size(), 2);
+        QCOMPARE(b->arr_HistoryList_Movie.at(1)->pos(), QPointF(43, 140));
+        GuiTest::screenshot(QStringLiteral("wrongbook-history-landscape"));
+        turn(720, 1280);
         // A tap copies the address and marks the row.
         QVERIFY(GuiTest::tapAt(b->arr_HistoryList_Movie.at(1)->sceneBoundingRect().center()));
         QCOMPARE(clipboard->str_Text, QStringLiteral("http://p/8"));
