@@ -258,6 +258,7 @@ private slots:
         QVERIFY(panel->isVisible());
         InputField *field = inputField(panel, QStringLiteral("txt_Name"));
         field->typeText(QStringLiteral("设速度为x:"));
+        QCOMPARE(field->text(), QStringLiteral("设速度为x：")); // mended as it is typed
         GuiTest::screenshot(QStringLiteral("editor_text_entry"));
         GuiTest::tapAt(panel->part(QStringLiteral("mc_YesBtn"))->sceneBoundingRect().center());
         QVERIFY(!panel->isVisible());
