@@ -14,6 +14,7 @@
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Answer/Face_A_Answer.h"
+#include "Face/Clip_ClickProblemTips.h"
 #include "Face/Face_PlayVideo.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Stage.h"
@@ -104,6 +105,10 @@ void Face_E_SeeExam::FunShow(int kind, int start, const QStringList &codes)
 {
     sprite_SeeExam = ClipLibrary::create(QStringLiteral("example_SeeExam"));
     addChild(sprite_SeeExam);
+    // The tap hint plays as it is made; a portrait layout stops and hides it at once.
+    auto *hint = new Clip_ClickProblemTips();
+    hint->setName(QStringLiteral("mc_ClickProblemTips"));
+    sprite_SeeExam->addChild(hint);
     int_HasShowVideo = 0;
     num_Face_ZoomRate = 1;
     int_HasShowProblem = 0;
@@ -179,8 +184,8 @@ void Face_E_SeeExam::FunChangeScreen()
     }
     if (Var_Basic::Screen_Direction == 0 && tips) {
         tips->setVisible(false);
-        tips->stop();
-        tips->gotoFrame(1);
+        if (auto *hint = qobject_cast<Clip_ClickProblemTips *>(tips))
+            hint->FunStop();
     }
     const double panelH = kPanelHeight * num_Face_ZoomRate;
     const bool finishShown = finish && finish->isVisible();
