@@ -10,6 +10,7 @@
 #include "Net/Net_AnalysisList.h"
 #include "Net/Net_ExamList.h"
 #include "Net/Net_GetFeedback.h"
+#include "Net/Net_PracticeMathBook.h"
 #include "Net/Login/Net_L_GetInformation.h"
 #include "Net/Login/Net_L_Login.h"
 #include "Platform/Clock.h"
@@ -128,7 +129,7 @@ void Net_Main::FunOnSuccess()
     FunGetExamIdList();
     Net_ExamList::FunStart();
     Net_AnalysisList::FunStart();
-    // The practice plan fetch joins here with the practice books.
+    Net_PracticeMathBook::FunStart({}, {});
     FunUpTrackData();
     Ass_Catalogue::FunLoaderBookLogoPicture();
     FunEndSuccess();

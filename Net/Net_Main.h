@@ -3,7 +3,8 @@
 // catalogue fetch of this session is running or has succeeded. On the automatic path it
 // first signs in again in the background and fetches the user information; then it fetches
 // the catalogue with the feedback list, and after the catalogue the recent problem ids, the
-// two list downloads, the day in the usage track and the missing edition covers.
+// two list downloads, the practice plan, the day in the usage track and the missing edition
+// covers.
 #include "Net/Net_Command.h"
 
 #include <QDate>

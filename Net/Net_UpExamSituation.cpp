@@ -56,7 +56,7 @@ std::shared_ptr<Net_UpExamSituation> Net_UpExamSituation::FunStart(const Situati
     auto self = FunMake(situation);
     self->FunSetEnds(std::move(onOver), std::move(onFailure));
     Situation &s = self->obj_Situation_Data;
-    if (s.examid == 0) {
+    if (s.examid == 0 && s.sys == 0) {
         const int i = FunRecordIndex(s);
         if (i >= 0)
             s.examid = listOf(s.type).at(i).Id;
@@ -68,7 +68,8 @@ std::shared_ptr<Net_UpExamSituation> Net_UpExamSituation::FunStart(const Situati
     }
     if (s.examid == 0) {
         // Held until the problem's own upload gives it an id; the caller is released now.
-        if (!s.vcode.isEmpty())
+        // A plan example has its id from the plan or none at all.
+        if (!s.vcode.isEmpty() && s.sys == 0)
             arr_Held.append(s);
         self->FunEndFailureLater();
         return self;
@@ -80,6 +81,8 @@ std::shared_ptr<Net_UpExamSituation> Net_UpExamSituation::FunStart(const Situati
 void Net_UpExamSituation::FunCount()
 {
     const Situation &s = obj_Situation_Data;
+    if (s.sys != 0)
+        return; // a plan example's id names none of the pupil's records
     const QString id = QString::number(s.examid);
     for (int i = 0; s.examid != 0 && i < Var_Main::TodayWrong_Exam_Num && i < Var_Main::TodayWrong_Exam_Id.size() &&
                     i < Var_Main::TodayWrong_Exam_Pass.size();
@@ -173,7 +176,7 @@ void Net_UpExamSituation::FunSendSituation()
 void Net_UpExamSituation::FunOnSuccess()
 {
     const Situation &s = obj_Situation_Data;
-    const int r = FunRecordIndex(s);
+    const int r = s.sys == 0 ? FunRecordIndex(s) : -1;
     if (r >= 0) {
         listOf(s.type)[r].DayRightNum = Basic_Xml::FunInt(xml_Return, QStringLiteral("daytimes"));
         saveList(s.type);

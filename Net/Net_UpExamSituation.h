@@ -4,7 +4,8 @@
 // At construction the attempt is counted on the device: today's due list, DoNum and WrongNum
 // of the pupil's record, found by question code (by server id when the description has no
 // code). On success the record takes the server's day count daytimes, and onOver runs; the
-// caller reads rst3 in xml_Return. onFailure runs once for any failure, after construction,
+// caller reads rst3 in xml_Return. A report of a plan example (sys 1) counts nothing on the
+// device: its id names none of the pupil's records. onFailure runs once for any failure, after construction,
 // so a caller that waits behind "上传数据中" always ends its wait.
 //
 // A problem without a server id is counted and held in memory: the report is sent when its
@@ -24,7 +25,7 @@ public:
         int examid = 0;        // server id of the problem or the plan's example
         int pass = 0;          // 1 mastered, 0 not
         int type = 0;          // 0 the wrong-book list holds the record, else the unanalysed list
-        int sys = 0;           // sent as it is
+        int sys = 0;           // 0 the pupil's own problem, 1 a plan example
         QString answerdraw;    // the attempt's drawing text
         QString answerformula; // the attempt's formula text
         int answerpicturenum = 0;

@@ -18,6 +18,7 @@ set(CONTACT_EMAIL "help@example.com" CACHE STRING "The service's contact e-mail 
 set(CONTACT_PHONE "000-0000-0000" CACHE STRING "The service's contact phone number, shown in the about pane")
 set(CONTACT_QQ "10000" CACHE STRING "The service's QQ number, shown in the about pane")
 set(SYNC_UPLOAD_TIME_LIMIT_MS 30000 CACHE STRING "How long the data sync waits for each upload before it counts as failed")
+set(PRACTICE_PLAN_TIME_LIMIT_MS 30000 CACHE STRING "How long a practice plan request may take before it counts as failed")
 
 if(WIRE_ROTATION LESS 1 OR WIRE_ROTATION GREATER 93)
   message(FATAL_ERROR "WIRE_ROTATION must lie between 1 and 93")
@@ -27,7 +28,7 @@ foreach(v WIRE_FILLER_ALPHABET GUEST_PASSWORD DEFAULT_SERVER_URL DEFAULT_WEB_URL
     message(FATAL_ERROR "${v} must not hold a quote or a backslash")
   endif()
 endforeach()
-foreach(v REQUEST_TIMEOUT_MS SYNC_UPLOAD_TIME_LIMIT_MS)
+foreach(v REQUEST_TIMEOUT_MS SYNC_UPLOAD_TIME_LIMIT_MS PRACTICE_PLAN_TIME_LIMIT_MS)
   if(NOT "${${v}}" MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "${v} must be a positive number of milliseconds")
   endif()

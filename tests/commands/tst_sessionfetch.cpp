@@ -102,10 +102,16 @@ private slots:
         // After the catalogue reply: the recent ids and the two list downloads. They go out
         // together over several connections, so only their being after the catalogue is fixed.
         QTRY_VERIFY(server.commandNames().contains(QStringLiteral("user.CT_GUTopics")) &&
-                    server.commandNames().contains(QStringLiteral("user.CT_GTopics4Finished")));
+                    server.commandNames().contains(QStringLiteral("user.CT_GTopics4Finished")) &&
+                    server.commandNames().contains(QStringLiteral("user.CT_G4Examples")));
         const QStringList names = server.commandNames();
-        for (const char *later : {"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics"})
+        for (const char *later : {"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics", "user.CT_G4Examples"})
             QVERIFY(names.indexOf(QString::fromLatin1(later)) > names.indexOf(QStringLiteral("user.CT_GHP")));
+        // The practice plan is asked for once, in the background; unanswered, it stays unfetched.
+        QCOMPARE(server.commands(QStringLiteral("user.CT_G4Examples")).size(), 1);
+        QCOMPARE(server.commands(QStringLiteral("user.CT_G4Examples")).first().text,
+                 QStringLiteral("<user.CT_G4Examples><uid>ssid-57</uid></user.CT_G4Examples>"));
+        QTRY_COMPARE(Var_Net::Net_Recommend_Success, 0);
         QCOMPARE(server.commands(QStringLiteral("user.CT_GTopics4Finished")).first().text,
                  QStringLiteral("<user.CT_GTopics4Finished><uid>ssid-57</uid><page>0</page></user.CT_GTopics4Finished>"));
 
@@ -268,7 +274,8 @@ private slots:
         server.release(0);
         QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
         QStringList order = server.commandNames();
-        for (const char *later : {"user.FB_Get", "user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics"})
+        for (const char *later : {"user.FB_Get", "user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics",
+                                  "user.CT_G4Examples"})
             order.removeAll(QString::fromLatin1(later));
         QCOMPARE(order, (QStringList{"user.LGN_Guid", "user.LGN_GetUInfo", "user.CT_GHP"}));
         QCOMPARE(server.commands(QStringLiteral("user.LGN_Guid")).size(), 1);

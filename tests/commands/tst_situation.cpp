@@ -160,6 +160,37 @@ private slots:
         QCOMPARE(Var_Main::All_Exam_Data.at(2).DoNum, 3);
     }
 
+    void aPlanExampleCountsNothingOnTheDevice()
+    {
+        // The example's id and code happen to be those of one of the pupil's records and of
+        // a due entry: neither is touched, before or after the reply.
+        Net_UpExamSituation::Situation s;
+        s.examid = 501;
+        s.sys = 1;
+        s.vcode = QStringLiteral("101");
+        auto r = report(s);
+        QCOMPARE(Var_Main::TodayWrong_Exam_Pass, (QList<int>{0, 1}));
+        QCOMPARE(Var_Main::All_Exam_Data.at(2).DoNum, 3);
+        oneOutcome();
+        QCOMPARE(over, 1);
+        QVERIFY(server.commands(kCmd).at(0).text.contains(QStringLiteral("<topicid>501</topicid><sys>1</sys><pass>0</pass>")));
+        QCOMPARE(r->xml_Return.firstChildElement(QStringLiteral("rst3")).text(), QStringLiteral("3"));
+        for (const Data_Exam &e : Var_Main::All_Exam_Data) {
+            QCOMPARE(e.DoNum, 3);
+            QCOMPARE(e.WrongNum, 1);
+            QCOMPARE(e.DayRightNum, 0);
+        }
+        QCOMPARE(Var_Main::TodayWrong_Exam_Pass, (QList<int>{0, 1}));
+
+        // An example without an id is not held for a problem upload that never comes.
+        s.examid = 0;
+        over = fail = 0;
+        report(s);
+        oneOutcome();
+        QCOMPARE(fail, 1);
+        QCOMPARE(Net_UpExamSituation::FunHeldCount(), 0);
+    }
+
     void attemptPictures()
     {
         Net_UpExamSituation::Situation s;
