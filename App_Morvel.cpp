@@ -19,6 +19,7 @@
 #include "Show/Show_Analysis.h"
 #include "Show/Show_Login.h"
 #include "Show/Show_OtherLoginTips.h"
+#include "Show/Show_Practice.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 

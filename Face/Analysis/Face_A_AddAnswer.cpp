@@ -165,7 +165,9 @@ void Face_A_AddAnswer::FunLoaderPicture()
         [self] {
             if (self && self->sprite_AddAnswer)
                 Basic_Loading::FunRemove();
-        });
+        },
+        // A plan example's picture lives in the cache area of its own base.
+        int_Exam_Type == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain);
 }
 
 void Face_A_AddAnswer::FunShowProblem()
