@@ -8,7 +8,12 @@ set(WIRE_REPLY_CUT_OFFSET 11 CACHE STRING "Leading characters before the server'
 set(WIRE_REPLY_CUT_LENGTH 6 CACHE STRING "Length of the server's reply filler")
 set(GUEST_PASSWORD "907384" CACHE STRING "Initial password the request server gives automatically registered accounts")
 set(DEFAULT_SERVER_URL "https://api.cuotiben.example" CACHE STRING "Scheme, host and port of the request server")
-set(REPLY_MAX_BYTES 8388608 CACHE STRING "Largest reply body of a command or upload (a page of 5,000 problems is about 2 MB)")
+set(REPLY_MAX_BYTES 67108864 CACHE STRING "Largest reply body of a command or upload (a page of 5,000 problems is about 11 MB)")
+# The earlier default, 8 MiB, lay below a real page of 5,000 problems: a build folder that
+# still holds it takes the new one.
+if(REPLY_MAX_BYTES EQUAL 8388608)
+  set(REPLY_MAX_BYTES 67108864 CACHE STRING "Largest reply body of a command or upload (a page of 5,000 problems is about 11 MB)" FORCE)
+endif()
 set(MEDIA_MAX_BYTES 33554432 CACHE STRING "Largest downloaded picture or sound")
 set(DEFAULT_WEB_URL "https://www.cuotiben.example" CACHE STRING "Scheme, host and port of the web server")
 set(LIST_MAX_PAGES 500 CACHE STRING "Most pages a start-up list download asks for")

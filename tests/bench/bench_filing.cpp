@@ -2,7 +2,7 @@
 // beside plain work on the same bytes; and a batch of 20 problems filed into a wrong book of
 // 5,000, where each problem rewrites its list files, beside 20 saves of the book each after a
 // record was put at its front.
-#include "bench_book.h"
+#include "BenchBook.h"
 #include "bench_registry.h"
 #include "bench_report.h"
 

@@ -2,7 +2,7 @@
 // beside the plain work on the same bytes (one QXmlStreamReader pass; a raw write with
 // fdatasync and rename), how many files a save of one changed record rewrites, and how the
 // figures grow from 500 to 5,000 to 50,000 records.
-#include "bench_book.h"
+#include "BenchBook.h"
 #include "bench_registry.h"
 #include "bench_report.h"
 

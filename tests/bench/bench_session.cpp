@@ -2,7 +2,7 @@
 // session to the main screen, building the main view, and the start-up sync of the
 // wrong-book list (5,000 downloaded into 5,000 local), each with the longest time the app
 // thread was kept from its events, the files written, and the plain work it is held against.
-#include "bench_book.h"
+#include "BenchBook.h"
 #include "bench_registry.h"
 #include "bench_report.h"
 

@@ -1,7 +1,7 @@
 // The wrong-question book: one scroll frame of the problem list with 1,000 picture cards in
 // place beside the same frame with 20, and opening a book of 5,000 problems with 1,000 in
 // the shown unit group (controller to the first frame) beside a book of 100 with 20.
-#include "bench_book.h"
+#include "BenchBook.h"
 #include "bench_registry.h"
 #include "bench_report.h"
 

@@ -1,6 +1,7 @@
 // The start-up list downloads against the stand-in: paging, the merges by question code,
 // the prunes with their picture deletes, the done flags, the queue retry of the download
 // that finishes second with the end of a full sync, the picture fetch, and unit names.
+#include "BenchBook.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 
@@ -570,6 +571,25 @@ private slots:
         QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
         Local_AllListData::FunGet();
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"P2", "P1", "P0"}));
+    }
+
+    // A page of 5,000 problems of a real book's size (about 11 MB) is taken whole at the
+    // build's size bound: a big book comes down like a small one.
+    void bigBookPageComesWhole()
+    {
+        QCOMPARE(Platform::HttpClient::maxReplyBytes(), BuildSettings::ReplyMaxBytes);
+        QList<Data_Exam> book = BenchBook::records(5000);
+        for (Data_Exam &e : book)
+            e.PictureAddress.clear(); // no pictures to fetch one by one afterwards
+        const QByteArray page = StandIn::FrameReply(BenchBook::listReply(book));
+        QVERIFY(page.size() > 10'000'000);
+        server.replyRaw(kBook, page);
+        Var_Basic::Net_Failure_Type = 0;
+        Net_ExamList::FunStart();
+        QTRY_COMPARE_WITH_TIMEOUT(Var_Main::All_GetData_Over, 1, 30000);
+        QCOMPARE(Var_Main::All_Exam_Num, 5000);
+        QCOMPARE(Var_Basic::Net_Failure_Type, 0);
+        QVERIFY(TestEnv::settle());
     }
 
     // A server that pages on for ever is cut off; what came is kept and nothing is pruned.

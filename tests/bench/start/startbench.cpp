@@ -6,7 +6,7 @@
 // included). It prints min, median and the ratio of the medians for every N.
 //
 //   cuotiben-startbench [--runs R] [--problems 0,1,1000,5000]
-#include "bench_book.h"
+#include "BenchBook.h"
 #include "bench_report.h"
 
 #include "Platform/SecretStore.h"

@@ -1,4 +1,4 @@
-#include "bench_book.h"
+#include "BenchBook.h"
 
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_XmlText.h"

@@ -1,7 +1,8 @@
 #pragma once
-// A pupil's book as the benchmarks use it: records of the sizes a filed problem with an
-// answer and an explanation has (texts, answer lists, paths), the same records as the server
-// sends them, and a whole user folder on disk for pupil 57 in the third grade, first term.
+// A pupil's book as the benchmarks and the tests of big books use it: records of the sizes a
+// filed problem with an answer and an explanation has (texts, answer lists, paths), the same
+// records as the server sends them, and a whole user folder on disk for pupil 57 in the third
+// grade, first term.
 #include "Data/Data_Exam.h"
 
 #include <QByteArray>
