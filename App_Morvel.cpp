@@ -20,6 +20,7 @@
 #include "Show/Show_Login.h"
 #include "Show/Show_OtherLoginTips.h"
 #include "Show/Show_Practice.h"
+#include "Show/Show_PracticeMathBook.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 
