@@ -9,6 +9,8 @@
 class Ass_VoiceClip {
 public:
     static constexpr int kSampleRate = 44100;
+    // The largest clip read from the device: a 60 s segment and a margin.
+    static constexpr qint64 kMaxClipBytes = 10584000 + 65536;
 
     // How a host hands clip i to the player: 0, the local samples, only for an entry of the
     // pupil's own problem that passes the media path check and names a stored file; 1, a sound

@@ -17,6 +17,7 @@
 // works on its own copy of the lists; an entry whose code is in neither list leaves it. The
 // view takes the back key while shown and hands it to the editor, the player and the delete
 // question in turn.
+#include "Ass/Ass_VoiceClip.h"
 #include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 #include "Face/Answer/Face_A_Answer.h"
@@ -110,7 +111,7 @@ public:
     // The wrong reason a record shows: the names of its reason (and sub-reason) in the
     // catalogue's book of its subject, edition and unit; "" for none.
     static QString FunWrongReasonText(const Data_Exam &record);
-    static constexpr qint64 int_Max_ClipBytes = 10584000 + 65536; // a 60 s segment and a margin
+    static constexpr qint64 int_Max_ClipBytes = Ass_VoiceClip::kMaxClipBytes;
 
     // The fields, in the order of the view's description.
     Clip *sprite_BrowseExam = nullptr;

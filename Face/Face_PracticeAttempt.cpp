@@ -147,7 +147,7 @@ void Face_Practice::FunLoaderAnswerSound()
 }
 
 // One clip after another: the pupil's own clips held on the device are read at once (through
-// the media path check); every other clip, and every clip of a plan example, is loaded from
+// the media path check, no larger than a recorded segment); every other clip, and every clip of a plan example, is loaded from
 // the voice base of the problem kind.
 void Face_Practice::FunNextSound()
 {
@@ -159,7 +159,7 @@ void Face_Practice::FunNextSound()
         const QString entry = arr_AnswerSound_Address.at(i);
         if (Ass_VoiceClip::FunClipKind(entry, own) == 0) {
             try {
-                arr_AnswerSound[i] = Basic_Local::FunGetSound(entry);
+                arr_AnswerSound[i] = Basic_Local::FunGetSound(entry, Ass_VoiceClip::kMaxClipBytes);
                 arr_AnswerSound_Type[i] = arr_AnswerSound.at(i).isEmpty() ? 1 : 0;
             } catch (...) {
                 arr_AnswerSound[i].clear();

@@ -9,6 +9,7 @@
 #include "StandIn.h"
 #include "TestEnv.h"
 
+#include "Ass/Ass_VoiceClip.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_ProblemFace.h"
@@ -415,6 +416,43 @@ private slots:
         QCOMPARE(int_Book, 0);
         GuiTest::back();
         QCOMPARE(int_Book, 1);
+    }
+
+    // Clips by problem kind: an own clip held on the device is read at once, one larger than
+    // a recorded segment is handed over as none; a plan example's clip of the same path is
+    // always loaded from the plan's voice base, never read from the device.
+    void clipSources_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<int>("fetched");
+        QTest::newRow("own, held") << 0 << qint64(4000) << 0 << true << 0;
+        QTest::newRow("own, oversized") << 0 << Ass_VoiceClip::kMaxClipBytes + 1 << 1 << false << 0;
+        QTest::newRow("example") << 1 << qint64(4000) << 1 << true << 1;
+    }
+    void clipSources()
+    {
+        QFETCH(int, type);
+        QFETCH(qint64, bytes);
+        QFETCH(int, kind);
+        QFETCH(bool, loaded);
+        QFETCH(int, fetched);
+        const QString path = QStringLiteral("s/x0.mp3");
+        TestEnv::writeFile(path, QByteArray(bytes, '\x01'));
+        Data_Exam e = record(QStringLiteral("K"), 31, {}, kExplained, path);
+        (type == 0 ? Var_Main::All_Exam_Data : Var_Main::Expand_Exam_Data).append(e);
+        if (type == 0)
+            Var_Main::All_Exam_Num = int(Var_Main::All_Exam_Data.size());
+        else
+            Var_Main::Expand_Exam_Num = int(Var_Main::Expand_Exam_Data.size());
+        Face_Practice *p = open(type == 0 ? 0 : 2, {QStringLiteral("K")}, {type});
+        QTRY_VERIFY(p->FunClipsReady());
+        QCOMPARE(p->arr_AnswerSound_Type, QList<int>{kind});
+        QCOMPARE(!p->arr_AnswerSound.at(0).isEmpty(), loaded);
+        QCOMPARE(server.hits(QStringLiteral("/ctmp3/s/x0.mp3")), fetched);
+        QCOMPARE(server.hits(QStringLiteral("/ownsound/s/x0.mp3")), 0);
     }
 
     // A clip that never comes: the wait ends at the time limit, the player opens with it as
