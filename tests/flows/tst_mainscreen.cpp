@@ -265,7 +265,11 @@ private slots:
         QTest::newRow("desktop") << QSize() << "main-desktop";
         QTest::newRow("narrow landscape") << QSize(1024, 768) << "main-narrow";
         QTest::newRow("tablet portrait") << QSize(768, 1024) << "main-tablet-portrait";
+        QTest::newRow("phone portrait") << QSize(720, 1280) << "main-phone-portrait";
+        QTest::newRow("wide landscape") << QSize(1280, 720) << "main-wide";
     }
+    // On every screen the first-use tip covers the whole screen; under it the two picture
+    // buttons and the shelf's window stand wholly on the screen, clear of one another.
     void layouts()
     {
         QFETCH(QSize, screen);
@@ -273,8 +277,19 @@ private slots:
         Var_Main::Subject_Num = 0;
         GuiTest::startApp(screen);
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
+        const QRectF whole(QPointF(), QSizeF(Stage::instance()->screenPixels()));
+        const auto rect = [](const char *path) { return GuiTest::clip(QString::fromLatin1(path))->sceneBoundingRect(); };
+        QVERIFY(rect("mc_Tips.mc_Shade").contains(whole));
+        QVERIFY(whole.contains(rect("mc_Tips.mc_Panel")));
         GuiTest::screenshot(name + QStringLiteral("-tip"));
-        GuiTest::tap(QStringLiteral("mc_Tips.mc_Shade"));
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Tips.mc_Shade")));
+        QTRY_VERIFY(!GuiTest::shown(QStringLiteral("mc_Tips")));
+        const QRectF camera = rect("f_Main.mc_PatBtn"), gallery = rect("f_Main.mc_PictureBtn"),
+                     shelf = rect("f_Main.mc_ShelfWindow");
+        for (const QRectF &r : {camera, gallery, shelf})
+            QVERIFY2(whole.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        QVERIFY(!camera.intersects(gallery));
+        QVERIFY(!camera.intersects(shelf) && !gallery.intersects(shelf));
         GuiTest::screenshot(name);
     }
 };
