@@ -1,0 +1,335 @@
+// The four problem list files: their elements, empty, cut short and damaged files, the
+// optional elements, and the wrong book split into files of 50 with its journal.
+#include "TestEnv.h"
+#include "LocalTest.h"
+#include "Basic/Basic_Error.h"
+#include "Basic/Basic_Local.h"
+#include "Basic/Basic_Xml.h"
+#include "Data/Data_Exam.h"
+#include "Local/Local_AllListData.h"
+#include "Local/Local_AnalysisListData.h"
+#include "Local/Local_UnUpAnalysisData.h"
+#include "Local/Local_UnUpData.h"
+#include "Platform/Clock.h"
+#include "Platform/Storage.h"
+#include "Var/Var_Main.h"
+
+#include <QtTest>
+
+using namespace LocalTest;
+
+namespace {
+struct ListFile {
+    const char *name;
+    QString *path;
+    QList<Data_Exam> *list;
+    int *count;
+    void (*save)();
+    void (*get)();
+    QStringList elements;
+    QStringList fields;
+};
+
+const ListFile kListFiles[] = {
+    {"UnUpData.xml", &Var_Main::Local_UnUpFile_Address, &Var_Main::UnUp_Exam_Data, &Var_Main::UnUp_Exam_Num,
+     Local_UnUpData::FunSave, Local_UnUpData::FunGet,
+     {"imgdeal", "course", "bbid", "dyid", "dyname", "width", "path", "dcrbtxt", "verify"},
+     {"HiddenAnswer", "Subject", "Version", "UnitId", "UnitName", "PictureWidth", "PictureAddress", "ProblemText",
+      "VCode"}},
+    {"AnalysisListData.xml", &Var_Main::Local_AnalysisListFile_Address, &Var_Main::AnalysisList_Exam_Data,
+     &Var_Main::AnalysisList_Exam_Num, Local_AnalysisListData::FunSave, Local_AnalysisListData::FunGet,
+     {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "dcrbtxt", "seenum", "donum",
+      "wrongnum", "haspractice", "dayrightnum"},
+     {"Id", "PictureWidth", "PictureAddress", "HiddenAnswer", "Subject", "Version", "UnitId", "UnitName", "VCode",
+      "ProblemText", "SeeNum", "DoNum", "WrongNum", "HasPractice", "DayRightNum"}},
+    {"UnUpAnalysisData.xml", &Var_Main::Local_UnUpAnalysisFile_Address, &Var_Main::AnalysisUnUp_Exam_Data,
+     &Var_Main::AnalysisUnUp_Exam_Num, Local_UnUpAnalysisData::FunSave, Local_UnUpAnalysisData::FunGet,
+     {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "reason", "knowlege",
+      "exampleid", "answerdraw", "answerpicture", "answersound", "answervideo", "formula", "dcrbtxt", "analysis"},
+     {"Id", "PictureWidth", "PictureAddress", "HiddenAnswer", "Subject", "Version", "UnitId", "UnitName", "VCode",
+      "WrongReason", "Knowlege", "ExampleId", "AnswerDraw", "AnswerPicture", "AnswerSound", "AnswerVideo",
+      "AnswerFormula", "ProblemText", "AnswerAnalysis"}},
+    {"AllListData0.xml", nullptr, &Var_Main::All_Exam_Data, &Var_Main::All_Exam_Num, Local_AllListData::FunSave,
+     Local_AllListData::FunGet,
+     {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "reason", "knowlege",
+      "exampleid", "answerdraw", "answerpicture", "answersound", "answervideo", "formula", "seenum", "donum",
+      "wrongnum", "dcrbtxt", "analysis", "dopass", "haspractice", "dayrightnum"},
+     allFields()},
+};
+
+QString listPath(const ListFile &f)
+{
+    return f.path ? *f.path : Var_Main::Local_AllListFile_Address + QStringLiteral("0.xml");
+}
+
+QString allFile(int n) { return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml"); }
+
+// Items in wrong-book file n, or -1 when the file does not exist.
+int itemsInAllFile(int n)
+{
+    if (!TestEnv::fileExists(allFile(n)))
+        return -1;
+    return static_cast<int>(Basic_Xml::FunChildren(Basic_Local::FunGetXML(allFile(n)), QStringLiteral("item")).size());
+}
+} // namespace
+
+class TestListFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestEnv::initApp(); }
+    void init() { TestEnv::freshStorage(); }
+    void cleanup()
+    {
+        Platform::Files::simulateCrashOnNextWrite(-1);
+        Platform::Clock::setFixed(std::nullopt);
+    }
+
+    // --- the problem list files ---------------------------------------------------------
+
+    void listFileElements_data()
+    {
+        QTest::addColumn<int>("file");
+        for (int i = 0; i < int(std::size(kListFiles)); ++i)
+            QTest::newRow(kListFiles[i].name) << i;
+    }
+    void listFileElements()
+    {
+        QFETCH(int, file);
+        const ListFile &f = kListFiles[file];
+        *f.list = records(3);
+        *f.count = 2; // the count bounds the writer
+        f.save();
+
+        const QDomElement root = Basic_Local::FunGetXML(listPath(f));
+        QCOMPARE(root.tagName(), QStringLiteral("root"));
+        const auto items = Basic_Xml::FunChildren(root, QStringLiteral("item"));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(childNames(items.at(0)), f.elements);
+
+        *f.list = records(5, 50);
+        *f.count = 5;
+        f.get();
+        QCOMPARE(*f.count, 2);
+        for (int i = 0; i < 2; ++i) {
+            QMap<QString, QString> expected = fieldsOf(Data_Exam());
+            const QMap<QString, QString> source = fieldsOf(full(i));
+            for (const QString &field : f.fields)
+                expected.insert(field, source.value(field));
+            QCOMPARE(fieldsOf(f.list->at(i)), expected);
+            QCOMPARE(f.list->at(i).CreateDate, QString()); // held by no file
+        }
+    }
+
+    void listFilesEmptyZeroLengthDamaged_data() { listFileElements_data(); }
+    void listFilesEmptyZeroLengthDamaged()
+    {
+        QFETCH(int, file);
+        const ListFile &f = kListFiles[file];
+        if (f.path) { // the wrong-book list writes no file at all when empty (below)
+            f.list->clear();
+            *f.count = 0;
+            f.save();
+            QCOMPARE(TestEnv::readFile(listPath(f)), QByteArray("<root></root>"));
+        }
+        TestEnv::writeFile(listPath(f), QByteArray());
+        *f.list = records(2);
+        *f.count = 2;
+        f.get();
+        QCOMPARE(*f.count, 0);
+
+        TestEnv::writeFile(listPath(f), QByteArray("<root><item><id>1</id></item>"));
+        *f.list = records(2);
+        *f.count = 2;
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, f.get());
+        QCOMPARE(*f.count, 2); // an unreadable file changes nothing
+        QCOMPARE(f.list->at(1).VCode, full(1).VCode);
+    }
+
+    void upQueueFileText()
+    {
+        Data_Exam e = full(1);
+        e.PictureWidth = 640;
+        Var_Main::UnUp_Exam_Data = {e};
+        Var_Main::UnUp_Exam_Num = 1;
+        Local_UnUpData::FunSave();
+        QCOMPARE(QString::fromUtf8(TestEnv::readFile(Var_Main::Local_UnUpFile_Address)),
+                 QStringLiteral("<root><item><imgdeal>h&lt;&amp;1</imgdeal><course>2</course><bbid>7</bbid>"
+                                "<dyid>31</dyid><dyname>第一单元</dyname><width>640</width><path>upload/1.jpg</path>"
+                                "<dcrbtxt>t 1</dcrbtxt><verify>2015001</verify></item></root>"));
+        Local_UnUpData::FunGet();
+        QCOMPARE(Var_Main::UnUp_Exam_Data.at(0).Id, 0);
+        QCOMPARE(Var_Main::UnUp_Exam_Data.at(0).AnswerDraw, QString());
+        QCOMPARE(Var_Main::UnUp_Exam_Data.at(0).HiddenAnswer, QStringLiteral("h<&1"));
+    }
+
+    void optionalListElements_data()
+    {
+        QTest::addColumn<bool>("wrongBook");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("seeNum");
+        QTest::addColumn<int>("doNum");
+        QTest::addColumn<int>("hasPractice");
+        QTest::addColumn<int>("dayRightNum");
+        QTest::addColumn<int>("doPass");
+        QTest::newRow("unanalysed, counters present") << false << "<donum>3</donum><seenum>5</seenum>" << 5 << 3 << 1 << 0 << 0;
+        QTest::newRow("unanalysed, practice flag 0") << false << "<haspractice>0</haspractice>" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("unanalysed, empty practice flag") << false << "<haspractice></haspractice>" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("wrong book, nothing optional") << true << "" << 0 << 0 << 1 << 0 << 0;
+        QTest::newRow("wrong book, all present")
+            << true << "<seenum>2</seenum><donum>1</donum><dopass>3</dopass><haspractice>0</haspractice><dayrightnum>4</dayrightnum>"
+            << 2 << 1 << 0 << 4 << 3;
+    }
+    void optionalListElements()
+    {
+        QFETCH(bool, wrongBook);
+        QFETCH(QString, item);
+        const QString path = wrongBook ? allFile(0) : Var_Main::Local_AnalysisListFile_Address;
+        TestEnv::writeFile(path, (QStringLiteral("<root><item><id>1</id>") + item + QStringLiteral("</item></root>")).toUtf8());
+        if (wrongBook)
+            Local_AllListData::FunGet();
+        else
+            Local_AnalysisListData::FunGet();
+        const Data_Exam &e = wrongBook ? Var_Main::All_Exam_Data.at(0) : Var_Main::AnalysisList_Exam_Data.at(0);
+        QTEST(e.SeeNum, "seeNum");
+        QTEST(e.DoNum, "doNum");
+        QTEST(e.HasPractice, "hasPractice");
+        QTEST(e.DayRightNum, "dayRightNum");
+        QTEST(e.DoPass, "doPass");
+        QCOMPARE(e.Id, 1);
+    }
+
+    void wrongBookSplitsIntoFilesOf50()
+    {
+        auto save = [](int n) {
+            Var_Main::All_Exam_Data = records(n);
+            Var_Main::All_Exam_Num = n;
+            Local_AllListData::FunSave();
+        };
+        auto files = [] {
+            QList<int> out;
+            for (int n = 0; n < 4; ++n)
+                out.append(itemsInAllFile(n));
+            return out;
+        };
+        save(120);
+        QCOMPARE(files(), (QList<int>{50, 50, 20, -1}));
+        save(60);
+        QCOMPARE(files(), (QList<int>{50, 10, -1, -1}));
+        save(100);
+        QCOMPARE(files(), (QList<int>{50, 50, -1, -1}));
+        save(50);
+        QCOMPARE(files(), (QList<int>{50, -1, -1, -1}));
+        save(0);
+        QCOMPARE(files(), (QList<int>{-1, -1, -1, -1}));
+
+        // Read back in list order across the files.
+        save(73);
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 73);
+        for (int i = 0; i < 73; ++i)
+            QCOMPARE(Var_Main::All_Exam_Data.at(i).VCode, full(i).VCode);
+
+        // Emptied: the next read starts with an empty list.
+        save(0);
+        Var_Main::All_Exam_Data = records(2);
+        Var_Main::All_Exam_Num = 2;
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 0);
+    }
+
+    void wrongBookCrashLeavesOldFiles()
+    {
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        const QByteArray before[] = {TestEnv::readFile(allFile(0)), TestEnv::readFile(allFile(1)),
+                                     TestEnv::readFile(allFile(2))};
+
+        Var_Main::All_Exam_Data = records(60, 500);
+        Var_Main::All_Exam_Num = 60;
+        Platform::Files::simulateCrashOnNextWrite(40);
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Local_AllListData::FunSave());
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(TestEnv::readFile(allFile(n)), before[n]);
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 120);
+        QCOMPARE(Var_Main::All_Exam_Data.at(119).VCode, full(119).VCode);
+    }
+
+    void wrongBookSaveCutShortIsFinishedFromItsJournal()
+    {
+        // A kill after the journal and the first new file left file 1 and 2 of the old list.
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile())); // gone once the save is whole
+        Var_Main::All_Exam_Data = records(60, 500);
+        Var_Main::All_Exam_Num = 60;
+        Local_AllListData::FunSave();
+        const QByteArray newFirst = TestEnv::readFile(allFile(0)), newSecond = TestEnv::readFile(allFile(1));
+        const QByteArray journal = newFirst.chopped(7) + newSecond.mid(6); // the 60 records as one file
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        TestEnv::writeFile(Local_AllListData::FunJournalFile(), journal);
+        TestEnv::writeFile(allFile(0), newFirst);
+
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+        QVERIFY(Local_AllListData::FunExists());
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 60);
+        QCOMPARE(Var_Main::All_Exam_Data.at(59).VCode, records(60, 500).at(59).VCode);
+        QCOMPARE(TestEnv::readFile(allFile(1)), newSecond);
+        QVERIFY(!TestEnv::fileExists(allFile(2)));
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+
+        // A journal alone (the list had no file before) is read too.
+        TestEnv::writeFile(Local_AllListData::FunJournalFile(), newFirst);
+        for (int n = 0; n < 2; ++n)
+            QFile::remove(TestEnv::storage() + QLatin1Char('/') + allFile(n));
+        QVERIFY(Local_AllListData::FunExists());
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 50);
+
+        // An unreadable journal is kept aside and the files read as they stand.
+        TestEnv::writeFile(Local_AllListData::FunJournalFile(), "<root><item>");
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 50);
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+    }
+
+    void wrongBookOneChangedFileNeedsNoJournal()
+    {
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        Var_Main::All_Exam_Data[70].ProblemText = QStringLiteral("changed");
+        Platform::Files::simulateCrashOnNextWrite(10); // the one write is file 1 itself
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Local_AllListData::FunSave());
+        QVERIFY(!TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+        Local_AllListData::FunSave();
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Data.at(70).ProblemText, QStringLiteral("changed"));
+    }
+
+    void wrongBookDamagedFileRaisesAndKeepsList()
+    {
+        Var_Main::All_Exam_Data = records(60);
+        Var_Main::All_Exam_Num = 60;
+        Local_AllListData::FunSave();
+        TestEnv::writeFile(allFile(1), QByteArray("<root><item>"));
+        Var_Main::All_Exam_Data = records(3, 900);
+        Var_Main::All_Exam_Num = 3;
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Local_AllListData::FunGet());
+        QCOMPARE(Var_Main::All_Exam_Num, 3);
+        QCOMPARE(Var_Main::All_Exam_Data.at(0).VCode, full(900).VCode);
+    }
+
+};
+
+QTEST_MAIN(TestListFiles)
+#include "tst_listfiles.moc"
