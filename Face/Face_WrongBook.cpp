@@ -54,16 +54,6 @@ QList<int> latestRecords(int subject)
     return out;
 }
 
-QSet<int> latestIds()
-{
-    QSet<int> ids;
-    const int m = std::min(Var_Main::Recently_Exam_Num, static_cast<int>(Var_Main::Recently_Exam_Id.size()));
-    for (int k = 0; k < m; ++k)
-        ids.insert(Basic_Value::FunInt(Var_Main::Recently_Exam_Id.at(k)));
-    ids.remove(0);
-    return ids;
-}
-
 void showText(TextField *field, const QString &text)
 {
     if (field)

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Fails when a system file reaches up the layer order or uses Qt Graphics or Qt Widgets itself.
+#   Platform < Basic < Var, Data, Ass, Local < Net < Face < Show < App_Morvel, main.cpp
+# A folder includes only its own layer and those below it (Basic may read the two globals
+# Var_Basic and Ass_Picture); only Platform/ includes a Qt Widgets header (QGraphics* among
+# them), but for main.cpp, which makes the QApplication.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+qt_widgets=$(find /usr/include -maxdepth 3 -type d -path '*/qt6/QtWidgets' 2>/dev/null | head -n1)
+if [ -z "$qt_widgets" ]; then
+  echo "check-layers: the Qt Widgets headers are not installed (scripts/setup.sh installs them)" >&2
+  exit 2
+fi
+
+git ls-files -z -- 'Platform/*' 'Basic/*' 'Var/*' 'Data/*' 'Ass/*' 'Local/*' 'Net/*' 'Face/*' 'Show/*' \
+  App_Morvel.h App_Morvel.cpp main.cpp |
+  grep -zE '\.(h|cpp)$' |
+  xargs -0 awk -v widgets="$(ls "$qt_widgets" | grep '^Q' | tr '\n' ' ')" '
+    function rank(top) {
+      if (top == "Platform") return 0
+      if (top == "Basic") return 1
+      if (top == "Var" || top == "Data" || top == "Ass" || top == "Local") return 2
+      if (top == "Net") return 3
+      if (top == "Face") return 4
+      if (top == "Show") return 5
+      if (top ~ /^(App_Morvel\.(h|cpp)|main\.cpp)$/) return 6
+      return -1
+    }
+    BEGIN {
+      n = split(widgets, w, " ")
+      for (i = 1; i <= n; i++) widget[w[i]] = 1
+      widget["QtWidgets"] = 1
+      faults = 0
+    }
+    FNR == 1 { split(FILENAME, parts, "/"); own = parts[1]; mine = rank(own) }
+    /^[ \t]*#[ \t]*include[ \t]*"/ {
+      target = $0
+      sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
+      top = target; sub(/\/.*/, "", top)
+      theirs = rank(top)
+      if (theirs > mine && !(own == "Basic" && (target == "Var/Var_Basic.h" || target == "Ass/Ass_Picture.h"))) {
+        printf "%s:%d: %s reaches up to %s\n", FILENAME, FNR, own, target > "/dev/stderr"
+        faults++
+      }
+    }
+    /^[ \t]*#[ \t]*include[ \t]*</ && own != "Platform" && FILENAME != "main.cpp" {
+      header = $0
+      sub(/^[^<]*</, "", header); sub(/>.*/, "", header)
+      sub(/^QtWidgets\//, "", header); sub(/\.h$/, "", header)
+      if (header in widget) {
+        printf "%s:%d: a system file includes the Qt Widgets header <%s> (use a Platform/ piece)\n", FILENAME, FNR, header > "/dev/stderr"
+        faults++
+      }
+    }
+    END {
+      if (faults > 0) { printf "check-layers: %d include(s) against the layer order\n", faults > "/dev/stderr"; exit 1 }
+      print "check-layers: every include keeps the layer order"
+    }' || exit 1
