@@ -43,7 +43,11 @@ QByteArray inflate(const QByteArray &z)
     return out;
 }
 
-quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+// The little-endian 32-bit number at that place; 0 past the end (a short or empty body).
+quint32 le32(const QByteArray &b, int at)
+{
+    return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+}
 
 Data_Exam filing(const QString &pictures = QString(), const QString &sounds = QString())
 {

@@ -19,7 +19,11 @@ void at(int ms)
     Platform::Clock::setFixed(kT0.addMSecs(ms));
     Stage::instance()->tickNow();
 }
-quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+// The little-endian 32-bit number at that place; 0 past the end (a short or empty body).
+quint32 le32(const QByteArray &b, int at)
+{
+    return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+}
 quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 } // namespace
 
