@@ -2,9 +2,9 @@
 
 #include "Ass/Ass_VCode.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
-#include "Basic/Basic_Parents.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Data/Data_AssExam.h"
 #include "Data/Data_Exam.h"
@@ -19,7 +19,6 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
-#include <QCoreApplication>
 
 namespace {
 const QString kLoadingShot = QStringLiteral("加载图片数据...");
@@ -32,62 +31,51 @@ QPointer<Show_PictureHandle> Show_PictureHandle::FunCreate(const QImage &cut, st
 }
 
 Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> removePrevious)
-    : QObject(QCoreApplication::instance()), bitmap_Picture(cut), fun_Remove(std::move(removePrevious))
+    : Show_Base(std::move(removePrevious)), bitmap_Picture(cut)
 {
-    if (auto remove = std::exchange(fun_Remove, nullptr))
-        remove();
-    sprite_HandlePicture = new Face_P_Handle();
-    int_Face_Num = Basic_Parents::FunShow(sprite_HandlePicture);
-    sprite_HandlePicture->FunShow(bitmap_Picture);
-    QPointer<Show_PictureHandle> self(this);
-    sprite_HandlePicture->listen(Basic_Events::FunExit, [self] {
-        if (!self)
-            return;
-        self->FunReadShot(Var_Picture::Pat_NowShow, [self](const QImage &shot) {
-            Show_PictureCut::FunCreate(shot, self->FunRemoveCallback());
+    FunRemovePrevious();
+    FunShowView(new Face_P_Handle())->FunShow(bitmap_Picture);
+    FunListen(Basic_Events::FunExit, [this] {
+        FunReadShot(Var_Picture::Pat_NowShow,
+                    [this](const QImage &shot) { Show_PictureCut::FunCreate(shot, FunRemoveCallback()); });
+    });
+    FunListen(Basic_Events::FunAgain, [this] {
+        FunReadShot(Var_Picture::Pat_NowShow, [this](const QImage &shot) {
+            FunSaveCurrent();
+            Show_PictureCut::FunCreate(shot, FunRemoveCallback());
         });
     });
-    sprite_HandlePicture->listen(Basic_Events::FunAgain, [self] {
-        if (!self)
-            return;
-        self->FunReadShot(Var_Picture::Pat_NowShow, [self](const QImage &shot) {
-            self->FunSaveCurrent();
-            Show_PictureCut::FunCreate(shot, self->FunRemoveCallback());
-        });
-    });
-    sprite_HandlePicture->listen(Basic_Events::FunHandleNext, [self] {
-        if (!self || !self->sprite_HandlePicture)
-            return;
-        const int next = self->sprite_HandlePicture->int_NextHandle_Num;
-        self->FunReadShot(next, [self, next](const QImage &shot) {
-            self->FunSaveCurrent();
+    FunListen(Basic_Events::FunHandleNext, [this] {
+        const int next = FunView<Face_P_Handle>()->int_NextHandle_Num;
+        FunReadShot(next, [this, next](const QImage &shot) {
+            FunSaveCurrent();
             Var_Picture::Pat_NowShow = next;
-            Show_PictureCut::FunCreate(shot, self->FunRemoveCallback());
+            Show_PictureCut::FunCreate(shot, FunRemoveCallback());
         });
     });
-    sprite_HandlePicture->listen(Basic_Events::FunShowNext, [self] {
+    FunListen(Basic_Events::FunShowNext, [this] {
         // The problem is saved only together with the new picture; giving up saves nothing.
-        Show_PictureFlow::FunGetPicture(
-            [self](const QImage &picture) {
-                if (!self || !self->sprite_HandlePicture)
-                    return;
-                self->FunSaveCurrent();
-                Show_PictureFlow::FunDeleteShots();
-                Show_PicturePreview::FunCreate(0, picture, self->FunRemoveCallback());
-            },
-            [] {});
+        Show_PictureFlow::FunGetPicture(Basic_Guard::FunWhile(this,
+                                                              [this](const QImage &picture) {
+                                                                  if (!FunViewShown())
+                                                                      return;
+                                                                  FunSaveCurrent();
+                                                                  Show_PictureFlow::FunDeleteShots();
+                                                                  Show_PicturePreview::FunCreate(0, picture, FunRemoveCallback());
+                                                              }),
+                                        [] {});
     });
-    sprite_HandlePicture->listen(Basic_Events::FunFinish, [self] {
-        if (!self || !self->sprite_HandlePicture || self->boo_Finishing)
+    FunListen(Basic_Events::FunFinish, [this] {
+        if (boo_Finishing)
             return;
-        const bool waiting = self->sprite_HandlePicture->int_NextHandle_Num != -1;
-        self->FunSaveCurrent();
+        const bool waiting = FunView<Face_P_Handle>()->int_NextHandle_Num != -1;
+        FunSaveCurrent();
         if (waiting) {
             Basic_Loading::FunShow(kUploading);
-            self->int_Now_Up = 0;
-            self->FunWalk();
+            int_Now_Up = 0;
+            FunWalk();
         } else {
-            self->FunEndBatch();
+            FunEndBatch();
         }
     });
 }
@@ -123,47 +111,47 @@ void Show_PictureHandle::FunSaveProblem(const QImage &picture, const QString &hi
 
 void Show_PictureHandle::FunSaveCurrent()
 {
-    if (!sprite_HandlePicture)
+    auto *view = FunView<Face_P_Handle>();
+    if (!view)
         return;
-    sprite_HandlePicture->FunAssExamData();
+    view->FunAssExamData();
     ++int_Saving;
-    QPointer<Show_PictureHandle> self(this);
-    FunSaveProblem(bitmap_Picture, sprite_HandlePicture->str_Now_HiddenAnswer, Var_Picture::Pat_NowShow,
-                   [self](const QString &code, bool saved) {
-                       // The flow goes on without waiting for the upload.
+    // The flow goes on without waiting for the upload.
+    auto counted = Basic_Guard::FunWhile(this, [this] {
+        --int_Saving;
+        if (boo_Finishing && int_Saving == 0)
+            FunEndBatch();
+    });
+    FunSaveProblem(bitmap_Picture, view->str_Now_HiddenAnswer, Var_Picture::Pat_NowShow,
+                   [counted](const QString &code, bool saved) {
                        if (saved)
                            Net_UpExam::FunStart(code, [] {}, [] {});
-                       if (!self)
-                           return;
-                       --self->int_Saving;
-                       if (self->boo_Finishing && self->int_Saving == 0)
-                           self->FunEndBatch();
+                       counted();
                    });
 }
 
 void Show_PictureHandle::FunReadShot(int index, std::function<void(const QImage &)> read)
 {
     Basic_Loading::FunShow(kLoadingShot);
-    QPointer<Show_PictureHandle> self(this);
+    auto shown = Basic_Guard::FunWhile(this, [this, read](const QImage &shot) {
+        if (FunViewShown())
+            read(shot);
+    });
     Basic_Local::FunGetPicture(
         Var_Picture::Pat_Address.value(index),
-        [self, read](const QImage &shot) {
+        [shown](const QImage &shot) {
             Basic_Loading::FunRemove();
-            if (self && self->sprite_HandlePicture)
-                read(shot);
+            shown(shot);
         },
         [] { Basic_Loading::FunRemove(); });
 }
 
 void Show_PictureHandle::FunWalk()
 {
-    QPointer<Show_PictureHandle> self(this);
-    const auto next = [self] {
-        if (!self)
-            return;
-        ++self->int_Now_Up;
-        self->FunWalk();
-    };
+    const auto next = Basic_Guard::FunWhile(this, [this] {
+        ++int_Now_Up;
+        FunWalk();
+    });
     while (int_Now_Up < Var_Picture::Pat_Num) {
         const int i = int_Now_Up;
         if (i == Var_Picture::Pat_NowShow || Var_Picture::Pat_HasHandle.value(i) != 0) {
@@ -173,16 +161,14 @@ void Show_PictureHandle::FunWalk()
         // Read, saved whole, uploaded; the walk goes on when the upload ends either way.
         Basic_Local::FunGetPicture(
             Var_Picture::Pat_Address.value(i),
-            [self, i, next](const QImage &shot) {
-                if (!self)
-                    return;
+            Basic_Guard::FunWhile(this, [i, next](const QImage &shot) {
                 FunSaveProblem(shot, QString(), i, [next](const QString &code, bool saved) {
                     if (saved)
                         Net_UpExam::FunStart(code, next, next);
                     else
                         next(); // the picture could not be written: nothing to upload
                 });
-            },
+            }),
             next);
         return;
     }
@@ -200,24 +186,8 @@ void Show_PictureHandle::FunEndBatch()
     Show_PictureFlow::FunOpenBook(FunRemoveCallback());
 }
 
-std::function<void()> Show_PictureHandle::FunRemoveCallback()
-{
-    QPointer<Show_PictureHandle> self(this);
-    return [self] {
-        if (self)
-            self->FunRemove();
-    };
-}
-
 void Show_PictureHandle::FunRemove()
 {
-    if (sprite_HandlePicture) {
-        sprite_HandlePicture->unlistenAll();
-        sprite_HandlePicture->FunRemove();
-        Basic_Parents::FunRemove(int_Face_Num);
-        int_Face_Num = -1;
-        sprite_HandlePicture = nullptr;
-    }
     bitmap_Picture = QImage();
-    deleteLater();
+    Show_Base::FunRemove();
 }

@@ -1,28 +1,22 @@
 #pragma once
-// A question of a picture screen: a message dialog with two buttons on the screen stack.
-// A button closes it and then reports its index; the back key only closes it. Closing gives
-// the back key to the handler the owner names.
-#include "Basic/Basic_Tips.h"
+// A question of a picture screen: a message dialog with two buttons in a sub-view slot. A
+// button closes it and then reports its index; the back key only closes it. Closing gives the
+// back key back to whoever had it when the question opened.
+#include "Basic/Basic_SubView.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Face_P_Confirm {
 public:
-    ~Face_P_Confirm() { FunRemove(); }
-    void FunShow(const QString &text, const QStringList &buttons, std::function<void(int)> chosen,
-                 std::function<void()> backAfter);
+    void FunShow(const QString &text, const QStringList &buttons, std::function<void(int)> chosen);
     // The capture flow's question before it throws the shots away: "继续处理", or "确 定",
-    // after which the owner tells its host "FunExit"; the owner's FunExit has the back key.
+    // after which the owner tells its host "FunExit".
     void FunShowQuit(Basic_View *owner);
-    void FunRemove();
-    bool FunIsShown() const { return sprite_Tips; }
-
-    QPointer<Basic_Tips> sprite_Tips;
-    int int_Face_Num = -1;
+    void FunRemove() { slot_Tips.FunClose(); }
+    bool FunIsShown() const { return slot_Tips.FunIsOpen(); }
 
 private:
-    std::function<void()> fun_Back;
+    Basic_SubView slot_Tips;
 };

@@ -4,9 +4,10 @@
 #include "Ass/Ass_Gallery.h"
 #include "Ass/Ass_Pat.h"
 #include "Ass/Ass_Picture.h"
-#include "Ass/Ass_SubjectLayout.h"
 #include "Ass/Ass_SubjectColor.h"
+#include "Ass/Ass_SubjectLayout.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Tips.h"
@@ -71,11 +72,7 @@ void Face_P_Cut::FunShow(const QImage &picture)
         arr_Subject_Name.append(Var_Main::Subject_Name.value(i));
     }
     int_Subject_Num = static_cast<int>(arr_Subject_Id.size());
-    QPointer<Face_P_Cut> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
 
     // The two copies of the edited piece: the dimmed one and the bright one in the frame.
     picture_Show1 = new PictureClip();
@@ -114,15 +111,14 @@ void Face_P_Cut::FunShow(const QImage &picture)
         FunHookDrag(FunPart(QStringLiteral("mc_Side") + QString::number(i)), Ass_CutFrame::Part(Ass_CutFrame::Side1 + i - 1));
     }
     FunHookKnob();
-    const auto tap = [this, self](const char *name, void (Face_P_Cut::*step)()) {
+    const auto tap = [this](const char *name, void (Face_P_Cut::*step)()) {
         Clip *b = FunPart(QString::fromLatin1(name));
         if (!b)
             return;
         b->setChildrenTakePointer(false);
-        b->onClick([self, step] {
-            if (self)
-                (self.data()->*step)();
-        });
+        b->onClick(Basic_Guard::FunWhile(this, [this, step] {
+            (this->*step)();
+        }));
     };
     tap("mc_Color", &Face_P_Cut::ColorBtn);
     tap("mc_ContinueBtn", &Face_P_Cut::FunContinueBtn);
@@ -134,17 +130,11 @@ void Face_P_Cut::FunShow(const QImage &picture)
     tap("btn_Exit", &Face_P_Cut::FunExit);
     if (Clip *up = FunPart(QStringLiteral("mc_UpPicture"))) {
         up->setChildrenTakePointer(false);
-        up->onClick([self] {
-            if (self)
-                self->dispatch(Basic_Events::FunUpPicture);
-        });
+        up->onClick(Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunUpPicture); }));
     }
     if (Clip *next = FunPart(QStringLiteral("mc_NextPicture"))) {
         next->setChildrenTakePointer(false);
-        next->onClick([self] {
-            if (self)
-                self->dispatch(Basic_Events::FunNextPicture);
-        });
+        next->onClick(Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunNextPicture); }));
     }
 }
 
@@ -155,7 +145,6 @@ void Face_P_Cut::FunShowSubject()
     Clip *chooser = FunPart(QStringLiteral("mc_ChooseSubject"));
     if (!chooser)
         return;
-    QPointer<Face_P_Cut> self(this);
     for (int i = 0; i < int_Subject_Num; ++i) {
         Clip *btn = ClipLibrary::create(QStringLiteral("p_SubjectBtn"));
         btn->setName(QStringLiteral("mc_Subject") + QString::number(i));
@@ -174,12 +163,10 @@ void Face_P_Cut::FunShowSubject()
         chooser->addChild(btn);
         btn->setChildrenTakePointer(false);
         const int id = arr_Subject_Id.at(i);
-        btn->onClick([self, id] {
-            if (!self)
-                return;
+        btn->onClick(Basic_Guard::FunWhile(this, [this, id] {
             Var_Picture::Pat_Subject = id;
-            self->FunShowNowChooseSubject();
-        });
+            FunShowNowChooseSubject();
+        }));
         arr_Subject_Movie.append(btn);
     }
     if (Clip *tips = chooser->part(QStringLiteral("mc_Tips")))
@@ -370,25 +357,23 @@ void Face_P_Cut::FunHookDrag(Clip *part, Ass_CutFrame::Part which)
     if (!part)
         return;
     part->setChildrenTakePointer(false);
-    QPointer<Face_P_Cut> self(this);
     QPointer<Clip> dragged(part);
-    part->onPointer(Pointer::Down, [self, dragged, which](const PointerEvent &e) {
-        if (!self || !dragged)
+    part->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this, dragged, which](const PointerEvent &e) {
+        if (!dragged)
             return;
-        self->obj_Frame.FunDragStart(which);
-        dragged->setPos(self->obj_Frame.FunPartPosition(which));
-        const auto follow = [self, dragged] {
-            if (!self || !dragged)
+        obj_Frame.FunDragStart(which);
+        dragged->setPos(obj_Frame.FunPartPosition(which));
+        const auto follow = Basic_Guard::FunWhile(this, [this, dragged] {
+            if (!dragged)
                 return;
-            self->obj_Frame.FunDragTo(dragged->pos());
-            self->FunShowCut();
-        };
-        Platform::Drag::start(dragged, e.scenePos, self->obj_Frame.FunDragRange(), follow, [self, follow] {
-            follow();
-            if (self)
-                self->obj_Frame.FunDragEnd();
+            obj_Frame.FunDragTo(dragged->pos());
+            FunShowCut();
         });
-    });
+        Platform::Drag::start(dragged, e.scenePos, obj_Frame.FunDragRange(), follow, Basic_Guard::FunWhile(this, [this, follow] {
+            follow();
+            obj_Frame.FunDragEnd();
+        }));
+    }));
 }
 
 // --- contrast and colour ----------------------------------------------------------------
@@ -415,23 +400,22 @@ void Face_P_Cut::FunHookKnob()
     if (!slider)
         return;
     slider->setChildrenTakePointer(false);
-    QPointer<Face_P_Cut> self(this);
     QPointer<Clip> knob(slider);
-    slider->onPointer(Pointer::Down, [self, knob](const PointerEvent &e) {
-        if (!self || !knob)
+    slider->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this, knob](const PointerEvent &e) {
+        if (!knob)
             return;
         const double travel = Ass_Contrast::num_ContrastChange_Width;
         Platform::Drag::start(
             knob, e.scenePos, QRectF(0, 0, travel, 0),
-            [self, knob, travel] {
-                if (self && knob)
-                    self->FunSetContrast(knob->x() / travel, true);
-            },
-            [self, knob, travel] {
-                if (self && knob)
-                    self->FunSetContrast(knob->x() / travel, false);
-            });
-    });
+            Basic_Guard::FunWhile(this, [this, knob, travel] {
+                if (knob)
+                    FunSetContrast(knob->x() / travel, true);
+            }),
+            Basic_Guard::FunWhile(this, [this, knob, travel] {
+                if (knob)
+                    FunSetContrast(knob->x() / travel, false);
+            }));
+    }));
 }
 
 void Face_P_Cut::ColorBtn()
@@ -515,11 +499,10 @@ void Face_P_Cut::FunBadge()
 
 void Face_P_Cut::FunTakePicture(std::function<void(const QImage &)> use)
 {
-    QPointer<Face_P_Cut> self(this);
-    auto got = [self, use = std::move(use)](const QImage &picture) {
-        if (self && self->sprite_Cut)
+    auto got = Basic_Guard::FunWhile(this, [this, use = std::move(use)](const QImage &picture) {
+        if (sprite_Cut)
             use(picture);
-    };
+    });
     if (Var_Picture::Pat_Type == 1)
         Ass_Pat::FunGetPicture(got, [] {});
     else if (Var_Picture::Pat_Type == 2)
@@ -573,48 +556,39 @@ void Face_P_Cut::FunOpenCutShow()
     pieces.picturecut = arr_Picture_Cut;
     pieces.picturenow = int_Picture_Now;
     sprite_CutShow->FunShow(pieces);
-    QPointer<Face_P_Cut> self(this);
-    sprite_CutShow->listen(Basic_Events::FunUsePicture, [self] {
-        if (!self || !self->sprite_CutShow)
+    sprite_CutShow->listen(Basic_Events::FunUsePicture, Basic_Guard::FunWhile(this, [this] {
+        if (!sprite_CutShow)
             return;
-        const QImage stitched = Ass_Picture::FunAssPicture(self->sprite_CutShow->bitmap_CutPicture);
-        self->FunCloseCutShow();
-        self->bitmap_CutPicture = stitched;
-        self->dispatch(Basic_Events::FunFinish);
-    });
-    sprite_CutShow->listen(Basic_Events::FunExit, [self] {
-        if (!self)
-            return;
-        self->FunCloseCutShow();
-        self->FunAfterCutShow(true);
-    });
-    sprite_CutShow->listen(Basic_Events::FunShowOtherPicture, [self] {
-        if (!self)
-            return;
-        self->FunCloseCutShow();
-        self->FunShowPicture();
-    });
-    sprite_CutShow->listen(Basic_Events::FunAddPicture, [self] {
-        if (!self)
-            return;
-        self->FunCloseCutShow();
-        self->FunAfterCutShow(true);
-        if (self->int_ShowFace_Type == 0)
-            self->FunTakePicture([self](const QImage &picture) {
-                self->arr_Picture_Detail.append(picture);
-                self->arr_Picture_Cut.append(QImage());
-                self->int_Picture_Num = static_cast<int>(self->arr_Picture_Detail.size());
-                self->int_Picture_Now = self->int_Picture_Num - 1;
-                self->FunShowPicture();
-            });
-    });
-    sprite_CutShow->listen(Basic_Events::FunRemakePicture, [self] {
-        if (!self)
-            return;
-        self->FunCloseCutShow();
-        self->FunAfterCutShow(true);
-        self->FunRemakeBtn();
-    });
+        const QImage stitched = Ass_Picture::FunAssPicture(sprite_CutShow->bitmap_CutPicture);
+        FunCloseCutShow();
+        bitmap_CutPicture = stitched;
+        dispatch(Basic_Events::FunFinish);
+    }));
+    sprite_CutShow->listen(Basic_Events::FunExit, Basic_Guard::FunWhile(this, [this] {
+        FunCloseCutShow();
+        FunAfterCutShow(true);
+    }));
+    sprite_CutShow->listen(Basic_Events::FunShowOtherPicture, Basic_Guard::FunWhile(this, [this] {
+        FunCloseCutShow();
+        FunShowPicture();
+    }));
+    sprite_CutShow->listen(Basic_Events::FunAddPicture, Basic_Guard::FunWhile(this, [this] {
+        FunCloseCutShow();
+        FunAfterCutShow(true);
+        if (int_ShowFace_Type == 0)
+            FunTakePicture(Basic_Guard::FunWhile(this, [this](const QImage &picture) {
+                arr_Picture_Detail.append(picture);
+                arr_Picture_Cut.append(QImage());
+                int_Picture_Num = static_cast<int>(arr_Picture_Detail.size());
+                int_Picture_Now = int_Picture_Num - 1;
+                FunShowPicture();
+            }));
+    }));
+    sprite_CutShow->listen(Basic_Events::FunRemakePicture, Basic_Guard::FunWhile(this, [this] {
+        FunCloseCutShow();
+        FunAfterCutShow(true);
+        FunRemakeBtn();
+    }));
 }
 
 void Face_P_Cut::FunCloseCutShow()
@@ -631,11 +605,7 @@ void Face_P_Cut::FunCloseCutShow()
     Basic_Parents::FunRemove(int_CutShowFace_Num);
     int_CutShowFace_Num = -1;
     sprite_CutShow = nullptr;
-    QPointer<Face_P_Cut> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
 }
 
 void Face_P_Cut::FunAfterCutShow(bool showLastIfDeleted)
@@ -659,6 +629,7 @@ void Face_P_Cut::FunExit()
 
 void Face_P_Cut::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_Cut)
         return;
     if (Platform::Drag::active())

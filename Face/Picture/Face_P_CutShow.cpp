@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/Bitmap.h"
@@ -26,28 +27,15 @@ void Face_P_CutShow::FunShow(const Pieces &pieces)
     int_NowChoose = 0;
     sprite_CutShow = ClipLibrary::create(QStringLiteral("p_CutShow"));
     addChild(sprite_CutShow);
-    QPointer<Face_P_CutShow> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     Basic_Text::FunShow(sprite_CutShow->field(QStringLiteral("mc_Title.txt_Name")), QStringLiteral("截图显示效果"));
     Basic_Text::FunShow(sprite_CutShow->field(QStringLiteral("mc_YesBtn.txt_Name")), QStringLiteral("使 用"));
     Basic_Text::FunShow(sprite_CutShow->field(QStringLiteral("mc_PatBtn.txt_Name")), QStringLiteral("再拍一张"));
     FunShowDetail();
     FunChangeScreen();
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_YesBtn")), [self] {
-        if (self)
-            self->FunUse();
-    });
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_PatBtn")), [self] {
-        if (self)
-            self->FunAdd();
-    });
-    Basic_Button::FunHook(FunPart(QStringLiteral("btn_Exit")), [self] {
-        if (self)
-            self->FunExit();
-    });
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_YesBtn")), Basic_Guard::FunWhile(this, [this] { FunUse(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_PatBtn")), Basic_Guard::FunWhile(this, [this] { FunAdd(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("btn_Exit")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
 }
 
 void Face_P_CutShow::FunShowDetail()
@@ -59,7 +47,6 @@ void Face_P_CutShow::FunShowDetail()
     const double x = portrait ? 70 : (Var_Basic::Screen_ShowWidth - 600) / 2;
     double y = 20;
     num_Picture_MaxWidth = 0;
-    QPointer<Face_P_CutShow> self(this);
     for (int i = 0; i < int_Picture_Num; ++i) {
         const QImage cut = arr_Picture_Cut.value(i);
         const double s = cut.width() > 0 ? 600.0 / cut.width() : 1;
@@ -84,19 +71,10 @@ void Face_P_CutShow::FunShowDetail()
             pic->setScaleXY(s, s);
             show->addChild(pic);
             show->setChildrenTakePointer(false);
-            show->onClick([self, i] {
-                if (self)
-                    self->FunChoose(i);
-            });
+            show->onClick(Basic_Guard::FunWhile(this, [this, i] { FunChoose(i); }));
         }
-        Basic_Button::FunHook(item->part(QStringLiteral("mc_Edit")), [self, i] {
-            if (self)
-                self->FunEdit(i);
-        });
-        Basic_Button::FunHook(item->part(QStringLiteral("mc_Delete")), [self, i] {
-            if (self)
-                self->FunDelete(i);
-        });
+        Basic_Button::FunHook(item->part(QStringLiteral("mc_Edit")), Basic_Guard::FunWhile(this, [this, i] { FunEdit(i); }));
+        Basic_Button::FunHook(item->part(QStringLiteral("mc_Delete")), Basic_Guard::FunWhile(this, [this, i] { FunDelete(i); }));
         item->setPos(x, y);
         column->addChild(item);
         arr_Item_Movie.append(item);
@@ -255,6 +233,7 @@ void Face_P_CutShow::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_P_CutShow::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_CutShow)
         return;
     if (move_Detail) {

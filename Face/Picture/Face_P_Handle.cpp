@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_HiddenAnswer.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
@@ -48,11 +49,7 @@ void Face_P_Handle::FunShow(const QImage &picture)
             int_NextHandle_Num = i;
             break;
         }
-    QPointer<Face_P_Handle> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    FunTakeBackKey();
     sprite_Handle = ClipLibrary::create(QStringLiteral("p_Handle"));
     addChild(sprite_Handle);
     Clip *holder = FunPart(QStringLiteral("mc_Mask.mc_ShowPicture"));
@@ -64,19 +61,14 @@ void Face_P_Handle::FunShow(const QImage &picture)
     sprite_Draw->setName(QStringLiteral("sprite_Draw"));
     sprite_Draw->FunShow(1, 12.5, bitmap_Picture.width(), bitmap_Picture.height());
     holder->addChild(sprite_Draw);
-    sprite_Draw->listen(Basic_Events::FunAddGestures, [self] {
-        if (!self)
-            return;
-        self->arr_Hidden_Type.append(2);
-        self->int_Hidden_Num = static_cast<int>(self->arr_Hidden_Type.size());
-        if (Clip *undo = self->FunPart(QStringLiteral("mc_Btn.mc_RevokeBtn")))
+    sprite_Draw->listen(Basic_Events::FunAddGestures, Basic_Guard::FunWhile(this, [this] {
+        arr_Hidden_Type.append(2);
+        int_Hidden_Num = static_cast<int>(arr_Hidden_Type.size());
+        if (Clip *undo = FunPart(QStringLiteral("mc_Btn.mc_RevokeBtn")))
             undo->setVisible(true);
-    });
+    }));
     // Taps anywhere on the picture, its marks and their handles count for the double tap.
-    holder->onPointer(Pointer::Click, [self](const PointerEvent &e) {
-        if (self)
-            self->FunTap(e.scenePos);
-    });
+    holder->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunTap(e.scenePos); }));
     FunChooseTool(1);
     FunChooseSize(1);
     FunChangeScreen();
@@ -98,38 +90,30 @@ void Face_P_Handle::FunShow(const QImage &picture)
     if (Clip *undo = FunPart(QStringLiteral("mc_Btn.mc_RevokeBtn")))
         undo->setVisible(false);
 
-    const auto hook = [this, self](const char *name, void (Face_P_Handle::*step)()) {
-        Basic_Button::FunHook(FunPart(QString::fromLatin1(name)), [self, step] {
-            if (self)
-                (self.data()->*step)();
-        });
+    const auto hook = [this](const char *name, void (Face_P_Handle::*step)()) {
+        Basic_Button::FunHook(FunPart(QString::fromLatin1(name)), Basic_Guard::FunWhile(this, [this, step] {
+            (this->*step)();
+        }));
     };
     hook("mc_Btn.mc_RevokeBtn", &Face_P_Handle::RevokeBtn);
     hook("mc_Btn.mc_ContinueBtn", &Face_P_Handle::ContinueBtn);
     hook("mc_Btn.mc_OverBtn", &Face_P_Handle::OverBtn);
     hook("mc_Btn.mc_CoverBox", &Face_P_Handle::FunAddBox);
     hook("btn_Exit", &Face_P_Handle::FunExit);
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Btn.mc_ContinueOldBtn")), [self] {
-        if (self)
-            self->dispatch(Basic_Events::FunAgain);
-    });
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Btn.mc_ContinueOldBtn")), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunAgain); }));
     // The tabs and the size choices show the choice, not the finger.
     for (const auto &[name, step] : {std::pair{"mc_Btn.mc_CoverBtn", &Face_P_Handle::CoverBtn},
                                      std::pair{"mc_Btn.mc_ApplyBtn", &Face_P_Handle::ApplyBtn}})
         if (Clip *tab = FunPart(QString::fromLatin1(name))) {
             tab->setChildrenTakePointer(false);
-            tab->onClick([self, step = step] {
-                if (self)
-                    (self.data()->*step)();
-            });
+            tab->onClick(Basic_Guard::FunWhile(this, [this, step = step] {
+                (this->*step)();
+            }));
         }
     for (int i = 0; i < 3; ++i)
         if (Clip *choice = FunPart(QStringLiteral("mc_Btn.mc_ApplySize.mc_Choose") + QString::number(i))) {
             choice->setChildrenTakePointer(false);
-            choice->onClick([self, i] {
-                if (self)
-                    self->FunChooseSize(i);
-            });
+            choice->onClick(Basic_Guard::FunWhile(this, [this, i] { FunChooseSize(i); }));
         }
 }
 
@@ -391,23 +375,18 @@ void Face_P_Handle::OverBtn()
         dispatch(Basic_Events::FunFinish);
         return;
     }
-    QPointer<Face_P_Handle> self(this);
-    obj_ExitTips.FunShow(
-        kFinishText, {QStringLiteral("取 消"), QStringLiteral("确 定")},
-        [self](int chosen) {
-            if (self && chosen == 1)
-                self->dispatch(Basic_Events::FunFinish);
-        },
-        [self] {
-            if (self)
-                self->FunExit();
-        });
+    obj_ExitTips.FunShow(kFinishText, {QStringLiteral("取 消"), QStringLiteral("确 定")},
+                         Basic_Guard::FunWhile(this, [this](int chosen) {
+                             if (chosen == 1)
+                                 dispatch(Basic_Events::FunFinish);
+                         }));
 }
 
 void Face_P_Handle::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_P_Handle::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_Handle)
         return;
     timer_ClickTime.stop();

@@ -1,5 +1,6 @@
 #include "Face/Picture/Face_P_HandleBox.h"
 
+#include "Basic/Basic_Guard.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Drag.h"
 
@@ -153,26 +154,25 @@ void Face_P_HandleBox::FunHook(Clip *part, int which)
     if (!part)
         return;
     part->setChildrenTakePointer(false);
-    QPointer<Face_P_HandleBox> self(this);
     QPointer<Clip> dragged(part);
-    part->onPointer(Pointer::Down, [self, dragged, which](const PointerEvent &e) {
-        if (!self || !dragged)
+    part->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this, dragged, which](const PointerEvent &e) {
+        if (!dragged)
             return;
-        self->FunDragStart(which);
-        const auto follow = [self, dragged] {
-            if (self && dragged)
-                self->FunDragTo(dragged->pos());
-        };
-        Platform::Drag::start(dragged, e.scenePos, self->FunDragRange(), follow, [self, follow] {
-            follow();
-            if (self)
-                self->FunDragEnd();
+        FunDragStart(which);
+        const auto follow = Basic_Guard::FunWhile(this, [this, dragged] {
+            if (dragged)
+                FunDragTo(dragged->pos());
         });
-    });
+        Platform::Drag::start(dragged, e.scenePos, FunDragRange(), follow, Basic_Guard::FunWhile(this, [this, follow] {
+            follow();
+            FunDragEnd();
+        }));
+    }));
 }
 
 void Face_P_HandleBox::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_Box)
         return;
     if (Platform::Drag::active() && Platform::Drag::part() && sprite_Box->isAncestorOf(Platform::Drag::part()))

@@ -1,6 +1,7 @@
 #include "Face/Picture/Face_P_HandleDraw.h"
 
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_HiddenAnswer.h"
 #include "Platform/Clip.h"
 #include "Platform/ClipLibrary.h"
@@ -33,16 +34,15 @@ void Face_P_HandleDraw::FunShow(int handleType, double size, double width, doubl
         back->setWidth(width);
         back->setHeight(height);
         back->setChildrenTakePointer(false);
-        QPointer<Face_P_HandleDraw> self(this);
-        back->onPointer(Pointer::Down, [self](const PointerEvent &e) {
-            if (self && self->sprite_Draw)
-                self->FunPress(self->sprite_Draw->mapFromScene(e.scenePos));
-        });
+        back->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
+            if (sprite_Draw)
+                FunPress(sprite_Draw->mapFromScene(e.scenePos));
+        }));
         // Moves count only while the finger is over the layer itself, not over a box above it.
-        back->onPointer(Pointer::Move, [self](const PointerEvent &e) {
-            if (self && self->sprite_Draw)
-                self->FunMoveTo(self->sprite_Draw->mapFromScene(e.scenePos));
-        });
+        back->onPointer(Pointer::Move, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
+            if (sprite_Draw)
+                FunMoveTo(sprite_Draw->mapFromScene(e.scenePos));
+        }));
     }
 }
 
@@ -57,11 +57,7 @@ void Face_P_HandleDraw::FunPress(QPointF at)
     stroke_Now = sprite_Draw->addStroke(at, num_Size, kWhite);
     // The release is heard anywhere on the screen.
     if (Stage *s = Stage::instance()) {
-        QPointer<Face_P_HandleDraw> self(this);
-        int_UpHook = s->onPointerUp([self](QPointF) {
-            if (self)
-                self->FunRelease();
-        });
+        int_UpHook = s->onPointerUp(Basic_Guard::FunWhile(this, [this](QPointF) { FunRelease(); }));
     }
 }
 
@@ -151,6 +147,7 @@ void Face_P_HandleDraw::FunRevokeGestures()
 
 void Face_P_HandleDraw::FunRemove()
 {
+    FunMarkRemoved();
     if (!sprite_Draw)
         return;
     if (Stage *s = Stage::instance())

@@ -1,6 +1,8 @@
 #include "Face/Picture/Face_P_Preview.h"
 
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
@@ -13,20 +15,11 @@ Face_P_Preview::Face_P_Preview() = default;
 
 Clip *Face_P_Preview::FunPart(const QString &path) const { return spirte_Preview ? spirte_Preview->part(path) : nullptr; }
 
-void Face_P_Preview::FunBackToMe()
-{
-    QPointer<Face_P_Preview> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
-}
-
 void Face_P_Preview::FunShow(const QImage &picture)
 {
     spirte_Preview = ClipLibrary::create(QStringLiteral("p_Preview"));
     addChild(spirte_Preview);
-    FunBackToMe();
+    FunTakeBackKey();
     FunRefreshPicture(picture);
     const bool library = Var_Picture::Pat_Type == 2;
     if (Clip *icon = FunPart(QStringLiteral("mc_PatPictureBtn.mc_Icon")))
@@ -45,11 +38,7 @@ void Face_P_Preview::FunShow(const QImage &picture)
     FunHookButton(FunPart(QStringLiteral("mc_HandlePictureBtn")), Basic_Events::FunHandlePicture);
     if (Clip *exit = FunPart(QStringLiteral("btn_Exit"))) {
         exit->setChildrenTakePointer(false);
-        QPointer<Face_P_Preview> self(this);
-        exit->onClick([self] {
-            if (self)
-                self->FunExit();
-        });
+        exit->onClick(Basic_Guard::FunWhile(this, [this] { FunExit(); }));
     }
 }
 
@@ -58,7 +47,6 @@ void Face_P_Preview::FunHookButton(Clip *button, const QString &event)
     if (!button)
         return;
     button->setChildrenTakePointer(false);
-    QPointer<Face_P_Preview> self(this);
     // Plain and pressed frames of the orientation: 3 and 4 upright, 1 and 2 turned.
     const auto look = [button](bool pressed) {
         const int plain = Var_Basic::Screen_Direction == 0 ? 3 : 1;
@@ -67,10 +55,10 @@ void Face_P_Preview::FunHookButton(Clip *button, const QString &event)
     button->onPointer(Pointer::Over, [look](const PointerEvent &) { look(true); });
     button->onPointer(Pointer::Down, [look](const PointerEvent &) { look(true); });
     button->onPointer(Pointer::Out, [look](const PointerEvent &) { look(false); });
-    button->onPointer(Pointer::Click, [self, look, event](const PointerEvent &) {
+    button->onPointer(Pointer::Click, [look, dispatchIt = Basic_Guard::FunWhile(this, [this, event] { dispatch(event); })](
+                                          const PointerEvent &) {
         look(false);
-        if (self)
-            self->dispatch(event);
+        dispatchIt();
     });
 }
 
@@ -100,10 +88,7 @@ void Face_P_Preview::FunChangeScreen()
         title->setPos(W / 2, 0);
     if (Clip *bar = FunPart(QStringLiteral("mc_TopBack")))
         bar->setWidth(W);
-    if (Clip *back = FunPart(QStringLiteral("mc_Back"))) {
-        back->setWidth(W);
-        back->setHeight(H);
-    }
+    Basic_Layout::FunCoverScreen(FunPart(QStringLiteral("mc_Back")));
     const double pw = bitmap_Picture.width(), ph = bitmap_Picture.height();
     const double s = pw > 0 && ph > 0 ? std::min(num_MaxWidth / pw, num_MaxHeight / ph) : 1;
     rect_Picture = QRectF(num_Side + (num_MaxWidth - pw * s) / 2, num_Top + (num_MaxHeight - ph * s) / 2, pw * s, ph * s);
@@ -150,6 +135,7 @@ void Face_P_Preview::FunExit()
 
 void Face_P_Preview::FunRemove()
 {
+    FunMarkRemoved();
     if (!spirte_Preview)
         return;
     obj_ExitTips.FunRemove();

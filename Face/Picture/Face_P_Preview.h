@@ -27,7 +27,6 @@ public:
 
 private:
     void FunHookButton(Clip *button, const QString &event);
-    void FunBackToMe();
     Clip *FunPart(const QString &path) const;
     bool boo_Titled = false;
 };
