@@ -410,7 +410,8 @@ private slots:
         tapReasonStep(QStringLiteral("btn_AddAnswer"));
         QTRY_VERIFY(Basic_Loading::FunIsShown());
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载答案图片..."));
-        QVERIFY(GuiTest::settle(1)); // all answered but the slow picture
+        QTRY_VERIFY(slow.hasPendingConnections()); // the picture is asked for and never comes
+        QCoreApplication::processEvents();
         QCOMPARE(FilingHost::int_Editors, 0);
         slow.close(); // the load fails: the editor comes, without the picture
         QTRY_VERIFY(slow.hasPendingConnections() || true);
