@@ -19,7 +19,6 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
-
 namespace {
 const QString kLoadingShot = QStringLiteral("加载图片数据...");
 const QString kUploading = QStringLiteral("上传图片中....");
@@ -61,7 +60,8 @@ Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> 
                                                                       return;
                                                                   FunSaveCurrent();
                                                                   Show_PictureFlow::FunDeleteShots();
-                                                                  Show_PicturePreview::FunCreate(0, picture, FunRemoveCallback());
+                                                                  Show_PicturePreview::FunCreate(0, picture,
+                                                                                                 FunRemoveCallback());
                                                               }),
                                         [] {});
     });
@@ -125,7 +125,8 @@ void Show_PictureHandle::FunSaveCurrent()
     FunSaveProblem(bitmap_Picture, view->str_Now_HiddenAnswer, Var_Picture::Pat_NowShow,
                    [counted](const QString &code, bool saved) {
                        if (saved)
-                           Net_UpExam::FunStart(code, [] {}, [] {});
+                           Net_UpExam::FunStart(
+                               code, [] {}, [] {});
                        counted();
                    });
 }
@@ -161,14 +162,15 @@ void Show_PictureHandle::FunWalk()
         // Read, saved whole, uploaded; the walk goes on when the upload ends either way.
         Basic_Local::FunGetPicture(
             Var_Picture::Pat_Address.value(i),
-            Basic_Guard::FunWhile(this, [i, next](const QImage &shot) {
-                FunSaveProblem(shot, QString(), i, [next](const QString &code, bool saved) {
-                    if (saved)
-                        Net_UpExam::FunStart(code, next, next);
-                    else
-                        next(); // the picture could not be written: nothing to upload
-                });
-            }),
+            Basic_Guard::FunWhile(this,
+                                  [i, next](const QImage &shot) {
+                                      FunSaveProblem(shot, QString(), i, [next](const QString &code, bool saved) {
+                                          if (saved)
+                                              Net_UpExam::FunStart(code, next, next);
+                                          else
+                                              next(); // the picture could not be written: nothing to upload
+                                      });
+                                  }),
             next);
         return;
     }

@@ -36,7 +36,7 @@ private:
     void FunReadShot(int index, std::function<void(const QImage &)> read);
     void FunWalk();
     void FunEndBatch();
-    int int_Saving = 0;        // saves of this controller whose lists are not written yet
+    int int_Saving = 0;         // saves of this controller whose lists are not written yet
     bool boo_Finishing = false; // the walk is over; the book opens once the saves are done
     bool boo_Opened = false;
 };

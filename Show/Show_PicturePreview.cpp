@@ -52,7 +52,8 @@ Show_PicturePreview::Show_PicturePreview(int mode, const QImage &picture, std::f
                                                               }),
                                         [] {});
     });
-    FunListen(Basic_Events::FunHandlePicture, [this] { Show_PictureCut::FunCreate(bitmap_Picture, FunRemoveCallback()); });
+    FunListen(Basic_Events::FunHandlePicture,
+              [this] { Show_PictureCut::FunCreate(bitmap_Picture, FunRemoveCallback()); });
     FunListen(Basic_Events::FunExit, [this] {
         Show_PictureFlow::FunDeleteShots();
         Show_PictureFlow::FunBackToStart(FunRemoveCallback());

@@ -10,7 +10,8 @@
 class Show_PicturePreview : public Show_Base {
     Q_OBJECT
 public:
-    static QPointer<Show_PicturePreview> FunCreate(int mode, const QImage &picture, std::function<void()> removePrevious);
+    static QPointer<Show_PicturePreview> FunCreate(int mode, const QImage &picture,
+                                                   std::function<void()> removePrevious);
     void FunRemove() override;
 
     QImage bitmap_Picture;

@@ -30,8 +30,8 @@
 namespace {
 const char *const kButtons[] = {"mc_Color",     "mc_ContinueBtn", "mc_Jigsaw_Tips", "mc_TurnLeftBtn", "mc_TurnRightBtn",
                                 "mc_RemakeBtn", "mc_YesBtn",      "mc_UpPicture",   "mc_NextPicture", "btn_Exit"};
-const char *const kHandles[] = {"mc_Cut",    "mc_Point1", "mc_Point2", "mc_Point3", "mc_Point4",
-                                "mc_Side1",  "mc_Side2",  "mc_Side3",  "mc_Side4"};
+const char *const kHandles[] = {"mc_Cut",   "mc_Point1", "mc_Point2", "mc_Point3", "mc_Point4",
+                                "mc_Side1", "mc_Side2",  "mc_Side3",  "mc_Side4"};
 
 void setLabel(Clip *root, const QString &path, const QString &text)
 {
@@ -107,8 +107,10 @@ void Face_P_Cut::FunShow(const QImage &picture)
 
     FunHookDrag(FunPart(QStringLiteral("mc_Cut")), Ass_CutFrame::Body);
     for (int i = 1; i <= 4; ++i) {
-        FunHookDrag(FunPart(QStringLiteral("mc_Point") + QString::number(i)), Ass_CutFrame::Part(Ass_CutFrame::Corner1 + i - 1));
-        FunHookDrag(FunPart(QStringLiteral("mc_Side") + QString::number(i)), Ass_CutFrame::Part(Ass_CutFrame::Side1 + i - 1));
+        FunHookDrag(FunPart(QStringLiteral("mc_Point") + QString::number(i)),
+                    Ass_CutFrame::Part(Ass_CutFrame::Corner1 + i - 1));
+        FunHookDrag(FunPart(QStringLiteral("mc_Side") + QString::number(i)),
+                    Ass_CutFrame::Part(Ass_CutFrame::Side1 + i - 1));
     }
     FunHookKnob();
     const auto tap = [this](const char *name, void (Face_P_Cut::*step)()) {
@@ -116,9 +118,7 @@ void Face_P_Cut::FunShow(const QImage &picture)
         if (!b)
             return;
         b->setChildrenTakePointer(false);
-        b->onClick(Basic_Guard::FunWhile(this, [this, step] {
-            (this->*step)();
-        }));
+        b->onClick(Basic_Guard::FunWhile(this, [this, step] { (this->*step)(); }));
     };
     tap("mc_Color", &Face_P_Cut::ColorBtn);
     tap("mc_ContinueBtn", &Face_P_Cut::FunContinueBtn);
@@ -151,7 +151,8 @@ void Face_P_Cut::FunShowSubject()
         TextField *name = btn->field(QStringLiteral("txt_Name"));
         if (name) {
             const double fieldWidth = name->fieldWidth();
-            const int size = Ass_SubjectLayout::FunFontSize(Basic_Text::FunAssTextWidth(arr_Subject_Name.at(i), 18), fieldWidth);
+            const int size =
+                Ass_SubjectLayout::FunFontSize(Basic_Text::FunAssTextWidth(arr_Subject_Name.at(i), 18), fieldWidth);
             name->setFontSize(size);
             const double h = Basic_Text::FunAssTextHeight(arr_Subject_Name.at(i), size, fieldWidth + 5, 0);
             name->setFieldHeight(h);
@@ -185,7 +186,8 @@ void Face_P_Cut::FunShowSubjectPlace()
     Clip *chooser = FunPart(QStringLiteral("mc_ChooseSubject"));
     if (!chooser)
         return;
-    const auto r = Ass_SubjectLayout::FunLayout(int_Subject_Num, Var_Basic::Screen_Direction, Var_Basic::Screen_ShowWidth);
+    const auto r =
+        Ass_SubjectLayout::FunLayout(int_Subject_Num, Var_Basic::Screen_Direction, Var_Basic::Screen_ShowWidth);
     chooser->setPos(r.point_Chooser);
     if (Clip *back = chooser->part(QStringLiteral("mc_Back"))) {
         back->setScaleXY(1, 1);
@@ -306,8 +308,9 @@ void Face_P_Cut::FunShowPictureAgain()
 void Face_P_Cut::FunShowPictureColor()
 {
     const bool grey = Var_Picture::Pat_ShowColor == 0;
-    const auto matrix = grey ? std::optional<Platform::ColorMatrix>(Ass_Contrast::FunMatrix(Var_Basic::SetPicture_DuiBi))
-                             : std::nullopt;
+    const auto matrix = grey
+                            ? std::optional<Platform::ColorMatrix>(Ass_Contrast::FunMatrix(Var_Basic::SetPicture_DuiBi))
+                            : std::nullopt;
     if (picture_Show1)
         picture_Show1->setColorMatrix(matrix);
     if (picture_Show2)
@@ -326,8 +329,8 @@ void Face_P_Cut::FunShowCut()
     }
     if (Clip *mask = FunPart(QStringLiteral("mc_Mask")))
         mask->setMask(p.body);
-    const QPointF cornerHitOffset[4] = {{0, 0}, {-p.cornerHit.width(), 0}, {-p.cornerHit.width(), -p.cornerHit.height()},
-                                        {0, -p.cornerHit.height()}};
+    const QPointF cornerHitOffset[4] = {
+        {0, 0}, {-p.cornerHit.width(), 0}, {-p.cornerHit.width(), -p.cornerHit.height()}, {0, -p.cornerHit.height()}};
     for (int i = 0; i < 4; ++i) {
         if (Clip *corner = FunPart(QStringLiteral("mc_Point") + QString::number(i + 1))) {
             corner->setPos(p.corner[i]);
@@ -359,21 +362,22 @@ void Face_P_Cut::FunHookDrag(Clip *part, Ass_CutFrame::Part which)
     part->setChildrenTakePointer(false);
     QPointer<Clip> dragged(part);
     part->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this, dragged, which](const PointerEvent &e) {
-        if (!dragged)
-            return;
-        obj_Frame.FunDragStart(which);
-        dragged->setPos(obj_Frame.FunPartPosition(which));
-        const auto follow = Basic_Guard::FunWhile(this, [this, dragged] {
-            if (!dragged)
-                return;
-            obj_Frame.FunDragTo(dragged->pos());
-            FunShowCut();
-        });
-        Platform::Drag::start(dragged, e.scenePos, obj_Frame.FunDragRange(), follow, Basic_Guard::FunWhile(this, [this, follow] {
-            follow();
-            obj_Frame.FunDragEnd();
-        }));
-    }));
+                        if (!dragged)
+                            return;
+                        obj_Frame.FunDragStart(which);
+                        dragged->setPos(obj_Frame.FunPartPosition(which));
+                        const auto follow = Basic_Guard::FunWhile(this, [this, dragged] {
+                            if (!dragged)
+                                return;
+                            obj_Frame.FunDragTo(dragged->pos());
+                            FunShowCut();
+                        });
+                        Platform::Drag::start(dragged, e.scenePos, obj_Frame.FunDragRange(), follow,
+                                              Basic_Guard::FunWhile(this, [this, follow] {
+                                                  follow();
+                                                  obj_Frame.FunDragEnd();
+                                              }));
+                    }));
 }
 
 // --- contrast and colour ----------------------------------------------------------------
@@ -402,20 +406,20 @@ void Face_P_Cut::FunHookKnob()
     slider->setChildrenTakePointer(false);
     QPointer<Clip> knob(slider);
     slider->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this, knob](const PointerEvent &e) {
-        if (!knob)
-            return;
-        const double travel = Ass_Contrast::num_ContrastChange_Width;
-        Platform::Drag::start(
-            knob, e.scenePos, QRectF(0, 0, travel, 0),
-            Basic_Guard::FunWhile(this, [this, knob, travel] {
-                if (knob)
-                    FunSetContrast(knob->x() / travel, true);
-            }),
-            Basic_Guard::FunWhile(this, [this, knob, travel] {
-                if (knob)
-                    FunSetContrast(knob->x() / travel, false);
-            }));
-    }));
+                          if (!knob)
+                              return;
+                          const double travel = Ass_Contrast::num_ContrastChange_Width;
+                          Platform::Drag::start(knob, e.scenePos, QRectF(0, 0, travel, 0),
+                                                Basic_Guard::FunWhile(this,
+                                                                      [this, knob, travel] {
+                                                                          if (knob)
+                                                                              FunSetContrast(knob->x() / travel, true);
+                                                                      }),
+                                                Basic_Guard::FunWhile(this, [this, knob, travel] {
+                                                    if (knob)
+                                                        FunSetContrast(knob->x() / travel, false);
+                                                }));
+                      }));
 }
 
 void Face_P_Cut::ColorBtn()
@@ -557,38 +561,38 @@ void Face_P_Cut::FunOpenCutShow()
     pieces.picturenow = int_Picture_Now;
     sprite_CutShow->FunShow(pieces);
     sprite_CutShow->listen(Basic_Events::FunUsePicture, Basic_Guard::FunWhile(this, [this] {
-        if (!sprite_CutShow)
-            return;
-        const QImage stitched = Ass_Picture::FunAssPicture(sprite_CutShow->bitmap_CutPicture);
-        FunCloseCutShow();
-        bitmap_CutPicture = stitched;
-        dispatch(Basic_Events::FunFinish);
-    }));
+                               if (!sprite_CutShow)
+                                   return;
+                               const QImage stitched = Ass_Picture::FunAssPicture(sprite_CutShow->bitmap_CutPicture);
+                               FunCloseCutShow();
+                               bitmap_CutPicture = stitched;
+                               dispatch(Basic_Events::FunFinish);
+                           }));
     sprite_CutShow->listen(Basic_Events::FunExit, Basic_Guard::FunWhile(this, [this] {
-        FunCloseCutShow();
-        FunAfterCutShow(true);
-    }));
+                               FunCloseCutShow();
+                               FunAfterCutShow(true);
+                           }));
     sprite_CutShow->listen(Basic_Events::FunShowOtherPicture, Basic_Guard::FunWhile(this, [this] {
-        FunCloseCutShow();
-        FunShowPicture();
-    }));
+                               FunCloseCutShow();
+                               FunShowPicture();
+                           }));
     sprite_CutShow->listen(Basic_Events::FunAddPicture, Basic_Guard::FunWhile(this, [this] {
-        FunCloseCutShow();
-        FunAfterCutShow(true);
-        if (int_ShowFace_Type == 0)
-            FunTakePicture(Basic_Guard::FunWhile(this, [this](const QImage &picture) {
-                arr_Picture_Detail.append(picture);
-                arr_Picture_Cut.append(QImage());
-                int_Picture_Num = static_cast<int>(arr_Picture_Detail.size());
-                int_Picture_Now = int_Picture_Num - 1;
-                FunShowPicture();
-            }));
-    }));
+                               FunCloseCutShow();
+                               FunAfterCutShow(true);
+                               if (int_ShowFace_Type == 0)
+                                   FunTakePicture(Basic_Guard::FunWhile(this, [this](const QImage &picture) {
+                                       arr_Picture_Detail.append(picture);
+                                       arr_Picture_Cut.append(QImage());
+                                       int_Picture_Num = static_cast<int>(arr_Picture_Detail.size());
+                                       int_Picture_Now = int_Picture_Num - 1;
+                                       FunShowPicture();
+                                   }));
+                           }));
     sprite_CutShow->listen(Basic_Events::FunRemakePicture, Basic_Guard::FunWhile(this, [this] {
-        FunCloseCutShow();
-        FunAfterCutShow(true);
-        FunRemakeBtn();
-    }));
+                               FunCloseCutShow();
+                               FunAfterCutShow(true);
+                               FunRemakeBtn();
+                           }));
 }
 
 void Face_P_Cut::FunCloseCutShow()

@@ -60,11 +60,11 @@ public:
     Face_P_Confirm obj_ExitTips;
 
     // The steps the buttons take, for hosts and tests.
-    void FunCutPicture();       // the edited piece's cut
-    void FunYesBtn();           // "确定"
-    void FunContinueBtn();      // "拼图"
-    void FunRemakeBtn();        // "重拍" / "重取"
-    void FunBadge();            // the number badge
+    void FunCutPicture();  // the edited piece's cut
+    void FunYesBtn();      // "确定"
+    void FunContinueBtn(); // "拼图"
+    void FunRemakeBtn();   // "重拍" / "重取"
+    void FunBadge();       // the number badge
     void TurnLeftBtn();
     void TurnRightBtn();
     void ColorBtn();
@@ -72,10 +72,10 @@ public:
     bool FunChooserShown() const;
 
 private:
-    void FunShowPicture();       // the edited piece afresh
-    void FunShowPictureAgain();  // refit in the current turn
-    void FunShowPictureColor();  // the filter of the colour mode
-    void FunShowCut();           // frame parts from the frame
+    void FunShowPicture();      // the edited piece afresh
+    void FunShowPictureAgain(); // refit in the current turn
+    void FunShowPictureColor(); // the filter of the colour mode
+    void FunShowCut();          // frame parts from the frame
     void FunShowBadge();
     void FunShowSubject();
     void FunShowNowChooseSubject();

@@ -16,7 +16,10 @@ Face_P_CutShow::Face_P_CutShow() = default;
 
 Face_P_CutShow::~Face_P_CutShow() = default;
 
-Clip *Face_P_CutShow::FunPart(const QString &path) const { return sprite_CutShow ? sprite_CutShow->part(path) : nullptr; }
+Clip *Face_P_CutShow::FunPart(const QString &path) const
+{
+    return sprite_CutShow ? sprite_CutShow->part(path) : nullptr;
+}
 
 void Face_P_CutShow::FunShow(const Pieces &pieces)
 {
@@ -73,8 +76,10 @@ void Face_P_CutShow::FunShowDetail()
             show->setChildrenTakePointer(false);
             show->onClick(Basic_Guard::FunWhile(this, [this, i] { FunChoose(i); }));
         }
-        Basic_Button::FunHook(item->part(QStringLiteral("mc_Edit")), Basic_Guard::FunWhile(this, [this, i] { FunEdit(i); }));
-        Basic_Button::FunHook(item->part(QStringLiteral("mc_Delete")), Basic_Guard::FunWhile(this, [this, i] { FunDelete(i); }));
+        Basic_Button::FunHook(item->part(QStringLiteral("mc_Edit")),
+                              Basic_Guard::FunWhile(this, [this, i] { FunEdit(i); }));
+        Basic_Button::FunHook(item->part(QStringLiteral("mc_Delete")),
+                              Basic_Guard::FunWhile(this, [this, i] { FunDelete(i); }));
         item->setPos(x, y);
         column->addChild(item);
         arr_Item_Movie.append(item);

@@ -52,7 +52,7 @@ public:
     void FunAdd();
 
 private:
-    void FunShowDetail();  // builds the column
+    void FunShowDetail(); // builds the column
     void FunRemoveItems();
     void FunSetMove();
     Clip *FunPart(const QString &path) const;

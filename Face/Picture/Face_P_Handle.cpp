@@ -17,9 +17,9 @@ namespace {
 const QString kFinishText = QStringLiteral("未处理图片将直接进入未分析题目中，可在分析中继续处理图片。");
 const QString kTipFitted = QStringLiteral("双击可放大点击区域的图片");
 const QString kTipZoomed = QStringLiteral("双击还原图片");
-const char *const kButtons[] = {"mc_Btn.mc_CoverBtn",   "mc_Btn.mc_ApplyBtn",        "mc_Btn.mc_CoverBox",
-                                "mc_Btn.mc_RevokeBtn",  "mc_Btn.mc_ContinueOldBtn", "mc_Btn.mc_ContinueBtn",
-                                "mc_Btn.mc_OverBtn",    "btn_Exit"};
+const char *const kButtons[] = {
+    "mc_Btn.mc_CoverBtn",       "mc_Btn.mc_ApplyBtn",    "mc_Btn.mc_CoverBox", "mc_Btn.mc_RevokeBtn",
+    "mc_Btn.mc_ContinueOldBtn", "mc_Btn.mc_ContinueBtn", "mc_Btn.mc_OverBtn",  "btn_Exit"};
 } // namespace
 
 Face_P_Handle::Face_P_Handle()
@@ -62,13 +62,14 @@ void Face_P_Handle::FunShow(const QImage &picture)
     sprite_Draw->FunShow(1, 12.5, bitmap_Picture.width(), bitmap_Picture.height());
     holder->addChild(sprite_Draw);
     sprite_Draw->listen(Basic_Events::FunAddGestures, Basic_Guard::FunWhile(this, [this] {
-        arr_Hidden_Type.append(2);
-        int_Hidden_Num = static_cast<int>(arr_Hidden_Type.size());
-        if (Clip *undo = FunPart(QStringLiteral("mc_Btn.mc_RevokeBtn")))
-            undo->setVisible(true);
-    }));
+                            arr_Hidden_Type.append(2);
+                            int_Hidden_Num = static_cast<int>(arr_Hidden_Type.size());
+                            if (Clip *undo = FunPart(QStringLiteral("mc_Btn.mc_RevokeBtn")))
+                                undo->setVisible(true);
+                        }));
     // Taps anywhere on the picture, its marks and their handles count for the double tap.
-    holder->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunTap(e.scenePos); }));
+    holder->onPointer(Pointer::Click,
+                      Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunTap(e.scenePos); }));
     FunChooseTool(1);
     FunChooseSize(1);
     FunChangeScreen();
@@ -76,14 +77,17 @@ void Face_P_Handle::FunShow(const QImage &picture)
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Title.txt_Name")), QStringLiteral("遮盖"));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_CoverBtn.txt_Name")), QStringLiteral("遮 盖"));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ApplyBtn.txt_Name")), QStringLiteral("涂 抹"));
-    Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_CoverBox.txt_Name")), QStringLiteral("点击添加一个遮罩块"));
+    Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_CoverBox.txt_Name")),
+                        QStringLiteral("点击添加一个遮罩块"));
     const QStringList sizes = {QStringLiteral("细"), QStringLiteral("中"), QStringLiteral("粗")};
     for (int i = 0; i < 3; ++i)
-        Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ApplySize.txt_Name") + QString::number(i)), sizes.at(i));
+        Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ApplySize.txt_Name") + QString::number(i)),
+                            sizes.at(i));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_RevokeBtn.txt_Name")), QStringLiteral("撤 销"));
-    Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueOldBtn.txt_Name")), QStringLiteral("再标一题"));
+    Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueOldBtn.txt_Name")),
+                        QStringLiteral("再标一题"));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueBtn.txt_Name")),
-                        int_NextHandle_Num != -1  ? QStringLiteral("处理下一张")
+                        int_NextHandle_Num != -1     ? QStringLiteral("处理下一张")
                         : Var_Picture::Pat_Type == 2 ? QStringLiteral("再取一张")
                                                      : QStringLiteral("再拍一张"));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_OverBtn.txt_Name")), QStringLiteral("结 束"));
@@ -91,24 +95,22 @@ void Face_P_Handle::FunShow(const QImage &picture)
         undo->setVisible(false);
 
     const auto hook = [this](const char *name, void (Face_P_Handle::*step)()) {
-        Basic_Button::FunHook(FunPart(QString::fromLatin1(name)), Basic_Guard::FunWhile(this, [this, step] {
-            (this->*step)();
-        }));
+        Basic_Button::FunHook(FunPart(QString::fromLatin1(name)),
+                              Basic_Guard::FunWhile(this, [this, step] { (this->*step)(); }));
     };
     hook("mc_Btn.mc_RevokeBtn", &Face_P_Handle::RevokeBtn);
     hook("mc_Btn.mc_ContinueBtn", &Face_P_Handle::ContinueBtn);
     hook("mc_Btn.mc_OverBtn", &Face_P_Handle::OverBtn);
     hook("mc_Btn.mc_CoverBox", &Face_P_Handle::FunAddBox);
     hook("btn_Exit", &Face_P_Handle::FunExit);
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Btn.mc_ContinueOldBtn")), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunAgain); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Btn.mc_ContinueOldBtn")),
+                          Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunAgain); }));
     // The tabs and the size choices show the choice, not the finger.
     for (const auto &[name, step] : {std::pair{"mc_Btn.mc_CoverBtn", &Face_P_Handle::CoverBtn},
                                      std::pair{"mc_Btn.mc_ApplyBtn", &Face_P_Handle::ApplyBtn}})
         if (Clip *tab = FunPart(QString::fromLatin1(name))) {
             tab->setChildrenTakePointer(false);
-            tab->onClick(Basic_Guard::FunWhile(this, [this, step = step] {
-                (this->*step)();
-            }));
+            tab->onClick(Basic_Guard::FunWhile(this, [this, step = step] { (this->*step)(); }));
         }
     for (int i = 0; i < 3; ++i)
         if (Clip *choice = FunPart(QStringLiteral("mc_Btn.mc_ApplySize.mc_Choose") + QString::number(i))) {
@@ -209,7 +211,8 @@ void Face_P_Handle::FunShowPicture()
     if (Clip *holder = FunPart(QStringLiteral("mc_Mask.mc_ShowPicture")))
         holder->setPos(num_Picture_X, num_Picture_Y);
     if (movie_Picture && !bitmap_Picture.isNull())
-        movie_Picture->setScaleXY(num_Picture_Width / bitmap_Picture.width(), num_Picture_Height / bitmap_Picture.height());
+        movie_Picture->setScaleXY(num_Picture_Width / bitmap_Picture.width(),
+                                  num_Picture_Height / bitmap_Picture.height());
     for (Face_P_HandleBox *box : arr_CoverBox_Movie)
         box->FunChangePictureWidth(num_Picture_Width);
     if (sprite_Draw)

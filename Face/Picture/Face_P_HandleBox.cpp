@@ -156,18 +156,19 @@ void Face_P_HandleBox::FunHook(Clip *part, int which)
     part->setChildrenTakePointer(false);
     QPointer<Clip> dragged(part);
     part->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this, dragged, which](const PointerEvent &e) {
-        if (!dragged)
-            return;
-        FunDragStart(which);
-        const auto follow = Basic_Guard::FunWhile(this, [this, dragged] {
-            if (dragged)
-                FunDragTo(dragged->pos());
-        });
-        Platform::Drag::start(dragged, e.scenePos, FunDragRange(), follow, Basic_Guard::FunWhile(this, [this, follow] {
-            follow();
-            FunDragEnd();
-        }));
-    }));
+                        if (!dragged)
+                            return;
+                        FunDragStart(which);
+                        const auto follow = Basic_Guard::FunWhile(this, [this, dragged] {
+                            if (dragged)
+                                FunDragTo(dragged->pos());
+                        });
+                        Platform::Drag::start(dragged, e.scenePos, FunDragRange(), follow,
+                                              Basic_Guard::FunWhile(this, [this, follow] {
+                                                  follow();
+                                                  FunDragEnd();
+                                              }));
+                    }));
 }
 
 void Face_P_HandleBox::FunRemove()

@@ -35,14 +35,14 @@ void Face_P_HandleDraw::FunShow(int handleType, double size, double width, doubl
         back->setHeight(height);
         back->setChildrenTakePointer(false);
         back->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
-            if (sprite_Draw)
-                FunPress(sprite_Draw->mapFromScene(e.scenePos));
-        }));
+                            if (sprite_Draw)
+                                FunPress(sprite_Draw->mapFromScene(e.scenePos));
+                        }));
         // Moves count only while the finger is over the layer itself, not over a box above it.
         back->onPointer(Pointer::Move, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
-            if (sprite_Draw)
-                FunMoveTo(sprite_Draw->mapFromScene(e.scenePos));
-        }));
+                            if (sprite_Draw)
+                                FunMoveTo(sprite_Draw->mapFromScene(e.scenePos));
+                        }));
     }
 }
 

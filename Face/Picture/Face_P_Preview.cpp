@@ -13,7 +13,10 @@
 
 Face_P_Preview::Face_P_Preview() = default;
 
-Clip *Face_P_Preview::FunPart(const QString &path) const { return spirte_Preview ? spirte_Preview->part(path) : nullptr; }
+Clip *Face_P_Preview::FunPart(const QString &path) const
+{
+    return spirte_Preview ? spirte_Preview->part(path) : nullptr;
+}
 
 void Face_P_Preview::FunShow(const QImage &picture)
 {
@@ -32,8 +35,10 @@ void Face_P_Preview::FunShow(const QImage &picture)
         button->deleteChild(button->part(QStringLiteral("mc_Icon")));
     if (TextField *label = spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")))
         label->setY(-17);
-    Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")), QStringLiteral("图片处理"));
-    Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Wide")), QStringLiteral("图片处理"));
+    Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")),
+                        QStringLiteral("图片处理"));
+    Basic_Text::FunShow(spirte_Preview->field(QStringLiteral("mc_HandlePictureBtn.txt_Wide")),
+                        QStringLiteral("图片处理"));
     FunHookButton(FunPart(QStringLiteral("mc_PatPictureBtn")), Basic_Events::FunPatPicture);
     FunHookButton(FunPart(QStringLiteral("mc_HandlePictureBtn")), Basic_Events::FunHandlePicture);
     if (Clip *exit = FunPart(QStringLiteral("btn_Exit"))) {
@@ -55,8 +60,8 @@ void Face_P_Preview::FunHookButton(Clip *button, const QString &event)
     button->onPointer(Pointer::Over, [look](const PointerEvent &) { look(true); });
     button->onPointer(Pointer::Down, [look](const PointerEvent &) { look(true); });
     button->onPointer(Pointer::Out, [look](const PointerEvent &) { look(false); });
-    button->onPointer(Pointer::Click, [look, dispatchIt = Basic_Guard::FunWhile(this, [this, event] { dispatch(event); })](
-                                          const PointerEvent &) {
+    button->onPointer(Pointer::Click, [look, dispatchIt = Basic_Guard::FunWhile(
+                                                 this, [this, event] { dispatch(event); })](const PointerEvent &) {
         look(false);
         dispatchIt();
     });
@@ -91,7 +96,8 @@ void Face_P_Preview::FunChangeScreen()
     Basic_Layout::FunCoverScreen(FunPart(QStringLiteral("mc_Back")));
     const double pw = bitmap_Picture.width(), ph = bitmap_Picture.height();
     const double s = pw > 0 && ph > 0 ? std::min(num_MaxWidth / pw, num_MaxHeight / ph) : 1;
-    rect_Picture = QRectF(num_Side + (num_MaxWidth - pw * s) / 2, num_Top + (num_MaxHeight - ph * s) / 2, pw * s, ph * s);
+    rect_Picture =
+        QRectF(num_Side + (num_MaxWidth - pw * s) / 2, num_Top + (num_MaxHeight - ph * s) / 2, pw * s, ph * s);
     if (Clip *holder = FunPart(QStringLiteral("mc_ShowPicture"))) {
         holder->setPos(rect_Picture.topLeft());
         holder->setScaleXY(s, s);
@@ -128,10 +134,7 @@ void Face_P_Preview::FunChangeScreen()
     }
 }
 
-void Face_P_Preview::FunExit()
-{
-    obj_ExitTips.FunShowQuit(this);
-}
+void Face_P_Preview::FunExit() { obj_ExitTips.FunShowQuit(this); }
 
 void Face_P_Preview::FunRemove()
 {

@@ -3,11 +3,12 @@
 namespace LocalTest {
 const QStringList &allFields()
 {
-    static const QStringList fields = {"Id",          "PictureWidth", "PictureAddress", "HiddenAnswer",  "ProblemText",
-                                      "Subject",     "Version",      "UnitId",         "UnitName",      "Knowlege",
-                                      "WrongReason", "ExampleId",    "VCode",          "AnswerDraw",    "AnswerPicture",
-                                      "AnswerSound", "AnswerVideo",  "AnswerFormula",  "AnswerAnalysis", "SeeNum",
-                                      "DoNum",       "WrongNum",     "DoPass",         "HasPractice",   "DayRightNum"};
+    static const QStringList fields = {
+        "Id",          "PictureWidth", "PictureAddress", "HiddenAnswer",   "ProblemText",
+        "Subject",     "Version",      "UnitId",         "UnitName",       "Knowlege",
+        "WrongReason", "ExampleId",    "VCode",          "AnswerDraw",     "AnswerPicture",
+        "AnswerSound", "AnswerVideo",  "AnswerFormula",  "AnswerAnalysis", "SeeNum",
+        "DoNum",       "WrongNum",     "DoPass",         "HasPractice",    "DayRightNum"};
     return fields;
 }
 

@@ -75,13 +75,16 @@ private slots:
         QTest::addColumn<int>("introduction");
         QTest::newRow("zero length") << "" << 0 << 0 << 0 << 0 << 0;
         QTest::newRow("empty root") << "<root></root>" << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("nobody, no introduction flag") << "<root><logintype>0</logintype></root>" << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("account, no introduction flag") << "<root><id>57</id><logintype>1</logintype></root>" << 57 << 0 << 1 << 0 << 1;
+        QTest::newRow("nobody, no introduction flag")
+            << "<root><logintype>0</logintype></root>" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("account, no introduction flag")
+            << "<root><id>57</id><logintype>1</logintype></root>" << 57 << 0 << 1 << 0 << 1;
         QTest::newRow("QQ, no introduction flag") << "<root><logintype>2</logintype></root>" << 0 << 0 << 2 << 0 << 1;
-        QTest::newRow("Weibo, no introduction flag") << "<root><logintype>3</logintype></root>" << 0 << 0 << 3 << 0 << 1;
-        QTest::newRow("introduction flag present")
-            << "<root><sex>2</sex><logintype>2</logintype><loginhasfirst>1</loginhasfirst><appintroduction>0</appintroduction></root>"
-            << 0 << 2 << 2 << 1 << 0;
+        QTest::newRow("Weibo, no introduction flag")
+            << "<root><logintype>3</logintype></root>" << 0 << 0 << 3 << 0 << 1;
+        QTest::newRow("introduction flag present") << "<root><sex>2</sex><logintype>2</logintype><loginhasfirst>1</"
+                                                      "loginhasfirst><appintroduction>0</appintroduction></root>"
+                                                   << 0 << 2 << 2 << 1 << 0;
     }
     void userMissingElements()
     {
@@ -161,11 +164,16 @@ private slots:
         QTest::addColumn<QString>("grade");
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("grade 11, term 2") << "11" << "2" << true;
-        QTest::newRow("profile not done") << "0" << "0" << true;
-        QTest::newRow("grade 57") << "57" << "1" << false;
-        QTest::newRow("term 197") << "2" << "197" << false;
-        QTest::newRow("grade -2147483648") << "-2147483648" << "1" << false;
+        QTest::newRow("grade 11, term 2") << "11"
+                                          << "2" << true;
+        QTest::newRow("profile not done") << "0"
+                                          << "0" << true;
+        QTest::newRow("grade 57") << "57"
+                                  << "1" << false;
+        QTest::newRow("term 197") << "2"
+                                  << "197" << false;
+        QTest::newRow("grade -2147483648") << "-2147483648"
+                                           << "1" << false;
     }
     void storedGradeOutOfRangeIsUnreadable()
     {
@@ -190,7 +198,8 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("tipsStart");
         QTest::newRow("zero length") << "" << 0.0 << 2 << 0;
-        QTest::newRow("no screentype") << "<root><duibi>0.35</duibi><tipsstart>10</tipsstart></root>" << 0.35 << 2 << 10;
+        QTest::newRow("no screentype") << "<root><duibi>0.35</duibi><tipsstart>10</tipsstart></root>" << 0.35 << 2
+                                       << 10;
         QTest::newRow("no duibi") << "<root><screentype>0</screentype></root>" << 0.0 << 0 << 0;
         QTest::newRow("empty screentype") << "<root><screentype></screentype></root>" << 0.0 << 0 << 0;
     }
@@ -220,7 +229,8 @@ private slots:
         Local_Version::FunSave();
         Var_Basic::Equipment_Id = QStringLiteral("201573456712345678");
         Local_EquipmentId::FunSave();
-        QCOMPARE(TestEnv::readFile(QStringLiteral("App_EquipmentId.xml")), QByteArray("<root><id>201573456712345678</id></root>"));
+        QCOMPARE(TestEnv::readFile(QStringLiteral("App_EquipmentId.xml")),
+                 QByteArray("<root><id>201573456712345678</id></root>"));
 
         Local_SetInformation::FunDefaults();
         Var_Basic::Version_Tips.clear();
@@ -255,7 +265,8 @@ private slots:
             const QString id = Ass_EquipmentId::FunAss();
             QVERIFY2(id.startsWith(head), qPrintable(id));
             const QString tail = id.mid(head.size());
-            QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]{0,7})$")).match(tail).hasMatch(), qPrintable(id));
+            QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]{0,7})$")).match(tail).hasMatch(),
+                     qPrintable(id));
             tails.insert(tail);
         }
         QVERIFY(tails.size() > 15); // a new random part each time

@@ -14,7 +14,9 @@
 #include <QtTest>
 
 namespace {
-Data_Unit unitsOf(const QList<std::tuple<QString, QString, QList<std::tuple<QString, QString, QList<QPair<QString, QString>>>>>> &units)
+Data_Unit
+unitsOf(const QList<std::tuple<QString, QString, QList<std::tuple<QString, QString, QList<QPair<QString, QString>>>>>>
+            &units)
 {
     Data_Unit u;
     for (const auto &[id, name, groups] : units) {
@@ -78,9 +80,7 @@ void fillCatalogue()
     Var_Main::Book_Subject = {QStringLiteral("2"), QStringLiteral("3")};
     Var_Main::Book_Version = {QStringLiteral("12|34-35"), QStringLiteral("8")};
     Var_Main::Book_UnitData = {
-        unitsOf({{"31",
-                  "第一单元",
-                  {{"5", "粗心", {{"51", "看错题"}, {"52", "算<错>&"}}}, {"6", "概念", {}}}},
+        unitsOf({{"31", "第一单元", {{"5", "粗心", {{"51", "看错题"}, {"52", "算<错>&"}}}, {"6", "概念", {}}}},
                  {"32", "第二单元", {}}}),
         Data_Unit()};
     Var_Main::Book_Num = 2;
@@ -115,7 +115,8 @@ QString catalogueReply()
         "<user.CT_GHP><success>1</success><nowdt>2015-07-03</nowdt><ais>http://i/p/</ais><asis>http://i/t/</asis>"
         "<ams>http://i/s/</ams><logo>http://i/logo/</logo>"
         "<bbi><id>12</id><bb>人教版</bb></bbi><bbi><id>34</id><bb>上册</bb></bbi>"
-        "<pcs><csid>2</csid><csname>数学</csname><bb>12|34</bb><allbb>12|34-35</allbb><logoimg>a.jpg|b.jpg</logoimg></pcs>"
+        "<pcs><csid>2</csid><csname>数学</csname><bb>12|34</bb><allbb>12|34-35</allbb><logoimg>a.jpg|b.jpg</logoimg></"
+        "pcs>"
         "<pcs><csid>3</csid><csname>语文</csname><bb>0</bb><allbb>8</allbb><logoimg></logoimg></pcs>"
         "<pcs><csid>4</csid><csname>英语</csname><bb>0</bb><allbb>9</allbb><logoimg>e.jpg</logoimg></pcs>"
         "<group><course>2</course><bb>12|34-35</bb>"
@@ -153,7 +154,8 @@ private slots:
         QCOMPARE(Var_Main::Recently_ShowNum, 20);
         Var_Main::UserOperation_TrackData.clear();
         Local_TrackData::FunSave();
-        QCOMPARE(TestEnv::readFile(QStringLiteral("Cache/57/Grade5/Track.xml")), QByteArray("<root><track></track></root>"));
+        QCOMPARE(TestEnv::readFile(QStringLiteral("Cache/57/Grade5/Track.xml")),
+                 QByteArray("<root><track></track></root>"));
     }
 
     void bookRoundTrip()
@@ -216,7 +218,8 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("three") << "<root><recentlyexamid>11,12,13</recentlyexamid></root>" << QStringList{"11", "12", "13"};
+        QTest::newRow("three") << "<root><recentlyexamid>11,12,13</recentlyexamid></root>"
+                               << QStringList{"11", "12", "13"};
         QTest::newRow("one") << "<root><recentlyexamid>9</recentlyexamid></root>" << QStringList{"9"};
         QTest::newRow("empty") << "<root><recentlyexamid></recentlyexamid></root>" << QStringList();
         QTest::newRow("missing") << "<root></root>" << QStringList();
@@ -254,7 +257,6 @@ private slots:
         Local_TrackData::FunGet();
         QCOMPARE(Var_Main::UserOperation_TrackData, QString());
     }
-
 
     // --- the catalogue reply ------------------------------------------------------------
 
@@ -304,7 +306,6 @@ private slots:
         QCOMPARE(Var_Main::Book_Num, 0);
         QCOMPARE(Var_Main::Version_Num, 0);
     }
-
 };
 
 QTEST_MAIN(TestBookFile)

@@ -31,29 +31,46 @@ struct ListFile {
 };
 
 const ListFile kListFiles[] = {
-    {"UnUpData.xml", &Var_Main::Local_UnUpFile_Address, &Var_Main::UnUp_Exam_Data, &Var_Main::UnUp_Exam_Num,
-     Local_UnUpData::FunSave, Local_UnUpData::FunGet,
+    {"UnUpData.xml",
+     &Var_Main::Local_UnUpFile_Address,
+     &Var_Main::UnUp_Exam_Data,
+     &Var_Main::UnUp_Exam_Num,
+     Local_UnUpData::FunSave,
+     Local_UnUpData::FunGet,
      {"imgdeal", "course", "bbid", "dyid", "dyname", "width", "path", "dcrbtxt", "verify"},
      {"HiddenAnswer", "Subject", "Version", "UnitId", "UnitName", "PictureWidth", "PictureAddress", "ProblemText",
       "VCode"}},
-    {"AnalysisListData.xml", &Var_Main::Local_AnalysisListFile_Address, &Var_Main::AnalysisList_Exam_Data,
-     &Var_Main::AnalysisList_Exam_Num, Local_AnalysisListData::FunSave, Local_AnalysisListData::FunGet,
+    {"AnalysisListData.xml",
+     &Var_Main::Local_AnalysisListFile_Address,
+     &Var_Main::AnalysisList_Exam_Data,
+     &Var_Main::AnalysisList_Exam_Num,
+     Local_AnalysisListData::FunSave,
+     Local_AnalysisListData::FunGet,
      {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "dcrbtxt", "seenum", "donum",
       "wrongnum", "haspractice", "dayrightnum"},
      {"Id", "PictureWidth", "PictureAddress", "HiddenAnswer", "Subject", "Version", "UnitId", "UnitName", "VCode",
       "ProblemText", "SeeNum", "DoNum", "WrongNum", "HasPractice", "DayRightNum"}},
-    {"UnUpAnalysisData.xml", &Var_Main::Local_UnUpAnalysisFile_Address, &Var_Main::AnalysisUnUp_Exam_Data,
-     &Var_Main::AnalysisUnUp_Exam_Num, Local_UnUpAnalysisData::FunSave, Local_UnUpAnalysisData::FunGet,
-     {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "reason", "knowlege",
-      "exampleid", "answerdraw", "answerpicture", "answersound", "answervideo", "formula", "dcrbtxt", "analysis"},
+    {"UnUpAnalysisData.xml",
+     &Var_Main::Local_UnUpAnalysisFile_Address,
+     &Var_Main::AnalysisUnUp_Exam_Data,
+     &Var_Main::AnalysisUnUp_Exam_Num,
+     Local_UnUpAnalysisData::FunSave,
+     Local_UnUpAnalysisData::FunGet,
+     {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "reason", "knowlege", "exampleid",
+      "answerdraw", "answerpicture", "answersound", "answervideo", "formula", "dcrbtxt", "analysis"},
      {"Id", "PictureWidth", "PictureAddress", "HiddenAnswer", "Subject", "Version", "UnitId", "UnitName", "VCode",
       "WrongReason", "Knowlege", "ExampleId", "AnswerDraw", "AnswerPicture", "AnswerSound", "AnswerVideo",
       "AnswerFormula", "ProblemText", "AnswerAnalysis"}},
-    {"AllListData0.xml", nullptr, &Var_Main::All_Exam_Data, &Var_Main::All_Exam_Num, Local_AllListData::FunSave,
+    {"AllListData0.xml",
+     nullptr,
+     &Var_Main::All_Exam_Data,
+     &Var_Main::All_Exam_Num,
+     Local_AllListData::FunSave,
      Local_AllListData::FunGet,
-     {"id", "width", "path", "imgdeal", "course", "bbid", "dyid", "dyname", "verify", "reason", "knowlege",
-      "exampleid", "answerdraw", "answerpicture", "answersound", "answervideo", "formula", "seenum", "donum",
-      "wrongnum", "dcrbtxt", "analysis", "dopass", "haspractice", "dayrightnum"},
+     {"id",          "width",       "path",        "imgdeal",    "course",    "bbid",       "dyid",
+      "dyname",      "verify",      "reason",      "knowlege",   "exampleid", "answerdraw", "answerpicture",
+      "answersound", "answervideo", "formula",     "seenum",     "donum",     "wrongnum",   "dcrbtxt",
+      "analysis",    "dopass",      "haspractice", "dayrightnum"},
      allFields()},
 };
 
@@ -172,20 +189,25 @@ private slots:
         QTest::addColumn<int>("hasPractice");
         QTest::addColumn<int>("dayRightNum");
         QTest::addColumn<int>("doPass");
-        QTest::newRow("unanalysed, counters present") << false << "<donum>3</donum><seenum>5</seenum>" << 5 << 3 << 1 << 0 << 0;
-        QTest::newRow("unanalysed, practice flag 0") << false << "<haspractice>0</haspractice>" << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("unanalysed, empty practice flag") << false << "<haspractice></haspractice>" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("unanalysed, counters present")
+            << false << "<donum>3</donum><seenum>5</seenum>" << 5 << 3 << 1 << 0 << 0;
+        QTest::newRow("unanalysed, practice flag 0")
+            << false << "<haspractice>0</haspractice>" << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("unanalysed, empty practice flag")
+            << false << "<haspractice></haspractice>" << 0 << 0 << 0 << 0 << 0;
         QTest::newRow("wrong book, nothing optional") << true << "" << 0 << 0 << 1 << 0 << 0;
-        QTest::newRow("wrong book, all present")
-            << true << "<seenum>2</seenum><donum>1</donum><dopass>3</dopass><haspractice>0</haspractice><dayrightnum>4</dayrightnum>"
-            << 2 << 1 << 0 << 4 << 3;
+        QTest::newRow("wrong book, all present") << true
+                                                 << "<seenum>2</seenum><donum>1</donum><dopass>3</"
+                                                    "dopass><haspractice>0</haspractice><dayrightnum>4</dayrightnum>"
+                                                 << 2 << 1 << 0 << 4 << 3;
     }
     void optionalListElements()
     {
         QFETCH(bool, wrongBook);
         QFETCH(QString, item);
         const QString path = wrongBook ? allFile(0) : Var_Main::Local_AnalysisListFile_Address;
-        TestEnv::writeFile(path, (QStringLiteral("<root><item><id>1</id>") + item + QStringLiteral("</item></root>")).toUtf8());
+        TestEnv::writeFile(
+            path, (QStringLiteral("<root><item><id>1</id>") + item + QStringLiteral("</item></root>")).toUtf8());
         if (wrongBook)
             Local_AllListData::FunGet();
         else
@@ -328,7 +350,6 @@ private slots:
         QCOMPARE(Var_Main::All_Exam_Num, 3);
         QCOMPARE(Var_Main::All_Exam_Data.at(0).VCode, full(900).VCode);
     }
-
 };
 
 QTEST_MAIN(TestListFiles)

@@ -53,7 +53,6 @@ private slots:
         QCOMPARE(Var_Basic::FunGradeIndex(), Var_Basic::User_Grade_Id * 2 + Var_Basic::User_Grace_Semester);
     }
 
-
     // --- the problem record -------------------------------------------------------------
 
     void newRecordAndCopy()
@@ -85,26 +84,45 @@ private slots:
     {
         // The wrong-book list reply's 25 elements, each with its own value.
         const QDomElement item = Basic_Xml::FunParse(
-            QStringLiteral("<item><id>7</id><width>612.5</width><path>p.jpg</path><imgdeal>h</imgdeal><course>2</course>"
-                           "<bbid>12</bbid><dyid>31</dyid><knowledge>k</knowledge><rsnids>5-1,2</rsnids><cids>c</cids>"
-                           "<handwrite>d</handwrite><imgpath>ap</imgpath><mp3path>as</mp3path><verify>2015</verify>"
-                           "<lookcnt>5</lookcnt><docnt>3</docnt><wrongcnt>2</wrongcnt><video>v</video>"
-                           "<formula>f</formula><dcrbtxt>t</dcrbtxt><analysistxt>an</analysistxt><rst3>4</rst3>"
-                           "<createdt>2015-07-03</createdt><doview>0</doview><daytimes>6</daytimes></item>"),
+            QStringLiteral(
+                "<item><id>7</id><width>612.5</width><path>p.jpg</path><imgdeal>h</imgdeal><course>2</course>"
+                "<bbid>12</bbid><dyid>31</dyid><knowledge>k</knowledge><rsnids>5-1,2</rsnids><cids>c</cids>"
+                "<handwrite>d</handwrite><imgpath>ap</imgpath><mp3path>as</mp3path><verify>2015</verify>"
+                "<lookcnt>5</lookcnt><docnt>3</docnt><wrongcnt>2</wrongcnt><video>v</video>"
+                "<formula>f</formula><dcrbtxt>t</dcrbtxt><analysistxt>an</analysistxt><rst3>4</rst3>"
+                "<createdt>2015-07-03</createdt><doview>0</doview><daytimes>6</daytimes></item>"),
             true);
-        const QStringList wrongBook = {"id",       "width",  "path",    "imgdeal",     "course", "bbid",    "dyid",
-                                       "knowledge", "rsnids", "cids",    "handwrite",   "imgpath", "mp3path", "verify",
-                                       "lookcnt",  "docnt",  "wrongcnt", "video",      "formula", "dcrbtxt", "analysistxt",
-                                       "rst3",     "createdt", "doview", "daytimes"};
+        const QStringList wrongBook = {
+            "id",      "width",     "path",        "imgdeal", "course",   "bbid",    "dyid",    "knowledge", "rsnids",
+            "cids",    "handwrite", "imgpath",     "mp3path", "verify",   "lookcnt", "docnt",   "wrongcnt",  "video",
+            "formula", "dcrbtxt",   "analysistxt", "rst3",    "createdt", "doview",  "daytimes"};
         const Data_Exam e = Data_ExamXml::FunReadWire(item, wrongBook);
-        const QMap<QString, QString> expected = {
-            {"Id", "7"},           {"PictureWidth", "612.5"}, {"PictureAddress", "p.jpg"}, {"HiddenAnswer", "h"},
-            {"ProblemText", "t"},  {"Subject", "2"},          {"Version", "12"},           {"UnitId", "31"},
-            {"UnitName", ""},      {"Knowlege", "k"},         {"WrongReason", "5-1,2"},    {"ExampleId", "c"},
-            {"VCode", "2015"},     {"AnswerDraw", "d"},       {"AnswerPicture", "ap"},     {"AnswerSound", "as"},
-            {"AnswerVideo", "v"},  {"AnswerFormula", "f"},    {"AnswerAnalysis", "an"},    {"SeeNum", "5"},
-            {"DoNum", "3"},        {"WrongNum", "2"},         {"DoPass", "4"},             {"CreateDate", "2015-07-03"},
-            {"HasPractice", "0"},  {"DayRightNum", "6"}};
+        const QMap<QString, QString> expected = {{"Id", "7"},
+                                                 {"PictureWidth", "612.5"},
+                                                 {"PictureAddress", "p.jpg"},
+                                                 {"HiddenAnswer", "h"},
+                                                 {"ProblemText", "t"},
+                                                 {"Subject", "2"},
+                                                 {"Version", "12"},
+                                                 {"UnitId", "31"},
+                                                 {"UnitName", ""},
+                                                 {"Knowlege", "k"},
+                                                 {"WrongReason", "5-1,2"},
+                                                 {"ExampleId", "c"},
+                                                 {"VCode", "2015"},
+                                                 {"AnswerDraw", "d"},
+                                                 {"AnswerPicture", "ap"},
+                                                 {"AnswerSound", "as"},
+                                                 {"AnswerVideo", "v"},
+                                                 {"AnswerFormula", "f"},
+                                                 {"AnswerAnalysis", "an"},
+                                                 {"SeeNum", "5"},
+                                                 {"DoNum", "3"},
+                                                 {"WrongNum", "2"},
+                                                 {"DoPass", "4"},
+                                                 {"CreateDate", "2015-07-03"},
+                                                 {"HasPractice", "0"},
+                                                 {"DayRightNum", "6"}};
         QCOMPARE(fieldsOf(e), expected);
 
         // An element outside the reader's set is not read; a missing dyid reads as 0.
@@ -112,8 +130,8 @@ private slots:
         QCOMPARE(few.Id, 7);
         QCOMPARE(few.UnitId, 0);
         QCOMPARE(few.AnswerDraw, QString());
-        const Data_Exam noUnit = Data_ExamXml::FunReadWire(
-            Basic_Xml::FunParse(QStringLiteral("<item><id>8</id></item>"), true), wrongBook);
+        const Data_Exam noUnit =
+            Data_ExamXml::FunReadWire(Basic_Xml::FunParse(QStringLiteral("<item><id>8</id></item>"), true), wrongBook);
         QCOMPARE(noUnit.UnitId, 0);
         QCOMPARE(noUnit.Id, 8);
 
@@ -124,7 +142,6 @@ private slots:
         QCOMPARE(plan.PictureAddress, QStringLiteral("e/1.jpg"));
         QCOMPARE(plan.DoPass, 2);
     }
-
 };
 
 QTEST_MAIN(TestRecords)
