@@ -7,6 +7,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -38,6 +39,12 @@ public:
         auto *page = new Page(view, hooks.allowed);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
+        // Web pages only: nothing of the device's files, no windows, no plug-ins.
+        QWebEngineSettings *settings = page->settings();
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         QObject::connect(page->profile(), &QWebEngineProfile::downloadRequested, view,
                          [](QWebEngineDownloadRequest *d) { d->cancel(); });
         QObject::connect(view, &QWebEngineView::urlChanged, view, [moved = hooks.moved](const QUrl &url) {

@@ -65,6 +65,13 @@ bool WebView::onWebServer(const QString &address)
            portOf(at) == portOf(web) && at.userInfo().isEmpty();
 }
 
+bool WebView::mayVisit(const QUrl &address)
+{
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !address.host().isEmpty() && address.userInfo().isEmpty();
+}
+
 QList<WebView *> WebView::shownViews()
 {
     QList<WebView *> out;
@@ -90,7 +97,7 @@ void WebView::show(const QRect &devicePixels)
             return;
         QPointer<WebView> self(this);
         WebEngineHooks hooks;
-        hooks.allowed = [](const QUrl &url, bool) { return onWebServer(url.toString()); };
+        hooks.allowed = [](const QUrl &url, bool) { return mayVisit(url); };
         hooks.moved = [self](const QUrl &url) {
             if (!self || self->boo_Closed)
                 return;

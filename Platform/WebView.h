@@ -1,12 +1,15 @@
 #pragma once
 // The embedded web view: a browser placed over the app's drawing in a rectangle in device
 // pixels. It reports every change of its location and is taken off the screen on close.
-// It goes only to pages of the configured web server: any other address, a new window or
-// a download is refused, so a page can never lead the pupil elsewhere inside the app.
+// It opens at a page of the configured web server, and from there goes to http and https
+// pages anywhere (the sign-in road leads through the provider's own pages); any other
+// scheme, a new window, a download and file access are refused. What a location means is
+// for its user to judge (the sign-in takes its code only from the web server's result path).
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 #include <memory>
@@ -35,6 +38,8 @@ public:
 
     // Whether an address is on the configured web server (scheme, host and port).
     static bool onWebServer(const QString &address);
+    // Whether the view may go to an address: http or https, a host, no user part.
+    static bool mayVisit(const QUrl &address);
     // The web views on the screen now, newest last (tests).
     static QList<WebView *> shownViews();
 

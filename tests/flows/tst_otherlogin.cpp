@@ -118,9 +118,9 @@ private slots:
         QVERIFY(!TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("standin-openid-58"));
     }
 
-    // Only the web server's pages load, and only its result path hands over a code: each
-    // page first tries a foreign address, then goes on to the real result page, and only
-    // that one's code is exchanged.
+    // Only the web server's result path hands over a code: each page first goes to a foreign
+    // address (which may well load: the provider's pages lie elsewhere), then on to the real
+    // result page, and only that one's code is exchanged.
     void foreignAddressesAreIgnored_data()
     {
         QTest::addColumn<QString>("address");
@@ -148,8 +148,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("btn_QQLogin")));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(kGetSession).size() == 1; }, 15000));
         QVERIFY(server.commands(kGetSession).value(0).text.contains(QStringLiteral("<code>good</code>")));
-        for (const StandInRequest &r : server.requests)
-            QVERIFY(!r.query.toString().contains(QStringLiteral("evil")) || r.path != QStringLiteral("/zpkra_v2/wap/"));
+        for (const StandInRequest &r : server.commands(kGetSession))
+            QVERIFY(!r.text.contains(QStringLiteral("evil")));
         // A refused exchange closes the view silently, takes the web view away and stores
         // nothing.
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("l_OtherLogin")); }));
@@ -158,6 +158,43 @@ private slots:
         QVERIFY(server.commands(kSessionCk).isEmpty());
         QCOMPARE(TestEnv::readFile(QStringLiteral("UserLister.xml")), before);
         QVERIFY(GuiTest::shown(QStringLiteral("l_Detail")));
+    }
+
+    // The road through the provider: the web server's page leads to the provider's own sign-in
+    // page on another host, which leads back to the result path with the code.
+    void theRoadLeadsThroughTheProvidersPages()
+    {
+        StandIn provider;
+        QVERIFY(provider.start());
+        const QString result = server.origin() + QStringLiteral("/zpkra_v2/wap/?code=from-provider");
+        provider.serve(QStringLiteral("/oauth2/authorize"), pageTo(result), "text/html");
+        server.serve(kQQPage, pageTo(QStringLiteral("http://localhost:%1/oauth2/authorize").arg(provider.port())), "text/html");
+        server.reply(kGetSession, standInReply(kGetSession, QString(), 0));
+        QVERIFY(GuiTest::startAtChoice());
+        QVERIFY(GuiTest::tap(QStringLiteral("btn_QQLogin")));
+        QVERIFY(GuiTest::waitFor([this] { return server.commands(kGetSession).size() == 1; }, 15000));
+        QCOMPARE(provider.hits(QStringLiteral("/oauth2/authorize")), 1);
+        QVERIFY(server.commands(kGetSession).value(0).text.contains(QStringLiteral("<code>from-provider</code>")));
+    }
+
+    void whereTheViewMayGo_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("the web server") << "http://127.0.0.1:8090/zpkra_v2/auth/qq_login.php" << true;
+        QTest::newRow("the provider, https") << "https://graph.qq.example/oauth2.0/authorize?x=1" << true;
+        QTest::newRow("another host, http") << "http://open.weibo.example/login" << true;
+        QTest::newRow("a file") << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << "ftp://files.example/a" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
+        QTest::newRow("a user part") << "http://me@graph.qq.example/" << false;
+        QTest::newRow("no host") << "http:///x" << false;
+    }
+    void whereTheViewMayGo()
+    {
+        QFETCH(QString, address);
+        QTEST(Platform::WebView::mayVisit(QUrl(address)), "allowed");
     }
 
     // The web view fills the box less 10 units on each side; a turn reloads the page at
