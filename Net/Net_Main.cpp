@@ -55,8 +55,17 @@ std::shared_ptr<Net_Main> Net_Main::FunStart()
         // The background sign-in needs the stored password, which may still be on its way
         // from the protected store.
         Platform::SecretStore::whenLoaded([self] {
-            if (!self->FunStale())
-                self->FunGetLogin();
+            if (self->FunStale())
+                return;
+            if (Var_Basic::User_Local_LoginType == 1 && Var_Basic::User_Password.isEmpty()) {
+                // An empty password would only be refused, again and again, in silence.
+                g_autoRunning = false;
+                // Later, from the event loop: the main screen may still be on its way up.
+                if (auto again = std::exchange(fun_SignInAgain, nullptr))
+                    QTimer::singleShot(0, QCoreApplication::instance(), [again] { again(); });
+                return;
+            }
+            self->FunGetLogin();
         });
     } else {
         self->FunGetDetail();

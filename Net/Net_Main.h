@@ -26,6 +26,10 @@ public:
     static inline int int_Retry_FirstMs = 3000;
     static inline int int_Retry_MaxMs = 60000;
     static bool FunAutoRunning();
+    // The automatic path finds a stored account without its password (no protected store
+    // could keep it): it sends nothing and calls this instead, once (the main screen opens
+    // the sign-in choice).
+    static inline std::function<void()> fun_SignInAgain;
     // Ends a background sign-in still under way (the sign-in flow opened meanwhile); its
     // later replies and retries do nothing.
     static void FunCancelAuto();

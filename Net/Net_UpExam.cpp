@@ -2,7 +2,6 @@
 
 #include "Ass/Ass_ExamList.h"
 #include "Basic/Basic_Local.h"
-#include "Basic/Basic_Value.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Data/Data_AssExam.h"
@@ -11,6 +10,7 @@
 #include "Local/Local_BookData.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
+#include "Local/Local_UpExamJournal.h"
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_RawUpload.h"
@@ -51,6 +51,16 @@ std::shared_ptr<Net_UpExam> Net_UpExam::FunStart(const QString &code, std::funct
         return self;
     }
     self->data_UnUpExam = Data_AssExam::FunAss(Var_Main::UnUp_Exam_Data.at(i));
+    if (self->data_UnUpExam.PictureAddress.isEmpty()) {
+        // A problem without a picture is filed at once, as picture -1 of width 0.
+        set_Uploading.insert(code);
+        self->boo_Uploading = true;
+        self->int_Picture_Id = -1;
+        self->data_UnUpExam.PictureWidth = 0;
+        self->data_UnUpExam.HiddenAnswer.clear();
+        self->FunSendExam();
+        return self;
+    }
     try {
         self->bytearray_Picture = Basic_Local::FunGetPictureData(self->data_UnUpExam.PictureAddress);
     } catch (...) {
@@ -75,7 +85,8 @@ void Net_UpExam::FunUpPicture()
 
 void Net_UpExam::FunPictureReply(const QString &path, const QDomElement &reply)
 {
-    if (path.isEmpty()) {
+    // A reply that comes after the session was left (another pupil or grade) goes no further.
+    if (path.isEmpty() || !obj_Session.FunMatches(Net_Session::FunNow(), obj_Scope)) {
         FunReport(false);
         return;
     }
@@ -109,53 +120,87 @@ void Net_UpExam::FunOnSuccess()
 {
     // A file error in here reaches the request layer, which reports it as this command's
     // failure; whatever was applied before it stays.
-    int_Exam_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("id"));
-    str_Create_Data = Basic_Xml::FunText(xml_Return, QStringLiteral("createdt"));
-    const QString &code = str_VCode;
-    const QString &path = str_Picture_Address;
+    Local_UpExamJournal::Entry entry;
+    entry.str_VCode = str_VCode;
+    entry.int_Exam_Id = int_Exam_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("id"));
+    entry.str_Create_Data = str_Create_Data = Basic_Xml::FunText(xml_Return, QStringLiteral("createdt"));
+    entry.str_Picture_Path = str_Picture_Address;
+    entry.str_Old_Path = data_UnUpExam.PictureAddress;
+    // The server has filed the problem: that answer is made durable before anything else, so
+    // a crash from here on never leaves it queued to be uploaded again.
+    Local_UpExamJournal::FunAdd(entry);
+    const Applied applied = FunApply(entry, &bytearray_Picture);
+    Local_UpExamJournal::FunRemove(entry.str_VCode);
+    if (applied.boo_Filed)
+        Net_AnalysisUpStart::FunStart(str_VCode);
+    // Deleted while the upload ran: no list holds the problem, so the server copy goes too.
+    if (!applied.boo_Held)
+        Net_DeleteExam::FunStart(int_Exam_Id);
+    else
+        Net_UpExamSituation::FunIdKnown(str_VCode, int_Exam_Id); // practice reports waiting for the id
+    FunReport(true);
+}
+
+Net_UpExam::Applied Net_UpExam::FunApply(const Local_UpExamJournal::Entry &entry, const QByteArray *bytes)
+{
+    const QString &code = entry.str_VCode;
+    const QString &path = entry.str_Picture_Path;
+    const QString &old = entry.str_Old_Path;
+    const int id = entry.int_Exam_Id;
 
     // The server copy is written before the old file goes, so the picture is never lost.
     // It is written even when the problem was deleted meanwhile.
-    const QString old = data_UnUpExam.PictureAddress;
-    Basic_Local::FunSavePicture(path, bytearray_Picture);
-    if (old != path && Basic_Local::FunJuge(old))
-        Basic_Local::FunDeleteFile(old);
+    if (!path.isEmpty() && old != path) {
+        if (bytes)
+            Basic_Local::FunSavePicture(path, *bytes);
+        else if (!Basic_Local::FunJuge(path) && Basic_Local::FunJuge(old))
+            Basic_Local::FunSavePicture(path, Basic_Local::FunGetPictureData(old));
+        if (Basic_Local::FunJuge(path) && Basic_Local::FunJuge(old))
+            Basic_Local::FunDeleteFile(old);
+    }
 
+    Applied applied;
     const QList<Data_Exam> queue = Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num);
     QList<Data_Exam> kept;
     for (const Data_Exam &e : queue)
         if (e.VCode != code)
             kept.append(e);
-    const bool wasQueued = kept.size() != queue.size();
-    Var_Main::UnUp_Exam_Data = kept;
-    Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
-    Local_UnUpData::FunSave();
-
-    bool held = wasQueued;
-    if (takeServerCopy(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code, int_Exam_Id,
-                       str_Create_Data, path)) {
-        held = true;
+    applied.boo_Held = kept.size() != queue.size();
+    if (applied.boo_Held) {
+        Var_Main::UnUp_Exam_Data = kept;
+        Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
+        Local_UnUpData::FunSave();
+    }
+    if (takeServerCopy(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code, id,
+                       entry.str_Create_Data, path)) {
+        applied.boo_Held = true;
         Local_AnalysisListData::FunSave();
     }
-    if (takeServerCopy(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code, int_Exam_Id, str_Create_Data, path)) {
-        held = true;
+    if (takeServerCopy(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code, id, entry.str_Create_Data, path)) {
+        applied.boo_Held = true;
         Local_AllListData::FunSave();
     }
-    if (takeServerCopy(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code, int_Exam_Id,
-                       str_Create_Data, path)) {
-        held = true;
+    if (takeServerCopy(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code, id,
+                       entry.str_Create_Data, path)) {
+        applied.boo_Held = true;
+        applied.boo_Filed = true;
         Local_UnUpAnalysisData::FunSave();
         // The filing that waited for the id puts the problem first among the recent ids.
-        Local_BookData::FunAddRecent(int_Exam_Id);
-        Net_AnalysisUpStart::FunStart(code);
+        Local_BookData::FunAddRecent(id);
     }
+    return applied;
+}
 
-    // Deleted while the upload ran: no list holds the problem, so the server copy goes too.
-    if (!held)
-        Net_DeleteExam::FunStart(int_Exam_Id);
-    else
-        Net_UpExamSituation::FunIdKnown(code, int_Exam_Id); // practice reports waiting for the id
-    FunReport(true);
+void Net_UpExam::FunFinishJournal()
+{
+    for (const Local_UpExamJournal::Entry &entry : Local_UpExamJournal::FunGet()) {
+        try {
+            FunApply(entry, nullptr);
+            Local_UpExamJournal::FunRemove(entry.str_VCode);
+        } catch (...) {
+            // storage refused: the entry stays, and is applied at the next start
+        }
+    }
 }
 
 void Net_UpExam::FunFailLater()

@@ -11,6 +11,7 @@
 // A failed attempt leaves the queue and the files as they were; the next retry sends it again.
 #include "Net/Net_Command.h"
 #include "Data/Data_Exam.h"
+#include "Local/Local_UpExamJournal.h"
 
 #include <QByteArray>
 #include <QMultiHash>
@@ -37,6 +38,10 @@ public:
     // Runs fn once no attempt for the code is in flight: at once, or when the running one ends.
     static void FunAfterUpload(const QString &code, std::function<void()> fn);
 
+    // Applies what a crash left in the upload journal (Local_UpExamJournal): the session start
+    // calls it once its lists are read, before anything is sent.
+    static void FunFinishJournal();
+
 private:
     Net_UpExam() = default;
     void FunUpPicture();
@@ -48,6 +53,14 @@ private:
     void FunOnNeither() override { FunReport(false); }
     void FunFailLater();
     void FunReport(bool success);
+    // The server's answer applied to the files: the picture moved to the server's path (bytes
+    // when they are at hand, else from the old file), the queue cut, the lists given the id,
+    // date and path. Whether a list held the problem and whether a filing waits for it.
+    struct Applied {
+        bool boo_Held = false;
+        bool boo_Filed = false;
+    };
+    static Applied FunApply(const Local_UpExamJournal::Entry &entry, const QByteArray *bytes);
     bool boo_Uploading = false;
     static inline QMultiHash<QString, std::function<void()>> map_AfterUpload;
 };

@@ -107,8 +107,9 @@ void HttpClient::postText(const QUrl &url, const QString &body, HttpCallback don
 void HttpClient::postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done)
 {
     QNetworkRequest req = request(url);
+    // Without a content type of the caller's own the body goes as the platform sends any post.
     req.setHeader(QNetworkRequest::ContentTypeHeader,
-                  contentType.isEmpty() ? QStringLiteral("application/octet-stream") : contentType);
+                  contentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : contentType);
     watch(manager()->post(req, body), g_maxReply, std::move(done));
 }
 

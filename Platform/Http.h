@@ -29,7 +29,8 @@ class HttpClient {
 public:
     // A text body, sent with the default form content type as a browser's form post.
     static void postText(const QUrl &url, const QString &body, HttpCallback done);
-    // Raw bytes; an empty content type sends none of our own.
+    // Raw bytes; an empty content type sends none of our own (the platform's default for a
+    // post, application/x-www-form-urlencoded, as for a text body).
     static void postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done);
     static void get(const QUrl &url, HttpCallback done);
 

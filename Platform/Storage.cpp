@@ -15,6 +15,7 @@ namespace {
 QString g_storage;
 QString g_install;
 qint64 g_crashAfter = -1;
+QString g_crashPath;
 
 QString joined(const QString &root, const QString &relative)
 {
@@ -86,7 +87,7 @@ bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString
             *error = f.errorString();
         return false;
     }
-    if (g_crashAfter >= 0) {
+    if (g_crashAfter >= 0 && absolute.endsWith(g_crashPath)) {
         // Stop part-way and never commit, as a killed process would; the target stays untouched.
         const qint64 n = std::min<qint64>(g_crashAfter, data.size());
         g_crashAfter = -1;
@@ -171,6 +172,10 @@ int Files::removeLeftovers(const QString &root, const QDateTime &before, int kee
     return removed;
 }
 
-void Files::simulateCrashOnNextWrite(qint64 afterBytes) { g_crashAfter = afterBytes; }
+void Files::simulateCrashOnNextWrite(qint64 afterBytes, const QString &pathEnding)
+{
+    g_crashAfter = afterBytes;
+    g_crashPath = pathEnding;
+}
 
 } // namespace Platform

@@ -44,8 +44,9 @@ public:
     // thread.
     static int removeLeftovers(const QString &root, const QDateTime &before, int keepAside);
 
-    // Test hook: the next write stops after this many bytes as if the process died.
-    static void simulateCrashOnNextWrite(qint64 afterBytes);
+    // Test hook: the next write (of a file whose path ends with the given text, when one is
+    // given) stops after this many bytes as if the process died.
+    static void simulateCrashOnNextWrite(qint64 afterBytes, const QString &pathEnding = QString());
 };
 
 } // namespace Platform

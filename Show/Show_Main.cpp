@@ -4,6 +4,7 @@
 #include "Basic/Basic_Guard.h"
 #include "Face/Face_Main.h"
 #include "Net/Net_Main.h"
+#include "Show/Show_Login.h"
 #include "Show/Show_Set.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Main.h"
@@ -24,6 +25,9 @@ Show_Main::Show_Main(std::function<void()> removePrevious) : Show_Base(std::move
 void Show_Main::FunGetData()
 {
     Var_Main::RefreshFace = Basic_Guard::FunWhile(this, [this] { FunRefreshFace(); });
+    // A stored account whose password is gone (no protected store kept it) signs in anew
+    // from the sign-in choice, which takes this screen away.
+    Net_Main::fun_SignInAgain = Basic_Guard::FunWhile(this, [this] { Show_Login::FunCreate(FunRemoveCallback()); });
     Net_Main::FunStart();
 }
 

@@ -10,6 +10,7 @@
 #include "Local/Local_TrackData.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
+#include "Net/Net_UpExam.h"
 #include "Platform/Stage.h"
 #include "Show/Show_Main.h"
 #include "Var/Var_Basic.h"
@@ -97,4 +98,7 @@ void Show_Start::FunLoadFiles()
             Var_Main::AnalysisUnUp_Exam_Num = 0;
         },
         Local_UnUpAnalysisData::FunSave);
+    // Uploads the server answered before a crash let their files be updated are finished
+    // now, before the session fetch could send them again.
+    Net_UpExam::FunFinishJournal();
 }

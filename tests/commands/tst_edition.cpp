@@ -8,6 +8,8 @@
 #include "Local/Local_BookData.h"
 #include "Net/Set/Net_S_Information.h"
 #include "Net/Set/Net_S_Version.h"
+#include "BuildSettings.h"
+#include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -352,11 +354,13 @@ private slots:
 
     void gradeChangeFailures_data()
     {
-        QTest::addColumn<int>("mode"); // 0 refused, 1 connection, 2 unwritable Book.xml
+        QTest::addColumn<int>("mode"); // 0 refused, 1 connection, 2 unwritable Book.xml, 3 success -1, 4 no reply
         QTest::addColumn<int>("kind");
         QTest::newRow("refused") << 0 << 1;
         QTest::newRow("connection") << 1 << 3;
         QTest::newRow("Book.xml cannot be written") << 2 << 2;
+        QTest::newRow("success -1") << 3 << 0;
+        QTest::newRow("no reply in time") << 4 << 3;
     }
     void gradeChangeFailures()
     {
@@ -369,13 +373,20 @@ private slots:
             server.reply(kGrade, standInReply(kGrade, body, 0));
         else if (mode == 1)
             server.drop(kGrade);
-        else {
+        else if (mode == 3)
+            server.reply(kGrade, standInReply(kGrade, body, -1));
+        else if (mode == 4) {
+            server.stall(kGrade);
+            Platform::HttpClient::setTimeoutMs(300);
+        } else {
             server.reply(kGrade, standInReply(kGrade, body));
             TestEnv::writeFile(QStringLiteral("Cache/57/Grade8"), "a file where the folder should be");
         }
         const QStringList before = books();
+        Var_Basic::Net_Failure_Type = 0;
         Net_S_Information::FunStart([this] { ++ok; }, [this] { ++fail; });
         QTRY_COMPARE(fail, 1);
+        Platform::HttpClient::setTimeoutMs(BuildSettings::RequestTimeoutMs);
         QCOMPARE(ok, 0);
         QCOMPARE(Var_Basic::Net_Failure_Type, kind);
         QCOMPARE(books(), before);

@@ -285,6 +285,32 @@ private slots:
         QCOMPARE(Var_Basic::User_Local_Id, 57);
     }
 
+    // Without a protected store the stored account has no password: the start goes to the
+    // sign-in choice instead of sending an empty password again and again.
+    void storedAccountWithoutPasswordSignsInAnew()
+    {
+        scriptCatalogue();
+        server.reply(QStringLiteral("user.LGN_Guid"), standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<msg>密码错误</msg>"), 0));
+        Net_Main::int_Retry_FirstMs = 50;
+        const auto restore = qScopeGuard([] { Net_Main::int_Retry_FirstMs = 3600 * 1000; });
+        Var_Basic::Reset(1, 13);
+        Local_UserMessage::FunDefaults();
+        Var_Basic::User_Id = 57;
+        Var_Basic::User_Name = QStringLiteral("xiaoming");
+        Var_Basic::User_Password.clear();
+        Var_Basic::User_Local_LoginType = 1;
+        Var_Basic::User_Grade_Id = 2;
+        Var_Basic::User_Grace_Semester = 1;
+        Var_Basic::Login_StartShowType = 1;
+        Var_Net::Reset();
+        Show_Start::FunCreate([] {});
+        QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("f_Main")));
+        QTest::qWait(200);
+        QVERIFY(server.commands(QStringLiteral("user.LGN_Guid")).isEmpty());
+        QVERIFY(!Net_Main::FunAutoRunning());
+    }
+
     void automaticPathRetriesSilently()
     {
         Net_Main::int_Retry_FirstMs = 50;
@@ -294,6 +320,7 @@ private slots:
         server.reply(QStringLiteral("user.LGN_GetUInfo"), standInReply(QStringLiteral("user.LGN_GetUInfo"), QStringLiteral("<nianji>2</nianji><updown>1</updown>")));
         server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP")));
         signInNow(57, 2, 1);
+        Var_Basic::User_Password = QStringLiteral("pw");
         Var_Basic::Login_StartShowType = 1;
         Show_Start::FunCreate([] {});
         QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);

@@ -11,6 +11,8 @@
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_UpExam.h"
+#include "Local/Local_UpExamJournal.h"
+#include "Platform/Storage.h"
 #include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -137,6 +139,8 @@ private slots:
         QCOMPARE(up.at(0).decodedQuery.value(QStringLiteral("uid")), QStringLiteral("57"));
         QCOMPARE(up.at(0).decodedQuery.value(QStringLiteral("imgexistflag")), QStringLiteral("1"));
         QCOMPARE(up.at(0).query.queryItemValue(QStringLiteral("uid"), QUrl::FullyDecoded), QStringLiteral("NTc="));
+        // No content type of its own: the platform's default for a post.
+        QCOMPARE(up.at(0).contentType, QByteArray("application/x-www-form-urlencoded"));
 
         const auto cmds = server.commands(kCmd);
         QCOMPARE(cmds.size(), 1);
@@ -296,6 +300,95 @@ private slots:
         QVERIFY(Net_UpExam::set_Uploading.isEmpty());
         QCOMPARE(TestEnv::readFile(QStringLiteral("UserLister.xml")), userFile);
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Cache/57/Grade5/AllListData0.xml")));
+    }
+
+    // A crash between the server's answer and the files that record it: the next start
+    // finishes the job from the journal, so the problem is not uploaded a second time.
+    void crashAfterTheServersAnswerUploadsOnce()
+    {
+        queueProblem();
+        Platform::Files::simulateCrashOnNextWrite(5, QStringLiteral("UnUpData.xml"));
+        start();
+        waitForEnd();
+        QCOMPARE(fail, 1); // the crash: nothing after it ran
+        QCOMPARE(server.commands(kCmd).size(), 1);
+
+        // The next start reads the files as the crash left them.
+        Net_UpExam::set_Uploading.clear();
+        Var_Main::UnUp_Exam_Data.clear();
+        Var_Main::AnalysisList_Exam_Data.clear();
+        Local_UnUpData::FunGet();
+        Local_AnalysisListData::FunGet();
+        Net_UpExam::FunFinishJournal();
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+        Local_UnUpData::FunGet();
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Id, 501);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).PictureAddress, kServerPath);
+        QCOMPARE(TestEnv::readFile(kServerPath), kBytes);
+        QVERIFY(!TestEnv::fileExists(kLocal));
+        QVERIFY(!TestEnv::fileExists(Local_UpExamJournal::FunFile()));
+        ok = fail = 0;
+        start();
+        waitForEnd();
+        QCOMPARE(uploads().size(), 1);
+        QCOMPARE(server.commands(kCmd).size(), 1);
+    }
+
+    void journalLeftBeforeAnyFileMoved()
+    {
+        queueProblem();
+        TestEnv::writeFile(Local_UpExamJournal::FunFile(),
+                           QStringLiteral("<root><item><verify>%1</verify><id>502</id><createdt>2026-01-06</createdt>"
+                                          "<path>%2</path><old>%3</old></item></root>")
+                               .arg(kCode, kServerPath, kLocal)
+                               .toUtf8());
+        Net_UpExam::FunFinishJournal();
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Id, 502);
+        QCOMPARE(TestEnv::readFile(kServerPath), kBytes);
+        QVERIFY(!TestEnv::fileExists(kLocal));
+        QVERIFY(!TestEnv::fileExists(Local_UpExamJournal::FunFile()));
+        Local_AnalysisListData::FunGet();
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).CreateDate, QString()); // the file keeps no date
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Id, 502);
+    }
+
+    // A problem without a picture goes up as picture -1 of width 0, with no raw upload.
+    void problemWithoutAPicture()
+    {
+        Data_Exam e = newProblem(kCode);
+        e.PictureAddress.clear();
+        Var_Main::UnUp_Exam_Data = {e};
+        Var_Main::UnUp_Exam_Num = 1;
+        putFirst(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, e);
+        start();
+        waitForEnd();
+        QCOMPARE(ok, 1);
+        QVERIFY(uploads().isEmpty());
+        QCOMPARE(server.commands(kCmd).size(), 1);
+        QVERIFY(server.commands(kCmd).at(0).text.contains(
+            QStringLiteral("<item><imgid>-1</imgid><width>0</width><imgdeal></imgdeal>")));
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Id, 501);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).PictureAddress, QString());
+    }
+
+    // The picture's reply for a session that has been left goes no further.
+    void pictureReplyForALeftSession()
+    {
+        queueProblem();
+        server.upload(kScript, [](const StandInRequest &) {
+            Var_Basic::User_Session = QStringLiteral("another session");
+            return okPicture();
+        });
+        start();
+        waitForEnd();
+        QCOMPARE(fail, 1);
+        QCOMPARE(uploads().size(), 1);
+        QVERIFY(server.commands(kCmd).isEmpty());
+        QCOMPARE(TestEnv::readFile(kLocal), kBytes);
+        Var_Basic::User_Session = QStringLiteral("s&1");
     }
 
     void aFailedAttemptCanBeRetried()

@@ -208,6 +208,7 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     r.body = request.body();
     r.query = request.query();
     r.method = request.value("method"); // unused by Qt; kept for completeness
+    r.contentType = request.value("Content-Type");
     for (const auto &[key, value] : r.query.queryItems(QUrl::FullyDecoded)) {
         auto decoded = Platform::Codec::fromBase64(value.toLatin1());
         r.decodedQuery.insert(key, decoded ? QString::fromUtf8(*decoded) : value);

@@ -27,6 +27,7 @@ struct StandInRequest {
     QUrlQuery query;         // as received
     QMap<QString, QString> decodedQuery; // query values Base64-decoded where they decode
     QByteArray method;
+    QByteArray contentType;  // the Content-Type header as received
 };
 
 class StandIn : public QAbstractHttpServer {
