@@ -17,7 +17,7 @@ public:
         QString str_Old_Path;     // old: where the picture lay before
     };
 
-    static QString FunFile(); // beside the other list files of the session's folder
+    static QString FunFile();     // beside the other list files of the session's folder
     static QList<Entry> FunGet(); // an unreadable journal holds nothing
     static void FunAdd(const Entry &entry);
     static void FunRemove(const QString &code); // the file goes with its last entry

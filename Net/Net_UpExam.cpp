@@ -76,11 +76,11 @@ std::shared_ptr<Net_UpExam> Net_UpExam::FunStart(const QString &code, std::funct
 void Net_UpExam::FunUpPicture()
 {
     auto self = FunSelf<Net_UpExam>();
-    Net_RawUpload::FunPost(QStringLiteral("ct_uploadimgpyp.php"),
-                           {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
-                            {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
-                           bytearray_Picture, QString(), QStringLiteral("imgpath"),
-                           [self](const QString &path, const QDomElement &reply) { self->FunPictureReply(path, reply); });
+    Net_RawUpload::FunPost(
+        QStringLiteral("ct_uploadimgpyp.php"),
+        {{QStringLiteral("uid"), Net_RawUpload::FunUserId()}, {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
+        bytearray_Picture, QString(), QStringLiteral("imgpath"),
+        [self](const QString &path, const QDomElement &reply) { self->FunPictureReply(path, reply); });
 }
 
 void Net_UpExam::FunPictureReply(const QString &path, const QDomElement &reply)

@@ -60,8 +60,8 @@ struct Record {
 };
 // W1, W2 in the book; F1 filed and waiting for its analysis upload; U1 unanalysed; Q1 just
 // captured, waiting for its upload.
-inline const Record kBookRecords[] = {{"W1", 101, "pic/w1.jpg", "ans/w1a.jpg"}, {"W2", 102, "pic/w2.jpg", ""},
-                                      {"F1", 103, "pic/f1.jpg", ""}};
+inline const Record kBookRecords[] = {
+    {"W1", 101, "pic/w1.jpg", "ans/w1a.jpg"}, {"W2", 102, "pic/w2.jpg", ""}, {"F1", 103, "pic/f1.jpg", ""}};
 inline const Record kUnfiledRecord = {"U1", 104, "pic/u1.jpg", ""};
 inline const Record kQueued = {"Q1", 0, "CachePicture/Q1.jpg", ""};
 
@@ -107,8 +107,9 @@ inline QString bookPage(const QString &firstPath = QString())
 inline QString unfiledPage(const QString &path = QString())
 {
     const Record uploaded = {"Q1", 105, "upload/q1.jpg", ""};
-    return standInReply(kUnfiled, item(kUnfiledRecord, path.isNull() ? QString::fromLatin1(kUnfiledRecord.path) : path) +
-                                      item(uploaded, QString::fromLatin1(uploaded.path)) + QStringLiteral("<nextpage>0</nextpage>"));
+    return standInReply(
+        kUnfiled, item(kUnfiledRecord, path.isNull() ? QString::fromLatin1(kUnfiledRecord.path) : path) +
+                      item(uploaded, QString::fromLatin1(uploaded.path)) + QStringLiteral("<nextpage>0</nextpage>"));
 }
 
 class Fixture {
@@ -188,12 +189,19 @@ public:
     void goodScript()
     {
         TestEnv::useDefaultScript(server);
-        server.reply(kSignIn, standInReply(kSignIn, QStringLiteral("<uid>57</uid><ssid>hs-57</ssid><firstlogin>0</firstlogin><syn>1</syn>")));
-        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>小明</nickname><sex>2</sex><nianji>2</nianji><updown>1</updown>")));
+        server.reply(
+            kSignIn,
+            standInReply(kSignIn,
+                         QStringLiteral("<uid>57</uid><ssid>hs-57</ssid><firstlogin>0</firstlogin><syn>1</syn>")));
+        server.reply(
+            kInfo,
+            standInReply(kInfo,
+                         QStringLiteral("<nickname>小明</nickname><sex>2</sex><nianji>2</nianji><updown>1</updown>")));
         server.reply(kBook, bookPage());
         server.reply(kUnfiled, unfiledPage());
         server.upload(kUpScript, [](const StandInRequest &) {
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>77</imgid><imgpath>upload/q1.jpg</imgpath>"));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<imgid>77</imgid><imgpath>upload/q1.jpg</imgpath>"));
         });
         server.reply(kUpCmd, standInReply(kUpCmd, QStringLiteral("<id>105</id><createdt>2026-12-29</createdt>")));
     }
@@ -343,20 +351,20 @@ inline Script replyText(const QString &command, const QString &text)
     return [=](Fixture &f) { f.server.reply(command, text); };
 }
 
-
 inline QString catalogueWith(const QString &inner)
 {
     return standInReply(kCatalogue, QStringLiteral("<nowdt>2026-12-29</nowdt>") + inner);
 }
 
 // The catalogue of the default script, its bases replaced by the given text.
-inline QString catalogueBases(const QString &picture, const QString &logo, const QString &covers = QStringLiteral("covers/yw-rj.jpg"))
+inline QString catalogueBases(const QString &picture, const QString &logo,
+                              const QString &covers = QStringLiteral("covers/yw-rj.jpg"))
 {
-    return catalogueWith(QStringLiteral("<ais>%1</ais><asis></asis><ams></ams><logo>%2</logo>"
-                                        "<bbi><id>12</id><bb>人教版</bb></bbi><pcs><csid>1</csid><csname>语文</csname>"
-                                        "<bb>12</bb><allbb>12</allbb><logoimg>%3</logoimg></pcs>")
-                             .arg(Basic_XmlText::FunEscape(picture), Basic_XmlText::FunEscape(logo),
-                                  Basic_XmlText::FunEscape(covers)));
+    return catalogueWith(
+        QStringLiteral("<ais>%1</ais><asis></asis><ams></ams><logo>%2</logo>"
+                       "<bbi><id>12</id><bb>人教版</bb></bbi><pcs><csid>1</csid><csname>语文</csname>"
+                       "<bb>12</bb><allbb>12</allbb><logoimg>%3</logoimg></pcs>")
+            .arg(Basic_XmlText::FunEscape(picture), Basic_XmlText::FunEscape(logo), Basic_XmlText::FunEscape(covers)));
 }
 
 // A wrong-book page whose first record names this picture path.
@@ -383,7 +391,8 @@ inline Script uploadPath(const QString &path)
     return [path](Fixture &f) {
         f.server.upload(kUpScript, [path](const StandInRequest &) {
             return standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>77</imgid><imgpath>") +
-                                                              Basic_XmlText::FunEscape(path) + QStringLiteral("</imgpath>"));
+                                                              Basic_XmlText::FunEscape(path) +
+                                                              QStringLiteral("</imgpath>"));
         });
     };
 }
@@ -403,7 +412,10 @@ inline Script rawBody(const QString &command, const QByteArray &body, int status
     return [=](Fixture &f) { f.server.replyRaw(command, body, status); };
 }
 
-inline Script stalled(const QString &command) { return [=](Fixture &f) { f.server.stall(command); }; }
+inline Script stalled(const QString &command)
+{
+    return [=](Fixture &f) { f.server.stall(command); };
+}
 
 inline QString nested(int depth)
 {
@@ -415,15 +427,14 @@ inline QByteArray utf16(const QString &text)
     return QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
 }
 
-
 // The success forms every kind of command is tried with: none, -1, an unknown number and a
 // word.
 inline QList<Case> successCases(const QList<QPair<QByteArray, std::function<void(Fixture &, const QString &)>>> &kinds)
 {
     const QList<QPair<QByteArray, QString>> forms = {{"no success", QString()},
-                                                    {"success -1", QStringLiteral("<success>-1</success>")},
-                                                    {"success 2", QStringLiteral("<success>2</success>")},
-                                                    {"success true", QStringLiteral("<success>true</success>")}};
+                                                     {"success -1", QStringLiteral("<success>-1</success>")},
+                                                     {"success 2", QStringLiteral("<success>2</success>")},
+                                                     {"success true", QStringLiteral("<success>true</success>")}};
     QList<Case> out;
     for (const auto &[kind, apply] : kinds)
         for (const auto &[form, element] : forms)

@@ -20,7 +20,8 @@ QList<Case> cases()
         {"book path through a link", bookPath(QStringLiteral("linked/victim.jpg"))},
         {"book path names the user file", bookPath(QStringLiteral("UserLister.xml"))},
         {"book path names a list file", bookPath(QStringLiteral("Cache/57/Grade5/AllListData0.xml"))},
-        {"book path with NUL", [](Fixture &f) {
+        {"book path with NUL",
+         [](Fixture &f) {
              QString page = bookPage();
              page.replace(QStringLiteral("pic/w1.jpg"), QStringLiteral("a") + QChar(0) + QStringLiteral("b.jpg"));
              f.server.reply(kBook, page);
@@ -34,30 +35,40 @@ QList<Case> cases()
         {"cover path with ..", coverPath(QStringLiteral("../victim.jpg"))},
         {"cover path names the user file", coverPath(QStringLiteral("UserLister.xml"))},
         // Addresses elsewhere.
-        {"picture base file", [](Fixture &f) {
-             f.server.reply(kCatalogue, catalogueBases(QStringLiteral("file://") + f.outer->path() + QLatin1Char('/'), f.server.origin()));
+        {"picture base file",
+         [](Fixture &f) {
+             f.server.reply(kCatalogue, catalogueBases(QStringLiteral("file://") + f.outer->path() + QLatin1Char('/'),
+                                                       f.server.origin()));
              f.server.reply(kBook, bookPage(QStringLiteral("share/victim.jpg")));
          }},
-        {"picture base ftp", [](Fixture &f) {
+        {"picture base ftp",
+         [](Fixture &f) {
              f.server.reply(kCatalogue, catalogueBases(QStringLiteral("ftp://127.0.0.1/"), f.server.origin()));
              f.server.reply(kBook, bookPage(QStringLiteral("pic/new.jpg")));
          }},
-        {"picture base with a user part", [](Fixture &f) {
-             f.server.reply(kCatalogue, catalogueBases(QStringLiteral("http://me@127.0.0.1:%1/pictures/").arg(f.server.port()), f.server.origin()));
+        {"picture base with a user part",
+         [](Fixture &f) {
+             f.server.reply(kCatalogue,
+                            catalogueBases(QStringLiteral("http://me@127.0.0.1:%1/pictures/").arg(f.server.port()),
+                                           f.server.origin()));
              f.server.reply(kBook, bookPage(QStringLiteral("pic/new.jpg")));
          }},
-        {"picture redirected to another host", [](Fixture &f) {
+        {"picture redirected to another host",
+         [](Fixture &f) {
              static StandIn other;
              if (!other.port())
                  other.start();
              other.serve(QStringLiteral("/evil.jpg"), pictureBytes("evil"), "image/jpeg");
              f.server.reply(kBook, bookPage(QStringLiteral("pic/new.jpg")));
              f.server.serve(QStringLiteral("/pictures/pic/new.jpg"), [](const StandInRequest &) {
-                 return StandIn::Raw{"moved", "text/plain", 302, (QStringLiteral("http://localhost:%1/evil.jpg").arg(other.port())).toUtf8()};
+                 return StandIn::Raw{"moved", "text/plain", 302,
+                                     (QStringLiteral("http://localhost:%1/evil.jpg").arg(other.port())).toUtf8()};
              });
          }},
-        {"cover base a script", [](Fixture &f) {
-             f.server.reply(kCatalogue, catalogueBases(f.server.origin() + QStringLiteral("/pictures/"), QStringLiteral("javascript:")));
+        {"cover base a script",
+         [](Fixture &f) {
+             f.server.reply(kCatalogue, catalogueBases(f.server.origin() + QStringLiteral("/pictures/"),
+                                                       QStringLiteral("javascript:")));
          }},
     };
 }

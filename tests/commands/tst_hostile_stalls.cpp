@@ -15,9 +15,11 @@ QList<Case> cases()
         {"catalogue never answers", stalled(kCatalogue)},
         {"ids never answer", stalled(kIds)},
         {"wrong-book page never answers", stalled(kBook)},
-        {"second page never answers", [](Fixture &f) {
+        {"second page never answers",
+         [](Fixture &f) {
              // Page 0 answers and asks for a next page; page 1 is held for good.
-             f.server.reply(kBook, bookPage().replace(QStringLiteral("<nextpage>0</nextpage>"), QStringLiteral("<nextpage>1</nextpage>")));
+             f.server.reply(kBook, bookPage().replace(QStringLiteral("<nextpage>0</nextpage>"),
+                                                      QStringLiteral("<nextpage>1</nextpage>")));
              f.server.hold(kBook);
              StandIn *server = &f.server;
              f.server.onRequest = [server](const StandInRequest &r) {
@@ -26,9 +28,11 @@ QList<Case> cases()
              };
          }},
         {"unfiled page never answers", stalled(kUnfiled)},
-        {"picture upload never answers", [](Fixture &f) { f.server.stallPath(f.server.scriptFolder() + QLatin1Char('/') + kUpScript); }},
+        {"picture upload never answers",
+         [](Fixture &f) { f.server.stallPath(f.server.scriptFolder() + QLatin1Char('/') + kUpScript); }},
         {"upload command never answers", stalled(kUpCmd)},
-        {"picture download never answers", [](Fixture &f) {
+        {"picture download never answers",
+         [](Fixture &f) {
              f.server.reply(kBook, bookPage(QStringLiteral("pic/slow.jpg")));
              f.server.stallPath(QStringLiteral("/pictures/pic/slow.jpg"));
          }},

@@ -11,16 +11,24 @@ QList<Case> cases()
 {
     return successCases({
         {"wrong-book page", [](Fixture &f, const QString &s) { f.server.reply(kBook, withSuccess(bookPage(), s)); }},
-        {"unanalysed page", [](Fixture &f, const QString &s) { f.server.reply(kUnfiled, withSuccess(unfiledPage(), s)); }},
-        {"picture upload", [](Fixture &f, const QString &s) {
+        {"unanalysed page",
+         [](Fixture &f, const QString &s) { f.server.reply(kUnfiled, withSuccess(unfiledPage(), s)); }},
+        {"picture upload",
+         [](Fixture &f, const QString &s) {
              f.server.upload(kUpScript, [s](const StandInRequest &) {
-                 return withSuccess(standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>77</imgid><imgpath>upload/q1.jpg</imgpath>")), s);
+                 return withSuccess(standInReply(QStringLiteral("upload"),
+                                                 QStringLiteral("<imgid>77</imgid><imgpath>upload/q1.jpg</imgpath>")),
+                                    s);
              });
          }},
-        {"problem upload", [](Fixture &f, const QString &s) {
-             f.server.reply(kUpCmd, withSuccess(standInReply(kUpCmd, QStringLiteral("<id>105</id><createdt>2026-12-29</createdt>")), s));
+        {"problem upload",
+         [](Fixture &f, const QString &s) {
+             f.server.reply(
+                 kUpCmd,
+                 withSuccess(standInReply(kUpCmd, QStringLiteral("<id>105</id><createdt>2026-12-29</createdt>")), s));
          }},
-        {"filing upload", [](Fixture &f, const QString &s) { f.server.reply(kFiling, withSuccess(standInReply(kFiling), s)); }},
+        {"filing upload",
+         [](Fixture &f, const QString &s) { f.server.reply(kFiling, withSuccess(standInReply(kFiling), s)); }},
     });
 }
 } // namespace
