@@ -2,12 +2,15 @@
 
 #include "Platform/Stage.h"
 
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QAudioSink>
 #include <QAudioSource>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -120,6 +123,8 @@ public:
     }
     bool isSequential() const override { return true; }
     bool atEnd() const override { return ranOut_ && offset_ >= pending_.size(); }
+    // Microseconds of sound handed to the sink so far.
+    qint64 fedUSecs() const { return fedFrames_ * 1000000 / SoundChannel::kRate; }
     qint64 bytesAvailable() const override
     {
         return pending_.size() - offset_ + (ranOut_ ? 0 : frameBytes() * SoundChannel::kMaxFrames);
@@ -150,6 +155,7 @@ private:
         if (n < SoundChannel::kMaxFrames)
             ranOut_ = true;
         offset_ = 0;
+        fedFrames_ += n;
         pending_.resize(n * frameBytes());
         if (kind_ == QAudioFormat::Float) {
             std::memcpy(pending_.data(), frames_.data(), pending_.size());
@@ -165,6 +171,7 @@ private:
     std::vector<float> frames_;
     QByteArray pending_;
     qint64 offset_ = 0;
+    qint64 fedFrames_ = 0;
     bool ranOut_ = false;
 };
 
@@ -185,6 +192,7 @@ public:
         feed_ = new FeedDevice(std::move(feed), format.sampleFormat(), sink_);
         feed_->open(QIODevice::ReadOnly);
         QObject::connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State s) { onState(s); });
+        QObject::connect(&drain_, &QTimer::timeout, this, [this] { checkDrained(); });
         sink_->start(feed_);
         if (sink_ && (sink_->error() == QAudio::OpenError || sink_->state() == QAudio::StoppedState))
             onState(QAudio::StoppedState);
@@ -196,15 +204,18 @@ public:
     {
         if (sink_)
             sink_->suspend();
+        paused_ = true;
     }
     void resume() override
     {
         if (sink_)
             sink_->resume();
+        paused_ = false;
     }
     void stop() override
     {
         markStopped();
+        drain_.stop();
         dropLater(sink_);
     }
 
@@ -220,107 +231,181 @@ private:
     {
         if (!sink_)
             return;
-        // Idle after the feed ran out is the end; a stop we did not ask for is a failure.
-        if ((s == QAudio::IdleState && feed_->atEnd()) || s == QAudio::StoppedState) {
-            dropLater(sink_);
-            finish();
+        // A stop we did not ask for is a failure.
+        if (s == QAudio::StoppedState) {
+            end();
+            return;
+        }
+        // Idle after the feed ran out comes while the server still holds the last buffers:
+        // stopping the sink then would cut them off. The end is when all that was fed played.
+        if (s == QAudio::IdleState && feed_->atEnd() && !drain_.isActive()) {
+            drain_.start(10);
+            stillFor_.start();
+            playedUSecs_ = -1;
+            checkDrained();
         }
     }
+    void checkDrained()
+    {
+        if (!sink_)
+            return;
+        const qint64 played = sink_->processedUSecs();
+        if (played != playedUSecs_ || paused_) {
+            playedUSecs_ = played;
+            stillFor_.restart();
+        }
+        // A device that stops counting short of the end while not paused plays no more.
+        if (played + kEndSlackUSecs >= feed_->fedUSecs() || stillFor_.elapsed() > kStillMs)
+            end();
+    }
+    void end()
+    {
+        drain_.stop();
+        dropLater(sink_);
+        finish();
+    }
 
+    static constexpr qint64 kEndSlackUSecs = 5000;
+    static constexpr int kStillMs = 500;
     QPointer<QAudioSink> sink_;
     FeedDevice *feed_ = nullptr; // owned by the sink
+    QTimer drain_;
+    QElapsedTimer stillFor_;
+    qint64 playedUSecs_ = -1;
+    bool paused_ = false;
 };
 
-// A pause drops the player and a resume opens the sound again at the held position: the
-// media backend's own pause hands back part of what was already heard.
+// A loaded sound is decoded whole and then played as generated samples. The media player's
+// own sink keeps to its clock: on a busy app thread it drops what comes late (the pupil hears
+// skips), and its pause and its seeks are off by a buffer. The generated path plays late data
+// late, and the sink's suspend holds exactly what was heard.
 class LoadedChannel final : public SoundChannel {
 public:
-    LoadedChannel(const QByteArray &bytes, qint64 startMs, double gain) : SoundChannel(gain), bytes_(bytes)
+    LoadedChannel(const QByteArray &bytes, qint64 startMs, double gain)
+        : SoundChannel(gain), startMs_(std::max<qint64>(0, startMs)), skipFrames_(startMs_ * kRate / 1000)
     {
-        if (bytes_.isEmpty()) {
+        if (bytes.isEmpty()) {
             finish();
             return;
         }
-        open(startMs);
+        decoder_ = new QAudioDecoder;
+        QAudioFormat format;
+        format.setSampleRate(kRate);
+        format.setChannelCount(2);
+        format.setSampleFormat(QAudioFormat::Int16);
+        decoder_->setAudioFormat(format);
+        auto *buffer = new QBuffer(decoder_);
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        QObject::connect(decoder_, &QAudioDecoder::bufferReady, this, [this] { take(); });
+        QObject::connect(decoder_, &QAudioDecoder::finished, this, [this] { decoded(); });
+        QObject::connect(decoder_, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this] { fail(); });
+        decoder_->setSourceDevice(buffer);
+        decoder_->start();
     }
-    ~LoadedChannel() override { dropLater(player_); }
+    ~LoadedChannel() override { dropLater(decoder_); }
 
-    qint64 position() const override
-    {
-        if (!player_ || (int_Start > 0 && !boo_Seeked))
-            return int_Start;
-        return player_->position();
-    }
+    qint64 position() const override { return startMs_ + (playing_ ? playing_->position() : 0); }
     void pause() override
     {
-        if (!player_)
-            return;
-        int_Start = position();
-        boo_Paused = true;
-        dropLater(player_);
+        paused_ = true;
+        if (playing_)
+            playing_->pause();
     }
     void resume() override
     {
-        if (!boo_Paused || ended())
-            return;
-        boo_Paused = false;
-        open(int_Start);
+        paused_ = false;
+        if (playing_)
+            playing_->resume();
+        else if (!decoder_ && !ended())
+            play();
     }
     void stop() override
     {
         markStopped();
-        dropLater(player_);
+        dropLater(decoder_);
+        if (playing_)
+            playing_->stop();
     }
 
 protected:
     void applyVolume() override
     {
-        if (output_)
-            output_->setVolume(float(effectiveVolume()));
+        if (playing_)
+            playing_->setGain(gain());
     }
 
 private:
-    void open(qint64 startMs)
+    // Stereo 16-bit frames at kRate, shared with the feed that reads them.
+    struct Samples {
+        std::vector<qint16> frames;
+        size_t at = 0;
+    };
+
+    void take()
     {
-        int_Start = startMs;
-        boo_Seeked = false;
-        player_ = new QMediaPlayer;
-        output_ = new QAudioOutput(player_);
-        player_->setAudioOutput(output_);
-        applyVolume();
-        auto *buffer = new QBuffer(player_);
-        buffer->setData(bytes_);
-        buffer->open(QIODevice::ReadOnly);
-        QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-                         [this](QMediaPlayer::MediaStatus s) { onStatus(s); });
-        QObject::connect(player_, &QMediaPlayer::errorOccurred, this, [this] { end(); });
-        player_->setSourceDevice(buffer, QUrl(QStringLiteral("sound.mp3")));
-        if (int_Start <= 0)
-            player_->play();
-    }
-    void onStatus(QMediaPlayer::MediaStatus s)
-    {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) {
-            end();
-        } else if (s == QMediaPlayer::LoadedMedia && int_Start > 0 && !boo_Seeked) {
-            // A position before the media has loaded is not kept by every backend.
-            boo_Seeked = true;
-            player_->setPosition(int_Start);
-            player_->play();
+        while (decoder_ && decoder_->bufferAvailable()) {
+            const QAudioBuffer buffer = decoder_->read();
+            const QAudioFormat f = buffer.format();
+            if (f.sampleRate() != kRate || f.channelCount() < 1 || f.channelCount() > 2) {
+                fail();
+                return;
+            }
+            const auto *data = buffer.constData<char>();
+            const int channels = f.channelCount();
+            for (qsizetype i = 0; i < buffer.frameCount(); ++i) {
+                if (skipFrames_ > 0) {
+                    --skipFrames_;
+                    continue;
+                }
+                const char *frame = data + i * f.bytesPerFrame();
+                for (int c = 0; c < 2; ++c) {
+                    const float v = f.normalizedSampleValue(frame + std::min(c, channels - 1) * f.bytesPerSample());
+                    samples_->frames.push_back(qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+                }
+            }
         }
     }
-    void end()
+    void decoded()
     {
-        dropLater(player_);
+        if (!decoder_)
+            return;
+        take();
+        dropLater(decoder_);
+        if (ended())
+            return;
+        if (samples_->frames.empty())
+            finish();
+        else if (!paused_)
+            play();
+    }
+    void fail()
+    {
+        dropLater(decoder_);
         finish();
     }
+    void play()
+    {
+        auto samples = samples_;
+        playing_ = playGenerated(
+            [samples](float *out, int max) {
+                const size_t n = std::min<size_t>(max, (samples->frames.size() - samples->at) / 2);
+                const qint16 *in = samples->frames.data() + samples->at;
+                for (size_t i = 0; i < 2 * n; ++i)
+                    out[i] = in[i] / 32768.0f;
+                samples->at += 2 * n;
+                return int(n);
+            },
+            gain());
+        playing_->fun_End = [this] { finish(); };
+    }
 
-    QByteArray bytes_;
-    QPointer<QMediaPlayer> player_;
-    QPointer<QAudioOutput> output_;
-    qint64 int_Start = 0;
-    bool boo_Seeked = false;
-    bool boo_Paused = false;
+    qint64 startMs_;
+    qint64 skipFrames_;
+    QPointer<QAudioDecoder> decoder_;
+    std::shared_ptr<Samples> samples_ = std::make_shared<Samples>();
+    std::unique_ptr<SoundChannel> playing_;
+    bool paused_ = false;
 };
 } // namespace
 

@@ -13,12 +13,15 @@
 
 namespace {
 constexpr int kRate = 44100;
+// Level and pitch over 0.1 s; what is loud and when over 10 ms, so that a sound cut short
+// by a tenth of a second or less shows in its length.
 constexpr int kWindow = kRate / 10;
+constexpr int kLoudWindow = kRate / 100;
 
-// A window is the run of samples from i to i + kWindow, or the rest.
-std::span<const float> window(const std::vector<float> &s, size_t i)
+// A window is the run of samples from i to i + size, or the rest.
+std::span<const float> window(const std::vector<float> &s, size_t i, size_t size = kWindow)
 {
-    return std::span<const float>(s.data() + i, std::min<size_t>(kWindow, s.size() - i));
+    return std::span<const float>(s.data() + i, std::min<size_t>(size, s.size() - i));
 }
 } // namespace
 
@@ -61,8 +64,8 @@ double SoundProbe::peakRms() const
 double SoundProbe::loudSeconds(double level) const
 {
     double seconds = 0;
-    for (size_t i = 0; i < samples.size(); i += kWindow) {
-        const auto w = window(samples, i);
+    for (size_t i = 0; i < samples.size(); i += kLoudWindow) {
+        const auto w = window(samples, i, kLoudWindow);
         if (rms(w) > level)
             seconds += double(w.size()) / kRate;
     }
@@ -74,17 +77,16 @@ bool SoundProbe::heardAndQuiet(double seconds, double level) const
     const size_t tail = size_t(seconds * kRate);
     if (samples.size() < tail || firstLoud(level) < 0)
         return false;
-    const size_t from = samples.size() - tail;
-    for (size_t i = from; i < samples.size(); i += kWindow)
-        if (rms(std::span<const float>(samples.data() + i, std::min<size_t>(kWindow, samples.size() - i))) > level)
+    for (size_t i = samples.size() - tail; i < samples.size(); i += kLoudWindow)
+        if (rms(window(samples, i, kLoudWindow)) > level)
             return false;
     return true;
 }
 
 double SoundProbe::firstLoud(double level) const
 {
-    for (size_t i = 0; i < samples.size(); i += kWindow)
-        if (rms(window(samples, i)) > level)
+    for (size_t i = 0; i < samples.size(); i += kLoudWindow)
+        if (rms(window(samples, i, kLoudWindow)) > level)
             return double(i) / kRate;
     return -1;
 }

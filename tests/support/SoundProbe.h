@@ -22,7 +22,7 @@ public:
 
     // Root mean square of a run of samples.
     static double rms(std::span<const float> s);
-    // The loudest RMS over windows of 0.1 s, and the seconds of windows above a level.
+    // The loudest RMS over windows of 0.1 s, and the seconds of 10 ms windows above a level.
     double peakRms() const;
     double loudSeconds(double level = 0.05) const;
     // True once something loud was heard and the last seconds were quiet again: the sound

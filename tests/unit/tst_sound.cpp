@@ -91,8 +91,8 @@ private slots:
             QCOMPARE(f.requests[i], SoundChannel::kMaxFrames);
         QVERIFY(f.requests.back() < SoundChannel::kMaxFrames);
         QCOMPARE(f.at, f.mono.size());
-        // The end comes once the sound has (nearly) played: not before the buffered tail.
-        QVERIFY2(p.endMs > seconds * 1000 - 400, qPrintable(QString::number(p.endMs)));
+        // The end comes once the sound has played, the server's buffered tail too.
+        QVERIFY2(p.endMs > seconds * 1000 - 100, qPrintable(QString::number(p.endMs)));
         if (expectRms > 0)
             QTRY_VERIFY_WITH_TIMEOUT(probe.heardAndQuiet(0.3, expectRms / 3), 5000);
         else
@@ -104,7 +104,7 @@ private slots:
         }
         QVERIFY2(qAbs(probe.peakRms() - expectRms) < expectRms * 0.05, qPrintable(QString::number(probe.peakRms())));
         QVERIFY2(qAbs(probe.dominantHz() - hz) <= 3, qPrintable(QString::number(probe.dominantHz())));
-        QVERIFY2(qAbs(probe.loudSeconds(expectRms / 3) - seconds) <= 0.15, qPrintable(QString::number(probe.loudSeconds())));
+        QVERIFY2(qAbs(probe.loudSeconds(expectRms / 3) - seconds) <= 0.06, qPrintable(QString::number(probe.loudSeconds())));
         QCOMPARE(p.ends, 1);
     }
 
@@ -156,7 +156,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(probe.heardAndQuiet(), 5000);
         probe.stop();
         const double loud = probe.loudSeconds(0.1);
-        QVERIFY2(qAbs(loud - 1.0) <= 0.15, qPrintable(QString::number(loud)));
+        QVERIFY2(qAbs(loud - 1.0) <= 0.06, qPrintable(QString::number(loud)));
     }
 
     // A loaded sound from a position plays only the rest.
@@ -182,7 +182,7 @@ private slots:
         probe.stop();
         QVERIFY2(qAbs(probe.dominantHz() - 1000) <= 3, qPrintable(QString::number(probe.dominantHz())));
         const double loud = probe.loudSeconds(0.1);
-        QVERIFY2(qAbs(loud - expectSeconds) <= 0.15, qPrintable(QString::number(loud)));
+        QVERIFY2(qAbs(loud - expectSeconds) <= 0.06, qPrintable(QString::number(loud)));
     }
 
     // What cannot play ends at once, by itself, once; a stopped sound never ends.
