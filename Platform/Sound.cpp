@@ -275,6 +275,51 @@ private:
     bool paused_ = false;
 };
 
+// Without a sound device a loaded sound still takes its time: a clock stands in for it, so
+// whatever waits on the sound's end or follows its position goes on as with sound.
+class ClockChannel final : public SoundChannel {
+public:
+    explicit ClockChannel(qint64 durationMs) : SoundChannel(0), durationMs_(durationMs)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { finish(); });
+        resume();
+    }
+
+    qint64 position() const override { return std::min(durationMs_, heldMs_ + (running_ ? clock_.elapsed() : 0)); }
+    void pause() override
+    {
+        if (!running_)
+            return;
+        heldMs_ = position();
+        running_ = false;
+        timer_.stop();
+    }
+    void resume() override
+    {
+        if (running_ || ended())
+            return;
+        running_ = true;
+        clock_.start();
+        timer_.start(int(std::max<qint64>(0, durationMs_ - heldMs_)));
+    }
+    void stop() override
+    {
+        markStopped();
+        pause();
+    }
+
+protected:
+    void applyVolume() override {}
+
+private:
+    qint64 durationMs_;
+    qint64 heldMs_ = 0;
+    bool running_ = false;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
 // A loaded sound is decoded whole and then played as generated samples. The media player's
 // own sink keeps to its clock: on a busy app thread it drops what comes late (the pupil hears
 // skips), and its pause and its seeks are off by a buffer. The generated path plays late data
@@ -387,6 +432,11 @@ private:
     void play()
     {
         auto samples = samples_;
+        if (!outputAvailable()) {
+            playing_ = std::make_unique<ClockChannel>(qint64(samples->frames.size() / 2) * 1000 / kRate);
+            playing_->fun_End = [this] { finish(); };
+            return;
+        }
         playing_ = playGenerated(
             [samples](float *out, int max) {
                 const size_t n = std::min<size_t>(max, (samples->frames.size() - samples->at) / 2);

@@ -1,6 +1,6 @@
 // Sound on a machine without any sound device (the suite runs with a sound server address
 // that answers nothing): the microphone counts as none, generated samples end at once, and
-// a loaded sound still plays to its end through the media backend.
+// a loaded sound still takes its time and ends when it would have played out.
 #include "TestEnv.h"
 #include "SoundProbe.h"
 #include "Platform/Sound.h"
