@@ -104,7 +104,8 @@ private slots:
         }
         QVERIFY2(qAbs(probe.peakRms() - expectRms) < expectRms * 0.05, qPrintable(QString::number(probe.peakRms())));
         QVERIFY2(qAbs(probe.dominantHz() - hz) <= 3, qPrintable(QString::number(probe.dominantHz())));
-        QVERIFY2(qAbs(probe.loudSeconds(expectRms / 3) - seconds) <= 0.06, qPrintable(QString::number(probe.loudSeconds())));
+        const double loud = probe.loudSeconds(expectRms / 3);
+        QVERIFY2(qAbs(loud - seconds) <= 0.06, qPrintable(QString::number(loud)));
         QCOMPARE(p.ends, 1);
     }
 
