@@ -8,10 +8,20 @@ bash scripts/setup.sh
 bash scripts/build.sh
 port="${CUOTIBEN_PORT:-8090}"
 mkdir -p build/run-storage
-./build/cuotiben-standin --port "$port" --log build/standin.log &
+./build/cuotiben-standin --port "$port" --log build/standin.log >build/standin.out 2>&1 &
 standin=$!
-trap 'kill "$standin" 2>/dev/null || true' EXIT
-sleep 0.5
+# The stand-in is stopped, and waited for, however this script ends.
+trap 'kill "$standin" 2>/dev/null; wait "$standin" 2>/dev/null || true' EXIT
+# The app starts once the stand-in listens; a stand-in that cannot (the port taken, say)
+# stops the run with its reason.
+until grep -q listening build/standin.out; do
+  if ! kill -0 "$standin" 2>/dev/null; then
+    cat build/standin.out >&2
+    echo "run: the stand-in server did not start (CUOTIBEN_PORT picks another port)" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
 run=(./build/cuotiben --storage build/run-storage --server "http://127.0.0.1:$port" --web "http://127.0.0.1:$port" "$@")
 # The sign-in web view will not start its sandbox as root; only then is it switched off.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
