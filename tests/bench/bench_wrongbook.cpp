@@ -6,6 +6,7 @@
 #include "bench_report.h"
 
 #include "GuiTest.h"
+#include "Fixtures.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Move.h"
 #include "Face/Face_WrongBook.h"
@@ -28,21 +29,12 @@ void setCatalogue()
     Var_Main::Subject_Name = {QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语")};
     Var_Main::Subject_Version = {QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("0")};
     Var_Main::Subject_Num = 3;
-    Data_Unit units;
-    for (int u = kUnit; u < kUnit + 8; ++u) {
-        units.Unit_Id.append(QString::number(u));
-        units.Unit_Name.append(QStringLiteral("第%1单元").arg(u - kUnit + 1));
-        units.Unit_WrongReason_Num.append(0);
-        units.Unit_WrongReason_Id.append(QList<QString>());
-        units.Unit_WrongReason_Name.append(QList<QString>());
-        units.Unit_WrongReason_SubNum.append(QList<int>());
-        units.Unit_WrongReason_SubId.append(QList<QList<QString>>());
-        units.Unit_WrongReason_SubName.append(QList<QList<QString>>());
-    }
-    units.Unit_Num = 8;
+    QList<Fixtures::Unit> units;
+    for (int u = kUnit; u < kUnit + 8; ++u)
+        units.append({QString::number(u), QStringLiteral("第%1单元").arg(u - kUnit + 1)});
     Var_Main::Book_Subject = {QStringLiteral("1")};
     Var_Main::Book_Version = {QStringLiteral("12")};
-    Var_Main::Book_UnitData = {units};
+    Var_Main::Book_UnitData = {Fixtures::units(units)};
     Var_Main::Book_Num = 1;
 }
 

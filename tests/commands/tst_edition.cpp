@@ -2,6 +2,7 @@
 // save with its merge of the reply into the catalogue books, and the grade change's
 // takeover of a new grade's catalogue, each against the in-process stand-in.
 #include "StandIn.h"
+#include "Fixtures.h"
 #include "TestEnv.h"
 #include "Ass/Ass_Version.h"
 #include "Data/Data_Unit.h"
@@ -13,8 +14,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -23,19 +22,10 @@ const QString kGrade = QStringLiteral("user.UINFO_UpdUinfo");
 
 Data_Unit unitsOf(const QStringList &ids)
 {
-    Data_Unit u;
-    for (const QString &id : ids) {
-        u.Unit_Id.append(id);
-        u.Unit_Name.append(QStringLiteral("单元") + id);
-        u.Unit_WrongReason_Num.append(0);
-        u.Unit_WrongReason_Id.append(QList<QString>());
-        u.Unit_WrongReason_Name.append(QList<QString>());
-        u.Unit_WrongReason_SubNum.append(QList<int>());
-        u.Unit_WrongReason_SubId.append(QList<QList<QString>>());
-        u.Unit_WrongReason_SubName.append(QList<QList<QString>>());
-    }
-    u.Unit_Num = static_cast<int>(ids.size());
-    return u;
+    QList<Fixtures::Unit> units;
+    for (const QString &id : ids)
+        units.append({id, QStringLiteral("单元") + id});
+    return Fixtures::units(units);
 }
 
 QString group(const QString &course, const QString &bb, const QStringList &units)
@@ -76,16 +66,6 @@ QString itemsText(const QList<Ass_VersionItem> &items)
     return out.join(QLatin1Char(' '));
 }
 
-QByteArray jpeg()
-{
-    QImage img(4, 4, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "JPG");
-    return bytes;
-}
 } // namespace
 
 class TestEdition : public QObject {
@@ -306,8 +286,8 @@ private slots:
         Var_Main::Address_LogoPicture = server.origin() + QStringLiteral("/logo/");
         TestEnv::writeFile(QStringLiteral("Cache/57/Grade5/Book.xml"), "<root><recentlyexamid>31,27</recentlyexamid></root>");
         TestEnv::writeFile(QStringLiteral("Cache/57/Grade8/Book.xml"), "<root><recentlyexamid>5,6,7</recentlyexamid></root>");
-        TestEnv::writeFile(QStringLiteral("have.jpg"), jpeg());
-        server.serve(QStringLiteral("/logo/new.jpg"), jpeg(), "image/jpeg");
+        TestEnv::writeFile(QStringLiteral("have.jpg"), Fixtures::jpeg(4, 4));
+        server.serve(QStringLiteral("/logo/new.jpg"), Fixtures::jpeg(4, 4), "image/jpeg");
         server.reply(kGrade, standInReply(kGrade, QStringLiteral("<nowdt>2030-1-1</nowdt><logo>http://x/</logo>"
                                                                  "<bbi><id>50</id><bb>苏教版</bb></bbi>"
                                                                  "<pcs><csid>2</csid><csname>数学</csname><bb>50</bb><allbb>50,51|52</allbb>"

@@ -3,6 +3,7 @@
 // that finishes second with the end of a full sync, the picture fetch, and unit names.
 #include "BenchBook.h"
 #include "StandIn.h"
+#include "Fixtures.h"
 #include "TestEnv.h"
 
 #include "Ass/Ass_UnitName.h"
@@ -25,7 +26,6 @@
 #include "Ass/Ass_ExamList.h"
 #include "BuildSettings.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 namespace {
@@ -75,16 +75,6 @@ QStringList codes(const QList<Data_Exam> &list, int num)
     return out;
 }
 
-QByteArray jpeg()
-{
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG");
-    return bytes;
-}
 } // namespace
 
 class TestListSync : public QObject {
@@ -338,8 +328,8 @@ private slots:
         for (const QString &f : own)
             TestEnv::writeFile(f, "<root><v>own</v></root>");
         Var_Main::Address_Picture = server.origin() + QStringLiteral("/img/");
-        server.serve("/img/Cache/57/Grade5/AllListData1.xml", jpeg(), "image/jpeg");
-        server.serve("/img/UserLister.xml", jpeg(), "image/jpeg");
+        server.serve("/img/Cache/57/Grade5/AllListData1.xml", Fixtures::jpeg(8, 8), "image/jpeg");
+        server.serve("/img/UserLister.xml", Fixtures::jpeg(8, 8), "image/jpeg");
         pages(kBook, {simpleItem("N", "9", "Cache/57/Grade5/AllListData1.xml") + simpleItem("M", "8", "UserLister.xml")});
         pages(kUnfiled, {QString()});
         Net_ExamList::FunStart();
@@ -652,7 +642,7 @@ private slots:
     void missingPicturesAreFetchedOneAtATime()
     {
         Var_Main::Address_Picture = server.origin() + QStringLiteral("/img/");
-        const QByteArray picture = jpeg();
+        const QByteArray picture = Fixtures::jpeg(8, 8);
         TestEnv::writeFile("a/r2.jpg", picture);
         bool firstCachedBeforeSecond = false;
         server.serve("/img/a/r1.jpg", picture, "image/jpeg");

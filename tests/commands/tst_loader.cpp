@@ -2,6 +2,7 @@
 // the write queue, then the file), failures, refused addresses, sounds, and the catalogue's
 // cover download.
 #include "StandIn.h"
+#include "Fixtures.h"
 #include "TestEnv.h"
 #include "Ass/Ass_Catalogue.h"
 #include "Basic/Basic_Loader.h"
@@ -13,22 +14,10 @@
 #include "Platform/Storage.h"
 #include "Var/Var_Main.h"
 
-#include <QBuffer>
 #include <QDirIterator>
 #include <QtTest>
 
 namespace {
-QByteArray png(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(c);
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return out;
-}
-
 struct Load {
     bool returned = false;
     bool atOnce = false;
@@ -113,7 +102,7 @@ private slots:
 
     void pictureDownloadedOnceThenQueueThenFile()
     {
-        server.serve(QStringLiteral("/pics/a/1.jpg"), png(30, 20, Qt::red), "image/png");
+        server.serve(QStringLiteral("/pics/a/1.jpg"), Fixtures::png(30, 20, Qt::red), "image/png");
         // Another picture holds the write slot, so this one waits in the queue for a while.
         Basic_SavePicture::int_Slot_Ms = 800;
         QImage other(4, 4, QImage::Format_RGB32);
@@ -149,7 +138,7 @@ private slots:
     // its own. A path the media check refuses has no keyed place.
     void keyedPictures()
     {
-        server.serve(QStringLiteral("/pics/up/1.jpg"), png(30, 20, Qt::red), "image/png");
+        server.serve(QStringLiteral("/pics/up/1.jpg"), Fixtures::png(30, 20, Qt::red), "image/png");
         Basic_SavePicture::int_Slot_Ms = 1;
         TestEnv::writeFile(QStringLiteral("up/1.jpg"), "own");
         const auto l = std::make_shared<Load>();
@@ -187,7 +176,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("type");
-        QTest::newRow("not found") << 404 << png(4, 4, Qt::red) << QByteArray("image/png");
+        QTest::newRow("not found") << 404 << Fixtures::png(4, 4, Qt::red) << QByteArray("image/png");
         QTest::newRow("server error") << 500 << QByteArray("oops") << QByteArray("text/plain");
         QTest::newRow("no picture") << 200 << QByteArray("<html>no</html>") << QByteArray("text/html");
         QTest::newRow("empty") << 200 << QByteArray() << QByteArray("image/jpeg");
@@ -224,7 +213,7 @@ private slots:
         QFETCH(bool, loads);
         StandIn other;
         QVERIFY(other.start());
-        const QByteArray picture = png(5, 5, Qt::blue);
+        const QByteArray picture = Fixtures::png(5, 5, Qt::blue);
         other.serve(QStringLiteral("/pics/real.jpg"), picture, "image/png");
         server.serve(QStringLiteral("/pics/real.jpg"), picture, "image/png");
         const QString port = QString::number(server.port());
@@ -248,7 +237,7 @@ private slots:
     void downloadsRunAFewAtATime()
     {
         int most = 0;
-        const QByteArray picture = png(4, 4, Qt::red);
+        const QByteArray picture = Fixtures::png(4, 4, Qt::red);
         for (int i = 0; i < 12; ++i)
             server.serve(QStringLiteral("/pics/m%1.jpg").arg(i), [&most, picture](const StandInRequest &) {
                 most = std::max(most, Platform::HttpClient::inFlight());
@@ -276,7 +265,7 @@ private slots:
 
     void storedFileThatDoesNotDecode()
     {
-        server.serve(QStringLiteral("/pics/x.jpg"), png(4, 4, Qt::red), "image/png");
+        server.serve(QStringLiteral("/pics/x.jpg"), Fixtures::png(4, 4, Qt::red), "image/png");
         TestEnv::writeFile(QStringLiteral("x.jpg"), QByteArray("broken"));
         const auto l = loadPicture(base(), QStringLiteral("x.jpg"));
         QTRY_COMPARE(l->fails, 1);
@@ -307,8 +296,8 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, path);
         base.replace(QStringLiteral("<origin>"), server.origin());
-        server.serve(QStringLiteral("/x.jpg"), png(4, 4, Qt::red), "image/png");
-        server.serve(QStringLiteral("/pics/x.jpg"), png(4, 4, Qt::red), "image/png");
+        server.serve(QStringLiteral("/x.jpg"), Fixtures::png(4, 4, Qt::red), "image/png");
+        server.serve(QStringLiteral("/pics/x.jpg"), Fixtures::png(4, 4, Qt::red), "image/png");
         const auto l = loadPicture(base, path);
         QVERIFY(!l->atOnce); // fail still comes later, as for a download
         QTRY_COMPARE(l->fails, 1);
@@ -391,12 +380,12 @@ private slots:
     void coverDownloadFetchesMissingCoversOnly()
     {
         for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
-            server.serve(QStringLiteral("/logo/") + QLatin1String(name), png(8, 10, Qt::blue), "image/png");
+            server.serve(QStringLiteral("/logo/") + QLatin1String(name), Fixtures::png(8, 10, Qt::blue), "image/png");
         Var_Main::Address_LogoPicture = server.origin() + QStringLiteral("/logo/");
         Var_Main::Subject_AllVersion_PictureAddress = {QStringLiteral(",a.jpg|b.jpg"), QStringLiteral("c.jpg|,d.jpg"),
                                                        QStringLiteral("e.jpg")};
         Var_Main::Subject_Num = 2; // the third entry is stale
-        TestEnv::writeFile(QStringLiteral("c.jpg"), Platform::Picture::encodeJpeg(QImage::fromData(png(8, 10, Qt::blue))));
+        TestEnv::writeFile(QStringLiteral("c.jpg"), Platform::Picture::encodeJpeg(QImage::fromData(Fixtures::png(8, 10, Qt::blue))));
         QImage waiting(8, 10, QImage::Format_RGB32);
         waiting.fill(Qt::blue);
         Basic_SavePicture::FunSave(waiting, QStringLiteral("q.jpg")); // holds the slot

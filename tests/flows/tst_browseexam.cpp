@@ -6,6 +6,7 @@
 // hooks, and what late or failed loads do.
 #include "GuiTest.h"
 #include "StandIn.h"
+#include "Fixtures.h"
 #include "TestEnv.h"
 
 #include "Basic/Basic_Loading.h"
@@ -36,7 +37,6 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 namespace {
@@ -61,16 +61,6 @@ public:
     Data_Exam obj_Record;
 };
 
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkYellow);
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG");
-    return out;
-}
 } // namespace
 
 class TestBrowseExam : public QObject {
@@ -158,19 +148,10 @@ private slots:
         Var_Main::Subject_Version = {QStringLiteral("12")};
         Var_Main::Subject_Num = 1;
         // Book 语文 12, unit 101 with reasons 5 (sub 7, 8) and 6.
-        Data_Unit units;
-        units.Unit_Num = 1;
-        units.Unit_Id = {QStringLiteral("101")};
-        units.Unit_Name = {QStringLiteral("第一单元")};
-        units.Unit_WrongReason_Num = {2};
-        units.Unit_WrongReason_Id = {{QStringLiteral("5"), QStringLiteral("6")}};
-        units.Unit_WrongReason_Name = {{QStringLiteral("知识性错误"), QStringLiteral("粗心")}};
-        units.Unit_WrongReason_SubNum = {{2, 0}};
-        units.Unit_WrongReason_SubId = {{{QStringLiteral("7"), QStringLiteral("8")}, {}}};
-        units.Unit_WrongReason_SubName = {{{QStringLiteral("概念不清"), QStringLiteral("记忆错误")}, {}}};
         Var_Main::Book_Subject = {QStringLiteral("1")};
         Var_Main::Book_Version = {QStringLiteral("12")};
-        Var_Main::Book_UnitData = {units};
+        Var_Main::Book_UnitData = {Fixtures::units(
+            {{"101", "第一单元", {{"5", "知识性错误", {{"7", "概念不清"}, {"8", "记忆错误"}}}, {"6", "粗心", {}}}}})};
         Var_Main::Book_Num = 1;
         Var_Main::All_Exam_Data = {exam("A", 11), exam("B", 12), exam("C", 13)};
         Var_Main::All_Exam_Num = 3;
@@ -363,7 +344,7 @@ private slots:
         Stage::instance()->setFrameTimerRunning(false);
         Var_Main::All_Exam_Data[0].ProblemText.clear();
         Var_Main::All_Exam_Data[0].PictureAddress = QStringLiteral("upload/tall.jpg");
-        server.serve(QStringLiteral("/pictures/upload/tall.jpg"), jpeg(300, 900), "image/jpeg");
+        server.serve(QStringLiteral("/pictures/upload/tall.jpg"), Fixtures::jpeg(300, 900, Qt::darkYellow), "image/jpeg");
         Face_BrowseExam *v = browse({"A"});
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载图片..."));
         QTRY_COMPARE(v->int_HasShowProblem, 1);
@@ -503,7 +484,7 @@ private slots:
         server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic")));
         Face_WrongBook *b = book();
         Var_Main::All_Exam_Data[2].PictureAddress = QStringLiteral("CachePicture/C.jpg");
-        TestEnv::writeFile(QStringLiteral("CachePicture/C.jpg"), jpeg(100, 50));
+        TestEnv::writeFile(QStringLiteral("CachePicture/C.jpg"), Fixtures::jpeg(100, 50, Qt::darkYellow));
         Face_BrowseExam *v = browse({"A", "B", "C"}, 2);
         QTRY_COMPARE(v->int_HasShowProblem, 1);
         int deleted = 0;
@@ -648,7 +629,7 @@ private slots:
         Var_Main::All_Exam_Data[0].PictureAddress = QStringLiteral("upload/slow.jpg"); // its card shows its text
         Var_Main::All_Exam_Data[0].AnswerVideo = QStringLiteral("over:100#sound:0#width:640");
         Var_Main::All_Exam_Data[0].AnswerSound = QStringLiteral("upload/mp3/slow.mp3");
-        server.serve(QStringLiteral("/pictures/upload/slow.jpg"), jpeg(640, 300), "image/jpeg");
+        server.serve(QStringLiteral("/pictures/upload/slow.jpg"), Fixtures::jpeg(640, 300, Qt::darkYellow), "image/jpeg");
         server.serve(QStringLiteral("/sounds/upload/mp3/slow.mp3"), QByteArray("ID3-not-really"), "audio/mpeg");
         server.hold(QStringLiteral("/sounds/upload/mp3/slow.mp3"));
         server.hold(QStringLiteral("/pictures/upload/slow.jpg"));

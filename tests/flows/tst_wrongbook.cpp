@@ -5,6 +5,7 @@
 // routes.
 #include "GuiTest.h"
 #include "StandIn.h"
+#include "Fixtures.h"
 #include "TestEnv.h"
 
 #include "Basic/Basic_Loader.h"
@@ -42,7 +43,6 @@
 #include "Var/Var_Net.h"
 #include "Var/Var_Picture.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QtTest>
 
@@ -78,21 +78,12 @@ void setCatalogue(const QString &choice = QStringLiteral("12"), const QString &b
     Var_Main::Subject_Name = {QStringLiteral("语文"), QStringLiteral("数学")};
     Var_Main::Subject_Version = {choice, QStringLiteral("0")};
     Var_Main::Subject_Num = 2;
-    Data_Unit units;
-    for (int u : {101, 102, 103}) {
-        units.Unit_Id.append(QString::number(u));
-        units.Unit_Name.append(QStringLiteral("目录") + QString::number(u));
-        units.Unit_WrongReason_Num.append(0);
-        units.Unit_WrongReason_Id.append(QList<QString>());
-        units.Unit_WrongReason_Name.append(QList<QString>());
-        units.Unit_WrongReason_SubNum.append(QList<int>());
-        units.Unit_WrongReason_SubId.append(QList<QList<QString>>());
-        units.Unit_WrongReason_SubName.append(QList<QList<QString>>());
-    }
-    units.Unit_Num = 3;
+    QList<Fixtures::Unit> units;
+    for (int u : {101, 102, 103})
+        units.append({QString::number(u), QStringLiteral("目录") + QString::number(u)});
     Var_Main::Book_Subject = {QStringLiteral("1")};
     Var_Main::Book_Version = {bookEdition};
-    Var_Main::Book_UnitData = {units};
+    Var_Main::Book_UnitData = {Fixtures::units(units)};
     Var_Main::Book_Num = 1;
 }
 
@@ -617,12 +608,7 @@ private slots:
         Data_Exam missing = exam("M", 15, 1, 12, 101);
         missing.ProblemText.clear();
         missing.PictureAddress = QStringLiteral("upload/missing.jpg");
-        QByteArray jpeg;
-        {
-            QBuffer buf(&jpeg);
-            buf.open(QIODevice::WriteOnly);
-            picture(330, 100).save(&buf, "JPG");
-        }
+        const QByteArray jpeg = Fixtures::jpeg(330, 100, Qt::darkCyan);
         server.serve(QStringLiteral("/pictures/upload/q.jpg"), jpeg, "image/jpeg");
         setLists({text, both, pic, none, missing}, {}, {"11", "12", "13", "14", "15"});
         Var_Main::WrongBook_ShowType = 1;
@@ -692,12 +678,7 @@ private slots:
         a.PictureAddress = QStringLiteral("upload/a.jpg");
         bb.ProblemText.clear();
         bb.PictureAddress = QStringLiteral("upload/b.jpg");
-        QByteArray jpeg;
-        {
-            QBuffer buf(&jpeg);
-            buf.open(QIODevice::WriteOnly);
-            picture(660, 90).save(&buf, "JPG");
-        }
+        const QByteArray jpeg = Fixtures::jpeg(660, 90, Qt::darkCyan);
         server.serve(QStringLiteral("/pictures/upload/a.jpg"), jpeg, "image/jpeg");
         server.serve(QStringLiteral("/pictures/upload/b.jpg"), jpeg, "image/jpeg");
         server.hold(QStringLiteral("/pictures/upload/a.jpg"));
