@@ -16,15 +16,9 @@ QByteArray encoded(int w, int h, QImage::Format format, const QColor &c, const c
 }
 } // namespace
 
-QByteArray Fixtures::jpeg(int w, int h, const QColor &c)
-{
-    return encoded(w, h, QImage::Format_RGB32, c, "JPG");
-}
+QByteArray Fixtures::jpeg(int w, int h, const QColor &c) { return encoded(w, h, QImage::Format_RGB32, c, "JPG"); }
 
-QByteArray Fixtures::png(int w, int h, const QColor &c)
-{
-    return encoded(w, h, QImage::Format_ARGB32, c, "PNG");
-}
+QByteArray Fixtures::png(int w, int h, const QColor &c) { return encoded(w, h, QImage::Format_ARGB32, c, "PNG"); }
 
 Data_Unit Fixtures::units(const QList<Unit> &units)
 {

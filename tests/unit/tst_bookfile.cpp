@@ -1,4 +1,5 @@
 // Book.xml and Track.xml, and the catalogue reply that fills the book's model.
+#include "Fixtures.h"
 #include "TestEnv.h"
 #include "Ass/Ass_Catalogue.h"
 #include "Basic/Basic_Local.h"
@@ -14,40 +15,6 @@
 #include <QtTest>
 
 namespace {
-Data_Unit
-unitsOf(const QList<std::tuple<QString, QString, QList<std::tuple<QString, QString, QList<QPair<QString, QString>>>>>>
-            &units)
-{
-    Data_Unit u;
-    for (const auto &[id, name, groups] : units) {
-        u.Unit_Id.append(id);
-        u.Unit_Name.append(name);
-        QList<QString> gid, gname;
-        QList<int> subNum;
-        QList<QList<QString>> subId, subName;
-        for (const auto &[pid, pname, reasons] : groups) {
-            gid.append(pid);
-            gname.append(pname);
-            QList<QString> rid, rname;
-            for (const auto &[i, n] : reasons) {
-                rid.append(i);
-                rname.append(n);
-            }
-            subNum.append(static_cast<int>(rid.size()));
-            subId.append(rid);
-            subName.append(rname);
-        }
-        u.Unit_WrongReason_Num.append(static_cast<int>(gid.size()));
-        u.Unit_WrongReason_Id.append(gid);
-        u.Unit_WrongReason_Name.append(gname);
-        u.Unit_WrongReason_SubNum.append(subNum);
-        u.Unit_WrongReason_SubId.append(subId);
-        u.Unit_WrongReason_SubName.append(subName);
-    }
-    u.Unit_Num = static_cast<int>(u.Unit_Id.size());
-    return u;
-}
-
 void compareUnits(const Data_Unit &a, const Data_Unit &b)
 {
     QCOMPARE(a.Unit_Num, b.Unit_Num);
@@ -80,8 +47,8 @@ void fillCatalogue()
     Var_Main::Book_Subject = {QStringLiteral("2"), QStringLiteral("3")};
     Var_Main::Book_Version = {QStringLiteral("12|34-35"), QStringLiteral("8")};
     Var_Main::Book_UnitData = {
-        unitsOf({{"31", "第一单元", {{"5", "粗心", {{"51", "看错题"}, {"52", "算<错>&"}}}, {"6", "概念", {}}}},
-                 {"32", "第二单元", {}}}),
+        Fixtures::units({{"31", "第一单元", {{"5", "粗心", {{"51", "看错题"}, {"52", "算<错>&"}}}, {"6", "概念", {}}}},
+                         {"32", "第二单元", {}}}),
         Data_Unit()};
     Var_Main::Book_Num = 2;
     Var_Main::Version_Id = {QStringLiteral("12"), QStringLiteral("34"), QStringLiteral("35")};
