@@ -13,6 +13,8 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 namespace {
@@ -255,6 +257,36 @@ private slots:
         fetch();
         QTRY_COMPARE(ok, 1);
         QCOMPARE(Var_Main::Recommend_Unit_Num, 2);
+    }
+
+    // The run command's plan: units the units reply gives, the examples the book lists, and
+    // every example picture and the explained example's clip there at the plan's own bases.
+    void defaultScriptPlanIsWhole()
+    {
+        QVERIFY(TestEnv::useDefaultScript(server));
+        auto f = fetch();
+        QTRY_COMPARE(ok, 1);
+        QCOMPARE(Var_Main::TodayWrong_Exam_Id, (QList<QString>{"503", "504"}));
+        QCOMPARE(Var_Main::TodayWrong_Exam_Pass, (QList<int>{0, 1}));
+        QCOMPARE(Var_Main::Recommend_Unit_Id, (QList<QString>{"301", "302"}));
+        QCOMPARE(Var_Main::Recommend_Unit_ExamNum, (QList<int>{2, 0}));
+        QCOMPARE(Var_Main::Recommend_Unit_ExplainNum, (QList<int>{0, 1}));
+        const Data_Exam &x = Var_Main::Recommend_Unit_ExplainData.at(1).at(0);
+        QVERIFY(!x.AnswerFormula.isEmpty() && !x.AnswerVideo.isEmpty() && !x.AnswerSound.isEmpty());
+
+        QStringList urls;
+        for (const QList<Data_Exam> &unit : Var_Main::Recommend_Unit_ExamData + Var_Main::Recommend_Unit_ExplainData)
+            for (const Data_Exam &e : unit)
+                urls << Var_Main::Address_ExpandPicture + e.PictureAddress;
+        urls << Var_Main::Address_ExpandSound + x.AnswerSound;
+        QCOMPARE(urls.size(), 4);
+        QNetworkAccessManager net;
+        for (const QString &url : urls) {
+            QVERIFY2(url.startsWith(server.origin()), qPrintable(url));
+            std::unique_ptr<QNetworkReply> r(net.get(QNetworkRequest(QUrl(url))));
+            QTRY_VERIFY(r->isFinished());
+            QVERIFY2(r->error() == QNetworkReply::NoError && r->readAll().size() > 100, qPrintable(url));
+        }
     }
 
     void aReplyForASessionLeftIsDropped_data()
