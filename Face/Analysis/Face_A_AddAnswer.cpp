@@ -149,6 +149,7 @@ void Face_A_AddAnswer::FunLoaderPicture()
         return;
     }
     Basic_Loading::FunShow(QStringLiteral("加载图片..."));
+    boo_PictureLoading = true;
     const QString base = int_Exam_Type == 1 ? Var_Main::Address_ExpandPicture : Var_Main::Address_Picture;
     QPointer<Face_A_AddAnswer> self(this);
     Basic_Loader::FunLoaderPicture(
@@ -157,14 +158,17 @@ void Face_A_AddAnswer::FunLoaderPicture()
             // A picture that comes after the removal is dropped.
             if (!self || !self->sprite_AddAnswer)
                 return;
+            self->boo_PictureLoading = false;
             Basic_Loading::FunRemove();
             self->bitmap_Exam_Picture = picture;
             self->FunShowProblem();
             self->FunShowKeyboard();
         },
         [self] {
-            if (self && self->sprite_AddAnswer)
+            if (self && self->sprite_AddAnswer) {
+                self->boo_PictureLoading = false;
                 Basic_Loading::FunRemove();
+            }
         },
         // A plan example's picture lives in the cache area of its own base.
         int_Exam_Type == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain);
@@ -432,6 +436,12 @@ void Face_A_AddAnswer::FunRemove()
     FunMarkRemoved();
     if (!sprite_AddAnswer)
         return;
+    // The late picture callback does nothing after this, so its overlay goes with the editor.
+    if (boo_PictureLoading) {
+        boo_PictureLoading = false;
+        if (Basic_Loading::FunText() == QStringLiteral("加载图片..."))
+            Basic_Loading::FunRemove();
+    }
     timer_Operation->stop();
     timer_Operation->fun_Done = nullptr;
     if (Stage *s = Stage::instance())

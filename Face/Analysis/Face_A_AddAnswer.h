@@ -128,6 +128,7 @@ public:
     double num_DetialMask_Height = 0, num_DetialShow_Height = 0;
     QString int_NowMove_BoxQuote, str_NowMove_BoxName, str_NowMove_BoxRemarks;
     int int_HasShowProblem = 0;
+    bool boo_PictureLoading = false; // "加载图片..." shown for the problem picture
     int int_Now_Quote = 0;
     Face_A_Keyboard *sprite_Keyboard = nullptr;
     QList<QList<int>> arr_Row_BoxType;

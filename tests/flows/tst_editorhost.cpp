@@ -200,6 +200,32 @@ private slots:
         QVERIFY(!e->sprite_AddAnswer);
     }
 
+    // Removed while its problem picture loads: the overlay goes with the editor, the late
+    // picture builds nothing, and an overlay another screen put up meanwhile stays.
+    void removedWhilePictureLoads_data()
+    {
+        QTest::addColumn<QString>("otherOverlay");
+        QTest::newRow("its own overlay") << QString();
+        QTest::newRow("another screen's overlay") << QStringLiteral("加载练习数据...");
+    }
+    void removedWhilePictureLoads()
+    {
+        QFETCH(QString, otherOverlay);
+        GuiTest::startStage(QSize(720, 1280));
+        QPointer<Face_A_AddAnswer> e = EditorTest::FunShow(EditorTest::FunExam(2, QString(), QString(), storedPicture(900, 1200)));
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载图片..."));
+        if (!otherOverlay.isEmpty())
+            Basic_Loading::FunShow(otherOverlay);
+        e->FunRemove();
+        QCOMPARE(Basic_Loading::FunIsShown(), !otherOverlay.isEmpty());
+        // Long enough for the stored picture to arrive: a fresh editor on it gets its keyboard.
+        Basic_Loading::FunRemove();
+        Face_A_AddAnswer *next = EditorTest::FunShow(EditorTest::FunExam(2, QString(), QString(), storedPicture(900, 1200)));
+        QTRY_VERIFY(next->sprite_Keyboard);
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QVERIFY(!e || (!e->sprite_Keyboard && e->int_HasShowProblem == 0));
+    }
+
     // The browse view's way: the back key stays with it; finish hides the editor and the
     // attempt is read; shown again, the rows are as they were.
     void browseHost()
