@@ -7,6 +7,7 @@
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Xml.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
+#include "Face/Analysis/Face_A_ExplainExam.h"
 #include "Face/Face_Start.h"
 #include "Local/Local_EquipmentId.h"
 #include "Local/Local_Files.h"
@@ -29,9 +30,10 @@ App_Morvel::App_Morvel()
     Var_Basic::AndroidTrack_Type = 16;
     // A sign-in that finds the account last used on another device asks the pupil first.
     Show_OtherLoginTips::FunInstall();
-    // The filing flow's answer step is the answer editor.
+    // The filing flow's answer step is the answer editor, its explanation step the recorder.
     if (!Show_Analysis::fun_CreateAddAnswer)
         Show_Analysis::fun_CreateAddAnswer = []() -> Face_A_AddAnswerBase * { return new Face_A_AddAnswer(); };
+    Face_A_ExplainExam::FunInstall();
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 
