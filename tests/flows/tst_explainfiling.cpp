@@ -50,14 +50,6 @@ View *shownView()
     }
     return nullptr;
 }
-
-std::vector<float> floatsOf(const QByteArray &bigEndian)
-{
-    std::vector<float> out(bigEndian.size() / 4);
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = qFromBigEndian<float>(bigEndian.constData() + 4 * i);
-    return out;
-}
 } // namespace
 
 class TestExplainFiling : public QObject {
@@ -119,21 +111,11 @@ private slots:
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
         QCOMPARE(rec->int_HasStart_Sound, 1);
         const auto tone = SoundProbe::tone(0.6, 800, 0.5);
-        size_t fed = 0;
         int ends = 0;
-        auto out = Platform::SoundChannel::playGenerated(
-            [&](float *o, int max) {
-                const int n = int(std::min<size_t>(max, tone.size() - fed));
-                for (int i = 0; i < n; ++i)
-                    o[2 * i] = o[2 * i + 1] = tone[fed + i];
-                fed += n;
-                return n;
-            },
-            1.0);
-        out->fun_End = [&] { ++ends; };
+        const auto out = SoundProbe::play(tone, ends);
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 5000);
         SoundProbe heard;
-        QTRY_VERIFY_WITH_TIMEOUT((heard.samples = floatsOf(rec->FunSoundBytes(0)), heard.heardAndQuiet(0.3, 0.1)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((heard.samples = SoundProbe::fromBigEndian(rec->FunSoundBytes(0)), heard.heardAndQuiet(0.3, 0.1)), 5000);
         at(2500);
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_OverBtn")));
         const QByteArray clip = rec->FunSoundBytes(0);

@@ -134,6 +134,30 @@ QByteArray SoundProbe::bigEndian(std::span<const float> s)
     return out;
 }
 
+std::vector<float> SoundProbe::fromBigEndian(const QByteArray &clip)
+{
+    std::vector<float> out(size_t(clip.size() / 4));
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = qFromBigEndian<float>(clip.constData() + 4 * i);
+    return out;
+}
+
+std::unique_ptr<Platform::SoundChannel> SoundProbe::play(std::vector<float> samples, int &ends)
+{
+    size_t fed = 0;
+    auto out = Platform::SoundChannel::playGenerated(
+        [samples = std::move(samples), fed](float *o, int max) mutable {
+            const int n = int(std::min<size_t>(max, samples.size() - fed));
+            for (int i = 0; i < n; ++i)
+                o[2 * i] = o[2 * i + 1] = samples[fed + i];
+            fed += n;
+            return n;
+        },
+        1.0);
+    out->fun_End = [&ends] { ++ends; };
+    return out;
+}
+
 QByteArray SoundProbe::wav(std::span<const float> s)
 {
     QByteArray out;

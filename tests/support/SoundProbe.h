@@ -10,6 +10,7 @@
 
 namespace Platform {
 class Microphone;
+class SoundChannel;
 }
 
 class SoundProbe {
@@ -35,8 +36,12 @@ public:
 
     // A sine tone as mono floats.
     static std::vector<float> tone(double seconds, double hz, double amplitude);
-    // Mono floats as the voice clip form (big-endian 32-bit floats).
+    // Mono floats as the voice clip form (big-endian 32-bit floats), and back.
     static QByteArray bigEndian(std::span<const float> s);
+    static std::vector<float> fromBigEndian(const QByteArray &clip);
+    // Plays mono samples into the sound server (each written left and right); ends counts
+    // the channel's end.
+    static std::unique_ptr<Platform::SoundChannel> play(std::vector<float> samples, int &ends);
     // A 16-bit mono WAV of the samples; an MP3 of it made by lame (empty when lame fails).
     static QByteArray wav(std::span<const float> s);
     static QByteArray mp3(std::span<const float> s);

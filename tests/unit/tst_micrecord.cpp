@@ -15,14 +15,6 @@ const QDateTime kStart(QDate(2024, 3, 1), QTime(9, 0));
 
 void at(qint64 ms) { Platform::Clock::setFixed(kStart.addMSecs(ms)); }
 
-std::vector<float> floatsOf(const QByteArray &bigEndian)
-{
-    std::vector<float> out(bigEndian.size() / 4);
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = qFromBigEndian<float>(bigEndian.constData() + 4 * i);
-    return out;
-}
-
 // What a recorder sent, in order: "micLevel:NN" and "complete".
 struct Events {
     QStringList seen;
@@ -52,22 +44,12 @@ private slots:
         QVERIFY(rec.recordStart(2, 10000));
         QVERIFY(!rec.recordStart(2, 10000)); // already recording
         const auto tone = SoundProbe::tone(0.6, 1000, 0.5);
-        size_t fed = 0;
         int ends = 0;
-        auto out = Platform::SoundChannel::playGenerated(
-            [&](float *o, int max) {
-                const int n = int(std::min<size_t>(max, tone.size() - fed));
-                for (int i = 0; i < n; ++i)
-                    o[2 * i] = o[2 * i + 1] = tone[fed + i];
-                fed += n;
-                return n;
-            },
-            1.0);
-        out->fun_End = [&] { ++ends; };
+        const auto out = SoundProbe::play(tone, ends);
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 5000);
         SoundProbe heard;
-        heard.samples = floatsOf(rec.bytearray_Sound);
-        QTRY_VERIFY_WITH_TIMEOUT((heard.samples = floatsOf(rec.bytearray_Sound), heard.heardAndQuiet(0.3, 0.1)), 5000);
+        heard.samples = SoundProbe::fromBigEndian(rec.bytearray_Sound);
+        QTRY_VERIFY_WITH_TIMEOUT((heard.samples = SoundProbe::fromBigEndian(rec.bytearray_Sound), heard.heardAndQuiet(0.3, 0.1)), 5000);
         const qint64 started = rec.int_RecordTimes;
         QVERIFY(rec.recordStop());
         QCOMPARE(rec.int_RecordTimes, 0);
