@@ -177,7 +177,7 @@ void Face_E_SeeExam::FunChangeScreen()
             continue;
         if (Clip *back = panel->part(QStringLiteral("mc_Back"))) {
             back->setWidth(wide);
-            back->setX(0); // drawn from -420: the width is laid around the centre
+            back->setX(-wide / 2); // the panel's x is its centre
         }
         panel->setScaleXY(num_Face_ZoomRate, num_Face_ZoomRate);
         panel->setX(W / 2);
