@@ -109,6 +109,10 @@ void Face_E_SeeExam::FunShow(int kind, int start, const QStringList &codes)
     auto *hint = new Clip_ClickProblemTips();
     hint->setName(QStringLiteral("mc_ClickProblemTips"));
     sprite_SeeExam->addChild(hint);
+    // The player and the panels over it lie above the hint, which only the problem has under it.
+    for (const char *name : {"mc_ShowVideo", "mc_ExplainTips", "mc_FinishChoose"})
+        if (Clip *over = FunPart(QString::fromLatin1(name)))
+            sprite_SeeExam->raiseChild(over);
     int_HasShowVideo = 0;
     num_Face_ZoomRate = 1;
     int_HasShowProblem = 0;

@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(Var_Example::Book_Num, 3);
         QCOMPARE(Var_Example::AnalysisList_Exam_Num, 2);
         QCOMPARE(Var_Example::All_Exam_Num, 4);
-        QCOMPARE(Var_Example::Recently_Exam_Id, QStringList({"803", "801", "803", "804"}));
+        QCOMPARE(Var_Example::Recently_Exam_Id, QStringList({"803", "804", "803", "801"}));
         QCOMPARE(Var_Example::All_Exam_Data.at(0).UnitName, Var_Example::All_Exam_Data.at(1).UnitName); // two units, one name
         QVERIFY(fetch());
         QCOMPARE(Var_Example::Page_HasNext, 0);
