@@ -251,6 +251,46 @@ private slots:
         QVERIFY(!shown(see, "mc_ClickProblemTips"));
     }
 
+    // The reason row and the answer under the problem (stacked) or right of its picture (side
+    // by side, a tall picture in landscape); the answer moves down past the reason's text.
+    void reasonRowInBothArrangements_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("arrangement");
+        QTest::newRow("stacked") << QSize(640, 1136) << QSize(800, 300) << 1;
+        QTest::newRow("side by side") << QSize(1136, 640) << QSize(300, 900) << 2;
+    }
+    void reasonRowInBothArrangements()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
+        QFETCH(int, arrangement);
+        server.serve(QStringLiteral("/visit/pictures/p/r.jpg"), jpeg(picture.width(), picture.height()), "image/jpeg");
+        Data_Exam e = answered("a");
+        e.PictureAddress = QStringLiteral("p/r.jpg");
+        Var_Example::All_Exam_Data = {e};
+        Var_Example::All_Exam_Num = 1;
+        Var_Basic::SetScreen_Type = arrangement == 2 ? 2 : 1;
+        Face_E_SeeExam *see = open({"a"}, 0, screen);
+        QTRY_COMPARE(see->int_HasShowProblem, 1);
+        see->ShowAnswerBtn();
+        QCOMPARE(see->int_Show_Type, arrangement);
+        const Basic_ProblemFace *problem = see->movie_Problem;
+        const double W = Var_Basic::Screen_ShowWidth;
+        const double left = arrangement == 1 ? 20 : problem->FunPictureWidth() + 20;
+        const double top = arrangement == 1 ? problem->num_Problem_Height : problem->num_ProblemText_Height;
+        Clip *label = part(see, "mc_Show.mc_WrongReason");
+        TextField *reason = see->sprite_SeeExam->field(QStringLiteral("mc_Show.txt_WrongReason"));
+        QVERIFY(label->isVisible() && reason->isVisible());
+        QCOMPARE(label->pos(), QPointF(left, top + 10));
+        QCOMPARE(reason->pos(), QPointF(left + 120, top + 20));
+        QCOMPARE(reason->fieldWidth(), W - (left - 20) - 160);
+        QCOMPARE(part(see, "mc_Show.mc_RightAnswer")->pos(), QPointF(left, top + reason->fieldHeight() + 35 + 10));
+        QCOMPARE(see->movie_Answer->pos(), QPointF(left, top + reason->fieldHeight() + 35 + 40));
+        GuiTest::screenshot(QStringLiteral("visit-seeexam-reason-") + QString::number(arrangement));
+    }
+
     // A problem whose picture cannot be loaded is not drawn: the counter and the paging
     // buttons show its place, and nothing acts on the previous problem's answer or picture.
     void failedPictureOffersNothing()
