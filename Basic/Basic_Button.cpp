@@ -26,3 +26,14 @@ void Basic_Button::FunUnhook(Clip *button)
     button->offAllPointers();
     button->gotoFrame(1);
 }
+
+void Basic_Button::FunDropAll(Clip *holder, const QList<Clip *> &buttons)
+{
+    for (Clip *button : buttons) {
+        if (!button)
+            continue;
+        button->offAllPointers();
+        if (holder)
+            holder->deleteChild(button);
+    }
+}

@@ -4,10 +4,14 @@
 // its parts.
 #include "Platform/Display.h"
 
+#include <QList>
 #include <functional>
 
 class Basic_Button {
 public:
     static void FunHook(Clip *button, std::function<void()> onClick);
     static void FunUnhook(Clip *button);
+    // Buttons made for a list (the rows of a panel) taken away: their taps go, then they do.
+    // Null entries are skipped.
+    static void FunDropAll(Clip *holder, const QList<Clip *> &buttons);
 };

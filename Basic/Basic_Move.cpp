@@ -215,3 +215,24 @@ void Basic_Move::FunBackTest()
 }
 
 void Basic_Move::FunStartWait() { timer_Wait.start(); }
+
+std::unique_ptr<Basic_Move> Basic_Move::FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible, double content)
+{
+    Options o;
+    o.type = 2;
+    o.movie = movie;
+    o.parentmovie = parent;
+    o.startx = rest.x();
+    o.starty = rest.y();
+    o.range = visible >= content ? 0 : visible - content;
+    auto move = std::make_unique<Basic_Move>(o);
+    move->FunShowMove();
+    return move;
+}
+
+void Basic_Move::FunStop(std::unique_ptr<Basic_Move> &move)
+{
+    if (move)
+        move->FunRemoveMove();
+    move.reset();
+}

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 class Basic_Move {
 public:
@@ -21,6 +22,12 @@ public:
     ~Basic_Move();
     void FunShowMove();
     void FunRemoveMove();
+
+    // A started vertical drag of a list at rest at (x, y) in parent: a content of `content`
+    // units seen through `visible` units can be dragged up by the difference, not at all when
+    // it fits. FunStop stops one (its listeners go) and drops it; none is no fault.
+    static std::unique_ptr<Basic_Move> FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible, double content);
+    static void FunStop(std::unique_ptr<Basic_Move> &move);
 
     // Test hooks.
     bool FunIsDragging() const { return boo_Drag; }

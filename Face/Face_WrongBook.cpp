@@ -535,18 +535,8 @@ void Face_WrongBook::FunShowScreeningList()
 
 void Face_WrongBook::FunRemoveScreeningList()
 {
-    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
-    auto drop = [screening](Clip *row) {
-        if (!row)
-            return;
-        row->offAllPointers();
-        if (screening)
-            screening->deleteChild(row);
-    };
-    drop(movie_AnalysisBtn);
+    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")), QList<Clip *>{movie_AnalysisBtn} + arr_Unit_Movie);
     movie_AnalysisBtn = nullptr;
-    for (Clip *row : std::as_const(arr_Unit_Movie))
-        drop(row);
     arr_Unit_Movie.clear();
     FunRemoveScreeningMove();
 }
@@ -554,23 +544,9 @@ void Face_WrongBook::FunRemoveScreeningList()
 void Face_WrongBook::FunShowScreeningMove()
 {
     FunRemoveScreeningMove();
-    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
-    if (!screening)
-        return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = screening;
-    o.parentmovie = this;
-    o.startx = 0;
-    o.starty = listTop();
-    o.range = num_ScreeningMask_Height >= num_ScreeningShow_Height ? 0 : num_ScreeningMask_Height - num_ScreeningShow_Height;
-    move_Screening = std::make_unique<Basic_Move>(o);
-    move_Screening->FunShowMove();
+    if (Clip *screening = FunPart(QStringLiteral("mc_Screening")))
+        move_Screening = Basic_Move::FunVertical(screening, this, QPointF(0, listTop()), num_ScreeningMask_Height,
+                                                 num_ScreeningShow_Height);
 }
 
-void Face_WrongBook::FunRemoveScreeningMove()
-{
-    if (move_Screening)
-        move_Screening->FunRemoveMove();
-    move_Screening.reset();
-}
+void Face_WrongBook::FunRemoveScreeningMove() { Basic_Move::FunStop(move_Screening); }

@@ -7,6 +7,7 @@
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
+#include "Face/Face_BookPanel.h"
 #include "Face/Face_WrongBookPrint.h"
 #include "Platform/Clip.h"
 #include "Platform/TextField.h"
@@ -406,13 +407,8 @@ void Face_WrongBook::RemoveScreeningBtn()
 
 void Face_WrongBook::FunShowScreeningFace()
 {
-    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
-    if (!screening)
-        return;
-    int_HasShowScreening = 2;
-    screening->setVisible(true);
-    Platform::Tween::move(screening, 0, kPortraitTop, kSlideSeconds,
-                          Basic_Guard::FunWhile(this, [this] { int_HasShowScreening = 0; }));
+    Face_BookPanel::FunSlide(this, FunPart(QStringLiteral("mc_Screening")), kPortraitTop, true, int_HasShowScreening,
+                             kSlideSeconds);
     if (Clip *drop = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         drop->gotoFrame(2);
         if (TextField *t = drop->field(QStringLiteral("txt_Name")))
@@ -425,15 +421,9 @@ void Face_WrongBook::FunRemoveScreeningFace()
     Clip *screening = FunPart(QStringLiteral("mc_Screening"));
     if (!screening)
         return;
-    int_HasShowScreening = 2;
     const Clip *back = screening->part(QStringLiteral("mc_Back"));
-    QPointer<Clip> list(screening);
-    Platform::Tween::move(screening, 0, kPortraitTop - (back ? back->height() : 0), kSlideSeconds,
-                          Basic_Guard::FunWhile(this, [this, list] {
-                              int_HasShowScreening = 1;
-                              if (list)
-                                  list->setVisible(false);
-                          }));
+    Face_BookPanel::FunSlide(this, screening, kPortraitTop - (back ? back->height() : 0), false, int_HasShowScreening,
+                             kSlideSeconds);
     if (Clip *drop = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         drop->gotoFrame(1);
         if (TextField *t = drop->field(QStringLiteral("txt_Name")))

@@ -211,26 +211,12 @@ void Face_WrongBook::FunRemoveHistoryList()
 void Face_WrongBook::FunShowHistoryMove()
 {
     FunRemoveHistoryMove();
-    Clip *history = FunPart(QStringLiteral("mc_HistoryList"));
-    if (!history)
-        return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = history;
-    o.parentmovie = this;
-    o.startx = history->x();
-    o.starty = Var_Basic::Screen_Direction == 0 ? 120 : 60;
-    o.range = num_PrintMask_Height >= num_PrintShow_Height ? 0 : num_PrintMask_Height - num_PrintShow_Height;
-    move_Print = std::make_unique<Basic_Move>(o);
-    move_Print->FunShowMove();
+    if (Clip *history = FunPart(QStringLiteral("mc_HistoryList")))
+        move_Print = Basic_Move::FunVertical(history, this, QPointF(history->x(), Var_Basic::Screen_Direction == 0 ? 120 : 60),
+                                             num_PrintMask_Height, num_PrintShow_Height);
 }
 
-void Face_WrongBook::FunRemoveHistoryMove()
-{
-    if (move_Print)
-        move_Print->FunRemoveMove();
-    move_Print.reset();
-}
+void Face_WrongBook::FunRemoveHistoryMove() { Basic_Move::FunStop(move_Print); }
 
 void Face_WrongBook::HistoryListBtn(int i)
 {

@@ -167,26 +167,11 @@ void Face_WrongBook::FunRemoveExamList()
 void Face_WrongBook::FunShowExamMove()
 {
     FunRemoveExamMove();
-    Clip *list = FunPart(QStringLiteral("mc_ExamList"));
-    if (!list)
-        return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = list;
-    o.parentmovie = this;
-    o.startx = list->x();
-    o.starty = listTop();
-    o.range = num_ExamMask_Height >= num_ExamShow_Height ? 0 : num_ExamMask_Height - num_ExamShow_Height;
-    move_Exam = std::make_unique<Basic_Move>(o);
-    move_Exam->FunShowMove();
+    if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
+        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), listTop()), num_ExamMask_Height, num_ExamShow_Height);
 }
 
-void Face_WrongBook::FunRemoveExamMove()
-{
-    if (move_Exam)
-        move_Exam->FunRemoveMove();
-    move_Exam.reset();
-}
+void Face_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
 
 void Face_WrongBook::FunShowChooseBtn()
 {

@@ -441,24 +441,11 @@ void Face_E_SeeExam::FunShowButtons()
 void Face_E_SeeExam::FunShowExamMove()
 {
     FunRemoveExamMove();
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = FunPart(QStringLiteral("mc_Show"));
-    o.parentmovie = sprite_SeeExam;
-    o.startx = 0;
-    o.starty = kTop;
-    o.range = num_Mask_Height >= num_Show_Height ? 0 : num_Mask_Height - num_Show_Height;
-    move_Exam = std::make_unique<Basic_Move>(o);
-    move_Exam->FunShowMove();
+    move_Exam = Basic_Move::FunVertical(FunPart(QStringLiteral("mc_Show")), sprite_SeeExam, QPointF(0, kTop), num_Mask_Height,
+                                        num_Show_Height);
 }
 
-void Face_E_SeeExam::FunRemoveExamMove()
-{
-    if (move_Exam) {
-        move_Exam->FunRemoveMove();
-        move_Exam.reset();
-    }
-}
+void Face_E_SeeExam::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
 
 // --- paging and the double tap ---------------------------------------------------------------
 

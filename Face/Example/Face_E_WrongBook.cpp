@@ -415,18 +415,8 @@ void Face_E_WrongBook::FunShowScreeningList()
 
 void Face_E_WrongBook::FunRemoveScreeningList()
 {
-    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
-    const auto drop = [screening](Clip *row) {
-        if (!row)
-            return;
-        row->offAllPointers();
-        if (screening)
-            screening->deleteChild(row);
-    };
-    drop(movie_UnAnalysisBtn);
+    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")), QList<Clip *>{movie_UnAnalysisBtn} + arr_Unit_Movie);
     movie_UnAnalysisBtn = nullptr;
-    for (Clip *row : std::as_const(arr_Unit_Movie))
-        drop(row);
     arr_Unit_Movie.clear();
     FunRemoveScreeningMove();
 }
@@ -434,26 +424,12 @@ void Face_E_WrongBook::FunRemoveScreeningList()
 void Face_E_WrongBook::FunShowScreeningMove()
 {
     FunRemoveScreeningMove();
-    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
-    if (!screening)
-        return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = screening;
-    o.parentmovie = this;
-    o.startx = 0;
-    o.starty = FunListTop();
-    o.range = num_ScreeningShow_Height > num_ScreeningMask_Height ? num_ScreeningMask_Height - num_ScreeningShow_Height : 0;
-    move_Screening = std::make_unique<Basic_Move>(o);
-    move_Screening->FunShowMove();
+    if (Clip *screening = FunPart(QStringLiteral("mc_Screening")))
+        move_Screening = Basic_Move::FunVertical(screening, this, QPointF(0, FunListTop()), num_ScreeningMask_Height,
+                                                 num_ScreeningShow_Height);
 }
 
-void Face_E_WrongBook::FunRemoveScreeningMove()
-{
-    if (move_Screening)
-        move_Screening->FunRemoveMove();
-    move_Screening.reset();
-}
+void Face_E_WrongBook::FunRemoveScreeningMove() { Basic_Move::FunStop(move_Screening); }
 
 // ---------------------------------------------------------------- layout
 

@@ -9,6 +9,7 @@
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Example/Face_E_SeeExam.h"
+#include "Face/Face_BookPanel.h"
 #include "Platform/Clip.h"
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
@@ -98,26 +99,11 @@ void Face_E_WrongBook::FunRemoveExamList()
 void Face_E_WrongBook::FunShowExamMove()
 {
     FunRemoveExamMove();
-    Clip *list = FunPart(QStringLiteral("mc_ExamList"));
-    if (!list)
-        return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = list;
-    o.parentmovie = this;
-    o.startx = list->x();
-    o.starty = FunListTop();
-    o.range = num_ExamShow_Height > num_ExamMask_Height ? num_ExamMask_Height - num_ExamShow_Height : 0;
-    move_Exam = std::make_unique<Basic_Move>(o);
-    move_Exam->FunShowMove();
+    if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
+        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), FunListTop()), num_ExamMask_Height, num_ExamShow_Height);
 }
 
-void Face_E_WrongBook::FunRemoveExamMove()
-{
-    if (move_Exam)
-        move_Exam->FunRemoveMove();
-    move_Exam.reset();
-}
+void Face_E_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
 
 // ---------------------------------------------------------------- ticks and the choose bar
 
@@ -335,9 +321,7 @@ void Face_E_WrongBook::FunShowScreeningFace()
     Clip *screening = FunPart(QStringLiteral("mc_Screening"));
     if (!screening)
         return;
-    int_HasShowScreening = 2;
-    screening->setVisible(true);
-    Platform::Tween::move(screening, 0, 120, kPanelSeconds, Basic_Guard::FunWhile(this, [this] { int_HasShowScreening = 0; }));
+    Face_BookPanel::FunSlide(this, screening, 120, true, int_HasShowScreening, kPanelSeconds);
     if (Clip *toggle = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         toggle->gotoFrame(2);
         Basic_Text::FunShow(toggle->field(QStringLiteral("txt_Name")), QStringLiteral("隐藏单元列表"));
@@ -349,14 +333,7 @@ void Face_E_WrongBook::FunRemoveScreeningFace()
     Clip *screening = FunPart(QStringLiteral("mc_Screening"));
     if (!screening)
         return;
-    int_HasShowScreening = 2;
-    QPointer<Clip> panel(screening);
-    Platform::Tween::move(screening, 0, 120 - num_ScreeningShow_Height, kPanelSeconds,
-                          Basic_Guard::FunWhile(this, [this, panel] {
-                              int_HasShowScreening = 1;
-                              if (panel)
-                                  panel->setVisible(false);
-                          }));
+    Face_BookPanel::FunSlide(this, screening, 120 - num_ScreeningShow_Height, false, int_HasShowScreening, kPanelSeconds);
     if (Clip *toggle = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         toggle->gotoFrame(1);
         Basic_Text::FunShow(toggle->field(QStringLiteral("txt_Name")), QStringLiteral("显示单元列表"));
