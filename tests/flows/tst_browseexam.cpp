@@ -96,20 +96,7 @@ class TestBrowseExam : public QObject {
         return c && c->isVisible() && c->isVisibleTo(v);
     }
     // The finish panel's shown buttons with their x, left to right.
-    static QStringList panel(Face_BrowseExam *v)
-    {
-        QList<QPair<double, QString>> out;
-        for (const char *name : {"mc_NextBtn", "mc_OverBtn", "mc_AgainBtn", "mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"}) {
-            Clip *b = part(v, (QByteArray("mc_FinishChoose.") + name).constData());
-            if (b && b->isVisible())
-                out.append({b->x(), b->field(QStringLiteral("txt_Name"))->text() + QLatin1Char('@') + QString::number(b->x())});
-        }
-        std::sort(out.begin(), out.end());
-        QStringList names;
-        for (const auto &o : out)
-            names << o.second;
-        return names;
-    }
+    static QStringList panel(Face_BrowseExam *v) { return GuiTest::panelButtons(part(v, "mc_FinishChoose")); }
     static void tick(int ms)
     {
         Platform::Clock::setFixed(kT0.addMSecs(ms));

@@ -6,6 +6,7 @@
 // each state.
 #include "GuiTest.h"
 #include "StandIn.h"
+#include "StandInScript.h"
 #include "TestEnv.h"
 #include "VisitTest.h"
 #include "Ass/Ass_UnitName.h"
@@ -24,23 +25,13 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 namespace {
 const QDateTime kT0 = QDateTime(QDate(2026, 12, 28), QTime(10, 0));
 constexpr auto kExplain = "over:100#sound:#width:640"; // an explanation without clips
 
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG");
-    return out;
-}
+QByteArray jpeg(int w, int h) { return StandInScript::picture(QStringLiteral("题"), QStringLiteral("#DDEEF2"), w, h); }
 
 // A book of subject 2, edition 3, with unit 40 holding reason group 12 (reason 7) and group
 // 13; a second book of the same subject and edition names group 12 again, differently.
@@ -118,21 +109,7 @@ class TestVisitSeeExam : public QObject {
         Platform::Clock::setFixed(kT0.addMSecs(num_Clock));
         Stage::instance()->tickNow();
     }
-    // The finish panel's shown buttons with their x, left to right.
-    static QStringList panel(Face_E_SeeExam *see)
-    {
-        QList<QPair<double, QString>> out;
-        for (const char *name : {"mc_NextBtn", "mc_OverBtn", "mc_AgainBtn", "mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"}) {
-            Clip *b = part(see, (QByteArray("mc_FinishChoose.") + name).constData());
-            if (b && b->isVisible())
-                out.append({b->x(), b->field(QStringLiteral("txt_Name"))->text() + QLatin1Char('@') + QString::number(b->x())});
-        }
-        std::sort(out.begin(), out.end());
-        QStringList names;
-        for (const auto &o : out)
-            names << o.second;
-        return names;
-    }
+    static QStringList panel(Face_E_SeeExam *see) { return GuiTest::panelButtons(part(see, "mc_FinishChoose")); }
     // Plays the shown explanation (kExplain) to its end, the finish panel sliding up.
     static void playToTheEnd(Face_E_SeeExam *see)
     {

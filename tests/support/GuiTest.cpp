@@ -245,3 +245,17 @@ void GuiTest::screenshot(const QString &name)
     QCoreApplication::processEvents();
     grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+QStringList GuiTest::panelButtons(const Clip *panel)
+{
+    QList<QPair<double, QString>> shown;
+    if (panel)
+        for (Clip *b : panel->childClips())
+            if (TextField *name = b->isVisible() ? b->field(QStringLiteral("txt_Name")) : nullptr)
+                shown.append({b->x(), name->text() + QLatin1Char('@') + QString::number(b->x())});
+    std::sort(shown.begin(), shown.end());
+    QStringList out;
+    for (const auto &s : std::as_const(shown))
+        out << s.second;
+    return out;
+}

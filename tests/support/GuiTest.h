@@ -62,6 +62,8 @@ public:
     static void back();
     // Texts of every visible field under the named part (or the whole stage).
     static QStringList texts(const QString &path = QString());
+    // The shown buttons of a panel as "label@x" (label: their txt_Name), left to right.
+    static QStringList panelButtons(const Clip *panel);
 
     static QImage grab();
     // Writes build/screens/<name>.png when CUOTIBEN_SCREENS names a folder.
