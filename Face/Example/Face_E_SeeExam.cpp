@@ -286,22 +286,22 @@ void Face_E_SeeExam::FunLoaderPicture()
         return;
     }
     FunShowLoading(QStringLiteral("加载图片..."));
-    QPointer<Face_E_SeeExam> self(this);
-    const auto current = [self, generation] { return Basic_Guard::FunLives(self) && self->int_Generation == generation; };
     Basic_Loader::FunLoaderPicture(
         Var_Example::Address_Picture, obj_Exam.PictureAddress,
-        [self, current, generation](const QImage &picture) {
-            if (!current())
-                return;
-            self->FunRemoveLoading();
-            self->bitmap_Exam_Picture = picture;
-            self->FunLoaderAnswerPicture(0, generation);
-        },
-        [self, current] {
-            // The problem is not drawn: the pupil can page on or leave.
-            if (current())
-                self->FunRemoveLoading();
-        },
+        Basic_Guard::FunWhile(this,
+                              [this, generation](const QImage &picture) {
+                                  if (int_Generation != generation)
+                                      return;
+                                  FunRemoveLoading();
+                                  bitmap_Exam_Picture = picture;
+                                  FunLoaderAnswerPicture(0, generation);
+                              }),
+        Basic_Guard::FunWhile(this,
+                              [this, generation] {
+                                  // The problem is not drawn: the pupil can page on or leave.
+                                  if (int_Generation == generation)
+                                      FunRemoveLoading();
+                              }),
         Basic_Loader::Cache::Keyed);
 }
 
@@ -315,7 +315,6 @@ void Face_E_SeeExam::FunLoaderAnswerPicture(int entry, int generation)
         if (int_Exam_AnswerPicture_Num > 0)
             FunShowLoading(QStringLiteral("加载答案图片..."));
     }
-    QPointer<Face_E_SeeExam> self(this);
     while (entry < int_Exam_AnswerPicture_Num && arr_Exam_AnswerPicture_Address.at(entry).isEmpty())
         ++entry; // an empty entry has no picture
     if (entry >= int_Exam_AnswerPicture_Num) {
@@ -323,12 +322,12 @@ void Face_E_SeeExam::FunLoaderAnswerPicture(int entry, int generation)
         FunShowExamProblem(0);
         return;
     }
-    const auto next = [self, generation, entry](const QImage &picture) {
-        if (!Basic_Guard::FunLives(self) || self->int_Generation != generation)
+    const auto next = Basic_Guard::FunWhile(this, [this, generation, entry](const QImage &picture) {
+        if (int_Generation != generation)
             return;
-        self->arr_Exam_AnswerPicture[entry] = picture; // a failed load stays none
-        self->FunLoaderAnswerPicture(entry + 1, generation);
-    };
+        arr_Exam_AnswerPicture[entry] = picture; // a failed load stays none
+        FunLoaderAnswerPicture(entry + 1, generation);
+    });
     Basic_Loader::FunLoaderPicture(Var_Example::Address_Picture, arr_Exam_AnswerPicture_Address.at(entry), next,
                                    [next] { next(QImage()); }, Basic_Loader::Cache::Keyed);
 }
@@ -550,15 +549,14 @@ void Face_E_SeeExam::FunLoaderNextSound(int generation)
             ++int_AnswerSound_NowLoader;
             continue;
         }
-        QPointer<Face_E_SeeExam> self(this);
         const int at = int_AnswerSound_NowLoader;
-        const auto done = [self, generation, at](const QByteArray &sound) {
-            if (!Basic_Guard::FunLives(self) || self->int_SoundGeneration != generation)
+        const auto done = Basic_Guard::FunWhile(this, [this, generation, at](const QByteArray &sound) {
+            if (int_SoundGeneration != generation)
                 return; // a clip of a problem left since counts for nothing
-            self->arr_AnswerSound[at] = sound;
-            self->int_AnswerSound_NowLoader = at + 1;
-            self->FunLoaderNextSound(generation);
-        };
+            arr_AnswerSound[at] = sound;
+            int_AnswerSound_NowLoader = at + 1;
+            FunLoaderNextSound(generation);
+        });
         Basic_Loader::FunLoaderSound(address, done, [done] { done(QByteArray()); });
         return;
     }
