@@ -216,7 +216,8 @@ void Basic_Move::FunBackTest()
 
 void Basic_Move::FunStartWait() { timer_Wait.start(); }
 
-std::unique_ptr<Basic_Move> Basic_Move::FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible, double content)
+std::unique_ptr<Basic_Move> Basic_Move::FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible,
+                                                    double content)
 {
     Options o;
     o.type = 2;

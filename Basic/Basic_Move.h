@@ -26,7 +26,8 @@ public:
     // A started vertical drag of a list at rest at (x, y) in parent: a content of `content`
     // units seen through `visible` units can be dragged up by the difference, not at all when
     // it fits. FunStop stops one (its listeners go) and drops it; none is no fault.
-    static std::unique_ptr<Basic_Move> FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible, double content);
+    static std::unique_ptr<Basic_Move> FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible,
+                                                   double content);
     static void FunStop(std::unique_ptr<Basic_Move> &move);
 
     // Test hooks.

@@ -535,7 +535,8 @@ void Face_WrongBook::FunShowScreeningList()
 
 void Face_WrongBook::FunRemoveScreeningList()
 {
-    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")), QList<Clip *>{movie_AnalysisBtn} + arr_Unit_Movie);
+    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")),
+                             QList<Clip *>{movie_AnalysisBtn} + arr_Unit_Movie);
     movie_AnalysisBtn = nullptr;
     arr_Unit_Movie.clear();
     FunRemoveScreeningMove();

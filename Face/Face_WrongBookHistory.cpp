@@ -212,8 +212,9 @@ void Face_WrongBook::FunShowHistoryMove()
 {
     FunRemoveHistoryMove();
     if (Clip *history = FunPart(QStringLiteral("mc_HistoryList")))
-        move_Print = Basic_Move::FunVertical(history, this, QPointF(history->x(), Var_Basic::Screen_Direction == 0 ? 120 : 60),
-                                             num_PrintMask_Height, num_PrintShow_Height);
+        move_Print =
+            Basic_Move::FunVertical(history, this, QPointF(history->x(), Var_Basic::Screen_Direction == 0 ? 120 : 60),
+                                    num_PrintMask_Height, num_PrintShow_Height);
 }
 
 void Face_WrongBook::FunRemoveHistoryMove() { Basic_Move::FunStop(move_Print); }

@@ -168,7 +168,8 @@ void Face_WrongBook::FunShowExamMove()
 {
     FunRemoveExamMove();
     if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
-        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), listTop()), num_ExamMask_Height, num_ExamShow_Height);
+        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), listTop()), num_ExamMask_Height,
+                                            num_ExamShow_Height);
 }
 
 void Face_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }

@@ -286,23 +286,23 @@ void Face_E_SeeExam::FunLoaderPicture()
         return;
     }
     FunShowLoading(QStringLiteral("加载图片..."));
-    Basic_Loader::FunLoaderPicture(
-        Var_Example::Address_Picture, obj_Exam.PictureAddress,
-        Basic_Guard::FunWhile(this,
-                              [this, generation](const QImage &picture) {
-                                  if (int_Generation != generation)
-                                      return;
-                                  FunRemoveLoading();
-                                  bitmap_Exam_Picture = picture;
-                                  FunLoaderAnswerPicture(0, generation);
-                              }),
-        Basic_Guard::FunWhile(this,
-                              [this, generation] {
-                                  // The problem is not drawn: the pupil can page on or leave.
-                                  if (int_Generation == generation)
-                                      FunRemoveLoading();
-                              }),
-        Basic_Loader::Cache::Keyed);
+    Basic_Loader::FunLoaderPicture(Var_Example::Address_Picture, obj_Exam.PictureAddress,
+                                   Basic_Guard::FunWhile(this,
+                                                         [this, generation](const QImage &picture) {
+                                                             if (int_Generation != generation)
+                                                                 return;
+                                                             FunRemoveLoading();
+                                                             bitmap_Exam_Picture = picture;
+                                                             FunLoaderAnswerPicture(0, generation);
+                                                         }),
+                                   Basic_Guard::FunWhile(this,
+                                                         [this, generation] {
+                                                             // The problem is not drawn: the pupil can page on or
+                                                             // leave.
+                                                             if (int_Generation == generation)
+                                                                 FunRemoveLoading();
+                                                         }),
+                                   Basic_Loader::Cache::Keyed);
 }
 
 void Face_E_SeeExam::FunLoaderAnswerPicture(int entry, int generation)
@@ -440,8 +440,8 @@ void Face_E_SeeExam::FunShowButtons()
 void Face_E_SeeExam::FunShowExamMove()
 {
     FunRemoveExamMove();
-    move_Exam = Basic_Move::FunVertical(FunPart(QStringLiteral("mc_Show")), sprite_SeeExam, QPointF(0, kTop), num_Mask_Height,
-                                        num_Show_Height);
+    move_Exam = Basic_Move::FunVertical(FunPart(QStringLiteral("mc_Show")), sprite_SeeExam, QPointF(0, kTop),
+                                        num_Mask_Height, num_Show_Height);
 }
 
 void Face_E_SeeExam::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }

@@ -415,7 +415,8 @@ void Face_E_WrongBook::FunShowScreeningList()
 
 void Face_E_WrongBook::FunRemoveScreeningList()
 {
-    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")), QList<Clip *>{movie_UnAnalysisBtn} + arr_Unit_Movie);
+    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")),
+                             QList<Clip *>{movie_UnAnalysisBtn} + arr_Unit_Movie);
     movie_UnAnalysisBtn = nullptr;
     arr_Unit_Movie.clear();
     FunRemoveScreeningMove();

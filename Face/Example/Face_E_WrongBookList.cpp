@@ -100,7 +100,8 @@ void Face_E_WrongBook::FunShowExamMove()
 {
     FunRemoveExamMove();
     if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
-        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), FunListTop()), num_ExamMask_Height, num_ExamShow_Height);
+        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), FunListTop()), num_ExamMask_Height,
+                                            num_ExamShow_Height);
 }
 
 void Face_E_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
@@ -333,7 +334,8 @@ void Face_E_WrongBook::FunRemoveScreeningFace()
     Clip *screening = FunPart(QStringLiteral("mc_Screening"));
     if (!screening)
         return;
-    Face_BookPanel::FunSlide(this, screening, 120 - num_ScreeningShow_Height, false, int_HasShowScreening, kPanelSeconds);
+    Face_BookPanel::FunSlide(this, screening, 120 - num_ScreeningShow_Height, false, int_HasShowScreening,
+                             kPanelSeconds);
     if (Clip *toggle = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         toggle->gotoFrame(1);
         Basic_Text::FunShow(toggle->field(QStringLiteral("txt_Name")), QStringLiteral("显示单元列表"));

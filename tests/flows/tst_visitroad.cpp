@@ -88,19 +88,23 @@ private slots:
         QVERIFY(book);
         // The latest filed problems, the last card the one with an answer and an explanation.
         QVERIFY(GuiTest::tapAt(GuiTest::partIn(book->sprite_WrongBook, QStringLiteral("mc_Screening.mc_Unit0"))
-                                   ->sceneBoundingRect().center()));
+                                   ->sceneBoundingRect()
+                                   .center()));
         QTRY_COMPARE(book->arr_ShowExam_VCode.size(), 3);
         QCOMPARE(book->arr_ShowExam_VCode.last(), QStringLiteral("20261110080000801"));
         GuiTest::screenshot(QStringLiteral("visit-road-book"));
         QTRY_COMPARE(Platform::Tween::runningCount(), 0);
-        QVERIFY(GuiTest::tapAt(
-            GuiTest::partIn(book->sprite_WrongBook, QStringLiteral("mc_ExamList.mc_Exam2.mc_ExamBtn"))->sceneBoundingRect().center()));
+        QVERIFY(
+            GuiTest::tapAt(GuiTest::partIn(book->sprite_WrongBook, QStringLiteral("mc_ExamList.mc_Exam2.mc_ExamBtn"))
+                               ->sceneBoundingRect()
+                               .center()));
         QVERIFY(GuiTest::waitShown(QStringLiteral("example_SeeExam")));
         auto *see = viewOf<Face_E_SeeExam>("example_SeeExam");
         QVERIFY(see);
         QTRY_COMPARE_WITH_TIMEOUT(see->int_HasShowProblem, 1, 10000);
         QCOMPARE(see->sprite_SeeExam->field(QStringLiteral("txt_NowNum"))->text(), QStringLiteral("3/3"));
-        QCOMPARE(see->sprite_SeeExam->field(QStringLiteral("mc_Show.txt_WrongReason"))->text(), QStringLiteral("计算错误-进位错误"));
+        QCOMPARE(see->sprite_SeeExam->field(QStringLiteral("mc_Show.txt_WrongReason"))->text(),
+                 QStringLiteral("计算错误-进位错误"));
         QVERIFY(!see->arr_Exam_AnswerPicture.value(0).isNull());
         QVERIFY(GuiTest::tap(QStringLiteral("example_SeeExam.mc_ShowAnswerBtn")));
         QCOMPARE(see->int_HasShow_Answer, 1);

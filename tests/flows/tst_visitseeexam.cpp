@@ -70,7 +70,8 @@ Data_Exam record(const QString &code, const QString &reason = {}, int subject = 
 
 // A record with a reference answer (an analysis text: more than one reveal step) and an
 // explanation, its voice clips as given.
-Data_Exam answered(const QString &code, const QString &sounds = {}, const QString &video = QString::fromLatin1(kExplain))
+Data_Exam answered(const QString &code, const QString &sounds = {},
+                   const QString &video = QString::fromLatin1(kExplain))
 {
     Data_Exam e = record(code, "12-7");
     e.AnswerAnalysis = QStringLiteral("先算括号里的，再算乘法。");
@@ -306,11 +307,19 @@ private slots:
         QTest::addColumn<QString>("video");
         QTest::addColumn<int>("answerFrame");
         QTest::addColumn<int>("explainFrame");
-        QTest::newRow("answer and explanation") << 0 << "解析" << "" << kExplain << 1 << 1;
-        QTest::newRow("formula alone") << 0 << "" << "0,s:12,-1,|0,f:1,-1,|0,s:3,-1," << "" << 1 << 2;
-        QTest::newRow("filed without explanation") << 0 << "解析" << "" << "#sound:#width:" << 1 << 2;
-        QTest::newRow("no answer") << 0 << "" << "" << kExplain << 2 << 1;
-        QTest::newRow("unanalysed") << 1 << "" << "" << "" << 2 << 2;
+        QTest::newRow("answer and explanation") << 0 << "解析"
+                                                << "" << kExplain << 1 << 1;
+        QTest::newRow("formula alone") << 0 << ""
+                                       << "0,s:12,-1,|0,f:1,-1,|0,s:3,-1,"
+                                       << "" << 1 << 2;
+        QTest::newRow("filed without explanation") << 0 << "解析"
+                                                   << ""
+                                                   << "#sound:#width:" << 1 << 2;
+        QTest::newRow("no answer") << 0 << ""
+                                   << "" << kExplain << 2 << 1;
+        QTest::newRow("unanalysed") << 1 << ""
+                                    << ""
+                                    << "" << 2 << 2;
     }
     void buttonLooks()
     {
@@ -330,7 +339,8 @@ private slots:
         QTRY_COMPARE(see->int_HasShowProblem, 1);
         QCOMPARE(frame(see, "mc_ShowAnswerBtn"), answerFrame);
         QCOMPARE(frame(see, "mc_ShowExplainBtn"), explainFrame);
-        QCOMPARE(see->sprite_SeeExam->field(QStringLiteral("mc_ShowAnswerBtn.txt_Name"))->text(), QStringLiteral("答案"));
+        QCOMPARE(see->sprite_SeeExam->field(QStringLiteral("mc_ShowAnswerBtn.txt_Name"))->text(),
+                 QStringLiteral("答案"));
         QVERIFY(GuiTest::tapAt(part(see, "mc_ShowAnswerBtn")->sceneBoundingRect().center()));
         QCOMPARE(see->int_HasShow_Answer, answerFrame == 1 ? 1 : 0);
         if (explainFrame == 2) {
@@ -353,9 +363,10 @@ private slots:
         QVERIFY(!see->movie_Answer->isVisible());
         QVERIFY(!part(see, "mc_Show.mc_RightAnswer")->isVisible());
         const auto revealed = [see] {
-            return see->movie_Answer && see->movie_Answer->isVisible() && part(see, "mc_Show.mc_RightAnswer")->isVisible() &&
-                   frame(see, "mc_ShowAnswerBtn") == 2 &&
-                   qFuzzyCompare(see->num_Show_Height, see->movie_Answer->y() + see->movie_Answer->num_Answer_ShowHeight);
+            return see->movie_Answer && see->movie_Answer->isVisible() &&
+                   part(see, "mc_Show.mc_RightAnswer")->isVisible() && frame(see, "mc_ShowAnswerBtn") == 2 &&
+                   qFuzzyCompare(see->num_Show_Height,
+                                 see->movie_Answer->y() + see->movie_Answer->num_Answer_ShowHeight);
         };
         const double before = see->num_Show_Height;
         see->ShowAnswerBtn();
@@ -524,7 +535,8 @@ private slots:
         // Risen to the screen's foot (its outline may reach a unit further).
         QVERIFY(qAbs(finish->sceneBoundingRect().bottom() - Var_Basic::Screen_ShowHeight) <= 2);
         const QRectF back = finish->part(QStringLiteral("mc_Back"))->sceneBoundingRect(); // the screen's width
-        QVERIFY2(qAbs(back.left()) <= 2 && qAbs(back.right() - Var_Basic::Screen_ShowWidth) <= 2, qPrintable(QString::number(back.left())));
+        QVERIFY2(qAbs(back.left()) <= 2 && qAbs(back.right() - Var_Basic::Screen_ShowWidth) <= 2,
+                 qPrintable(QString::number(back.left())));
         Clip *tap = see->sprite_Video->sprite_Video->part(QStringLiteral("mc_ShowControlBtn"));
         QVERIFY(!tap->isVisible());
         GuiTest::screenshot(QStringLiteral("visit-seeexam-finish-") + QString::number(start));
@@ -533,7 +545,8 @@ private slots:
         QCOMPARE(see->sprite_Video->int_Play_Time, 0);
         QVERIFY(tap->isVisible());
         playToTheEnd(see);
-        QVERIFY(GuiTest::tapAt(finish->part(QLatin1String(start == 0 ? "mc_NextBtn" : "mc_OverBtn"))->sceneBoundingRect().center()));
+        QVERIFY(GuiTest::tapAt(
+            finish->part(QLatin1String(start == 0 ? "mc_NextBtn" : "mc_OverBtn"))->sceneBoundingRect().center()));
         if (start == 1) {
             QCOMPARE(int_Closed, 1);
             return;
