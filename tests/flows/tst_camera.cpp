@@ -17,6 +17,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+// The first frame of a live camera can take long on a loaded machine: the source, PipeWire and
+// the pipeline all start first.
+constexpr int firstFrameMs = 30000;
+
 class TestCamera : public QObject {
     Q_OBJECT
     StandIn server;
@@ -53,8 +57,8 @@ private slots:
         if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
             GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("c_Camera.mc_ShootBtn")));
-        QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("c_Camera.txt_Tips")); }, 10000));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("c_Camera.mc_ShootBtn"), firstFrameMs));
+        QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("c_Camera.txt_Tips")); }, firstFrameMs));
         GuiTest::screenshot(QStringLiteral("camera-portrait"));
         QVERIFY(GuiTest::tap(QStringLiteral("c_Camera.mc_ShootBtn")));
         // A loaded machine can miss the camera's ready moment: the pupil would press again.

@@ -13,6 +13,10 @@
 #include <QVideoSink>
 #include <QtTest>
 
+// The device list and the first frame of a live camera can take long on a loaded machine: the
+// source, PipeWire and the pipeline all start first.
+constexpr int liveCameraMs = 30000;
+
 class TestCameraFrames : public QObject {
     Q_OBJECT
 
@@ -22,7 +26,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("CUOTIBEN_TEST_CAMERA"))
             QSKIP("no test camera: run under scripts/with-camera.sh");
         Platform::keepCameraFramesOwned();
-        QTRY_VERIFY(!QMediaDevices::videoInputs().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::videoInputs().isEmpty(), liveCameraMs);
     }
     void init() { TestEnv::watchWarnings(); }
 
@@ -40,7 +44,7 @@ private slots:
                     held = f;
             });
             camera.start();
-            QTRY_VERIFY_WITH_TIMEOUT(held.isValid(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(held.isValid(), liveCameraMs);
             camera.stop();
         }
         // The stream, its buffers and the pipeline are gone; the frame is read only now.
