@@ -8,7 +8,6 @@
 #include "Ass/Ass_SubjectLayout.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Tips.h"
 #include "Basic/Basic_Value.h"
@@ -25,6 +24,7 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -550,33 +550,30 @@ void Face_P_Cut::FunShowBadge()
 
 void Face_P_Cut::FunOpenCutShow()
 {
-    if (sprite_CutShow)
+    if (slot_CutShow.FunIsOpen())
         return;
-    sprite_CutShow = new Face_P_CutShow();
-    int_CutShowFace_Num = Basic_Parents::FunShow(sprite_CutShow);
+    Face_P_CutShow *list = slot_CutShow.FunOpen(new Face_P_CutShow());
     Face_P_CutShow::Pieces pieces;
     pieces.picturenum = int_Picture_Num;
     pieces.picturedetail = arr_Picture_Detail;
     pieces.picturecut = arr_Picture_Cut;
     pieces.picturenow = int_Picture_Now;
-    sprite_CutShow->FunShow(pieces);
-    sprite_CutShow->listen(Basic_Events::FunUsePicture, Basic_Guard::FunWhile(this, [this] {
-                               if (!sprite_CutShow)
-                                   return;
-                               const QImage stitched = Ass_Picture::FunAssPicture(sprite_CutShow->bitmap_CutPicture);
+    list->FunShow(pieces);
+    slot_CutShow.FunListen(Basic_Events::FunUsePicture, Basic_Guard::FunWhile(this, [this, list] {
+                               const QImage stitched = Ass_Picture::FunAssPicture(list->bitmap_CutPicture);
                                FunCloseCutShow();
                                bitmap_CutPicture = stitched;
                                dispatch(Basic_Events::FunFinish);
                            }));
-    sprite_CutShow->listen(Basic_Events::FunExit, Basic_Guard::FunWhile(this, [this] {
+    slot_CutShow.FunListen(Basic_Events::FunExit, Basic_Guard::FunWhile(this, [this] {
                                FunCloseCutShow();
                                FunAfterCutShow(true);
                            }));
-    sprite_CutShow->listen(Basic_Events::FunShowOtherPicture, Basic_Guard::FunWhile(this, [this] {
+    slot_CutShow.FunListen(Basic_Events::FunShowOtherPicture, Basic_Guard::FunWhile(this, [this] {
                                FunCloseCutShow();
                                FunShowPicture();
                            }));
-    sprite_CutShow->listen(Basic_Events::FunAddPicture, Basic_Guard::FunWhile(this, [this] {
+    slot_CutShow.FunListen(Basic_Events::FunAddPicture, Basic_Guard::FunWhile(this, [this] {
                                FunCloseCutShow();
                                FunAfterCutShow(true);
                                if (int_ShowFace_Type == 0)
@@ -588,28 +585,25 @@ void Face_P_Cut::FunOpenCutShow()
                                        FunShowPicture();
                                    }));
                            }));
-    sprite_CutShow->listen(Basic_Events::FunRemakePicture, Basic_Guard::FunWhile(this, [this] {
+    slot_CutShow.FunListen(Basic_Events::FunRemakePicture, Basic_Guard::FunWhile(this, [this] {
                                FunCloseCutShow();
                                FunAfterCutShow(true);
                                FunRemakeBtn();
                            }));
 }
 
+// The list's pieces become the view's again; the slot gives the back key back.
 void Face_P_Cut::FunCloseCutShow()
 {
-    if (!sprite_CutShow)
+    const Face_P_CutShow *list = slot_CutShow.FunView<Face_P_CutShow>();
+    if (!list)
         return;
-    int_Picture_Num = sprite_CutShow->int_Picture_Num;
-    arr_Picture_Detail = sprite_CutShow->arr_Picture_Detail;
-    arr_Picture_Cut = sprite_CutShow->arr_Picture_Cut;
-    int_Picture_Now = sprite_CutShow->int_Picture_Now;
+    int_Picture_Num = list->int_Picture_Num;
+    arr_Picture_Detail = list->arr_Picture_Detail;
+    arr_Picture_Cut = list->arr_Picture_Cut;
+    int_Picture_Now = list->int_Picture_Now;
     FunShowBadge();
-    sprite_CutShow->unlistenAll();
-    sprite_CutShow->FunRemove();
-    Basic_Parents::FunRemove(int_CutShowFace_Num);
-    int_CutShowFace_Num = -1;
-    sprite_CutShow = nullptr;
-    FunTakeBackKey();
+    slot_CutShow.FunClose();
 }
 
 void Face_P_Cut::FunAfterCutShow(bool showLastIfDeleted)
@@ -639,13 +633,7 @@ void Face_P_Cut::FunRemove()
     if (Platform::Drag::active())
         Platform::Drag::stop();
     obj_ExitTips.FunRemove();
-    if (sprite_CutShow) {
-        sprite_CutShow->unlistenAll();
-        sprite_CutShow->FunRemove();
-        Basic_Parents::FunRemove(int_CutShowFace_Num);
-        int_CutShowFace_Num = -1;
-        sprite_CutShow = nullptr;
-    }
+    slot_CutShow.FunClose();
     for (const char *name : kButtons)
         if (Clip *c = FunPart(QString::fromLatin1(name)))
             c->offAllPointers();

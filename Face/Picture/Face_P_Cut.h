@@ -14,12 +14,12 @@
 //   view->listen(Basic_Events::FunExit, ...);
 // Events: FunFinish, FunExit, FunUpPicture, FunNextPicture.
 #include "Ass/Ass_CutFrame.h"
+#include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 #include "Face/Picture/Face_P_Confirm.h"
 
 #include <QImage>
 #include <QList>
-#include <QPointer>
 
 class Basic_Tips;
 class Face_P_CutShow;
@@ -55,8 +55,7 @@ public:
     QList<Clip *> arr_Subject_Movie;
     double num_Subject_BandHeight = 80;
 
-    QPointer<Face_P_CutShow> sprite_CutShow;
-    int int_CutShowFace_Num = -1;
+    Basic_SubView slot_CutShow; // the piece list (Face_P_CutShow) while it is open
     Face_P_Confirm obj_ExitTips;
 
     // The steps the buttons take, for hosts and tests.

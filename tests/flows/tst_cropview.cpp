@@ -69,6 +69,7 @@ class TestCropView : public QObject {
         const auto &f = view->obj_Frame;
         return QRectF(f.num_Cut_X, f.num_Cut_Y, f.num_Cut_Width, f.num_Cut_Height);
     }
+    Face_P_CutShow *cutShow() const { return view->slot_CutShow.FunView<Face_P_CutShow>(); }
     // Design units to the stage's pixels.
     static QPointF onStage(QPointF design) { return design / Basic_Parents::num_ZoomRate; }
 
@@ -247,11 +248,11 @@ private slots:
         GuiTest::screenshot(QStringLiteral("crop-two-pieces"));
         // "确定" with two pieces opens the piece list.
         QVERIFY(GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn")));
-        QVERIFY(view->sprite_CutShow);
+        QVERIFY(cutShow());
         QVERIFY(GuiTest::shown(QStringLiteral("p_CutShow")));
         GuiTest::screenshot(QStringLiteral("pieces-portrait"));
-        view->sprite_CutShow->FunUse();
-        QVERIFY(!view->sprite_CutShow);
+        cutShow()->FunUse();
+        QVERIFY(!view->slot_CutShow.FunIsOpen());
         QCOMPARE(events, QStringList{Basic_Events::FunFinish});
         const QImage stitched = view->bitmap_CutPicture;
         const QImage a = view->arr_Picture_Cut.at(0), b = view->arr_Picture_Cut.at(1);
@@ -267,18 +268,23 @@ private slots:
         view->FunContinueBtn();
         QTRY_COMPARE(view->int_Picture_Num, 2);
         view->FunBadge();
-        QVERIFY(view->sprite_CutShow);
-        view->sprite_CutShow->FunDelete(1); // the shown piece
-        QCOMPARE(view->sprite_CutShow->int_Picture_Now, -1);
+        QVERIFY(cutShow());
+        cutShow()->FunDelete(1); // the shown piece
+        QCOMPARE(cutShow()->int_Picture_Now, -1);
         GuiTest::back(); // the list's exit
-        QVERIFY(!view->sprite_CutShow);
+        QVERIFY(!view->slot_CutShow.FunIsOpen());
         QCOMPARE(view->int_Picture_Num, 1);
         QCOMPARE(view->int_Picture_Now, 0); // the last piece left is shown
         QVERIFY(!GuiTest::shown(QStringLiteral("p_Cut.mc_Jigsaw_Tips")));
+        // The back key is the crop view's again: it asks before leaving.
+        GuiTest::back();
+        QVERIFY(GuiTest::texts().contains(QStringLiteral("确定放弃所拍的照片并退出吗？")));
+        GuiTest::back();
+        QVERIFY(events.isEmpty());
         // Delete of the only piece deletes nothing and takes its picture again.
         view->FunBadge();
         source->arr_Queued = {TestPictureSource::image(photo(300, 300))};
-        view->sprite_CutShow->FunDelete(0);
+        cutShow()->FunDelete(0);
         QTRY_COMPARE(view->arr_Picture_Detail.value(0).size(), QSize(300, 300));
         QCOMPARE(view->int_Picture_Num, 1);
         view->FunYesBtn();
