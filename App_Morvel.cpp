@@ -33,7 +33,8 @@ App_Morvel::App_Morvel()
     // The filing flow's answer step is the answer editor, its explanation step the recorder.
     if (!Show_Analysis::fun_CreateAddAnswer)
         Show_Analysis::fun_CreateAddAnswer = []() -> Face_A_AddAnswerBase * { return new Face_A_AddAnswer(); };
-    Face_A_ExplainExam::FunInstall();
+    if (!Show_Analysis::fun_CreateExplainExam)
+        Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * { return new Face_A_ExplainExam(); };
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 

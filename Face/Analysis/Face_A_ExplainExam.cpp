@@ -15,7 +15,6 @@
 #include "Platform/Clock.h"
 #include "Platform/Drag.h"
 #include "Platform/Stage.h"
-#include "Show/Show_Analysis.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -48,12 +47,6 @@ void shown(Clip *c, bool on)
 Face_A_ExplainExam::Face_A_ExplainExam() = default;
 
 Face_A_ExplainExam::~Face_A_ExplainExam() { FunStopFollowing(); }
-
-void Face_A_ExplainExam::FunInstall()
-{
-    if (!Show_Analysis::fun_CreateExplainExam)
-        Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * { return new Face_A_ExplainExam(); };
-}
 
 Clip *Face_A_ExplainExam::FunPart(const QString &path) const
 {

@@ -30,8 +30,6 @@ class Face_A_ExplainExam : public Face_A_ExplainExamBase {
 public:
     Face_A_ExplainExam();
     ~Face_A_ExplainExam() override;
-    // The filing flow makes the recorder through its hook (unless something else set it).
-    static void FunInstall();
 
     void FunShow(const Data_Exam &exam, int pictureNum, const QList<QImage> &pictures) override;
     QByteArray FunSoundBytes(int segment) const override;

@@ -82,7 +82,8 @@ private slots:
         Var_Main::Address_Picture = server.origin() + QStringLiteral("/pictures/");
         FilingHost::FunInstall(true, false);
         FilingHost::FunCatalogue();
-        Face_A_ExplainExam::FunInstall();
+        if (!Show_Analysis::fun_CreateExplainExam)
+            Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * { return new Face_A_ExplainExam(); };
     }
     void cleanup()
     {
