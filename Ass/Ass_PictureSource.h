@@ -18,7 +18,7 @@ public:
     static inline const QString str_Unreadable = QStringLiteral("图片读取失败，请换一张照片再试。");
     static inline const QString str_NoCamera = QStringLiteral("相机无法打开，请稍后再试。");
 
-    // The callbacks of the latest call (the spec'd static fields of both sources).
+    // The callbacks of the latest call (the static fields both sources share).
     static inline std::function<void(const QImage &)> fun_Return;
     static inline std::function<void()> fun_GiveUp;
 
