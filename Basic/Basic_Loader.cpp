@@ -91,15 +91,24 @@ void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, st
         return;
     }
     download(QUrl(address), [path = stored, ok = std::move(ok), fail = std::move(fail)](const Platform::HttpReply &r) {
-        const QImage pic = r.ok ? Platform::Picture::decode(r.body) : QImage();
-        if (pic.isNull()) {
+        if (!r.ok) {
             if (fail)
                 fail();
             return;
         }
-        Basic_SavePicture::FunSave(Ass_Picture::FunAssPicture(pic), path);
-        if (ok)
-            ok(pic);
+        // Decoded off the app thread; a JPEG (never transparent) is stored as it came, so
+        // it is not encoded again.
+        const QByteArray jpeg = r.body.startsWith("\xFF\xD8\xFF") ? r.body : QByteArray();
+        Platform::Picture::decodeLater(r.body, [path, jpeg, ok, fail](const QImage &pic) {
+            if (pic.isNull()) {
+                if (fail)
+                    fail();
+                return;
+            }
+            Basic_SavePicture::FunSave(Ass_Picture::FunAssPicture(pic), path, jpeg);
+            if (ok)
+                ok(pic);
+        });
     });
 }
 

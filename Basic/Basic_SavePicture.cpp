@@ -21,6 +21,7 @@ std::deque<std::shared_ptr<SaveNow>> g_now;
 int g_generation = 0; // Reset() forgets the saves under way
 bool g_slotWritten = false;  // the download queue's current picture is on disk
 bool g_slotTimeOver = false; // its slot's time has run out
+QList<QByteArray> g_received; // beside arr_SavePicture_Detail: a file to write as it stands
 
 std::shared_ptr<SaveNow> latestNow(const QString &path)
 {
@@ -49,17 +50,20 @@ void Basic_SavePicture::Reset()
     FunTimer()->stop();
     arr_SavePicture_Address.clear();
     arr_SavePicture_Detail.clear();
+    g_received.clear();
     int_SavePicture_Num = 0;
     int_NowSave = 0;
     int_HasStart_Save = 0;
 }
 
-void Basic_SavePicture::FunSave(const QImage &picture, const QString &path)
+void Basic_SavePicture::FunSave(const QImage &picture, const QString &path, const QByteArray &jpeg)
 {
     if (FunJugePicture(path) || !Basic_Local::FunMediaPath(path))
         return;
     arr_SavePicture_Address.append(path);
     arr_SavePicture_Detail.append(picture);
+    g_received.resize(arr_SavePicture_Detail.size() - 1);
+    g_received.append(jpeg);
     int_SavePicture_Num = static_cast<int>(arr_SavePicture_Address.size());
     if (!int_HasStart_Save)
         FunStart();
@@ -81,7 +85,7 @@ void Basic_SavePicture::FunStart()
         FunTimer()->start(int_Slot_Ms);
         const int generation = g_generation;
         const int index = int_NowSave;
-        Platform::Picture::encodeLater(pic, [generation, index](const QByteArray &jpeg) {
+        auto write = [generation, index](const QByteArray &jpeg) {
             if (generation != g_generation || index != int_NowSave)
                 return;
             try {
@@ -94,7 +98,12 @@ void Basic_SavePicture::FunStart()
             g_slotWritten = true;
             if (g_slotTimeOver)
                 FunSlotOver();
-        });
+        };
+        const QByteArray received = g_received.value(index);
+        if (received.isEmpty())
+            Platform::Picture::encodeLater(pic, write);
+        else
+            QTimer::singleShot(0, QCoreApplication::instance(), [write, received] { write(received); });
         return;
     }
 }
@@ -107,6 +116,8 @@ void Basic_SavePicture::FunSlotOver()
     }
     if (int_NowSave < arr_SavePicture_Detail.size())
         arr_SavePicture_Detail[int_NowSave] = QImage();
+    if (int_NowSave < g_received.size())
+        g_received[int_NowSave] = QByteArray();
     int_HasStart_Save = 0;
     ++int_NowSave;
     FunStart();
@@ -193,5 +204,7 @@ bool Basic_SavePicture::FunDrop(const QString &path)
     if (i < 0 || FunWaitingPicture(path).isNull())
         return false;
     arr_SavePicture_Detail[i] = QImage();
+    if (i < g_received.size())
+        g_received[i] = QByteArray();
     return true;
 }

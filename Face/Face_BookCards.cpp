@@ -176,13 +176,13 @@ void Face_BookCards::FunShowDetail(int i)
     case Kind::Picture: {
         if (field)
             field->setVisible(false);
-        if (show && !show->part(QStringLiteral("mc_Picture"))) {
+        if (show && !d.picture.isNull() && !show->part(QStringLiteral("mc_Picture"))) {
             auto *holder = new Clip();
             holder->setName(QStringLiteral("mc_Picture"));
             holder->addImage(d.picture);
             show->addChild(holder);
         }
-        FunSize(i, d.picture.height());
+        FunSize(i, d.height);
         break;
     }
     case Kind::Empty:
@@ -274,13 +274,40 @@ void Face_BookCards::FunCull()
     while (to < arr_Movie.size() && arr_Movie.at(to)->y() <= bottom)
         ++to;
     for (int i = int_ShownFrom; i < int_ShownTo; ++i)
-        if (i < from || i >= to)
+        if (i < from || i >= to) {
             movie_List->removeChild(arr_Movie.at(i));
+            FunLetGo(i);
+        }
+    bool reload = false;
     for (int i = from; i < to; ++i)
-        if (i < int_ShownFrom || i >= int_ShownTo)
+        if (i < int_ShownFrom || i >= int_ShownTo) {
             movie_List->addChild(arr_Movie.at(i));
+            if (arr_Detail.at(i).kind == Kind::Picture && arr_Detail.at(i).picture.isNull()) {
+                FunQueue(i);
+                reload = true;
+            }
+        }
     int_ShownFrom = from;
     int_ShownTo = to;
+    if (reload)
+        FunNextLoads();
+}
+
+void Face_BookCards::FunLetGo(int i)
+{
+    Detail &d = arr_Detail[i];
+    if (d.kind != Kind::Picture || d.picture.isNull())
+        return;
+    d.picture = QImage();
+    if (Clip *holder = arr_Movie.at(i)->part(QStringLiteral("mc_Show.mc_Picture")))
+        if (Clip *show = arr_Movie.at(i)->part(QStringLiteral("mc_Show")))
+            show->deleteChild(holder);
+}
+
+bool Face_BookCards::FunNeedsPicture(int i) const
+{
+    const Detail &d = arr_Detail.at(i);
+    return d.kind == Kind::Unknown || (d.kind == Kind::Picture && d.picture.isNull() && FunNear(i));
 }
 
 void Face_BookCards::FunQueue(int i)
@@ -293,7 +320,7 @@ void Face_BookCards::FunNextLoads()
 {
     while (int_Loading < int_Max_Loads && !arr_Waiting.isEmpty()) {
         const int i = arr_Waiting.takeFirst();
-        if (i >= arr_Entry.size() || arr_Detail.at(i).kind != Kind::Unknown)
+        if (i >= arr_Entry.size() || !FunNeedsPicture(i))
             continue;
         const QString code = arr_Entry.at(i).VCode;
         const QString path = arr_Entry.at(i).PictureAddress;
@@ -324,11 +351,18 @@ void Face_BookCards::FunArrived(int i, const QString &code, int generation, cons
         return;
     try {
         Detail &d = arr_Detail[i];
+        const bool known = d.kind == Kind::Picture;
         d.kind = Kind::Picture;
-        d.picture = picture.width() == kCardWidth
-                        ? picture
-                        : picture.scaled(int(kCardWidth), qMax(1, qRound(picture.height() * kCardWidth / picture.width())),
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        d.height = picture.width() == kCardWidth ? picture.height()
+                                                 : qMax(1, qRound(picture.height() * kCardWidth / picture.width()));
+        // A card far from the screen keeps only the height that places it.
+        const bool near = i >= arr_Movie.size() || FunNear(i);
+        d.picture = !near                             ? QImage()
+                    : picture.width() == kCardWidth ? picture
+                                                    : picture.scaled(int(kCardWidth), d.height, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation);
+        if (known && d.picture.isNull())
+            return;
         if (i < arr_Movie.size()) {
             FunShowDetail(i);
             FunPlace();

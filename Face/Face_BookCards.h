@@ -15,6 +15,8 @@
 //
 // Only the cards within a screen's height of the screen are on the list (the others wait off
 // it and come back as the list moves), so a frame costs about the same for 20 cards or 1,000.
+// A card off the list lets its picture go and keeps only its height; the picture loads again
+// when the card comes back, so the memory stays that of the cards near the screen.
 //
 // Pictures load from the device when present, else from base + path (kept on the device),
 // a few at a time in card order. A picture that arrives for a card that now shows another
@@ -42,7 +44,8 @@ public:
     enum class Kind { Unknown, Text, Picture, Empty };
     struct Detail {
         Kind kind = Kind::Unknown;
-        QImage picture; // at card width
+        QImage picture; // at card width; let go while the card is off the list
+        int height = 0; // the picture's height at card width, known once it has loaded
     };
 
     static constexpr double kCardWidth = 660; // a picture's width on its card
@@ -110,6 +113,9 @@ private:
     void FunNextLoads();
     void FunArrived(int i, const QString &code, int generation, const QImage &picture);
     void FunCull(); // puts the cards near the screen on the list, takes the others off
+    bool FunNear(int i) const { return i >= int_ShownFrom && i < int_ShownTo; }
+    bool FunNeedsPicture(int i) const; // not known yet, or let go and near the screen again
+    void FunLetGo(int i);              // drops a card's picture, keeping its height
 
     QPointer<Clip> movie_List;
     QPointer<Clip> movie_More;

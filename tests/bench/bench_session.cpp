@@ -15,12 +15,14 @@
 #include "Face/Face_Main.h"
 #include "Local/Local_AllListData.h"
 #include "Net/Net_ExamList.h"
+#include "Platform/Http.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -63,6 +65,11 @@ class BenchSession : public QObject {
     {
         const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(downloaded));
         server.replyRaw(QStringLiteral("user.CT_GTopics4Finished"), framed);
+        // One page of 5,000 realistic records is larger than the build's reply bound; the
+        // bound is not what this measures.
+        const qint64 bound = Platform::HttpClient::maxReplyBytes();
+        Platform::HttpClient::setMaxBytes(std::max<qint64>(bound, 2 * framed.size()), Platform::HttpClient::maxMediaBytes());
+        const auto restore = qScopeGuard([bound] { Platform::HttpClient::setMaxBytes(bound, Platform::HttpClient::maxMediaBytes()); });
         Local_AllListData::FunGet();
         const QList<Data_Exam> local = Var_Main::All_Exam_Data;
         const auto before = BenchBook::snapshot();
@@ -75,7 +82,9 @@ class BenchSession : public QObject {
             QElapsedTimer t;
             t.start();
             Net_ExamList::FunStart();
-            QVERIFY(QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1; }, 120000));
+            // Ends on the reply as well, so a refused reply fails at once instead of waiting.
+            QVERIFY(QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1 || Platform::HttpClient::inFlight() == 0; }, 120000));
+            QCOMPARE(Var_Main::All_GetData_Over, 1);
             ms = t.nsecsElapsed() / 1e6;
             block = watch.longestMs();
         }

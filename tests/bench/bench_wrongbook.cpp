@@ -147,7 +147,7 @@ private slots:
         QVERIFY(many);
         QCOMPARE(many->int_ShowExam_Num, 1000);
         QCOMPARE(many->obj_Cards.FunDetail(999).kind, Face_BookCards::Kind::Picture);
-        QCOMPARE(many->obj_Cards.FunDetail(999).picture.width(), int(Face_BookCards::kCardWidth));
+        QVERIFY(many->obj_Cards.FunDetail(999).height > 0); // loaded, and let go far from the screen
         const double thousand = scrollFrame();
 
         BenchReport::line(QStringLiteral("scroll frame of the list, 1,000 picture cards"), thousand, QStringLiteral("ms"),

@@ -133,6 +133,20 @@ private slots:
         QCOMPARE(requestsFor(QStringLiteral("/pics/a/1.jpg")), 1);
     }
 
+    // A downloaded JPEG is written as it came, not decoded and encoded again.
+    void jpegStoredAsReceived()
+    {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        const QByteArray jpeg = Platform::Picture::encodeJpeg(img, 95); // quality 95: a new encode would differ
+        server.serve(QStringLiteral("/pics/a/2.jpg"), jpeg, "image/jpeg");
+        const auto l = loadPicture(base(), QStringLiteral("a/2.jpg"));
+        QTRY_COMPARE(l->oks, 1);
+        QCOMPARE(l->picture.size(), QSize(40, 30));
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("a/2.jpg")));
+        QCOMPARE(TestEnv::readFile(QStringLiteral("a/2.jpg")), jpeg);
+    }
+
     // A keyed picture is cached in the area of its base, never under its plain path: a plain
     // file of the same path is neither read nor overwritten, and another base has an area of
     // its own. A path the media check refuses has no keyed place.

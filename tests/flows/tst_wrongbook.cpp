@@ -671,6 +671,55 @@ private slots:
         QCOMPARE(cards.FunCard(59)->y(), 20.0 + 59 * (85 + 35));
     }
 
+    // A card far off the screen lets its picture go and keeps its place; the picture is
+    // back once the card comes near the screen again.
+    void farCardsLetTheirPicturesGoAndGetThemBack()
+    {
+        QByteArray jpeg;
+        {
+            QBuffer buf(&jpeg);
+            buf.open(QIODevice::WriteOnly);
+            picture(330, 100).save(&buf, "JPG");
+        }
+        server.serve(QStringLiteral("/pictures/upload/far.jpg"), jpeg, "image/jpeg");
+        QList<Data_Exam> many;
+        QStringList codes;
+        for (int i = 0; i < 30; ++i) {
+            Data_Exam e = exam(QStringLiteral("F%1").arg(i), 100 + i, 1, 12, 101);
+            e.ProblemText.clear();
+            e.PictureAddress = QStringLiteral("upload/far.jpg");
+            many.append(e);
+        }
+        setLists(many);
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const Face_BookCards &cards = b->obj_Cards;
+        QTRY_COMPARE(cards.FunDetail(29).kind, Face_BookCards::Kind::Picture);
+        QTRY_COMPARE(cards.FunLoading(), 0);
+        const double lastY = cards.FunCard(29)->y();
+        QCOMPARE(lastY, 20.0 + 29 * (160 + 35)); // placed by the height it keeps
+        QCOMPARE(cards.FunDetail(0).picture.size(), QSize(660, 200));
+        QVERIFY(cards.FunCard(0)->part(QStringLiteral("mc_Show.mc_Picture")));
+        QVERIFY(cards.FunDetail(29).picture.isNull());
+        QCOMPARE(cards.FunDetail(29).height, 200);
+        QVERIFY(!cards.FunCard(29)->part(QStringLiteral("mc_Show.mc_Picture")));
+
+        Clip *list = part(b, "mc_ExamList");
+        const double top = list->y();
+        list->setPos(list->x(), top - (list->mapToParent(0, lastY).y() - list->mapToParent(0, 0).y()));
+        QTRY_COMPARE(cards.FunDetail(29).picture.size(), QSize(660, 200));
+        QVERIFY(cards.FunCard(29)->part(QStringLiteral("mc_Show.mc_Picture")));
+        QVERIFY(cards.FunDetail(0).picture.isNull());
+        QVERIFY(!cards.FunCard(0)->part(QStringLiteral("mc_Show.mc_Picture")));
+        QCOMPARE(cards.FunCard(29)->y(), lastY);
+
+        list->setPos(list->x(), top);
+        QTRY_COMPARE(cards.FunDetail(0).picture.size(), QSize(660, 200));
+        QVERIFY(cards.FunCard(0)->part(QStringLiteral("mc_Show.mc_Picture")));
+        QTRY_COMPARE(cards.FunLoading(), 0);
+        QCOMPARE(cards.FunCard(29)->y(), lastY);
+    }
+
     void latePictureNeverReachesAnotherProblemsCard()
     {
         Data_Exam a = exam("A", 11, 1, 12, 101), bb = exam("B", 12, 1, 12, 102);
