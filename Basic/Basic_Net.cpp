@@ -10,6 +10,10 @@
 #include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
 QString Basic_Net::FunFrameRequest(const QString &text)
 {
     const QString scrambled = Ass_B_Encryption::FunReturnEncryption(text);
@@ -56,17 +60,44 @@ void Basic_Net::FunFail(int kind)
 
 void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
 {
+    if (!reply.ok) {
+        FunJudge(QDomElement(), reply.tooLarge ? 2 : 3); // a body beyond the bound is unreadable
+        return;
+    }
+    if (reply.body.size() < int_ReadOffThread) {
+        FunJudge(FunTryRead(reply.body), 2);
+        return;
+    }
+    // A long reply (a list page of thousands of problems) is read on the thread pool, so the
+    // screen goes on meanwhile; the outcome follows on the app thread.
+    auto *watcher = new QFutureWatcher<QDomElement>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<QDomElement>::finished, watcher, [keep = shared_from_this(), watcher] {
+        const QDomElement read = watcher->result();
+        watcher->deleteLater();
+        keep->FunJudge(read, 2);
+    });
+    watcher->setFuture(QtConcurrent::run([body = reply.body] { return FunTryRead(body); }));
+}
+
+QDomElement Basic_Net::FunTryRead(const QByteArray &body)
+{
+    try {
+        return FunReadReply(body);
+    } catch (...) {
+        return QDomElement();
+    }
+}
+
+void Basic_Net::FunJudge(const QDomElement &read, int failure)
+{
     // Keep ourselves alive through the callbacks, then let go of them, which frees whatever
     // command object they hold.
     const Ptr keep = shared_from_this();
-    if (!reply.ok) {
-        try {
-            FunFail(reply.tooLarge ? 2 : 3); // a body beyond the bound is unreadable
-        } catch (...) {
-        }
-    } else {
-        try {
-            xml_Return = FunReadReply(reply.body);
+    try {
+        if (read.isNull()) {
+            FunFail(failure);
+        } else {
+            xml_Return = read;
             bool present = false;
             const int success = FunSuccessOf(xml_Return, &present);
             if (present && success == 1) {
@@ -86,11 +117,11 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
             } else {
                 FunFail(2); // a success the server never sends: the reply is not understood
             }
+        }
+    } catch (...) {
+        try {
+            FunFail(2);
         } catch (...) {
-            try {
-                FunFail(2);
-            } catch (...) {
-            }
         }
     }
     fun_Success = nullptr;

@@ -32,9 +32,15 @@ public:
     // What the reply's success element asks for; kept here so raw uploads judge alike.
     static int FunSuccessOf(const QDomElement &reply, bool *present);
 
+    // A reply body at least this long is read off the app thread.
+    static inline qsizetype int_ReadOffThread = 256 * 1024;
+
 private:
     Basic_Net() = default;
     void FunOutcome(const Platform::HttpReply &reply);
+    static QDomElement FunTryRead(const QByteArray &body); // a null element when unreadable
+    // Runs the callbacks for a reply as read; a null one fails with the given kind.
+    void FunJudge(const QDomElement &read, int failure);
     void FunFail(int kind);
 
     std::function<void()> fun_Success;

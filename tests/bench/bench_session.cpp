@@ -60,8 +60,9 @@ class BenchSession : public QObject {
 
     static bool loaded(int count) { return GuiTest::shown(QStringLiteral("mc_Book0")) && Var_Main::All_Exam_Num == count; }
 
-    // Syncs the book on disk with a downloaded list and prints its figures.
-    void sync(const QString &what, const QList<Data_Exam> &downloaded, int expectedAfter)
+    // Syncs the book on disk with a downloaded list and prints its figures. With again, the
+    // same list was synced once before (the next start when the server has nothing new).
+    void sync(const QString &what, const QList<Data_Exam> &downloaded, int expectedAfter, bool again = false)
     {
         const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(downloaded));
         server.replyRaw(QStringLiteral("user.CT_GTopics4Finished"), framed);
@@ -70,21 +71,27 @@ class BenchSession : public QObject {
         const qint64 bound = Platform::HttpClient::maxReplyBytes();
         Platform::HttpClient::setMaxBytes(std::max<qint64>(bound, 2 * framed.size()), Platform::HttpClient::maxMediaBytes());
         const auto restore = qScopeGuard([bound] { Platform::HttpClient::setMaxBytes(bound, Platform::HttpClient::maxMediaBytes()); });
+        Var_Main::Address_Picture.clear(); // no picture downloads after the merge
+        const auto run = [] {
+            Var_Main::All_GetData_Over = 0;
+            Var_Main::Analysis_GetData_Over = 0;
+            Net_ExamList::FunStart();
+            // Ends on the reply as well, so a refused reply fails at once instead of waiting.
+            return QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1 || Platform::HttpClient::inFlight() == 0; },
+                                   120000) &&
+                   Var_Main::All_GetData_Over == 1;
+        };
         Local_AllListData::FunGet();
+        if (again)
+            QVERIFY(run());
         const QList<Data_Exam> local = Var_Main::All_Exam_Data;
         const auto before = BenchBook::snapshot();
-        Var_Main::Address_Picture.clear(); // no picture downloads after the merge
-        Var_Main::All_GetData_Over = 0;
-        Var_Main::Analysis_GetData_Over = 0;
         double ms = 0, block = 0;
         {
             BenchReport::BlockWatch watch;
             QElapsedTimer t;
             t.start();
-            Net_ExamList::FunStart();
-            // Ends on the reply as well, so a refused reply fails at once instead of waiting.
-            QVERIFY(QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1 || Platform::HttpClient::inFlight() == 0; }, 120000));
-            QCOMPARE(Var_Main::All_GetData_Over, 1);
+            QVERIFY(run());
             ms = t.nsecsElapsed() / 1e6;
             block = watch.longestMs();
         }
@@ -172,7 +179,7 @@ private slots:
     void syncNothingChanged()
     {
         BenchBook::writeBook(5000);
-        sync(QStringLiteral("5,000 into 5,000, nothing changed"), BenchBook::records(5000), 5000);
+        sync(QStringLiteral("5,000 into 5,000, nothing changed"), BenchBook::records(5000), 5000, true);
     }
 
     void readReply5000()
