@@ -9,6 +9,7 @@
 #include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -112,21 +113,33 @@ private slots:
         QFETCH(bool, overlayRemoved);
         server.reply(kCmd, reply);
         Platform::HttpClient::setMaxBytes(64 * 1024, Platform::HttpClient::maxMediaBytes());
-        Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
-        send();
-        QTRY_COMPARE(server.requests.size(), 1);
-        // Give the reply time to arrive even when it calls nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(ok + fail, oks + fails, 2000);
-        QVERIFY(TestEnv::settle());
-        QCOMPARE(ok, oks);
-        QCOMPARE(fail, fails);
-        QCOMPARE(Var_Basic::Net_Failure_Type, kind);
-        QCOMPARE(Var_Basic::Net_Failure_Message, message);
-        QCOMPARE(!Basic_Loading::FunIsShown(), overlayRemoved);
-        // The stand-in got exactly the request text.
-        QCOMPARE(server.requests.at(0).text, kText);
-        QCOMPARE(server.requests.at(0).path, server.requestPath());
-        Platform::HttpClient::setMaxBytes(BuildSettings::ReplyMaxBytes, BuildSettings::MediaMaxBytes);
+        const qsizetype offThread = Basic_Net::int_ReadOffThread;
+        const auto restore = qScopeGuard([offThread] {
+            Basic_Net::int_ReadOffThread = offThread;
+            Platform::HttpClient::setMaxBytes(BuildSettings::ReplyMaxBytes, BuildSettings::MediaMaxBytes);
+        });
+        // Read on the app thread, then as a long reply is, on the thread pool: the same outcome.
+        for (const qsizetype from : {offThread, qsizetype(0)}) {
+            Basic_Net::int_ReadOffThread = from;
+            server.requests.clear();
+            Var_Basic::Net_Failure_Type = 0;
+            Var_Basic::Net_Failure_Message = QStringLiteral("untouched");
+            Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
+            send();
+            QTRY_COMPARE(server.requests.size(), 1);
+            // Give the reply time to arrive even when it calls nothing.
+            QTRY_COMPARE_WITH_TIMEOUT(ok + fail, oks + fails, 2000);
+            QVERIFY(TestEnv::settle());
+            QCOMPARE(ok, oks);
+            QCOMPARE(fail, fails);
+            QCOMPARE(Var_Basic::Net_Failure_Type, kind);
+            QCOMPARE(Var_Basic::Net_Failure_Message, message);
+            QCOMPARE(!Basic_Loading::FunIsShown(), overlayRemoved);
+            // The stand-in got exactly the request text.
+            QCOMPARE(server.requests.at(0).text, kText);
+            QCOMPARE(server.requests.at(0).path, server.requestPath());
+            Basic_Loading::FunRemove();
+        }
     }
 
     void replyStaysReadable()
