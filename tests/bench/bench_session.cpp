@@ -22,7 +22,6 @@
 #include "Var/Var_Net.h"
 
 #include <QHash>
-#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -66,11 +65,6 @@ class BenchSession : public QObject {
     {
         const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(downloaded));
         server.replyRaw(QStringLiteral("user.CT_GTopics4Finished"), framed);
-        // One page of 5,000 realistic records is larger than the build's reply bound; the
-        // bound is not what this measures.
-        const qint64 bound = Platform::HttpClient::maxReplyBytes();
-        Platform::HttpClient::setMaxBytes(std::max<qint64>(bound, 2 * framed.size()), Platform::HttpClient::maxMediaBytes());
-        const auto restore = qScopeGuard([bound] { Platform::HttpClient::setMaxBytes(bound, Platform::HttpClient::maxMediaBytes()); });
         Var_Main::Address_Picture.clear(); // no picture downloads after the merge
         const auto run = [] {
             Var_Main::All_GetData_Over = 0;
