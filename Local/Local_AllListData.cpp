@@ -14,28 +14,53 @@ const QStringList kAllListOptional = {"haspractice", "dayrightnum"};
 
 QString allListFile(int n) { return Local_AllListData::FunFile(n); }
 
-// Writes the numbered files of the list (each only when its bytes change) and deletes the
-// surplus ones; with dryRun it only counts the files it would change.
-int writeFiles(const QList<Data_Exam> &list, int count, bool dryRun)
+// The bytes of the numbered files of the list, each built once per save.
+QList<QByteArray> fileBytes(const QList<Data_Exam> &list, int count)
 {
-    int changes = 0;
-    int files = 0;
-    for (int from = 0; from < count; from += Local_AllListData::int_File_Size, ++files) {
-        const QByteArray bytes = Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
-                                                          Local_AllListData::FunElements());
-        if (dryRun)
-            changes += Local_ListFile::FunUnchanged(allListFile(files), bytes) ? 0 : 1;
-        else
-            Local_ListFile::FunSave(allListFile(files), bytes);
-    }
-    for (int n = files; n < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
-        ++changes;
-        if (dryRun)
-            continue;
+    QList<QByteArray> files;
+    for (int from = 0; from < count; from += Local_AllListData::int_File_Size)
+        files.append(Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
+                                              Local_AllListData::FunElements()));
+    return files;
+}
+
+// The files a write of these bytes would change: those whose bytes differ, and the surplus
+// ones it deletes.
+int changes(const QList<QByteArray> &files)
+{
+    int n = 0;
+    for (int i = 0; i < files.size(); ++i)
+        n += Local_ListFile::FunUnchanged(allListFile(i), files.at(i)) ? 0 : 1;
+    for (int i = static_cast<int>(files.size()); i < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(i)); ++i)
+        ++n;
+    return n;
+}
+
+// Writes the numbered files (each only when its bytes change) and deletes the surplus ones.
+void writeFiles(const QList<QByteArray> &files)
+{
+    for (int i = 0; i < files.size(); ++i)
+        Local_ListFile::FunSave(allListFile(i), files.at(i));
+    for (int n = static_cast<int>(files.size()); n < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
         Basic_Local::FunDeleteOwnFile(allListFile(n));
         Local_ListFile::FunForget(allListFile(n));
     }
-    return changes;
+}
+
+// The whole list as one file, joined from the numbered files' bytes.
+QByteArray joined(const QList<QByteArray> &files)
+{
+    constexpr qsizetype open = 6, close = 7; // <root> and </root> around each file's items
+    qsizetype size = open + close;
+    for (const QByteArray &f : files)
+        size += f.size() - open - close;
+    QByteArray out;
+    out.reserve(size);
+    out.append("<root>", open);
+    for (const QByteArray &f : files)
+        out.append(f.constData() + open, f.size() - open - close);
+    out.append("</root>", close);
+    return out;
 }
 
 // A save that a crash cut short: its journal holds the whole new list. Writes the numbered
@@ -54,7 +79,7 @@ bool finishFromJournal(QList<Data_Exam> &list)
         return false;
     }
     try {
-        writeFiles(list, static_cast<int>(list.size()), false);
+        writeFiles(fileBytes(list, static_cast<int>(list.size())));
         Basic_Local::FunDeleteOwnFile(journal);
     } catch (...) {
         // storage refused: the journal stays and is finished next time
@@ -103,11 +128,12 @@ void Local_AllListData::FunSave()
 {
     const QList<Data_Exam> &list = Var_Main::All_Exam_Data;
     const int count = std::min<int>(Var_Main::All_Exam_Num, static_cast<int>(list.size()));
+    const QList<QByteArray> files = fileBytes(list, count);
     // One changed file is replaced atomically on its own; more go through the journal.
-    const bool journal = writeFiles(list, count, true) > 1;
+    const bool journal = changes(files) > 1;
     if (journal)
-        Basic_Local::FunSaveXMLBytes(FunJournalFile(), Local_ListFile::FunBytes(list, 0, count, FunElements()));
-    writeFiles(list, count, false);
+        Basic_Local::FunSaveXMLBytes(FunJournalFile(), joined(files));
+    writeFiles(files);
     if (journal)
         Basic_Local::FunDeleteOwnFile(FunJournalFile());
 }
