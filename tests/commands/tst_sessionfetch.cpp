@@ -129,8 +129,9 @@ private slots:
         QVERIFY(TestEnv::readFile(folder + QStringLiteral("Track.xml")).contains("<track>2026-7-4|</track>"));
 
         // Covers: the empty entry is skipped, both books of an edition and the other subject's.
-        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("b.jpg")) && TestEnv::fileExists(QStringLiteral("c.jpg")));
-        QVERIFY(TestEnv::fileExists(QStringLiteral("a.jpg")));
+        // Decoded side by side, they reach the write queue in any order.
+        QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("a.jpg")) && TestEnv::fileExists(QStringLiteral("b.jpg")) &&
+                    TestEnv::fileExists(QStringLiteral("c.jpg")));
         QCOMPARE(server.hits(QStringLiteral("/logo/a.jpg")), 1);
 
         // Back to the main screen after a successful fetch: nothing is sent.
