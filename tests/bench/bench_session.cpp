@@ -22,6 +22,7 @@
 #include "Var/Var_Net.h"
 
 #include <QHash>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -71,8 +72,13 @@ class BenchSession : public QObject {
             Var_Main::Analysis_GetData_Over = 0;
             Net_ExamList::FunStart();
             // Ends on the reply as well, so a refused reply fails at once instead of waiting.
-            return QTest::qWaitFor([] { return Var_Main::All_GetData_Over == 1 || Platform::HttpClient::inFlight() == 0; },
-                                   120000) &&
+            // (a long reply is still being read on the thread pool after the request is done).
+            return QTest::qWaitFor(
+                       [] {
+                           return Var_Main::All_GetData_Over == 1 ||
+                                  (Platform::HttpClient::inFlight() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0);
+                       },
+                       120000) &&
                    Var_Main::All_GetData_Over == 1;
         };
         Local_AllListData::FunGet();
