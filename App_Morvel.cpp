@@ -65,8 +65,8 @@ void App_Morvel::FunStartGetData()
 
 void App_Morvel::FunGetUserMessage()
 {
-    Local_Files::FunLoad(Var_Basic::Local_UserMessage_Address, Local_UserMessage::FunGet, Local_UserMessage::FunDefaults,
-                         Local_UserMessage::FunSave, Local_UserMessage::FunScrub);
+    Local_Files::FunLoad(Var_Basic::Local_UserMessage_Address, Local_UserMessage::FunGet,
+                         Local_UserMessage::FunDefaults, Local_UserMessage::FunSave, Local_UserMessage::FunScrub);
     Var_Basic::User_Id = Var_Basic::User_Local_Id;
     Var_Basic::User_NickName = Var_Basic::User_Local_NickName;
     Var_Basic::User_Sex = Var_Basic::User_Local_Sex;
@@ -96,8 +96,8 @@ void App_Morvel::FunGetSetInformation()
 void App_Morvel::FunGetAppVersion()
 {
     try {
-        Var_Basic::Version_Instal = Basic_Xml::FunText(Basic_Local::FunGetInstalXML(QStringLiteral("Version.xml")),
-                                                       QStringLiteral("version"));
+        Var_Basic::Version_Instal =
+            Basic_Xml::FunText(Basic_Local::FunGetInstalXML(QStringLiteral("Version.xml")), QStringLiteral("version"));
     } catch (...) {
         Var_Basic::Version_Instal.clear();
     }
@@ -137,16 +137,23 @@ void App_Morvel::FunGetEquipmentId()
         [] { Var_Basic::Equipment_Id = Ass_EquipmentId::FunAss(); }, Local_EquipmentId::FunSave);
 }
 
-void App_Morvel::FunShowLogin() { Show_Login::FunCreate([] {}); }
+void App_Morvel::FunShowLogin()
+{
+    Show_Login::FunCreate([] {});
+}
 
-void App_Morvel::FunShowBrakmor() { Show_Start::FunCreate([] {}); }
+void App_Morvel::FunShowBrakmor()
+{
+    Show_Start::FunCreate([] {});
+}
 
 void App_Morvel::FunShowVersionTips()
 {
     const bool important = Var_Basic::Version_NetImportant == 1;
     slot_VersionTips.FunOpenTips(
         important ? QStringLiteral("有重要更新，请更新") : QStringLiteral("有更新，请更新"),
-        important ? QStringList{QStringLiteral("更 新")} : QStringList{QStringLiteral("取 消"), QStringLiteral("更 新")},
+        important ? QStringList{QStringLiteral("更 新")}
+                  : QStringList{QStringLiteral("取 消"), QStringLiteral("更 新")},
         [this](int chosen) { FunVersionTipsBtn(chosen); }, [this] { FunExitVersionTips(); });
 }
 

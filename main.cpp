@@ -21,7 +21,8 @@ namespace {
 QString defaultInstallDir()
 {
     const QString exe = QCoreApplication::applicationDirPath();
-    for (const QString &candidate : {exe + QStringLiteral("/share/cuotiben"), exe + QStringLiteral("/../share/cuotiben")})
+    for (const QString &candidate :
+         {exe + QStringLiteral("/share/cuotiben"), exe + QStringLiteral("/../share/cuotiben")})
         if (QFileInfo::exists(candidate + QStringLiteral("/Version.xml")))
             return QDir::cleanPath(candidate);
     return exe;
@@ -44,11 +45,16 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("错题本"));
     parser.addHelpOption();
-    QCommandLineOption storage(QStringLiteral("storage"), QStringLiteral("Private storage folder"), QStringLiteral("DIR"));
-    QCommandLineOption install(QStringLiteral("install"), QStringLiteral("Read-only install folder"), QStringLiteral("DIR"));
-    QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Request server (scheme://host:port)"), QStringLiteral("URL"));
-    QCommandLineOption web(QStringLiteral("web"), QStringLiteral("Web server (scheme://host:port)"), QStringLiteral("URL"));
-    QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Device screen in pixels, e.g. 720x1280"), QStringLiteral("WxH"));
+    QCommandLineOption storage(QStringLiteral("storage"), QStringLiteral("Private storage folder"),
+                               QStringLiteral("DIR"));
+    QCommandLineOption install(QStringLiteral("install"), QStringLiteral("Read-only install folder"),
+                               QStringLiteral("DIR"));
+    QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Request server (scheme://host:port)"),
+                              QStringLiteral("URL"));
+    QCommandLineOption web(QStringLiteral("web"), QStringLiteral("Web server (scheme://host:port)"),
+                           QStringLiteral("URL"));
+    QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Device screen in pixels, e.g. 720x1280"),
+                              QStringLiteral("WxH"));
     parser.addOptions({storage, install, server, web, screen});
     parser.process(app);
 

@@ -12,7 +12,9 @@ QMap<QString, double> Ass_AnalysisLayout::FunReasonButtons(double W, bool batch,
                 {QStringLiteral("btn_NextExam"), W - 210},
                 {QStringLiteral("btn_Over"), W - 330},
                 {QStringLiteral("btn_Up"), W - 450}};
-    return {{QStringLiteral("btn_AddAnswer"), W - 90}, {QStringLiteral("btn_Over"), W - 210}, {QStringLiteral("btn_Up"), W - 330}};
+    return {{QStringLiteral("btn_AddAnswer"), W - 90},
+            {QStringLiteral("btn_Over"), W - 210},
+            {QStringLiteral("btn_Up"), W - 330}};
 }
 
 double Ass_AnalysisLayout::FunRatio(double W, int direction)
@@ -53,7 +55,8 @@ int Ass_AnalysisLayout::FunNameSize(double widthAt23, double fieldWidth)
     return std::max(18, static_cast<int>(23 * fieldWidth / widthAt23));
 }
 
-Ass_AnalysisLayout::Editions Ass_AnalysisLayout::FunEditionPlaces(int editions, int volumes, bool volumesInUse, double P)
+Ass_AnalysisLayout::Editions Ass_AnalysisLayout::FunEditionPlaces(int editions, int volumes, bool volumesInUse,
+                                                                  double P)
 {
     Editions e;
     double x = 130, y = 20;

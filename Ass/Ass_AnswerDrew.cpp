@@ -63,7 +63,8 @@ void Ass_AnswerDrew::FunShowDraw()
         if (points.isEmpty())
             continue;
         const double size = Basic_Value::FunNumber(arr_Draw_Size.at(s));
-        const double alpha = arr_Draw_Alpha.at(s).isEmpty() ? 1 : std::clamp(Basic_Value::FunNumber(arr_Draw_Alpha.at(s)), 0.0, 1.0);
+        const double alpha =
+            arr_Draw_Alpha.at(s).isEmpty() ? 1 : std::clamp(Basic_Value::FunNumber(arr_Draw_Alpha.at(s)), 0.0, 1.0);
         const QColor color(static_cast<QRgb>(Basic_Value::FunInt(arr_Draw_Color.at(s)) & 0xFFFFFF));
         if (points.size() == 1)
             movie_ShowDraw->addDot(points.first(), size / 2, color, alpha);

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-const unsigned Ass_AnswerText::arr_Quote_Color[24] = {
-    0xFF00CC, 0x0000FF, 0x33CC00, 0xE1E100, 0x9933FF, 0x00CCFF, 0x00FF80, 0x993300,
-    0xCC66FF, 0x0080C0, 0x339900, 0xCC9900, 0x9966FF, 0x0033FF, 0x66FF00, 0x663300,
-    0x400040, 0x0099FF, 0x004000, 0xCC3300, 0x400080, 0x004080, 0x336600, 0xFF8000};
+const unsigned Ass_AnswerText::arr_Quote_Color[24] = {0xFF00CC, 0x0000FF, 0x33CC00, 0xE1E100, 0x9933FF, 0x00CCFF,
+                                                      0x00FF80, 0x993300, 0xCC66FF, 0x0080C0, 0x339900, 0xCC9900,
+                                                      0x9966FF, 0x0033FF, 0x66FF00, 0x663300, 0x400040, 0x0099FF,
+                                                      0x004000, 0xCC3300, 0x400080, 0x004080, 0x336600, 0xFF8000};
 
 namespace {
 bool fitsInt(const QString &text)
@@ -74,9 +74,9 @@ unsigned Ass_AnswerText::FunQuoteColor(const QString &quote)
 QString Ass_AnswerText::FunAssAnswerFormula(const Data_Answer &a)
 {
     QStringList items;
-    const int rows = std::min({a.int_Row_Num, static_cast<int>(a.arr_Row_BoxNum.size()),
-                               static_cast<int>(a.arr_Row_BoxName.size()), static_cast<int>(a.arr_Row_BoxQuote.size()),
-                               static_cast<int>(a.arr_Row_BoxRemarks.size())});
+    const int rows =
+        std::min({a.int_Row_Num, static_cast<int>(a.arr_Row_BoxNum.size()), static_cast<int>(a.arr_Row_BoxName.size()),
+                  static_cast<int>(a.arr_Row_BoxQuote.size()), static_cast<int>(a.arr_Row_BoxRemarks.size())});
     for (int r = 0; r < rows; ++r) {
         const int boxes = std::min({a.arr_Row_BoxNum.at(r), static_cast<int>(a.arr_Row_BoxName.at(r).size()),
                                     static_cast<int>(a.arr_Row_BoxQuote.at(r).size()),

@@ -57,6 +57,7 @@ Ass_AppVersion::Tips Ass_AppVersion::FunUpdateTips(const QString &installed, con
         return {head + QStringLiteral("未能获取最新版本信息"), {QStringLiteral("确 定")}};
     const auto a = FunMinor(newest), b = FunMinor(installed);
     if (a && b && *a > *b)
-        return {head + QStringLiteral("最新版本：") + FunMinorText(newest), {QStringLiteral("退 出"), QStringLiteral("更 新")}};
+        return {head + QStringLiteral("最新版本：") + FunMinorText(newest),
+                {QStringLiteral("退 出"), QStringLiteral("更 新")}};
     return {head + QStringLiteral("您已经是最新版本了"), {QStringLiteral("确 定")}};
 }

@@ -238,11 +238,20 @@ int Ass_Calculation::FunAssCalculateOperatorsPlace(const QString &formula)
     return -1;
 }
 
-QString Ass_Calculation::FunCalculateSimpleFormula(const QString &operation) { return Basic_Value::FunText(simple(operation)); }
+QString Ass_Calculation::FunCalculateSimpleFormula(const QString &operation)
+{
+    return Basic_Value::FunText(simple(operation));
+}
 
-bool Ass_Calculation::FunJugeNumber(const QString &oneChar) { return oneChar.size() == 1 && isNumberChar(oneChar.at(0)); }
+bool Ass_Calculation::FunJugeNumber(const QString &oneChar)
+{
+    return oneChar.size() == 1 && isNumberChar(oneChar.at(0));
+}
 
-bool Ass_Calculation::FunJugeOperators(const QString &oneChar) { return oneChar.size() == 1 && isOperator(oneChar.at(0)); }
+bool Ass_Calculation::FunJugeOperators(const QString &oneChar)
+{
+    return oneChar.size() == 1 && isOperator(oneChar.at(0));
+}
 
 QString Ass_Calculation::FunPercentValue(const QString &value)
 {
@@ -261,6 +270,7 @@ QString Ass_Calculation::FunPercentValue(const QString &value)
     }
     if (!mantissa.isEmpty() && std::isnan(readOperand(mantissa)))
         return Basic_Value::FunText(std::numeric_limits<double>::quiet_NaN());
-    const QByteArray text = (mantissa.isEmpty() ? QStringLiteral("0") : mantissa).toLatin1() + 'e' + QByteArray::number(exponent);
+    const QByteArray text =
+        (mantissa.isEmpty() ? QStringLiteral("0") : mantissa).toLatin1() + 'e' + QByteArray::number(exponent);
     return plainText(toDouble(text));
 }

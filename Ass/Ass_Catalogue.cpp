@@ -80,7 +80,8 @@ void Ass_Catalogue::FunLoaderBookLogoPicture()
                 if (path.isEmpty() || asked.contains(path) || Basic_Local::FunJuge(path))
                     continue;
                 asked.insert(path);
-                Basic_Loader::FunLoaderPicture(Var_Main::Address_LogoPicture, path, [](const QImage &) {}, [] {});
+                Basic_Loader::FunLoaderPicture(
+                    Var_Main::Address_LogoPicture, path, [](const QImage &) {}, [] {});
             }
         }
     }

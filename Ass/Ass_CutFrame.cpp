@@ -29,14 +29,10 @@ QPointF Ass_CutFrame::FunCopyPlace() const
 {
     const double w = num_Picture_OriginalWidth, h = num_Picture_OriginalHeight;
     switch (int_Picture_Rotation) {
-    case 90:
-        return {h, 0};
-    case 180:
-        return {w, h};
-    case 270:
-        return {0, w};
-    default:
-        return {0, 0};
+    case 90: return {h, 0};
+    case 180: return {w, h};
+    case 270: return {0, w};
+    default: return {0, 0};
     }
 }
 
@@ -204,18 +200,10 @@ void Ass_CutFrame::FunDragTo(QPointF pos)
         L = px;
         B = py;
         break;
-    case Side1:
-        T = py;
-        break;
-    case Side2:
-        R = px;
-        break;
-    case Side3:
-        B = py;
-        break;
-    case Side4:
-        L = px;
-        break;
+    case Side1: T = py; break;
+    case Side2: R = px; break;
+    case Side3: B = py; break;
+    case Side4: L = px; break;
     }
     num_Cut_X = L;
     num_Cut_Y = T;

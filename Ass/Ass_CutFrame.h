@@ -28,12 +28,17 @@ public:
 
     void FunSetArea(double left, double top, double width, double height);
     void FunSetSource(double pixelWidth, double pixelHeight); // a new piece: rotation 0
-    void FunFit();            // the turned picture into the area, small ones enlarged
-    void FunStartFrame();     // full width, at most 200 high, across the middle
+    void FunFit();                                            // the turned picture into the area, small ones enlarged
+    void FunStartFrame();                                     // full width, at most 200 high, across the middle
     void FunAssMoveRectangle();
-    void FunRefit() { FunFit(); FunStartFrame(); FunAssMoveRectangle(); }
-    void FunTurnRight();      // +90, then refit
-    void FunTurnLeft();       // -90, then refit
+    void FunRefit()
+    {
+        FunFit();
+        FunStartFrame();
+        FunAssMoveRectangle();
+    }
+    void FunTurnRight(); // +90, then refit
+    void FunTurnLeft();  // -90, then refit
 
     // Where the picture copy stands in its holder for the turn, in pixels: (0,0), (H,0),
     // (W,H) or (0,W); and the turned picture's pixel size.
@@ -42,13 +47,13 @@ public:
 
     // The drawn parts for the frame now.
     struct Parts {
-        QRectF body;              // also the frame mask
-        QPointF corner[4];        // corners 1..4
-        QPointF side[4];          // sides 1..4
-        QSizeF cornerHit;         // each corner's hit area
-        QSizeF sideHitAcross;     // top and bottom sides: length x thickness
-        QSizeF sideHitDown;       // left and right sides: thickness x length
-        double cornerMark = 27;   // the corner marks' side
+        QRectF body;            // also the frame mask
+        QPointF corner[4];      // corners 1..4
+        QPointF side[4];        // sides 1..4
+        QSizeF cornerHit;       // each corner's hit area
+        QSizeF sideHitAcross;   // top and bottom sides: length x thickness
+        QSizeF sideHitDown;     // left and right sides: thickness x length
+        double cornerMark = 27; // the corner marks' side
     };
     Parts FunParts() const;
 

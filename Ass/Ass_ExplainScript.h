@@ -66,13 +66,13 @@ public:
     QList<Ass_ExplainStroke> FunStrokes() const;
     const Ass_ExplainScript &FunScript() const { return obj_Script; }
 
-    int int_Stroke_Num = 0;    // counted strokes
-    bool boo_Open = false;     // a stroke is being drawn
+    int int_Stroke_Num = 0; // counted strokes
+    bool boo_Open = false;  // a stroke is being drawn
     int int_Group = 0;
-    double num_Move_Y = 60;    // content position; 60 at rest
-    int int_Answer_Step = -1;  // -1 until a "sanswer" step applied
+    double num_Move_Y = 60;   // content position; 60 at rest
+    int int_Answer_Step = -1; // -1 until a "sanswer" step applied
     bool boo_Over = false;
-    int int_Next_Step = 0;     // index of the first step not applied
+    int int_Next_Step = 0; // index of the first step not applied
     qint64 int_Play_Time = 0;
 
 private:

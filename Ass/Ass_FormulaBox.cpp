@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-const char *const kContent[] = {"txt_Name", "mc_Symbol", "txt_Explain", "txt_UnitName", "mc_UnitLeftBrackets",
-                                "mc_UnitRightBrackets"};
+const char *const kContent[] = {"txt_Name",     "mc_Symbol",           "txt_Explain",
+                                "txt_UnitName", "mc_UnitLeftBrackets", "mc_UnitRightBrackets"};
 
 void show(Clip *box, const char *name, bool on) { box->setPartVisible(QLatin1String(name), on); }
 

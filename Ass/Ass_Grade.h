@@ -6,8 +6,8 @@
 class Ass_Grade {
 public:
     static constexpr int int_Grade_Num = 12;
-    static QString FunLabel(int grade);                // "" outside 0 to 11
-    static QString FunTitle(int grade, int semester);  // "" outside 0 to 11
+    static QString FunLabel(int grade);               // "" outside 0 to 11
+    static QString FunTitle(int grade, int semester); // "" outside 0 to 11
     // By grade index (grade * 2 + term, 1 to 24), as Var_Basic::FunGradeIndex counts.
-    static QString FunTitleOfIndex(int gradeIndex);    // "" outside 1 to 24
+    static QString FunTitleOfIndex(int gradeIndex); // "" outside 1 to 24
 };

@@ -23,12 +23,16 @@ QSet<int> FunPlanUnitsWithWork()
 {
     QSet<int> out;
     for (int u = 0; u < Var_Main::Recommend_Unit_Num && u < Var_Main::Recommend_Unit_Id.size(); ++u)
-        if (Var_Main::Recommend_Unit_ExamNum.value(u) > 0 || !Var_Main::Recommend_Unit_UserExamId.value(u).trimmed().isEmpty())
+        if (Var_Main::Recommend_Unit_ExamNum.value(u) > 0 ||
+            !Var_Main::Recommend_Unit_UserExamId.value(u).trimmed().isEmpty())
             out.insert(FunId(Var_Main::Recommend_Unit_Id.at(u)));
     return out;
 }
 
-int FunBookCount() { return std::min<int>(Var_Main::Book_Num, std::min(Var_Main::Book_Subject.size(), Var_Main::Book_UnitData.size())); }
+int FunBookCount()
+{
+    return std::min<int>(Var_Main::Book_Num, std::min(Var_Main::Book_Subject.size(), Var_Main::Book_UnitData.size()));
+}
 } // namespace
 
 QList<Ass_MathBook::Unit> Ass_MathBook::FunPracticeUnits(int subject)
@@ -37,7 +41,8 @@ QList<Ass_MathBook::Unit> Ass_MathBook::FunPracticeUnits(int subject)
     const QSet<int> planned = FunPlanUnitsWithWork();
     QList<Unit> collected;
     for (int b = 0; b < FunBookCount(); ++b) {
-        if (FunId(Var_Main::Book_Subject.at(b)) != subject || Ass_Version::FunChoiceEdition(Var_Main::Book_Version.value(b)) != edition)
+        if (FunId(Var_Main::Book_Subject.at(b)) != subject ||
+            Ass_Version::FunChoiceEdition(Var_Main::Book_Version.value(b)) != edition)
             continue;
         const Data_Unit &units = Var_Main::Book_UnitData.at(b);
         const int n = std::min<int>(units.Unit_Num, std::min(units.Unit_Id.size(), units.Unit_Name.size()));
@@ -149,7 +154,8 @@ Ass_MathBook::Message Ass_MathBook::FunOwnMessage(int unitId, const Own &own, bo
     const QString start = QStringLiteral("练 习");
     if (unitId == kTodayUnit) {
         if (n > 0)
-            return {redo ? QStringLiteral("已完成今日的错题练习") : QStringLiteral("您今日还须练习 %1 题。").arg(n), start};
+            return {redo ? QStringLiteral("已完成今日的错题练习") : QStringLiteral("您今日还须练习 %1 题。").arg(n),
+                    start};
         // A redo is offered only when the due list names a problem the pupil has here.
         if (own.dueEmpty || !own.dueNamesOwn)
             return {QStringLiteral("您今日没有可以做的练习，请登记错题，明天练习"), QString()};

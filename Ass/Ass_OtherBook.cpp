@@ -40,7 +40,8 @@ QList<Ass_OtherBook::Group> Ass_OtherBook::FunGroups(int subject, int &edition)
     QList<Group> out;
     if (!units.isEmpty() && units.first().id == 0)
         out.append({Kind::Examples, 0, QStringLiteral("例题"), 1});
-    const int books = std::min<int>(Var_Main::Book_Num, std::min(Var_Main::Book_Subject.size(), Var_Main::Book_UnitData.size()));
+    const int books =
+        std::min<int>(Var_Main::Book_Num, std::min(Var_Main::Book_Subject.size(), Var_Main::Book_UnitData.size()));
     for (int b = 0; b < books; ++b) {
         if (Basic_Value::FunInt(Var_Main::Book_Subject.at(b)) != subject ||
             Ass_Version::FunChoiceEdition(Var_Main::Book_Version.value(b)) != edition)
@@ -95,6 +96,7 @@ QList<Ass_OtherBook::Problem> Ass_OtherBook::FunProblems(const Group *group, int
     for (const Problem &p : std::as_const(gathered))
         if (p.rightNum >= 0)
             ordered.append(p);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Problem &a, const Problem &b) { return a.rightNum < b.rightNum; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Problem &a, const Problem &b) { return a.rightNum < b.rightNum; });
     return ordered;
 }

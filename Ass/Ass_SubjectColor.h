@@ -6,7 +6,7 @@
 
 class Ass_SubjectColor {
 public:
-    static int FunEntry(int subjectId);         // 1 to 6, whatever the id
-    static QColor FunColor(int subjectId);      // names, buttons
-    static QColor FunBackColor(int subjectId);  // the book's back
+    static int FunEntry(int subjectId);        // 1 to 6, whatever the id
+    static QColor FunColor(int subjectId);     // names, buttons
+    static QColor FunBackColor(int subjectId); // the book's back
 };

@@ -9,11 +9,11 @@
 class Ass_SubjectLayout {
 public:
     struct Result {
-        QList<QPointF> arr_Button;  // each button's top-left inside the chooser
-        double num_Scale = 1;       // the buttons' scale (landscape only)
-        QSizeF size_Band;           // the chooser's band
-        QPointF point_Chooser;      // the chooser's place on the screen
-        QPointF point_Hint;         // the hint inside the chooser
+        QList<QPointF> arr_Button; // each button's top-left inside the chooser
+        double num_Scale = 1;      // the buttons' scale (landscape only)
+        QSizeF size_Band;          // the chooser's band
+        QPointF point_Chooser;     // the chooser's place on the screen
+        QPointF point_Hint;        // the hint inside the chooser
     };
     // direction 0 portrait, 1 landscape; W the screen width in design units.
     static Result FunLayout(int subjects, int direction, double screenWidth);

@@ -36,8 +36,8 @@ QString Ass_UnitName::FunAss(const Ass_BookList &books, int subject, int edition
     if (b < 0)
         return QString();
     const Data_Unit &units = books.arr_UnitData->at(b);
-    const int n = std::min({units.Unit_Num, static_cast<int>(units.Unit_Id.size()),
-                            static_cast<int>(units.Unit_Name.size())});
+    const int n =
+        std::min({units.Unit_Num, static_cast<int>(units.Unit_Id.size()), static_cast<int>(units.Unit_Name.size())});
     for (int u = 0; u < n; ++u)
         if (Basic_Value::FunInt(units.Unit_Id.at(u)) == unitId)
             return units.Unit_Name.at(u);

@@ -25,5 +25,8 @@ class Ass_UnitName {
 public:
     static QString FunAss(const Ass_BookList &books, int subject, int edition, int unitId);
     // In the own catalogue.
-    static QString FunAss(int subject, int edition, int unitId) { return FunAss(Ass_BookList::FunMain(), subject, edition, unitId); }
+    static QString FunAss(int subject, int edition, int unitId)
+    {
+        return FunAss(Ass_BookList::FunMain(), subject, edition, unitId);
+    }
 };

@@ -35,25 +35,26 @@ inline const QString FunRemakePicture = QStringLiteral("FunRemakePicture");
 inline const QString FunAddPicture = QStringLiteral("FunAddPicture");
 inline const QString FunPatPicture = QStringLiteral("FunPatPicture");       // batch preview: one more shot
 inline const QString FunHandlePicture = QStringLiteral("FunHandlePicture"); // batch preview: on to the crop
-inline const QString FunAgain = QStringLiteral("FunAgain");             // cover view: another problem on this shot
-inline const QString FunHandleNext = QStringLiteral("FunHandleNext");   // cover view: the next waiting shot
-inline const QString FunShowNext = QStringLiteral("FunShowNext");       // cover view: a new batch
-inline const QString FunAddGestures = QStringLiteral("FunAddGestures"); // smear layer: a stroke was kept
+inline const QString FunAgain = QStringLiteral("FunAgain");                 // cover view: another problem on this shot
+inline const QString FunHandleNext = QStringLiteral("FunHandleNext");       // cover view: the next waiting shot
+inline const QString FunShowNext = QStringLiteral("FunShowNext");           // cover view: a new batch
+inline const QString FunAddGestures = QStringLiteral("FunAddGestures");     // smear layer: a stroke was kept
 
 // --- the wrong-question book and its browse view
-inline const QString FunShowAnalysis = QStringLiteral("FunShowAnalysis"); // file the analysis selection (Var_Main::Analysis_Type)
+inline const QString FunShowAnalysis =
+    QStringLiteral("FunShowAnalysis"); // file the analysis selection (Var_Main::Analysis_Type)
 inline const QString FunShowPractice = QStringLiteral("FunShowPractice"); // practise the practice selection
 inline const QString FunDeleteExam = QStringLiteral("FunDeleteExam");     // the browse view deleted its shown problem
-inline const QString FunAnalysis = QStringLiteral("FunAnalysis");         // the browse view: file or re-file the shown problem
-inline const QString FunShowAddAnswer = QStringLiteral("FunShowAddAnswer"); // the browse view: add an answer
-inline const QString FunCreatePrintFile = QStringLiteral("FunCreatePrintFile"); // print panel: a document was made
+inline const QString FunAnalysis = QStringLiteral("FunAnalysis"); // the browse view: file or re-file the shown problem
+inline const QString FunShowAddAnswer = QStringLiteral("FunShowAddAnswer");       // the browse view: add an answer
+inline const QString FunCreatePrintFile = QStringLiteral("FunCreatePrintFile");   // print panel: a document was made
 inline const QString FunShowPrintHistory = QStringLiteral("FunShowPrintHistory"); // print panel: on to the history
-inline const QString FunPlayOver = QStringLiteral("FunPlayOver"); // the tap hint reached its last frame
+inline const QString FunPlayOver = QStringLiteral("FunPlayOver");                 // the tap hint reached its last frame
 
 // --- settings
 inline const QString FunShowLiuYan = QStringLiteral("FunShowLiuYan");
 inline const QString FunAssAndroidFaceBack = QStringLiteral("FunAssAndroidFaceBack"); // a pane's own dialog closed
-inline const QString FunExitUser = QStringLiteral("FunExitUser");       // logout confirmed
+inline const QString FunExitUser = QStringLiteral("FunExitUser");                     // logout confirmed
 inline const QString FunShowExample = QStringLiteral("FunShowExample"); // the visit of another pupil's books
 
 // --- answers: the answer editor, its keyboard and the views the keyboard hosts

@@ -7,14 +7,15 @@
 Basic_Form::Basic_Form(const Clip *view, Clip *clip, const QStringList &fields, Reference reference)
     : clip_View(view), clip_Form(clip), arr_Fields(fields)
 {
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([this, reference = std::move(reference)]() -> std::optional<double> {
-        if (!reference)
-            return Basic_Keyboard::FunFocusedY(clip_View, clip_Form, arr_Fields);
-        for (const QString &name : std::as_const(arr_Fields))
-            if (const InputField *f = FunField(name); f && f->hasInputFocus())
-                return reference(name);
-        return std::nullopt;
-    });
+    keyboard_Lift =
+        std::make_unique<Basic_Keyboard>([this, reference = std::move(reference)]() -> std::optional<double> {
+            if (!reference)
+                return Basic_Keyboard::FunFocusedY(clip_View, clip_Form, arr_Fields);
+            for (const QString &name : std::as_const(arr_Fields))
+                if (const InputField *f = FunField(name); f && f->hasInputFocus())
+                    return reference(name);
+            return std::nullopt;
+        });
     for (const QString &name : arr_Fields)
         if (InputField *f = FunField(name)) {
             f->fun_FocusIn = [this, name] {
@@ -33,7 +34,10 @@ Basic_Form::Basic_Form(const Clip *view, Clip *clip, const QStringList &fields, 
 
 Basic_Form::~Basic_Form() { FunRemove(); }
 
-InputField *Basic_Form::FunField(const QString &name) const { return clip_Form ? inputField(clip_Form, name) : nullptr; }
+InputField *Basic_Form::FunField(const QString &name) const
+{
+    return clip_Form ? inputField(clip_Form, name) : nullptr;
+}
 
 QString Basic_Form::FunText(const QString &name) const
 {
@@ -41,7 +45,10 @@ QString Basic_Form::FunText(const QString &name) const
     return f ? f->text() : QString();
 }
 
-void Basic_Form::FunOnFocusIn(const QString &name, std::function<void()> handler) { fun_FocusIn.insert(name, std::move(handler)); }
+void Basic_Form::FunOnFocusIn(const QString &name, std::function<void()> handler)
+{
+    fun_FocusIn.insert(name, std::move(handler));
+}
 
 void Basic_Form::FunOnFocusOut(const QString &name, std::function<void()> handler)
 {

@@ -87,11 +87,11 @@ QString Basic_HiddenAnswer::FunAssText(const Gestures &strokes, const CoverBoxes
     text.chop(1); // the last "|"; an empty text stays empty
     text += QLatin1Char('#');
     for (int i = 0; i < boxes.int_CoverBox_Num && i < boxes.arr_CoverBox_X.size(); ++i) {
-        text += join({boxes.arr_CoverBox_PictureWidth.value(i), boxes.arr_CoverBox_X.value(i),
-                      boxes.arr_CoverBox_Y.value(i), boxes.arr_CoverBox_Width.value(i),
-                      boxes.arr_CoverBox_Height.value(i)},
-                     QLatin1Char('*')) +
-                QLatin1Char('|');
+        text +=
+            join({boxes.arr_CoverBox_PictureWidth.value(i), boxes.arr_CoverBox_X.value(i),
+                  boxes.arr_CoverBox_Y.value(i), boxes.arr_CoverBox_Width.value(i), boxes.arr_CoverBox_Height.value(i)},
+                 QLatin1Char('*')) +
+            QLatin1Char('|');
     }
     text.chop(1); // the last "|", or the "#" when there is no box
     return text;

@@ -20,11 +20,11 @@ class Basic_HiddenAnswer {
 public:
     // The strokes of one text, as the smear layer keeps them (entries `gestures...`).
     struct Gestures {
-        double showwidth = 0;                 // the width the picture is shown at now
+        double showwidth = 0; // the width the picture is shown at now
         int gesturesnum = 0;
-        QList<QList<double>> gesturesall;     // per stroke: x1, y1, x2, y2, ...
-        QList<double> gesturesmaxwidth;       // per stroke: its reference width
-        QList<double> gesturessize;           // per stroke: its pen size
+        QList<QList<double>> gesturesall; // per stroke: x1, y1, x2, y2, ...
+        QList<double> gesturesmaxwidth;   // per stroke: its reference width
+        QList<double> gesturessize;       // per stroke: its pen size
     };
     // The boxes of one text.
     struct CoverBoxes {

@@ -16,8 +16,7 @@ public:
     static QPointF FunGridPlace(int index, int perLine, QPointF first, double pitchX, double pitchY);
     // Lays items left to right from (left, top), starting a new row where the next one would
     // reach past right; returns the number of rows (0 for no items).
-    static int FunFlow(const QList<Clip *> &items, double left, double top, double right, double pitchX,
-                       double pitchY);
+    static int FunFlow(const QList<Clip *> &items, double left, double top, double right, double pitchX, double pitchY);
 
     // The area of a settings pane on the screen, beside the menu in landscape (scaled to the
     // screen's width) and under it in portrait.

@@ -22,7 +22,10 @@ bool webAddress(const QUrl &u)
 
 void later(std::function<void()> f)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), [f = std::move(f)] { if (f) f(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [f = std::move(f)] {
+        if (f)
+            f();
+    });
 }
 
 struct Download {

@@ -7,7 +7,7 @@
 
 class Basic_Loading {
 public:
-    static void FunCreate();                 // once, at start-up (hidden)
+    static void FunCreate(); // once, at start-up (hidden)
     static void FunShow(const QString &text);
     static void FunRemove();
     static void FunChangeScreen();

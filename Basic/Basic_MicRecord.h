@@ -35,7 +35,7 @@ public:
 
     // False, changing nothing, when there is no microphone or this one already records.
     bool recordStart(int minSeconds, int timeoutSeconds);
-    bool recordStop(); // always true
+    bool recordStop();    // always true
     qint64 soundLength(); // ms; the first call while recording fixes it
 
     // Events: micLevel (data: the level as decimal text), complete (no data).

@@ -11,11 +11,11 @@
 class Basic_Move {
 public:
     struct Options {
-        int type = 1;            // 1 horizontal, 2 vertical
-        Clip *movie = nullptr;   // the content
+        int type = 1;          // 1 horizontal, 2 vertical
+        Clip *movie = nullptr; // the content
         Clip *parentmovie = nullptr;
         double startx = 0, starty = 0;
-        double range = 0;        // 0 nothing moves; negative when the content is longer
+        double range = 0; // 0 nothing moves; negative when the content is longer
     };
 
     explicit Basic_Move(const Options &options);

@@ -15,7 +15,9 @@
 #include <functional>
 #include <memory>
 
-namespace Platform { struct HttpReply; }
+namespace Platform {
+struct HttpReply;
+}
 
 class Basic_Net : public std::enable_shared_from_this<Basic_Net> {
 public:

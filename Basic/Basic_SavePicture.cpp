@@ -18,9 +18,9 @@ struct SaveNow {
     std::function<void(bool)> done;
 };
 std::deque<std::shared_ptr<SaveNow>> g_now;
-int g_generation = 0; // Reset() forgets the saves under way
-bool g_slotWritten = false;  // the download queue's current picture is on disk
-bool g_slotTimeOver = false; // its slot's time has run out
+int g_generation = 0;         // Reset() forgets the saves under way
+bool g_slotWritten = false;   // the download queue's current picture is on disk
+bool g_slotTimeOver = false;  // its slot's time has run out
 QList<QByteArray> g_received; // beside arr_SavePicture_Detail: a file to write as it stands
 
 std::shared_ptr<SaveNow> latestNow(const QString &path)

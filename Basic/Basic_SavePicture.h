@@ -15,14 +15,14 @@ class QTimer;
 
 class Basic_SavePicture {
 public:
-    static void Reset();                                    // empties the queue (start-up)
+    static void Reset(); // empties the queue (start-up)
     // A non-empty jpeg is the picture's file as received: it is written as it stands instead
     // of the picture being encoded again.
     static void FunSave(const QImage &picture, const QString &path, const QByteArray &jpeg = {});
-    static bool FunJugePicture(const QString &path);       // the path stands anywhere in the queue
-    static bool FunWaiting(const QString &path);           // queued and not yet written
-    static QImage FunWaitingPicture(const QString &path);  // null when not waiting
-    static bool FunDrop(const QString &path);               // forgets a waiting picture
+    static bool FunJugePicture(const QString &path);      // the path stands anywhere in the queue
+    static bool FunWaiting(const QString &path);          // queued and not yet written
+    static QImage FunWaitingPicture(const QString &path); // null when not waiting
+    static bool FunDrop(const QString &path);             // forgets a waiting picture
 
     // Encodes the whole picture as JPEG off the app thread and writes it under path,
     // replacing the file. done(true) runs on the app thread once the file is written;

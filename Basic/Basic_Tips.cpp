@@ -9,7 +9,6 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-
 namespace {
 const QString kBtn[2] = {QStringLiteral("mc_Btn0"), QStringLiteral("mc_Btn1")};
 }

@@ -27,21 +27,16 @@ void checkShape(const QString &text)
     int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-            throw Basic_Error(QStringLiteral("XML with a document type declaration"));
-        case QXmlStreamReader::EntityReference:
-            throw Basic_Error(QStringLiteral("XML with an entity reference"));
+        case QXmlStreamReader::DTD: throw Basic_Error(QStringLiteral("XML with a document type declaration"));
+        case QXmlStreamReader::EntityReference: throw Basic_Error(QStringLiteral("XML with an entity reference"));
         case QXmlStreamReader::StartElement:
             if (++depth > Basic_Xml::int_Max_Depth)
                 throw Basic_Error(QStringLiteral("XML nested too deep"));
             if (++elements > Basic_Xml::int_Max_Elements)
                 throw Basic_Error(QStringLiteral("XML with too many elements"));
             break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
         }
     }
     if (reader.hasError())
@@ -103,7 +98,10 @@ QString Basic_Xml::FunText(const QDomElement &element)
 
 QString Basic_Xml::FunText(const QDomElement &parent, const QString &name) { return FunText(FunChild(parent, name)); }
 
-int Basic_Xml::FunInt(const QDomElement &parent, const QString &name) { return Basic_Value::FunInt(FunText(parent, name)); }
+int Basic_Xml::FunInt(const QDomElement &parent, const QString &name)
+{
+    return Basic_Value::FunInt(FunText(parent, name));
+}
 
 int Basic_Xml::FunIntIn(const QDomElement &parent, const QString &name, int low, int high)
 {

@@ -44,8 +44,8 @@ Basic_XmlText &Basic_XmlText::End(const QString &name)
 
 Basic_XmlText &Basic_XmlText::Add(const QString &name, const QString &value)
 {
-    str_Text += QLatin1Char('<') + name + QLatin1Char('>') + FunEscape(value) + QLatin1String("</") + name +
-                QLatin1Char('>');
+    str_Text +=
+        QLatin1Char('<') + name + QLatin1Char('>') + FunEscape(value) + QLatin1String("</") + name + QLatin1Char('>');
     return *this;
 }
 

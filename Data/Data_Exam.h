@@ -13,13 +13,13 @@ public:
     QString HiddenAnswer;
     QString ProblemText;
     int Subject;
-    int Version;            // edition id alone
+    int Version; // edition id alone
     int UnitId;
     QString UnitName;
     QString Knowlege;
     QString WrongReason;
     QString ExampleId;
-    QString VCode;          // question code, the key between device and server
+    QString VCode; // question code, the key between device and server
     QString AnswerDraw;
     QString AnswerPicture;
     QString AnswerSound;
@@ -30,7 +30,7 @@ public:
     int DoNum;
     int WrongNum;
     int DoPass;
-    QString CreateDate;     // never stored in a local file
+    QString CreateDate; // never stored in a local file
     int HasPractice;
     int DayRightNum;
 };

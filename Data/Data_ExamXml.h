@@ -28,10 +28,10 @@ public:
     // An element set compiled once, so each element of a record is dispatched by one hash
     // lookup: the local elements of a list file, or the wire elements of a reply.
     struct Set {
-        QStringList names;             // in writing order
-        QList<int> fields;             // the field of each name
-        QList<bool> optional;          // read only when present
-        QHash<QString, int> position;  // name -> index in names
+        QStringList names;            // in writing order
+        QList<int> fields;            // the field of each name
+        QList<bool> optional;         // read only when present
+        QHash<QString, int> position; // name -> index in names
         QList<QByteArray> openTags, closeTags;
     };
     static Set FunLocalSet(const QStringList &elements, const QStringList &optional = {});

@@ -8,8 +8,8 @@ Data_Unit Data_Unit::FunRead(const QDomElement &parent, const QString &unitEleme
 {
     Data_Unit u;
     for (const QDomElement &dy : Basic_Xml::FunChildren(parent, unitElement, int_Max_Units))
-        u.FunInsert(u.Unit_Num, Basic_Xml::FunText(dy, QStringLiteral("id")), Basic_Xml::FunText(dy, QStringLiteral("name")),
-                    dy);
+        u.FunInsert(u.Unit_Num, Basic_Xml::FunText(dy, QStringLiteral("id")),
+                    Basic_Xml::FunText(dy, QStringLiteral("name")), dy);
     return u;
 }
 

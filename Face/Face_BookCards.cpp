@@ -23,7 +23,8 @@ void size(Clip *c, double h)
 } // namespace
 
 Face_BookCards::Face_BookCards(Clip *list, Clip *moreButton, QString cardClip)
-    : movie_List(list), movie_More(moreButton), str_CardClip(std::move(cardClip)), obj_Alive(std::make_shared<bool>(true))
+    : movie_List(list), movie_More(moreButton), str_CardClip(std::move(cardClip)),
+      obj_Alive(std::make_shared<bool>(true))
 {
 }
 
@@ -199,8 +200,7 @@ void Face_BookCards::FunShowDetail(int i)
         FunSize(i, h);
         break;
     }
-    case Kind::Unknown:
-        break;
+    case Kind::Unknown: break;
     }
 }
 
@@ -339,8 +339,9 @@ void Face_BookCards::FunNextLoads()
             FunArrived(i, code, generation, picture);
             FunNextLoads();
         };
-        Basic_Loader::FunLoaderPicture(str_PictureBase.isEmpty() ? Var_Main::Address_Picture : str_PictureBase, path, ended,
-                                       [ended] { ended(QImage()); }, obj_Cache);
+        Basic_Loader::FunLoaderPicture(
+            str_PictureBase.isEmpty() ? Var_Main::Address_Picture : str_PictureBase, path, ended,
+            [ended] { ended(QImage()); }, obj_Cache);
     }
 }
 
@@ -357,10 +358,10 @@ void Face_BookCards::FunArrived(int i, const QString &code, int generation, cons
                                                  : qMax(1, qRound(picture.height() * kCardWidth / picture.width()));
         // A card far from the screen keeps only the height that places it.
         const bool near = i >= arr_Movie.size() || FunNear(i);
-        d.picture = !near                             ? QImage()
-                    : picture.width() == kCardWidth ? picture
-                                                    : picture.scaled(int(kCardWidth), d.height, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation);
+        d.picture = !near ? QImage()
+                    : picture.width() == kCardWidth
+                        ? picture
+                        : picture.scaled(int(kCardWidth), d.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (known && d.picture.isNull())
             return;
         if (i < arr_Movie.size()) {

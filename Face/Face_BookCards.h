@@ -86,7 +86,7 @@ public:
     const Detail &FunDetail(int i) const { return arr_Detail.at(i); }
     Clip *FunCard(int i) const { return arr_Movie.value(i); }
     bool FunShown() const { return !arr_Movie.isEmpty(); }
-    double FunHeight() const { return num_Height; } // the stacked list, unscaled
+    double FunHeight() const { return num_Height; }                             // the stacked list, unscaled
     double FunBackHeight(int i) const { return arr_Back.value(i, kDrawnBack); } // card i's background
     int FunLoading() const { return int_Loading; }
 

@@ -33,7 +33,8 @@ const QString kTips = QStringLiteral("这里可以浏览错题，定期浏览并
                                      "点击右上角的功能键可以进行在线练习、浏览答案。\n"
                                      "分析时做过讲解的题目还可以听讲解。");
 
-const char *const kFinishButtons[] = {"mc_NextBtn", "mc_OverBtn", "mc_AgainBtn", "mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"};
+const char *const kFinishButtons[] = {"mc_NextBtn", "mc_OverBtn",   "mc_AgainBtn",
+                                      "mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"};
 
 // The record of an entry: the first with its code in the list its type names.
 const Data_Exam *record(int listType, const QString &code)
@@ -55,7 +56,10 @@ Face_BrowseExam::Face_BrowseExam() = default;
 
 Face_BrowseExam::~Face_BrowseExam() = default;
 
-Clip *Face_BrowseExam::FunPart(const QString &path) const { return sprite_BrowseExam ? sprite_BrowseExam->part(path) : nullptr; }
+Clip *Face_BrowseExam::FunPart(const QString &path) const
+{
+    return sprite_BrowseExam ? sprite_BrowseExam->part(path) : nullptr;
+}
 
 TextField *Face_BrowseExam::FunField(const QString &path) const
 {
@@ -102,11 +106,12 @@ void Face_BrowseExam::FunShow(int enterType, const QList<int> &listTypes, int st
     FunSetText(QStringLiteral("mc_ShowDoExamBtn.txt_Name"), QStringLiteral("练习"));
     FunSetText(QStringLiteral("mc_DeleteBtn.txt_Name"), QStringLiteral("删 除"));
     FunSetText(QStringLiteral("mc_AnalysisBtn.txt_Name"), QStringLiteral("重新分析"));
-    const QList<QPair<const char *, const char *>> labels = {{"mc_NextBtn", "下一题"}, {"mc_OverBtn", "结 束"},
-                                                             {"mc_AgainBtn", "重 听"}, {"mc_SkipBtn", "跳 过"},
+    const QList<QPair<const char *, const char *>> labels = {{"mc_NextBtn", "下一题"},  {"mc_OverBtn", "结 束"},
+                                                             {"mc_AgainBtn", "重 听"},  {"mc_SkipBtn", "跳 过"},
                                                              {"mc_MasterBtn", "掌 握"}, {"mc_UnMasterBtn", "未掌握"}};
     for (const auto &[name, label] : labels)
-        FunSetText(QStringLiteral("mc_FinishChoose.") + QLatin1String(name) + QStringLiteral(".txt_Name"), QString::fromUtf8(label));
+        FunSetText(QStringLiteral("mc_FinishChoose.") + QLatin1String(name) + QStringLiteral(".txt_Name"),
+                   QString::fromUtf8(label));
     FunSetText(QStringLiteral("mc_TextTips.txt_Name"), kTips);
     for (const char *name : {"mc_Show.mc_WrongReason", "mc_Show.mc_RightAnswer", "mc_Show.mc_UserAnswer"})
         if (Clip *c = FunPart(QLatin1String(name)))
@@ -323,7 +328,8 @@ void Face_BrowseExam::FunRaisePanel(const QList<QPair<QString, double>> &buttons
             b->gotoFrame(1);
             b->setPos(x, b->y());
         }
-    Platform::Tween::move(panel, num_ScreenWidth / 2, num_ScreenHeight - kPanelHeight * num_Face_ZoomRate, kPanelSeconds);
+    Platform::Tween::move(panel, num_ScreenWidth / 2, num_ScreenHeight - kPanelHeight * num_Face_ZoomRate,
+                          kPanelSeconds);
 }
 
 void Face_BrowseExam::EditBtn()
@@ -368,7 +374,8 @@ QString Face_BrowseExam::FunWrongReasonText(const Data_Exam &r)
         for (int u = 0; u < units.Unit_Num && u < units.Unit_Id.size(); ++u) {
             if (Basic_Value::FunInt(units.Unit_Id.at(u)) != r.UnitId)
                 continue;
-            for (int g = 0; g < units.Unit_WrongReason_Num.value(u) && g < units.Unit_WrongReason_Id.value(u).size(); ++g) {
+            for (int g = 0; g < units.Unit_WrongReason_Num.value(u) && g < units.Unit_WrongReason_Id.value(u).size();
+                 ++g) {
                 bool ok = false;
                 if (units.Unit_WrongReason_Id.at(u).at(g).trimmed().toInt(&ok) != reason || !ok)
                     continue;
@@ -473,7 +480,8 @@ void Face_BrowseExam::FunShowNowExam()
             edit->setVisible(int_Enter_Type == 0);
         }
     }
-    FunSetText(QStringLiteral("txt_NowNum"), QString::number(int_NowShow_Exam + 1) + QLatin1Char('/') + QString::number(int_Exam_Num));
+    FunSetText(QStringLiteral("txt_NowNum"),
+               QString::number(int_NowShow_Exam + 1) + QLatin1Char('/') + QString::number(int_Exam_Num));
     FunLoaderPicture();
 }
 
@@ -618,15 +626,17 @@ void Face_BrowseExam::FunShowExamProblem(int layout)
         FunShowExamMove();
     if (Clip *answerBtn = FunPart(QStringLiteral("mc_ShowAnswerBtn"))) {
         answerBtn->gotoFrame(1);
-        FunSetText(QStringLiteral("mc_ShowAnswerBtn.txt_Name"),
-                   movie_Answer && movie_Answer->int_AnswerStep_Num > 1 ? QStringLiteral("答案") : QStringLiteral("添答案"));
+        FunSetText(QStringLiteral("mc_ShowAnswerBtn.txt_Name"), movie_Answer && movie_Answer->int_AnswerStep_Num > 1
+                                                                    ? QStringLiteral("答案")
+                                                                    : QStringLiteral("添答案"));
     }
     if (Clip *explain = FunPart(QStringLiteral("mc_ShowExplainBtn"))) {
         explain->gotoFrame(1);
         const bool has = !str_Exam_AnswerVideo.section(QLatin1Char('#'), 0, 0).isEmpty();
         if (Clip *icon = explain->part(QStringLiteral("mc_Sound")))
             icon->setVisible(has);
-        FunSetText(QStringLiteral("mc_ShowExplainBtn.txt_Name"), has ? QStringLiteral("讲解") : QStringLiteral("添讲解"));
+        FunSetText(QStringLiteral("mc_ShowExplainBtn.txt_Name"),
+                   has ? QStringLiteral("讲解") : QStringLiteral("添讲解"));
     }
     FunPlaceTextTips();
     movie_Problem->onClick([this] { ProblemBtn(); });

@@ -115,7 +115,7 @@ void Face_BrowseExam::FunFinishDoExam()
 }
 
 void Face_BrowseExam::FunShowUserAnswer(const QString &draw, const QString &formula, const QString &analysis,
-                                         const QList<QImage> &pictures, int pictureNum)
+                                        const QList<QImage> &pictures, int pictureNum)
 {
     Clip *show = FunPart(QStringLiteral("mc_Show"));
     if (!show || !movie_Problem)
@@ -167,7 +167,8 @@ void Face_BrowseExam::FunShowUserAnswerAgian()
             show->deleteChild(movie_UserAnswer);
         movie_UserAnswer = nullptr;
     }
-    FunShowUserAnswer(attempt.answerdraw, attempt.answerformula, QString(), attempt.answerpicture, attempt.answerpicturenum);
+    FunShowUserAnswer(attempt.answerdraw, attempt.answerformula, QString(), attempt.answerpicture,
+                      attempt.answerpicturenum);
     if (!movie_UserAnswer || !movie_Answer || !movie_Problem)
         return;
     const double W = Var_Basic::Screen_ShowWidth, H = Var_Basic::Screen_ShowHeight;
@@ -201,7 +202,9 @@ void Face_BrowseExam::FunShowUserAnswerAgian()
 void Face_BrowseExam::FunShowAnswerOver()
 {
     int_HasDo_Exam = 1;
-    FunRaisePanel({{QStringLiteral("mc_SkipBtn"), -255}, {QStringLiteral("mc_UnMasterBtn"), -75}, {QStringLiteral("mc_MasterBtn"), 105}});
+    FunRaisePanel({{QStringLiteral("mc_SkipBtn"), -255},
+                   {QStringLiteral("mc_UnMasterBtn"), -75},
+                   {QStringLiteral("mc_MasterBtn"), 105}});
 }
 
 void Face_BrowseExam::MasterBtn() { FunUpExamSituationAndGo(1); }
@@ -316,7 +319,8 @@ void Face_BrowseExam::FunAssDeleteExamData()
 void Face_BrowseExam::FunLoaderAnswerSound()
 {
     int_AnswerSound_NowLoader = 0;
-    arr_AnswerSound_Address = str_Exam_AnswerSound.isEmpty() ? QStringList() : str_Exam_AnswerSound.split(QLatin1Char(','));
+    arr_AnswerSound_Address =
+        str_Exam_AnswerSound.isEmpty() ? QStringList() : str_Exam_AnswerSound.split(QLatin1Char(','));
     int_AnswerSound_Num = static_cast<int>(arr_AnswerSound_Address.size());
     arr_AnswerSound = QList<QByteArray>(int_AnswerSound_Num);
     arr_AnswerSound_Type = QList<int>(int_AnswerSound_Num, 1);

@@ -38,10 +38,11 @@ void Face_Main::FunShow()
     for (const QString &id : Var_Main::Subject_Id)
         subjectIds.append(Basic_Value::FunInt(id));
     Face_Shelf::FunChooseBooks(subjectIds, Var_Main::Subject_Name, Var_Main::Subject_Num,
-                               Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, Var_Main::All_Exam_Data,
-                               Var_Main::All_Exam_Num, arr_Book_Name, arr_Book_Subject);
-    obj_Shelf.FunBuild(this, FunPart(QStringLiteral("mc_ShelfWindow")), FunPart(QStringLiteral("mc_ShelfWindow.mc_ShowBook")),
-                       arr_Book_Name, arr_Book_Subject, [this](int subject, bool wrong) {
+                               Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num,
+                               Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, arr_Book_Name, arr_Book_Subject);
+    obj_Shelf.FunBuild(this, FunPart(QStringLiteral("mc_ShelfWindow")),
+                       FunPart(QStringLiteral("mc_ShelfWindow.mc_ShowBook")), arr_Book_Name, arr_Book_Subject,
+                       [this](int subject, bool wrong) {
                            if (wrong) {
                                Var_Main::WrongBook_Subject = subject;
                                dispatch(Basic_Events::FunShowWrongBook);
@@ -62,14 +63,18 @@ void Face_Main::FunShow()
     Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_PatBtn.txt_Name")), QStringLiteral("错题拍照"));
     Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_PictureBtn.txt_Name")), QStringLiteral("选择照片"));
     Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_Tips.mc_Panel.txt_Tips")), kTipText);
-    Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn.txt_Name")), QStringLiteral("确 定"));
-    Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_Tips.mc_Panel.mc_Tick.txt_Name")), QStringLiteral("不再显示"));
+    Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn.txt_Name")),
+                        QStringLiteral("确 定"));
+    Basic_Text::FunShow(sprite_Main->field(QStringLiteral("mc_Tips.mc_Panel.mc_Tick.txt_Name")),
+                        QStringLiteral("不再显示"));
 
     if (Var_Basic::Tips_StartFace_Num < 10 && Var_Basic::Tips_HasShow_StartFace == 0)
         FunShowTips();
 
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_SetBtn")), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowSet); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_PatBtn")), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowPat); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_SetBtn")),
+                          Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowSet); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_PatBtn")),
+                          Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowPat); }));
     Basic_Button::FunHook(FunPart(QStringLiteral("mc_PictureBtn")),
                           Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowPicture); }));
     if (Clip *tick = sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_Tick"))) {
@@ -79,7 +84,8 @@ void Face_Main::FunShow()
             tick->gotoFrame(int_HasShowTips == 1 ? 1 : 2);
         }));
     }
-    Basic_Button::FunHook(sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn")), Basic_Guard::FunWhile(this, [this] { FunCloseTips(); }));
+    Basic_Button::FunHook(sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunCloseTips(); }));
     if (Clip *shade = sprite_Main->part(QStringLiteral("mc_Tips.mc_Shade")))
         shade->onClick(Basic_Guard::FunWhile(this, [this] { FunCloseTips(); }));
     if (Clip *panel = sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel")))

@@ -21,13 +21,14 @@
 namespace {
 constexpr double kRow = 65;
 constexpr double kTitle = 40;
-constexpr double kColumn = 320;      // the unit column in landscape, design units
+constexpr double kColumn = 320; // the unit column in landscape, design units
 constexpr double kPortraitWidth = 786;
 constexpr double kLandscapeWidth = 1136;
-constexpr double kBarHeight = 90;    // the choice bar as drawn
+constexpr double kBarHeight = 90; // the choice bar as drawn
 constexpr double kFold = 0.15, kSlide = 0.25;
 
-const QString kRule = QStringLiteral("登记的错题第二天起系统安排练习三天次，错误原因是“粗心大意”等非知识点类错误不在练习范围。");
+const QString kRule =
+    QStringLiteral("登记的错题第二天起系统安排练习三天次，错误原因是“粗心大意”等非知识点类错误不在练习范围。");
 const QString kTip = QStringLiteral("错题将在这里进行三天次的连续练习（粗心大意等非知识点类型错题除外）");
 
 QList<Face_BookCards::Entry> FunEntries(const QList<const Data_Exam *> &exams)
@@ -42,7 +43,10 @@ QList<Face_BookCards::Entry> FunEntries(const QList<const Data_Exam *> &exams)
 Face_P_MathBook::Face_P_MathBook() = default;
 Face_P_MathBook::~Face_P_MathBook() = default;
 
-Clip *Face_P_MathBook::FunPart(const QString &path) const { return sprite_RecommendBook ? sprite_RecommendBook->part(path) : nullptr; }
+Clip *Face_P_MathBook::FunPart(const QString &path) const
+{
+    return sprite_RecommendBook ? sprite_RecommendBook->part(path) : nullptr;
+}
 
 void Face_P_MathBook::FunText(const QString &path, const QString &text)
 {
@@ -77,8 +81,8 @@ void Face_P_MathBook::FunShow()
 
     cards_Wrong = std::make_unique<Face_BookCards>(FunPart(QStringLiteral("mc_ExamList.mc_Wrong.mc_Cards")), nullptr,
                                                    QStringLiteral("practice_Exam"));
-    cards_Recommend = std::make_unique<Face_BookCards>(FunPart(QStringLiteral("mc_ExamList.mc_Recommend.mc_Cards")), nullptr,
-                                                       QStringLiteral("practice_Exam"));
+    cards_Recommend = std::make_unique<Face_BookCards>(FunPart(QStringLiteral("mc_ExamList.mc_Recommend.mc_Cards")),
+                                                       nullptr, QStringLiteral("practice_Exam"));
     cards_Explain = std::make_unique<Face_BookCards>(FunPart(QStringLiteral("mc_ExamList")), nullptr);
     for (Face_BookCards *c : {cards_Recommend.get(), cards_Explain.get()}) {
         c->str_PictureBase = Var_Main::Address_ExpandPicture;
@@ -158,7 +162,8 @@ void Face_P_MathBook::FunHookButtons()
     }
     for (const char *path : {"mc_ExamList", "mc_ExamListBack"})
         if (Clip *c = FunPart(QLatin1String(path))) {
-            c->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this](const PointerEvent &) { RemoveScreeningBtn(); }));
+            c->onPointer(Pointer::Click,
+                         Basic_Guard::FunWhile(this, [this](const PointerEvent &) { RemoveScreeningBtn(); }));
             arr_Hooked.append(c);
         }
 }
@@ -194,7 +199,8 @@ void Face_P_MathBook::FunRemove()
 
 void Face_P_MathBook::FunAssScreeningData()
 {
-    arr_Unit = FunShowType() == 0 ? Ass_MathBook::FunPracticeUnits(Var_Main::PracticeBook_Subject) : Ass_MathBook::FunExplainUnits();
+    arr_Unit = FunShowType() == 0 ? Ass_MathBook::FunPracticeUnits(Var_Main::PracticeBook_Subject)
+                                  : Ass_MathBook::FunExplainUnits();
     arr_Unit_ExamChoose = QList<int>(arr_Unit.size(), 0);
 }
 
@@ -217,7 +223,8 @@ void Face_P_MathBook::FunShowScreeningList()
             title->setPos(0, y);
             y += kTitle;
         }
-        Clip *row = Platform::ClipLibrary::create(practice ? QStringLiteral("practice_Screening") : QStringLiteral("wrongbook_Screening"));
+        Clip *row = Platform::ClipLibrary::create(practice ? QStringLiteral("practice_Screening")
+                                                           : QStringLiteral("wrongbook_Screening"));
         row->setName(QStringLiteral("mc_Unit") + QString::number(i));
         row->setPos(0, y);
         y += kRow;
@@ -230,7 +237,8 @@ void Face_P_MathBook::FunShowScreeningList()
             row->setPartVisible(QStringLiteral("mc_Tips"), arr_Unit_ExamChoose.value(i) == 1);
         }
         if (i == Var_Main::RecommendBook_NowUnit)
-            FunText(QStringLiteral("mc_ShowScreeningBtn.txt_NowShow"), QStringLiteral("（") + u.name + QStringLiteral("）"));
+            FunText(QStringLiteral("mc_ShowScreeningBtn.txt_NowShow"),
+                    QStringLiteral("（") + u.name + QStringLiteral("）"));
         list->addChild(row);
         Basic_Button::FunHook(row, Basic_Guard::FunWhile(this, [this, i] { UnitBtn(i); }));
         arr_Unit_Movie.append(row);
@@ -254,7 +262,8 @@ void Face_P_MathBook::FunLayoutScreening()
     const double rows = num_ScreeningRows_Height;
     Clip *unitsBack = FunPart(QStringLiteral("mc_Screening.mc_Back"));
     if (portrait) {
-        num_ScreeningMask_Height = H - 120 - (FunShowType() == 1 && boo_ChooseBarShown ? kBarHeight * num_Face_ZoomRate : 0);
+        num_ScreeningMask_Height =
+            H - 120 - (FunShowType() == 1 && boo_ChooseBarShown ? kBarHeight * num_Face_ZoomRate : 0);
         num_ScreeningShow_Height = std::max(num_ScreeningMask_Height, rows);
         if (unitsBack) {
             unitsBack->setOpacity(0.2);
@@ -819,7 +828,9 @@ void Face_P_MathBook::FunChangeScreen()
         topBack->setHeight(60);
     }
     if (Clip *panel = FunPart(QStringLiteral("mc_Tips.mc_Show"))) {
-        const double wrongBack = FunPart(QStringLiteral("mc_ExamList.mc_Wrong.mc_Back")) ? FunPart(QStringLiteral("mc_ExamList.mc_Wrong.mc_Back"))->height() : 0;
+        const double wrongBack = FunPart(QStringLiteral("mc_ExamList.mc_Wrong.mc_Back"))
+                                     ? FunPart(QStringLiteral("mc_ExamList.mc_Wrong.mc_Back"))->height()
+                                     : 0;
         panel->setPos(portrait ? 320 : x + kPortraitWidth * f / 2 - 60, top + (18 + wrongBack) * f);
     }
     FunLayoutScreening();

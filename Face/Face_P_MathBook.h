@@ -10,8 +10,8 @@
 //
 // Events: "FunExit", "FunShowPractice" (hand-over list: int_PracticeExam_Num,
 // arr_PracticeExam_VCode, arr_PracticeExam_Type), "FunShowExplain" (int_ChooseExplain_Num,
-// arr_ChooseExplain_VCode), "FunShowPat" and "FunShowPicture" (the capture from the camera or the gallery). Before a practice it fills
-// Var_Main::Expand_Exam_Data with copies of the examples a session may look up.
+// arr_ChooseExplain_VCode), "FunShowPat" and "FunShowPicture" (the capture from the camera or the gallery). Before a
+// practice it fills Var_Main::Expand_Exam_Data with copies of the examples a session may look up.
 #include "Ass/Ass_MathBook.h"
 #include "Basic/Basic_View.h"
 

@@ -29,7 +29,8 @@ constexpr double kStartHeight = 110;
 constexpr double kPortraitScale = 640.0 / 840.0;
 constexpr double kSlideSeconds = 0.25;
 
-const char *const kPanelButtons[] = {"btn_Video", "btn_Again", "btn_Next", "btn_Master", "btn_UnMaster", "btn_Over", "btn_NextExam"};
+const char *const kPanelButtons[] = {"btn_Video",    "btn_Again", "btn_Next",    "btn_Master",
+                                     "btn_UnMaster", "btn_Over",  "btn_NextExam"};
 
 const Data_Exam *FunFindRecord(int type, const QString &code)
 {
@@ -140,7 +141,8 @@ void Face_Practice::FunShowNowExam()
 
 bool Face_Practice::FunAssExamData()
 {
-    const Data_Exam *e = FunFindRecord(arr_Practice_ExamType.at(int_NowShow_Exam), arr_Practice_ExamVCode.at(int_NowShow_Exam));
+    const Data_Exam *e =
+        FunFindRecord(arr_Practice_ExamType.at(int_NowShow_Exam), arr_Practice_ExamVCode.at(int_NowShow_Exam));
     if (!e)
         return false;
     int_Exam_Id = e->Id;
@@ -163,7 +165,8 @@ bool Face_Practice::FunAssExamData()
 
 QString Face_Practice::FunPictureBase() const
 {
-    return arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Var_Main::Address_ExpandPicture : Var_Main::Address_Picture;
+    return arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Var_Main::Address_ExpandPicture
+                                                              : Var_Main::Address_Picture;
 }
 
 void Face_Practice::FunLoaderPicture()
@@ -173,7 +176,8 @@ void Face_Practice::FunLoaderPicture()
         return;
     }
     const int turn = int_Turn;
-    const auto cache = arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain;
+    const auto cache =
+        arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain;
     // A picture that fails leaves the display without it: text only, layout type 1.
     const auto next = Basic_Guard::FunWhile(this, [this, turn](const QImage &picture) {
         if (turn != int_Turn)
@@ -187,7 +191,8 @@ void Face_Practice::FunLoaderPicture()
 
 void Face_Practice::FunLoaderAnswerPicture(int index)
 {
-    const QStringList entries = str_Exam_AnswerPicture.isEmpty() ? QStringList() : str_Exam_AnswerPicture.split(QLatin1Char(','));
+    const QStringList entries =
+        str_Exam_AnswerPicture.isEmpty() ? QStringList() : str_Exam_AnswerPicture.split(QLatin1Char(','));
     if (index == 0) {
         int_AnswerPicture_Num = static_cast<int>(entries.size());
         arr_AnswerPicture = QList<QImage>(int_AnswerPicture_Num);
@@ -207,7 +212,8 @@ void Face_Practice::FunLoaderAnswerPicture(int index)
         next(QImage());
         return;
     }
-    const auto cache = arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain;
+    const auto cache =
+        arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain;
     Basic_Loader::FunLoaderPicture(
         FunPictureBase(), entries.at(index), next, [next] { next(QImage()); }, cache);
 }
@@ -400,13 +406,13 @@ void Face_Practice::FunShowStartChoose()
     int_StartTap_Hook = 0;
     panel->setVisible(true);
     const double H = Var_Basic::Screen_ShowHeight;
-    Platform::Tween::move(panel, panel->x(), H - kStartHeight * num_Face_ZoomRate, kSlideSeconds,
-                          Basic_Guard::FunWhile(this, [this] {
-                              // The next tap anywhere (which acts on what lies under it too).
-                              if (Platform::Stage *stage = Platform::Stage::instance())
-                                  int_StartTap_Hook = stage->onPointerDown(
-                                      Basic_Guard::FunWhile(this, [this](QPointF) { FunStartTap(); }));
-                          }));
+    Platform::Tween::move(
+        panel, panel->x(), H - kStartHeight * num_Face_ZoomRate, kSlideSeconds, Basic_Guard::FunWhile(this, [this] {
+            // The next tap anywhere (which acts on what lies under it too).
+            if (Platform::Stage *stage = Platform::Stage::instance())
+                int_StartTap_Hook =
+                    stage->onPointerDown(Basic_Guard::FunWhile(this, [this](QPointF) { FunStartTap(); }));
+        }));
 }
 
 void Face_Practice::FunStartTap()
@@ -438,12 +444,17 @@ QList<Face_Practice::PanelButton> Face_Practice::FunPanelButtons(int form, int e
         return out;
     }
     if (form == 1)
-        return {{QStringLiteral("btn_Again"), -345}, {QStringLiteral("btn_Next"), -165}, {QStringLiteral("btn_UnMaster"), 15},
+        return {{QStringLiteral("btn_Again"), -345},
+                {QStringLiteral("btn_Next"), -165},
+                {QStringLiteral("btn_UnMaster"), 15},
                 {QStringLiteral("btn_Master"), 195}};
     if (explanation)
-        return {{QStringLiteral("btn_Video"), -345}, {QStringLiteral("btn_Next"), -165}, {QStringLiteral("btn_UnMaster"), 15},
+        return {{QStringLiteral("btn_Video"), -345},
+                {QStringLiteral("btn_Next"), -165},
+                {QStringLiteral("btn_UnMaster"), 15},
                 {QStringLiteral("btn_Master"), 195}};
-    return {{QStringLiteral("btn_Next"), -255}, {QStringLiteral("btn_UnMaster"), -75}, {QStringLiteral("btn_Master"), 105}};
+    return {
+        {QStringLiteral("btn_Next"), -255}, {QStringLiteral("btn_UnMaster"), -75}, {QStringLiteral("btn_Master"), 105}};
 }
 
 void Face_Practice::FunShowFinishChoose(int form)
@@ -475,8 +486,8 @@ void Face_Practice::FunShowFinishChoose(int form)
                 c->setVisible(false);
     panel->raise();
     panel->setVisible(true);
-    Platform::Tween::move(panel, Var_Basic::Screen_ShowWidth / 2, Var_Basic::Screen_ShowHeight - kFinishHeight * num_Face_ZoomRate,
-                          kSlideSeconds);
+    Platform::Tween::move(panel, Var_Basic::Screen_ShowWidth / 2,
+                          Var_Basic::Screen_ShowHeight - kFinishHeight * num_Face_ZoomRate, kSlideSeconds);
 }
 
 void Face_Practice::FunHideFinishChoose()

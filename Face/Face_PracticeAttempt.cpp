@@ -21,9 +21,15 @@
 
 // ---------------------------------------------------------------- the attempt
 
-QString Face_Practice::FunAttemptFormula(const Face_A_AddAnswer &editor) { return Ass_AnswerText::FunAssAnswerFormula(editor); }
+QString Face_Practice::FunAttemptFormula(const Face_A_AddAnswer &editor)
+{
+    return Ass_AnswerText::FunAssAnswerFormula(editor);
+}
 
-QString Face_Practice::FunAttemptDraw(const Face_A_AddAnswer &editor) { return Ass_AnswerText::FunAssAnswerDraw(editor); }
+QString Face_Practice::FunAttemptDraw(const Face_A_AddAnswer &editor)
+{
+    return Ass_AnswerText::FunAssAnswerDraw(editor);
+}
 
 void Face_Practice::FunShowDoExam()
 {
@@ -139,7 +145,8 @@ void Face_Practice::FunRemoveUserAnswer()
 void Face_Practice::FunLoaderAnswerSound()
 {
     int_AnswerSound_NowLoader = 0;
-    arr_AnswerSound_Address = str_Exam_AnswerSound.isEmpty() ? QStringList() : str_Exam_AnswerSound.split(QLatin1Char(','));
+    arr_AnswerSound_Address =
+        str_Exam_AnswerSound.isEmpty() ? QStringList() : str_Exam_AnswerSound.split(QLatin1Char(','));
     int_AnswerSound_Num = static_cast<int>(arr_AnswerSound_Address.size());
     arr_AnswerSound = QList<QByteArray>(int_AnswerSound_Num);
     arr_AnswerSound_Type = QList<int>(int_AnswerSound_Num, 1);
@@ -147,8 +154,8 @@ void Face_Practice::FunLoaderAnswerSound()
 }
 
 // One clip after another: the pupil's own clips held on the device are read at once (through
-// the media path check, no larger than a recorded segment); every other clip, and every clip of a plan example, is loaded from
-// the voice base of the problem kind.
+// the media path check, no larger than a recorded segment); every other clip, and every clip of a plan example, is
+// loaded from the voice base of the problem kind.
 void Face_Practice::FunNextSound()
 {
     const bool own = arr_Practice_ExamType.value(int_NowShow_Exam) == 0;

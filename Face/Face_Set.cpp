@@ -31,11 +31,14 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
-const Face_Set::MenuEntry Face_Set::kMenu[8] = {
-    {"mc_ChangeInformationBtn", "修改基本信息", "基本信息"}, {"mc_ChangePasswordBtn", "修改密码", "修改密码"},
-    {"mc_ChangeVersionBtn", "更换书本", "修改书本"},        {"mc_UpDataBtn", "数据同步", "同步数据"},
-    {"mc_FeedbackBtn", "意见反馈", "反馈意见"},            {"mc_SeeOtherBtn", "看看别人", "看看别人"},
-    {"mc_AboutUsBtn", "关于我们", "关于我们"},             {"mc_RegisterBtn", "注销账号", "注销账号"}};
+const Face_Set::MenuEntry Face_Set::kMenu[8] = {{"mc_ChangeInformationBtn", "修改基本信息", "基本信息"},
+                                                {"mc_ChangePasswordBtn", "修改密码", "修改密码"},
+                                                {"mc_ChangeVersionBtn", "更换书本", "修改书本"},
+                                                {"mc_UpDataBtn", "数据同步", "同步数据"},
+                                                {"mc_FeedbackBtn", "意见反馈", "反馈意见"},
+                                                {"mc_SeeOtherBtn", "看看别人", "看看别人"},
+                                                {"mc_AboutUsBtn", "关于我们", "关于我们"},
+                                                {"mc_RegisterBtn", "注销账号", "注销账号"}};
 
 namespace {
 const QString kMenuPath = QStringLiteral("mc_ChooseBtn.");
@@ -54,7 +57,8 @@ QPointer<Basic_Tips> openResultTips(const QString &text)
 {
     auto slot = std::make_shared<Basic_SubView>();
     const auto close = [slot] { slot->FunClose(); };
-    return slot->FunOpenTips(text, {QStringLiteral("确 定")}, [close](int) { close(); }, close);
+    return slot->FunOpenTips(
+        text, {QStringLiteral("确 定")}, [close](int) { close(); }, close);
 }
 
 QString paragraph(const char *rest) { return QStringLiteral("       ") + QString::fromUtf8(rest); }
@@ -92,13 +96,14 @@ void Face_Set::FunShow()
         about->setVisible(false);
     FunFillInformation();
     Basic_Text::FunShow(sprite_Set->field(QStringLiteral("mc_Title.txt_Name")), QStringLiteral("设置"));
-    Basic_Text::FunShow(sprite_Set->field(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn.txt_Name")), QStringLiteral("系统更新"));
+    Basic_Text::FunShow(sprite_Set->field(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn.txt_Name")),
+                        QStringLiteral("系统更新"));
     // The contact block is filled once; the paragraphs at every layout.
     Basic_Text::FunShow(sprite_Set->field(QStringLiteral("mc_AboutUs.txt_Name")),
-                        QStringLiteral("官网：") + QString::fromUtf8(BuildSettings::ContactWebsite) + QStringLiteral("\n邮箱：") +
-                            QString::fromUtf8(BuildSettings::ContactEmail) + QStringLiteral("\n电话：") +
-                            QString::fromUtf8(BuildSettings::ContactPhone) + QStringLiteral("\n QQ：") +
-                            QString::fromUtf8(BuildSettings::ContactQQ));
+                        QStringLiteral("官网：") + QString::fromUtf8(BuildSettings::ContactWebsite) +
+                            QStringLiteral("\n邮箱：") + QString::fromUtf8(BuildSettings::ContactEmail) +
+                            QStringLiteral("\n电话：") + QString::fromUtf8(BuildSettings::ContactPhone) +
+                            QStringLiteral("\n QQ：") + QString::fromUtf8(BuildSettings::ContactQQ));
 
     FunGetFeedbackData();
 
@@ -106,7 +111,8 @@ void Face_Set::FunShow()
     FunHookMenu();
     Basic_Button::FunHook(FunPart(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")),
                           Basic_Guard::FunWhile(this, [this] { FunShowUpDataAppTips(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Information.mc_SaveBtn")), Basic_Guard::FunWhile(this, [this] { SaveBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_Information.mc_SaveBtn")),
+                          Basic_Guard::FunWhile(this, [this] { SaveBtn(); }));
     for (int v = 1; v <= 2; ++v)
         if (Clip *o = FunPart(QStringLiteral("mc_Information.mc_Sex.mc_Sex") + QString::number(v))) {
             o->setChildrenTakePointer(false);
@@ -173,7 +179,8 @@ void Face_Set::FunRemove()
             c->offAllPointers();
     Basic_Button::FunUnhook(FunPart(QStringLiteral("mc_AboutUs.mc_UpDataAppBtn")));
     Basic_Button::FunUnhook(FunPart(QStringLiteral("mc_Information.mc_SaveBtn")));
-    for (const char *o : {"mc_Sex.mc_Sex1", "mc_Sex.mc_Sex2", "mc_Screen.mc_Screen0", "mc_Screen.mc_Screen1", "mc_Screen.mc_Screen2"})
+    for (const char *o :
+         {"mc_Sex.mc_Sex1", "mc_Sex.mc_Sex2", "mc_Screen.mc_Screen0", "mc_Screen.mc_Screen1", "mc_Screen.mc_Screen2"})
         if (Clip *c = FunPart(QStringLiteral("mc_Information.") + QString::fromLatin1(o)))
             c->offAllPointers();
     if (Stage *s = Stage::instance()) {
@@ -267,30 +274,14 @@ void Face_Set::FunJugeShowBtn2()
 void Face_Set::FunMenuClick(int entry)
 {
     switch (entry) {
-    case Information:
-        FunSwitch(0);
-        break;
-    case Password:
-        FunSwitch(1);
-        break;
-    case Version:
-        FunSwitch(2);
-        break;
-    case UpData:
-        FunSynchroData();
-        break;
-    case Feedback:
-        FeedbackBtn();
-        break;
-    case SeeOther:
-        dispatch(Basic_Events::FunShowExample);
-        break;
-    case AboutUs:
-        FunSwitch(5);
-        break;
-    case Register:
-        FunSwitch(3);
-        break;
+    case Information: FunSwitch(0); break;
+    case Password: FunSwitch(1); break;
+    case Version: FunSwitch(2); break;
+    case UpData: FunSynchroData(); break;
+    case Feedback: FeedbackBtn(); break;
+    case SeeOther: dispatch(Basic_Events::FunShowExample); break;
+    case AboutUs: FunSwitch(5); break;
+    case Register: FunSwitch(3); break;
     }
 }
 
@@ -307,18 +298,10 @@ void Face_Set::FunSwitch(int pane)
             c->setVisible(true);
         FunProfileForm(true);
         break;
-    case 1:
-        FunShowChangePassword();
-        break;
-    case 2:
-        FunShowChangeVersion();
-        break;
-    case 3:
-        FunShowExitTips();
-        break;
-    case 4:
-        FunShowFeedback();
-        break;
+    case 1: FunShowChangePassword(); break;
+    case 2: FunShowChangeVersion(); break;
+    case 3: FunShowExitTips(); break;
+    case 4: FunShowFeedback(); break;
     case 5:
         if (Clip *c = FunPart(QStringLiteral("mc_AboutUs")))
             c->setVisible(true);
@@ -396,7 +379,8 @@ void Face_Set::FunFillInformation()
     FunInformationTips(QString());
     text(QStringLiteral("txt_Name0"), QStringLiteral("当前学习账号："));
     text(QStringLiteral("txt_UserName"), str_User_Name);
-    text(QStringLiteral("txt_Name1"), QStringLiteral("学习账号用来保存孩子的学习情况，请记住学习账号以获得最佳学习效果和体验"));
+    text(QStringLiteral("txt_Name1"),
+         QStringLiteral("学习账号用来保存孩子的学习情况，请记住学习账号以获得最佳学习效果和体验"));
     text(QStringLiteral("mc_NickName.txt_Name"), QStringLiteral("昵称："));
     text(QStringLiteral("mc_Sex.txt_Name"), QStringLiteral("性别："));
     text(QStringLiteral("mc_Sex.mc_Sex1.txt_Name"), QStringLiteral("女孩"));
@@ -511,8 +495,9 @@ void Face_Set::SaveBtn()
     Var_Basic::User_Local_Sex = int_User_Sex;
     Local_Files::FunTrySave(Local_UserMessage::FunSave);
     FunInformationTips(QStringLiteral("设置基本信息中..."));
-    Net_L_SetInformation::FunStart(Basic_Guard::FunWhile(this, [this] { FunInformationTips(QStringLiteral("设置成功")); }),
-                                   Basic_Guard::FunWhile(this, [this] { FunInformationTips(QStringLiteral("设置失败")); }));
+    Net_L_SetInformation::FunStart(
+        Basic_Guard::FunWhile(this, [this] { FunInformationTips(QStringLiteral("设置成功")); }),
+        Basic_Guard::FunWhile(this, [this] { FunInformationTips(QStringLiteral("设置失败")); }));
 }
 
 // The profile pane's fields are wired while the pane is shown, so that its keyboard lift
@@ -525,10 +510,11 @@ void Face_Set::FunProfileForm(bool on)
     }
     if (form_Information)
         return;
-    form_Information = std::make_unique<Basic_Form>(
-        this, FunPart(QStringLiteral("mc_Information")),
-        QStringList{QStringLiteral("mc_NickName.txt_NickName"), QStringLiteral("mc_Email.txt_Email"), QStringLiteral("mc_Phone.txt_Phone")},
-        [this](const QString &field) { return FunLiftReference(field); });
+    form_Information = std::make_unique<Basic_Form>(this, FunPart(QStringLiteral("mc_Information")),
+                                                    QStringList{QStringLiteral("mc_NickName.txt_NickName"),
+                                                                QStringLiteral("mc_Email.txt_Email"),
+                                                                QStringLiteral("mc_Phone.txt_Phone")},
+                                                    [this](const QString &field) { return FunLiftReference(field); });
 }
 
 // The lower reference line of the e-mail and phone fields, as the pane's own lift rule counts
@@ -553,10 +539,16 @@ void Face_Set::FunShowAboutUs()
     Clip *pane = FunPart(QStringLiteral("mc_AboutUs"));
     if (!pane)
         return;
-    const auto text = [pane](const char *path, const QString &t) { Basic_Text::FunShow(pane->field(QString::fromLatin1(path)), t); };
-    text("mc_Text1.txt_Name", paragraph("理和使用错题本，是提高成绩最有效的办法：它针对的正是自己的薄弱环节，整理一道错题，就补上一个漏洞。"));
-    text("mc_Text2.txt_Name", paragraph("orvel错题本集记录、分析、拓展、讲解于一体，考试中的错题、作业里的错题、需要牢记的难题，都可以收进来，随时复习。"));
-    text("mc_Text3.txt_Name", paragraph("题本本身不是目的。订正并反复使用自己的错题，让考试之前不再留下没有掌握的知识点，这才是目的。"));
+    const auto text = [pane](const char *path, const QString &t) {
+        Basic_Text::FunShow(pane->field(QString::fromLatin1(path)), t);
+    };
+    text("mc_Text1.txt_Name",
+         paragraph(
+             "理和使用错题本，是提高成绩最有效的办法：它针对的正是自己的薄弱环节，整理一道错题，就补上一个漏洞。"));
+    text("mc_Text2.txt_Name", paragraph("orvel错题本集记录、分析、拓展、讲解于一体，考试中的错题、作业里的错题、需要牢"
+                                        "记的难题，都可以收进来，随时复习。"));
+    text("mc_Text3.txt_Name",
+         paragraph("题本本身不是目的。订正并反复使用自己的错题，让考试之前不再留下没有掌握的知识点，这才是目的。"));
     Basic_Layout::FunPlaceSettingsPane(pane, true);
     if (Clip *btn = pane->part(QStringLiteral("mc_UpDataAppBtn")))
         btn->setVisible(Var_Basic::App_Type == 1);

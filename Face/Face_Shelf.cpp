@@ -79,7 +79,8 @@ void Face_Shelf::FunBuild(Basic_View *owner, Clip *window, Clip *books, const QL
                 continue;
             if (Clip *back = btn->part(QStringLiteral("mc_BtnBack")))
                 back->setTint(color);
-            Basic_Text::FunShow(btn->field(QStringLiteral("txt_Name")), wrong ? QStringLiteral("错题") : QStringLiteral("练习"));
+            Basic_Text::FunShow(btn->field(QStringLiteral("txt_Name")),
+                                wrong ? QStringLiteral("错题") : QStringLiteral("练习"));
             Basic_Button::FunHook(btn, Basic_Guard::FunWhile(owner, [onButton, subject, wrong] {
                                       if (onButton)
                                           onButton(subject, wrong);

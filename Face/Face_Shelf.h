@@ -39,8 +39,8 @@ public:
     // The cards of the subjects that have a problem in either list, in the subjects' order;
     // one "数学" card (subject 2) when none has.
     static void FunChooseBooks(const QList<int> &subjectIds, const QList<QString> &subjectNames, int subjectNum,
-                               const QList<Data_Exam> &analysis, int analysisNum, const QList<Data_Exam> &all, int allNum,
-                               QList<QString> &names, QList<int> &subjects);
+                               const QList<Data_Exam> &analysis, int analysisNum, const QList<Data_Exam> &all,
+                               int allNum, QList<QString> &names, QList<int> &subjects);
 
     // Builds the cards into books (its background part mc_ShelfBack), seen through window;
     // a card's button calls onButton(subject, wrong: "错题" rather than "练习") while owner lives.
@@ -55,12 +55,12 @@ public:
     QList<int> arr_Book_Subject;
     int int_Book_Num = 0;
     QList<Clip *> arr_Book_BtnMovie;
-    double num_Face_ZoomRate = 1;  // 1 in portrait
-    int int_Face_ShowType = 0;     // landscape: 0 wide (zoom width / 1136), 1 narrow (zoom 0.9)
+    double num_Face_ZoomRate = 1; // 1 in portrait
+    int int_Face_ShowType = 0;    // landscape: 0 wide (zoom width / 1136), 1 narrow (zoom 0.9)
     int int_NowScreen_Direction = 0;
-    int int_HasStartShow = 0;      // 1 once laid out
-    double num_BookStart_X = 105;  // portrait start place
-    double num_BookStart_Y = 0;    // landscape start place
+    int int_HasStartShow = 0;     // 1 once laid out
+    double num_BookStart_X = 105; // portrait start place
+    double num_BookStart_Y = 0;   // landscape start place
     std::unique_ptr<Basic_Move> move_Book;
 
 private:

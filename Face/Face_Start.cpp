@@ -65,7 +65,9 @@ void Face_Start::FunShowParents()
         Var_Basic::Screen_ShowHeight = 640;
     }
     Basic_Parents::FunCreate();
-    Basic_Parents::fun_TurnBtn = [] { Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width); };
+    Basic_Parents::fun_TurnBtn = [] {
+        Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width);
+    };
 }
 
 void Face_Start::FunShowLoading() { Basic_Loading::FunCreate(); }

@@ -71,7 +71,10 @@ Face_WrongBook::Face_WrongBook() : obj_Cards(nullptr, nullptr) {}
 
 Face_WrongBook::~Face_WrongBook() = default;
 
-Clip *Face_WrongBook::FunPart(const QString &path) const { return sprite_WrongBook ? sprite_WrongBook->part(path) : nullptr; }
+Clip *Face_WrongBook::FunPart(const QString &path) const
+{
+    return sprite_WrongBook ? sprite_WrongBook->part(path) : nullptr;
+}
 
 TextField *Face_WrongBook::FunField(const QString &path) const
 {
@@ -162,7 +165,8 @@ void Face_WrongBook::FunRemove()
     move_Exam.reset();
     move_Screening.reset();
     if (sprite_WrongBook) {
-        for (Clip *c : {sprite_WrongBook->part(QStringLiteral("mc_Screening")), sprite_WrongBook->part(QStringLiteral("mc_SeeOther"))})
+        for (Clip *c : {sprite_WrongBook->part(QStringLiteral("mc_Screening")),
+                        sprite_WrongBook->part(QStringLiteral("mc_SeeOther"))})
             if (c)
                 Platform::Tween::stop(c);
         removeChild(sprite_WrongBook);
@@ -222,7 +226,8 @@ void Face_WrongBook::FunAssScreeningData()
     QSet<int> placed;
     for (int b = 0; b < Var_Main::Book_Num && b < Var_Main::Book_Subject.size(); ++b) {
         if (Basic_Value::FunInt(Var_Main::Book_Subject.at(b)) != subject ||
-            Ass_Version::FunChoiceEdition(Var_Main::Book_Version.value(b)) != edition || b >= Var_Main::Book_UnitData.size())
+            Ass_Version::FunChoiceEdition(Var_Main::Book_Version.value(b)) != edition ||
+            b >= Var_Main::Book_UnitData.size())
             continue;
         const Data_Unit &units = Var_Main::Book_UnitData.at(b);
         for (int u = 0; u < units.Unit_Num && u < units.Unit_Id.size(); ++u) {

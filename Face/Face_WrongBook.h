@@ -132,7 +132,7 @@ public:
     int int_Print_ExamNum = 0;
     int int_DeleteType = 0;
     int int_DeleteExam_Num = 0;
-    Basic_SubView slot_DeleteTips;                     // the delete question while shown
+    Basic_SubView slot_DeleteTips;                       // the delete question while shown
     Basic_SubView slot_Print{Basic_SubView::Back::Keep}; // the print panel leaves the back key to the book
     QPointer<Face_WrongBookPrint> sprite_Print;
     Basic_SubView slot_BrowseExam;

@@ -17,8 +17,10 @@ void Face_WrongBook::FunShowBrowseExam(const QList<int> &kinds, int start, const
     slot_BrowseExam.FunListen(Basic_Events::FunExit, [this] { FunRemoveBrowseExam(); });
     slot_BrowseExam.FunListen(Basic_Events::FunDeleteExam, [this] { FunRebuildAfterChange(); });
     slot_BrowseExam.FunListen(Basic_Events::FunAnalysis, [this] { FunBrowseToFiling(Basic_Events::FunAnalysis); });
-    slot_BrowseExam.FunListen(Basic_Events::FunShowExplain, [this] { FunBrowseToFiling(Basic_Events::FunShowExplain); });
-    slot_BrowseExam.FunListen(Basic_Events::FunShowAddAnswer, [this] { FunBrowseToFiling(Basic_Events::FunShowAddAnswer); });
+    slot_BrowseExam.FunListen(Basic_Events::FunShowExplain,
+                              [this] { FunBrowseToFiling(Basic_Events::FunShowExplain); });
+    slot_BrowseExam.FunListen(Basic_Events::FunShowAddAnswer,
+                              [this] { FunBrowseToFiling(Basic_Events::FunShowAddAnswer); });
     sprite_BrowseExam->FunShow(0, kinds, start, codes);
 }
 
@@ -62,4 +64,7 @@ void Face_WrongBook::FunBrowseToFiling(const QString &event)
     dispatch(Basic_Events::FunShowAnalysis);
 }
 
-void Face_WrongBook::FunAnalysisOver() { FunShowBrowseExam(arr_BrowseExam_Type, int_BrowseExam_Now, arr_BrowseExam_VCode); }
+void Face_WrongBook::FunAnalysisOver()
+{
+    FunShowBrowseExam(arr_BrowseExam_Type, int_BrowseExam_Now, arr_BrowseExam_VCode);
+}

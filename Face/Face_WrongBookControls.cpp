@@ -21,8 +21,8 @@
 namespace {
 constexpr double kPortraitTop = 120;
 constexpr double kSlideSeconds = 0.15;
-const char *const kActions[] = {"mc_SeeBtn", "mc_PrintBtn", "mc_DeleteBtn", "mc_PracticeBtn", "mc_AnalysisBtn",
-                                "mc_AnalysisAllBtn"};
+const char *const kActions[] = {"mc_SeeBtn",      "mc_PrintBtn",    "mc_DeleteBtn",
+                                "mc_PracticeBtn", "mc_AnalysisBtn", "mc_AnalysisAllBtn"};
 
 void place(Clip *bar, const char *name, double x, double scale)
 {
@@ -88,10 +88,10 @@ void Face_WrongBook::FunHookControls()
 
 void Face_WrongBook::FunUnhookControls()
 {
-    for (const char *name : {"btn_Exit", "mc_PatBtn", "mc_PictureBtn", "mc_SeeOther.mc_SeeOtherBtn", "mc_ChooseBtn.mc_WrongBtn",
-                             "mc_ChooseBtn.mc_PrintBtn", "mc_ChooseBtn.mc_HistoryBtn", "mc_ShowScreeningBtn",
-                             "mc_ExamList.mc_MoreBtn", "mc_ChooseFinish.mc_ChooseAll", "mc_ExamList", "mc_HistoryList",
-                             "mc_ExamListBack"})
+    for (const char *name :
+         {"btn_Exit", "mc_PatBtn", "mc_PictureBtn", "mc_SeeOther.mc_SeeOtherBtn", "mc_ChooseBtn.mc_WrongBtn",
+          "mc_ChooseBtn.mc_PrintBtn", "mc_ChooseBtn.mc_HistoryBtn", "mc_ShowScreeningBtn", "mc_ExamList.mc_MoreBtn",
+          "mc_ChooseFinish.mc_ChooseAll", "mc_ExamList", "mc_HistoryList", "mc_ExamListBack"})
         if (Clip *c = FunPart(QLatin1String(name)))
             c->offAllPointers();
     for (const char *name : kActions)
@@ -234,7 +234,8 @@ void Face_WrongBook::HistoryBtn()
 
 void Face_WrongBook::UnAnalysisBtn()
 {
-    const bool historyShown = FunPart(QStringLiteral("mc_HistoryList")) && FunPart(QStringLiteral("mc_HistoryList"))->isVisible();
+    const bool historyShown =
+        FunPart(QStringLiteral("mc_HistoryList")) && FunPart(QStringLiteral("mc_HistoryList"))->isVisible();
     if (!FunUnanalysedShown()) {
         FunRemoveExamList();
         FunRemoveScreeningList();
@@ -255,7 +256,8 @@ void Face_WrongBook::UnAnalysisBtn()
 
 void Face_WrongBook::UnitBtn(int k)
 {
-    const bool historyShown = FunPart(QStringLiteral("mc_HistoryList")) && FunPart(QStringLiteral("mc_HistoryList"))->isVisible();
+    const bool historyShown =
+        FunPart(QStringLiteral("mc_HistoryList")) && FunPart(QStringLiteral("mc_HistoryList"))->isVisible();
     const bool unanalysed = FunUnanalysedShown();
     if (unanalysed || k != Var_Main::WrongBook_NowShowUnit) {
         FunRemoveExamList();
@@ -366,9 +368,11 @@ void Face_WrongBook::MoreBtnBtn()
 void Face_WrongBook::SeeExamBtn()
 {
     if (!FunUnanalysedShown())
-        FunShowBrowseExam(QList<int>(int_Practice_ExamNum, 0), 0, FunCodes(arr_Practice_ExamVCode, int_Practice_ExamNum));
+        FunShowBrowseExam(QList<int>(int_Practice_ExamNum, 0), 0,
+                          FunCodes(arr_Practice_ExamVCode, int_Practice_ExamNum));
     else
-        FunShowBrowseExam(QList<int>(int_Analysis_ExamNum, 1), 0, FunCodes(arr_Analysis_ExamVCode, int_Analysis_ExamNum));
+        FunShowBrowseExam(QList<int>(int_Analysis_ExamNum, 1), 0,
+                          FunCodes(arr_Analysis_ExamVCode, int_Analysis_ExamNum));
 }
 
 void Face_WrongBook::PracticeExamBtn() { dispatch(Basic_Events::FunShowPractice); }

@@ -6,8 +6,8 @@
 
 void Face_WrongBook::FunShowDeleteTips()
 {
-    slot_DeleteTips.FunOpenTips(QStringLiteral("确定删除所选题目？"), {QStringLiteral("取 消"), QStringLiteral("确 定")},
-                                [this](int chosen) {
+    slot_DeleteTips.FunOpenTips(QStringLiteral("确定删除所选题目？"),
+                                {QStringLiteral("取 消"), QStringLiteral("确 定")}, [this](int chosen) {
                                     FunRemoveDeleteTips();
                                     if (chosen == 1)
                                         FunAssDeleteExamData();

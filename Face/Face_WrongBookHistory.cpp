@@ -66,7 +66,8 @@ void Face_WrongBook::PrintExamBtn()
         if (filed >= 0)
             id = Var_Main::All_Exam_Data.at(filed).Id;
         if (id == 0) {
-            const int open = Ass_ExamList::FunIndex(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code);
+            const int open =
+                Ass_ExamList::FunIndex(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code);
             if (open >= 0)
                 id = Var_Main::AnalysisList_Exam_Data.at(open).Id;
         }

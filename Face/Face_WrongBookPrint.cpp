@@ -43,11 +43,11 @@ void Face_WrongBookPrint::FunShow()
     text("mc_PrintFinish.mc_YesBtn.txt_Name", QStringLiteral("确 定"));
     Basic_Button::FunHook(sprite_Print->part(QStringLiteral("mc_Print.mc_NoBtn")), [this] { FinishPrintNoBtn(); });
     Basic_Button::FunHook(sprite_Print->part(QStringLiteral("mc_Print.mc_PrintBtn")), [this] { FinishPrintBtn(); });
-    Basic_Button::FunHook(sprite_Print->part(QStringLiteral("mc_PrintFinish.mc_YesBtn")), [this] { PrintFinishYesBtn(); });
+    Basic_Button::FunHook(sprite_Print->part(QStringLiteral("mc_PrintFinish.mc_YesBtn")),
+                          [this] { PrintFinishYesBtn(); });
     QPointer<Face_WrongBookPrint> self(this);
-    keyboard_Lift = std::make_unique<Basic_Keyboard>([self]() -> std::optional<double> {
-        return self ? self->FunEditedFieldY() : std::nullopt;
-    });
+    keyboard_Lift = std::make_unique<Basic_Keyboard>(
+        [self]() -> std::optional<double> { return self ? self->FunEditedFieldY() : std::nullopt; });
     if (InputField *remark = inputField(sprite_Print, QStringLiteral("mc_Print.txt_Name"))) {
         remark->fun_FocusIn = Basic_Guard::FunWhile(this, [this] {
             if (keyboard_Lift)
@@ -140,7 +140,8 @@ void Face_WrongBookPrint::FinishPrintBtn()
     Basic_Loading::FunShow(QStringLiteral("生成打印文件..."));
     // The overlay goes in any case; the panel is touched only while it is shown.
     auto command = std::make_shared<std::shared_ptr<Net_PrintExam>>();
-    const auto made = Basic_Guard::FunWhile(this, [this, remark](const Net_PrintExam &reply) { FunPrintMade(reply, remark); });
+    const auto made =
+        Basic_Guard::FunWhile(this, [this, remark](const Net_PrintExam &reply) { FunPrintMade(reply, remark); });
     const auto failed = Basic_Guard::FunWhile(this, [this] {
         if (TextField *tips = sprite_Print ? sprite_Print->field(QStringLiteral("mc_Print.txt_Tips")) : nullptr)
             Basic_Text::FunShow(tips, QStringLiteral("生成打印文件失败"));

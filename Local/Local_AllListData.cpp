@@ -5,11 +5,10 @@
 #include "Var/Var_Main.h"
 
 namespace {
-const QStringList kAllList = {"id",        "width",       "path",          "imgdeal",     "course",
-                              "bbid",      "dyid",        "dyname",        "verify",      "reason",
-                              "knowlege",  "exampleid",   "answerdraw",    "answerpicture", "answersound",
-                              "answervideo", "formula",   "seenum",        "donum",       "wrongnum",
-                              "dcrbtxt",   "analysis",    "dopass",        "haspractice", "dayrightnum"};
+const QStringList kAllList = {
+    "id",     "width",    "path",      "imgdeal",    "course",        "bbid",        "dyid",        "dyname",  "verify",
+    "reason", "knowlege", "exampleid", "answerdraw", "answerpicture", "answersound", "answervideo", "formula", "seenum",
+    "donum",  "wrongnum", "dcrbtxt",   "analysis",   "dopass",        "haspractice", "dayrightnum"};
 const QStringList kAllListOptional = {"haspractice", "dayrightnum"};
 
 QString allListFile(int n) { return Local_AllListData::FunFile(n); }
@@ -31,7 +30,8 @@ int changes(const QList<QByteArray> &files)
     int n = 0;
     for (int i = 0; i < files.size(); ++i)
         n += Local_ListFile::FunUnchanged(allListFile(i), files.at(i)) ? 0 : 1;
-    for (int i = static_cast<int>(files.size()); i < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(i)); ++i)
+    for (int i = static_cast<int>(files.size());
+         i < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(i)); ++i)
         ++n;
     return n;
 }
@@ -41,7 +41,8 @@ void writeFiles(const QList<QByteArray> &files)
 {
     for (int i = 0; i < files.size(); ++i)
         Local_ListFile::FunSave(allListFile(i), files.at(i));
-    for (int n = static_cast<int>(files.size()); n < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
+    for (int n = static_cast<int>(files.size());
+         n < Local_AllListData::int_Max_Files && Basic_Local::FunJuge(allListFile(n)); ++n) {
         Basic_Local::FunDeleteOwnFile(allListFile(n));
         Local_ListFile::FunForget(allListFile(n));
     }
@@ -99,9 +100,15 @@ QString Local_AllListData::FunFile(int n)
     return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml");
 }
 
-QString Local_AllListData::FunJournalFile() { return Var_Main::Local_AllListFile_Address + QStringLiteral("Journal.xml"); }
+QString Local_AllListData::FunJournalFile()
+{
+    return Var_Main::Local_AllListFile_Address + QStringLiteral("Journal.xml");
+}
 
-bool Local_AllListData::FunExists() { return Basic_Local::FunJuge(FunFile(0)) || Basic_Local::FunJuge(FunJournalFile()); }
+bool Local_AllListData::FunExists()
+{
+    return Basic_Local::FunJuge(FunFile(0)) || Basic_Local::FunJuge(FunJournalFile());
+}
 
 void Local_AllListData::FunGet()
 {

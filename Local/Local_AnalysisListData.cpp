@@ -4,9 +4,9 @@
 #include "Var/Var_Main.h"
 
 namespace {
-const QStringList kAnalysisList = {"id",      "width",  "path",   "imgdeal",  "course",
-                                   "bbid",    "dyid",   "dyname", "verify",   "dcrbtxt",
-                                   "seenum",  "donum",  "wrongnum", "haspractice", "dayrightnum"};
+const QStringList kAnalysisList = {"id",     "width", "path",     "imgdeal",     "course",
+                                   "bbid",   "dyid",  "dyname",   "verify",      "dcrbtxt",
+                                   "seenum", "donum", "wrongnum", "haspractice", "dayrightnum"};
 const QStringList kAnalysisListOptional = {"seenum", "donum", "wrongnum", "haspractice", "dayrightnum"};
 } // namespace
 
@@ -18,12 +18,13 @@ const Data_ExamXml::Set &Local_AnalysisListData::FunElements()
 
 void Local_AnalysisListData::FunGet()
 {
-    Local_ListFile::FunRead(Var_Main::Local_AnalysisListFile_Address, FunElements(),
-                            Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
+    Local_ListFile::FunRead(Var_Main::Local_AnalysisListFile_Address, FunElements(), Var_Main::AnalysisList_Exam_Data,
+                            Var_Main::AnalysisList_Exam_Num);
 }
 
 void Local_AnalysisListData::FunSave()
 {
-    Local_ListFile::FunSave(Var_Main::Local_AnalysisListFile_Address,
-                            Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num, FunElements()));
+    Local_ListFile::FunSave(
+        Var_Main::Local_AnalysisListFile_Address,
+        Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num, FunElements()));
 }

@@ -104,7 +104,8 @@ void Local_BookData::FunGet()
         Var_Main::Subject_Name.append(Basic_Xml::FunText(s, QStringLiteral("name")));
         Var_Main::Subject_Version.append(Basic_Xml::FunText(s, QStringLiteral("version")));
         Var_Main::Subject_AllVersion.append(Basic_Xml::FunText(s, QStringLiteral("allversion")));
-        Var_Main::Subject_AllVersion_PictureAddress.append(Basic_Xml::FunText(s, QStringLiteral("allversionpictureaddress")));
+        Var_Main::Subject_AllVersion_PictureAddress.append(
+            Basic_Xml::FunText(s, QStringLiteral("allversionpictureaddress")));
     }
     Var_Main::Subject_Num = static_cast<int>(Var_Main::Subject_Id.size());
 

@@ -45,10 +45,7 @@ QList<int> Local_DeleteData::FunRead(const QString &file)
     return ids;
 }
 
-void Local_DeleteData::FunGet()
-{
-    Var_Main::Delete_Exam_Id = FunRead(Var_Main::Local_DeleteFile_Address);
-}
+void Local_DeleteData::FunGet() { Var_Main::Delete_Exam_Id = FunRead(Var_Main::Local_DeleteFile_Address); }
 
 void Local_DeleteData::FunSave()
 {
@@ -80,7 +77,10 @@ void Local_DeleteData::FunDone(int id, const QString &file)
         write(file, ids);
 }
 
-QSet<int> Local_DeleteData::FunIds() { return QSet<int>(Var_Main::Delete_Exam_Id.cbegin(), Var_Main::Delete_Exam_Id.cend()); }
+QSet<int> Local_DeleteData::FunIds()
+{
+    return QSet<int>(Var_Main::Delete_Exam_Id.cbegin(), Var_Main::Delete_Exam_Id.cend());
+}
 
 void Local_DeleteData::FunKeep(const QSet<int> &ids)
 {

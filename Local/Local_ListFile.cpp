@@ -113,23 +113,24 @@ void Local_ListFile::FunPreload(const QList<QPair<QString, const Data_ExamXml::S
     for (const auto &f : files)
         if (Basic_Local::FunSafePath(f.first))
             jobs.append({Platform::Storage::inStorage(f.first), f.second});
-    const QList<Parsed> done = QtConcurrent::blockingMapped(jobs, [](const QPair<QString, const Data_ExamXml::Set *> &job) {
-        Parsed p;
-        const auto bytes = Platform::Files::read(job.first);
-        if (!bytes) {
-            p.error = QStringLiteral("file missing");
+    const QList<Parsed> done =
+        QtConcurrent::blockingMapped(jobs, [](const QPair<QString, const Data_ExamXml::Set *> &job) {
+            Parsed p;
+            const auto bytes = Platform::Files::read(job.first);
+            if (!bytes) {
+                p.error = QStringLiteral("file missing");
+                return p;
+            }
+            p.bytes = *bytes;
+            try {
+                p.records = FunParse(p.bytes, *job.second);
+            } catch (const Basic_Error &e) {
+                p.error = QString::fromUtf8(e.what());
+            } catch (...) {
+                p.error = QStringLiteral("unreadable");
+            }
             return p;
-        }
-        p.bytes = *bytes;
-        try {
-            p.records = FunParse(p.bytes, *job.second);
-        } catch (const Basic_Error &e) {
-            p.error = QString::fromUtf8(e.what());
-        } catch (...) {
-            p.error = QStringLiteral("unreadable");
-        }
-        return p;
-    });
+        });
     int i = 0;
     for (const auto &f : files)
         if (Basic_Local::FunSafePath(f.first))
@@ -157,6 +158,9 @@ bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-void Local_ListFile::FunRemember(const QString &path, const QByteArray &bytes) { g_known.insert(path, stamp(path, bytes)); }
+void Local_ListFile::FunRemember(const QString &path, const QByteArray &bytes)
+{
+    g_known.insert(path, stamp(path, bytes));
+}
 
 void Local_ListFile::FunForget(const QString &path) { g_known.remove(path); }

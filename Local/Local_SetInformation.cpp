@@ -18,8 +18,9 @@ void Local_SetInformation::FunGet()
 {
     const QDomElement root = Basic_Local::FunGetXML(Var_Basic::Local_SetInformation_Address);
     Var_Basic::SetPicture_DuiBi = Basic_Xml::FunNumber(root, QStringLiteral("duibi"));
-    Var_Basic::SetScreen_Type =
-        Basic_Xml::FunHas(root, QStringLiteral("screentype")) ? Basic_Xml::FunInt(root, QStringLiteral("screentype")) : 2;
+    Var_Basic::SetScreen_Type = Basic_Xml::FunHas(root, QStringLiteral("screentype"))
+                                    ? Basic_Xml::FunInt(root, QStringLiteral("screentype"))
+                                    : 2;
     Var_Basic::Tips_SeeFace_Num = Basic_Xml::FunInt(root, QStringLiteral("seetype"));
     Var_Basic::Tips_StartFace_Num = Basic_Xml::FunInt(root, QStringLiteral("tipsstart"));
     Var_Basic::Tips_PracticeFace_Num = Basic_Xml::FunInt(root, QStringLiteral("tipspractice"));

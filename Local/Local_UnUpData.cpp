@@ -21,6 +21,7 @@ void Local_UnUpData::FunGet()
 
 void Local_UnUpData::FunSave()
 {
-    Local_ListFile::FunSave(Var_Main::Local_UnUpFile_Address,
-                            Local_ListFile::FunBytes(Var_Main::UnUp_Exam_Data, 0, Var_Main::UnUp_Exam_Num, FunElements()));
+    Local_ListFile::FunSave(
+        Var_Main::Local_UnUpFile_Address,
+        Local_ListFile::FunBytes(Var_Main::UnUp_Exam_Data, 0, Var_Main::UnUp_Exam_Num, FunElements()));
 }

@@ -57,10 +57,11 @@ void Local_UserMessage::FunSave()
 {
     // Written once the store has answered, so the read of the old values cannot undo them.
     boo_SecretsWaiting = false;
-    Platform::SecretStore::whenLoaded([password = Var_Basic::User_Local_Password, openId = Var_Basic::User_Local_OpenId] {
-        Platform::SecretStore::setValue(FunPasswordKey(), password);
-        Platform::SecretStore::setValue(FunOpenIdKey(), openId);
-    });
+    Platform::SecretStore::whenLoaded(
+        [password = Var_Basic::User_Local_Password, openId = Var_Basic::User_Local_OpenId] {
+            Platform::SecretStore::setValue(FunPasswordKey(), password);
+            Platform::SecretStore::setValue(FunOpenIdKey(), openId);
+        });
     Basic_XmlText x;
     x.Begin(QStringLiteral("root"))
         .Add(QStringLiteral("id"), Var_Basic::User_Local_Id)
@@ -99,7 +100,8 @@ QByteArray Local_UserMessage::FunScrub(const QByteArray &bytes)
     QString text = QString::fromUtf8(bytes);
     for (const auto &[element, saved] : {std::pair{QStringLiteral("password"), &str_Saved_Password},
                                          std::pair{QStringLiteral("openid"), &str_Saved_OpenId}}) {
-        const QRegularExpression whole(QLatin1Char('<') + element + QStringLiteral(">([^<]*)</") + element + QLatin1Char('>'));
+        const QRegularExpression whole(QLatin1Char('<') + element + QStringLiteral(">([^<]*)</") + element +
+                                       QLatin1Char('>'));
         const QRegularExpressionMatch m = whole.match(text);
         if (m.hasMatch()) {
             QString value; // the element's text with its entities decoded
@@ -109,7 +111,8 @@ QByteArray Local_UserMessage::FunScrub(const QByteArray &bytes)
             }
             *saved = value;
         }
-        text.replace(QRegularExpression(QLatin1Char('<') + element + QStringLiteral(">[^<]*")), QLatin1Char('<') + element + QLatin1Char('>'));
+        text.replace(QRegularExpression(QLatin1Char('<') + element + QStringLiteral(">[^<]*")),
+                     QLatin1Char('<') + element + QLatin1Char('>'));
     }
     return text.toUtf8();
 }

@@ -4,8 +4,8 @@
 #include "Var/Var_Basic.h"
 
 std::shared_ptr<Net_AddWrongReason> Net_AddWrongReason::FunStart(int unitId, int groupId, const QString &name,
-                                                                  std::function<void()> onSuccess,
-                                                                  std::function<void()> onFailure)
+                                                                 std::function<void()> onSuccess,
+                                                                 std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_AddWrongReason>(new Net_AddWrongReason());
     self->str_User_Session = Var_Basic::User_Session;

@@ -49,8 +49,8 @@ void moveToServer(const QString &local, const QString &server, const QSet<QStrin
 {
     if (server.isEmpty() || local == server || stillListed.contains(local) || !Basic_Local::FunJuge(local))
         return;
-    const QByteArray bytes = local.endsWith(QLatin1String(".mp3")) ? Basic_Local::FunGetSound(local)
-                                                                     : Basic_Local::FunGetPictureData(local);
+    const QByteArray bytes =
+        local.endsWith(QLatin1String(".mp3")) ? Basic_Local::FunGetSound(local) : Basic_Local::FunGetPictureData(local);
     Basic_Local::FunMoveFile(local, server, bytes);
 }
 } // namespace
@@ -123,7 +123,8 @@ void Net_AnalysisExam::FunNextPicture()
         Net_RawUpload::FunPost(QStringLiteral("ct_uploadimg4explain.php"),
                                {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
                                 {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
-                               bytes, QString(), QStringLiteral("imgpath"), [self](const QString &path, const QDomElement &) {
+                               bytes, QString(), QStringLiteral("imgpath"),
+                               [self](const QString &path, const QDomElement &) {
                                    if (self->FunLeft())
                                        return;
                                    if (path.isEmpty()) {
@@ -167,21 +168,21 @@ void Net_AnalysisExam::FunNextSound()
             return;
         }
         auto self = FunSelf<Net_AnalysisExam>();
-        Net_RawUpload::FunPost(QStringLiteral("ct_uploadwma2mp3.php"),
-                               {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
-                                {QStringLiteral("wma2mp3"), QStringLiteral("1")}},
-                               body, QStringLiteral("multipart/octet-stream"), QStringLiteral("mp3path"),
-                               [self](const QString &path, const QDomElement &) {
-                                   if (self->FunLeft())
-                                       return;
-                                   if (path.isEmpty()) {
-                                       self->FunReport(false);
-                                       return;
-                                   }
-                                   self->arr_Sound_Address << path;
-                                   ++self->int_NowSound_Loader;
-                                   self->FunNextSound();
-                               });
+        Net_RawUpload::FunPost(
+            QStringLiteral("ct_uploadwma2mp3.php"),
+            {{QStringLiteral("uid"), Net_RawUpload::FunUserId()}, {QStringLiteral("wma2mp3"), QStringLiteral("1")}},
+            body, QStringLiteral("multipart/octet-stream"), QStringLiteral("mp3path"),
+            [self](const QString &path, const QDomElement &) {
+                if (self->FunLeft())
+                    return;
+                if (path.isEmpty()) {
+                    self->FunReport(false);
+                    return;
+                }
+                self->arr_Sound_Address << path;
+                ++self->int_NowSound_Loader;
+                self->FunNextSound();
+            });
         return;
     }
     FunSendExam();
@@ -229,7 +230,8 @@ void Net_AnalysisExam::FunOnSuccess()
 
     QList<Data_Exam> kept;
     bool removed = false;
-    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num)) {
+    for (const Data_Exam &e :
+         Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num)) {
         if (e.VCode == code && sameFiling(e, data_Sent)) {
             removed = true;
             continue;
@@ -308,7 +310,8 @@ void Net_AnalysisExam::FunReport(bool success)
     }
     // A newer filing of this code waited while this one was in flight: it goes now.
     if (!boo_Dropped && !data_Sent.VCode.isEmpty()) {
-        const int i = Ass_ExamList::FunIndex(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, str_VCode);
+        const int i =
+            Ass_ExamList::FunIndex(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, str_VCode);
         if (i >= 0 && !sameFiling(Var_Main::AnalysisUnUp_Exam_Data.at(i), data_Sent)) {
             const QString code = str_VCode;
             QTimer::singleShot(0, QCoreApplication::instance(), [code] { Net_AnalysisExam::FunStart(code, {}, {}); });

@@ -41,8 +41,8 @@ public:
 
     QString str_VCode;
     QString str_User_Session;
-    Data_Exam data_Exam;  // the filing as sent, with server paths once they are known
-    Data_Exam data_Sent;  // the queued filing as it was taken
+    Data_Exam data_Exam; // the filing as sent, with server paths once they are known
+    Data_Exam data_Sent; // the queued filing as it was taken
     QStringList arr_Exam_AnswerPicture;
     QStringList arr_Exam_AnswerSound;
     QStringList arr_Picture_Address;

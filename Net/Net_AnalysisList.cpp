@@ -10,8 +10,8 @@
 #include <QHash>
 
 namespace {
-const QStringList kItem = {"id",   "width",   "path",     "imgdeal", "course", "bbid",    "dyid",    "verify",
-                           "dcrbtxt", "createdt", "doview", "lookcnt", "docnt", "wrongcnt", "daytimes"};
+const QStringList kItem = {"id",      "width",    "path",   "imgdeal", "course", "bbid",     "dyid",    "verify",
+                           "dcrbtxt", "createdt", "doview", "lookcnt", "docnt",  "wrongcnt", "daytimes"};
 } // namespace
 
 std::shared_ptr<Net_AnalysisList> Net_AnalysisList::FunStart()
@@ -33,7 +33,8 @@ void Net_AnalysisList::FunAssPage(const QList<QDomElement> &items)
     QHash<QString, int> first; // first position of each code
     for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
         first.insert(list.at(i).VCode, i);
-    const QSet<QString> filed = Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+    const QSet<QString> filed =
+        Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
     for (const QDomElement &item : items) {
         Data_Exam exam = Data_ExamXml::FunReadWire(item, kItem);
         if (FunSkipDeleted(exam.Id))

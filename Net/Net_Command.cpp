@@ -82,12 +82,8 @@ void Net_Command::FunReply(End outcome)
         // this command's failure (kind 2) unless the caller's end has begun.
         FunOnSuccess();
         break;
-    case End::Failure:
-        FunOnFailure();
-        break;
-    case End::Neither:
-        FunOnNeither();
-        break;
+    case End::Failure: FunOnFailure(); break;
+    case End::Neither: FunOnNeither(); break;
     }
 }
 
@@ -97,7 +93,7 @@ void Net_Command::FunEnd(End end)
         return;
     boo_Ended = true;
     // Let go of every callback first, so whatever they hold is freed with the command.
-    std::function<void()> chosen = end == End::Success ? std::move(fun_Success)
+    std::function<void()> chosen = end == End::Success   ? std::move(fun_Success)
                                    : end == End::Failure ? std::move(fun_Failure)
                                                          : std::move(fun_Neither);
     fun_Success = nullptr;

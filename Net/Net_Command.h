@@ -47,7 +47,8 @@ public:
     virtual ~Net_Command() = default;
 
     // A command whose reply only its caller reads (reply is xml_Return).
-    static std::shared_ptr<Net_Command> FunStart(const QString &text, std::function<void(const QDomElement &reply)> onSuccess,
+    static std::shared_ptr<Net_Command> FunStart(const QString &text,
+                                                 std::function<void(const QDomElement &reply)> onSuccess,
                                                  std::function<void()> onFailure = {},
                                                  std::function<void()> onNeither = {});
 

@@ -28,7 +28,7 @@ public:
 
     int int_DeleteExam_Id = 0;
     QString str_User_Session;
-    QString str_File; // the delete file the id was noted in
+    QString str_File;    // the delete file the id was noted in
     int int_Try_Num = 0; // requests sent so far
 
     static inline int int_Retry_Ms = 5000; // the first pause; tests shorten it

@@ -10,10 +10,10 @@
 #include <QHash>
 
 namespace {
-const QStringList kItem = {"id",      "width",   "path",   "imgdeal", "course",  "bbid",    "dyid",
-                           "knowledge", "rsnids", "cids",  "handwrite", "imgpath", "mp3path", "verify",
-                           "lookcnt", "docnt",   "wrongcnt", "video",  "formula", "dcrbtxt", "analysistxt",
-                           "rst3",    "createdt", "doview", "daytimes"};
+const QStringList kItem = {"id",        "width",    "path",     "imgdeal",   "course",  "bbid",    "dyid",
+                           "knowledge", "rsnids",   "cids",     "handwrite", "imgpath", "mp3path", "verify",
+                           "lookcnt",   "docnt",    "wrongcnt", "video",     "formula", "dcrbtxt", "analysistxt",
+                           "rst3",      "createdt", "doview",   "daytimes"};
 } // namespace
 
 std::shared_ptr<Net_ExamList> Net_ExamList::FunStart()
@@ -38,7 +38,8 @@ void Net_ExamList::FunAssPage(const QList<QDomElement> &items)
     for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
         first.insert(list.at(i).VCode, i);
     QHash<QString, int> filed; // first position of each code waiting for its analysis upload
-    for (int i = std::min(Var_Main::AnalysisUnUp_Exam_Num, static_cast<int>(Var_Main::AnalysisUnUp_Exam_Data.size())) - 1;
+    for (int i =
+             std::min(Var_Main::AnalysisUnUp_Exam_Num, static_cast<int>(Var_Main::AnalysisUnUp_Exam_Data.size())) - 1;
          i >= 0; --i)
         filed.insert(Var_Main::AnalysisUnUp_Exam_Data.at(i).VCode, i);
     int front = 0;
@@ -69,12 +70,16 @@ void Net_ExamList::FunAssPage(const QList<QDomElement> &items)
 
 void Net_ExamList::FunSaveList() { Local_AllListData::FunSave(); }
 
-QList<Data_Exam> Net_ExamList::FunList() const { return Ass_ExamList::FunHead(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num); }
+QList<Data_Exam> Net_ExamList::FunList() const
+{
+    return Ass_ExamList::FunHead(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num);
+}
 
 QStringList Net_ExamList::FunPrune()
 {
     const QSet<QString> downloaded = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num);
-    const QSet<QString> queued = Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+    const QSet<QString> queued =
+        Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
     QList<Data_Exam> kept, dropped;
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num))
         (downloaded.contains(e.VCode) || queued.contains(e.VCode) ? kept : dropped).append(e);

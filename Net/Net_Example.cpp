@@ -13,9 +13,9 @@
 
 namespace {
 const QStringList kTopic = {"id", "width", "path", "imgdeal", "course", "bbid", "verify", "dcrbtxt", "createdt"};
-const QStringList kItem = {"id",       "width",   "path",    "imgdeal", "course",  "bbid",     "verify",  "dcrbtxt",
-                           "createdt", "dyid",    "knowledge", "rsnids", "cids",   "handwrite", "imgpath", "mp3path",
-                           "lookcnt",  "docnt",   "wrongcnt", "video",   "formula", "analysistxt", "rst3"};
+const QStringList kItem = {"id",       "width", "path",      "imgdeal", "course",  "bbid",        "verify",  "dcrbtxt",
+                           "createdt", "dyid",  "knowledge", "rsnids",  "cids",    "handwrite",   "imgpath", "mp3path",
+                           "lookcnt",  "docnt", "wrongcnt",  "video",   "formula", "analysistxt", "rst3"};
 
 // Everything of one visited pupil, read whole before any of it reaches Var_Example.
 struct Pupil {
@@ -157,7 +157,8 @@ bool Net_Example::FunLoaderNextPicture(const QList<Data_Exam> &list, int count, 
             continue;
         auto self = FunSelf<Net_Example>();
         const auto next = [self, again] { ((*self).*again)(); };
-        Basic_Loader::FunLoaderPicture(base, path, [next](const QImage &) { next(); }, next, Basic_Loader::Cache::Keyed);
+        Basic_Loader::FunLoaderPicture(
+            base, path, [next](const QImage &) { next(); }, next, Basic_Loader::Cache::Keyed);
         return true;
     }
     return false;

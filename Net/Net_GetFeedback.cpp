@@ -10,7 +10,7 @@ namespace {
 // Only the newest fetch may set the state: an older one's late answer belongs to a state
 // that has been reset or sent again since.
 int g_generation = 0;
-}
+} // namespace
 
 std::shared_ptr<Net_GetFeedback> Net_GetFeedback::FunStart()
 {

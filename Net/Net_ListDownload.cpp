@@ -145,7 +145,8 @@ void Net_ListDownload::FunPageFailure()
 void Net_ListDownload::FunCutUpQueue()
 {
     QList<Data_Exam> kept;
-    const QSet<QString> unanalysed = Ass_ExamList::FunCodes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
+    const QSet<QString> unanalysed =
+        Ass_ExamList::FunCodes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
     const QSet<QString> filed = Ass_ExamList::FunCodes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num);
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
         if (unanalysed.contains(e.VCode) || filed.contains(e.VCode))
@@ -189,7 +190,8 @@ void Net_ListDownload::FunUpQueue()
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num))
         filings.append(e.VCode);
     for (const QString &code : problems)
-        Net_UpExam::FunStart(code, [] {}, [] {});
+        Net_UpExam::FunStart(
+            code, [] {}, [] {});
     for (const QString &code : filings)
         Net_AnalysisUpStart::FunStart(code);
 }
@@ -208,7 +210,8 @@ void Net_ListDownload::FunLoaderPicture()
             ++self->int_Now_Loader;
             self->FunLoaderPicture();
         };
-        Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, path, [next](const QImage &) { next(); }, next);
+        Basic_Loader::FunLoaderPicture(
+            Var_Main::Address_Picture, path, [next](const QImage &) { next(); }, next);
         return;
     }
 }
@@ -223,10 +226,11 @@ void Net_ListDownload::FunDeleteUnnamed(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    const QSet<QString> named = Ass_ExamList::FunFiles(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num) +
-                                Ass_ExamList::FunFiles(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num) +
-                                Ass_ExamList::FunFiles(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num) +
-                                Ass_ExamList::FunFiles(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+    const QSet<QString> named =
+        Ass_ExamList::FunFiles(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num) +
+        Ass_ExamList::FunFiles(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num) +
+        Ass_ExamList::FunFiles(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num) +
+        Ass_ExamList::FunFiles(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
     for (const QString &path : paths)
         if (!path.isEmpty() && !named.contains(path) && Basic_Local::FunJuge(path))
             Basic_Local::FunDeleteFile(path);

@@ -21,7 +21,6 @@
 
 class Net_ListDownload : public Net_Command {
 public:
-
     QString str_User_Session;
     int int_Now_Page = 0;
     int int_Now_Loader = 0;
@@ -70,6 +69,6 @@ private:
     void FunPageFailure();
     void FunEndPages(bool prune);
     void FunLoaderPicture();
-    bool boo_Merged = false;     // pages merged and not saved yet (none once the end is saved)
-    QStringList arr_Fetch_Path;  // missing pictures of the records brought, fetched at the end
+    bool boo_Merged = false;    // pages merged and not saved yet (none once the end is saved)
+    QStringList arr_Fetch_Path; // missing pictures of the records brought, fetched at the end
 };

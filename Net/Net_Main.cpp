@@ -26,7 +26,7 @@ namespace {
 // The automatic path runs once, also when the main view is rebuilt while it signs in.
 bool g_autoRunning = false;
 int g_generation = 0;
-}
+} // namespace
 
 void Net_Main::FunCancelAuto()
 {

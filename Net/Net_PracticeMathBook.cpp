@@ -21,10 +21,10 @@ constexpr int kMaxEntries = 20000;
 
 const QStringList &exampleElements()
 {
-    static const QStringList names{QStringLiteral("id"),       QStringLiteral("verify"),  QStringLiteral("imgdir"),
-                                   QStringLiteral("imgpath"),  QStringLiteral("mp3path"), QStringLiteral("handwrite"),
-                                   QStringLiteral("imgdeal"),  QStringLiteral("video"),   QStringLiteral("dcrbtxt"),
-                                   QStringLiteral("formula"),  QStringLiteral("pass")};
+    static const QStringList names{QStringLiteral("id"),      QStringLiteral("verify"),  QStringLiteral("imgdir"),
+                                   QStringLiteral("imgpath"), QStringLiteral("mp3path"), QStringLiteral("handwrite"),
+                                   QStringLiteral("imgdeal"), QStringLiteral("video"),   QStringLiteral("dcrbtxt"),
+                                   QStringLiteral("formula"), QStringLiteral("pass")};
     return names;
 }
 

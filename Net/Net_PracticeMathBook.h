@@ -27,7 +27,8 @@
 
 class Net_PracticeMathBook : public Net_Command {
 public:
-    static std::shared_ptr<Net_PracticeMathBook> FunStart(std::function<void()> onSuccess, std::function<void()> onFailure);
+    static std::shared_ptr<Net_PracticeMathBook> FunStart(std::function<void()> onSuccess,
+                                                          std::function<void()> onFailure);
 
     // The plan as one reply gives it.
     struct Plan {

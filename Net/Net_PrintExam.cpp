@@ -11,17 +11,15 @@
 #include <QTimer>
 
 namespace {
-QByteArray encoded(const QString &value, const QByteArray &keep = {})
-{
-    return QUrl::toPercentEncoding(value, keep);
-}
+QByteArray encoded(const QString &value, const QByteArray &keep = {}) { return QUrl::toPercentEncoding(value, keep); }
 } // namespace
 
 QUrl Net_PrintExam::FunAddress(const QList<int> &ids, int printType, const QString &remark)
 {
     const QUrl origin(Platform::Config::webOrigin());
     const QString scheme = origin.scheme().toLower();
-    if (!origin.isValid() || origin.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!origin.isValid() || origin.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QUrl();
     QStringList idTexts;
     for (int id : ids)

@@ -23,23 +23,25 @@ void Net_RawUpload::FunPost(const QString &script, const Query &query, const QBy
     for (const auto &[key, value] : query)
         items.append({key, Platform::Codec::base64Text(value)});
     const QUrl url = Platform::HttpClient::withQuery(FunAddress(script), items);
-    Platform::HttpClient::postRaw(url, body, contentType, [pathElement, done = std::move(done)](const Platform::HttpReply &r) {
-        QString path;
-        QDomElement reply;
-        if (r.ok) {
-            try {
-                reply = Basic_Net::FunReadReply(r.body);
-                bool present = false;
-                const int success = Basic_Net::FunSuccessOf(reply, &present);
-                const QString named = Basic_Xml::FunText(reply, pathElement);
-                // A path that could name anything but a picture or sound in storage is refused.
-                if (present && success == 1 && Basic_Local::FunMediaPath(named))
-                    path = named;
-            } catch (...) {
-                path.clear();
-            }
-        }
-        if (done)
-            done(path, reply);
-    });
+    Platform::HttpClient::postRaw(url, body, contentType,
+                                  [pathElement, done = std::move(done)](const Platform::HttpReply &r) {
+                                      QString path;
+                                      QDomElement reply;
+                                      if (r.ok) {
+                                          try {
+                                              reply = Basic_Net::FunReadReply(r.body);
+                                              bool present = false;
+                                              const int success = Basic_Net::FunSuccessOf(reply, &present);
+                                              const QString named = Basic_Xml::FunText(reply, pathElement);
+                                              // A path that could name anything but a picture or sound in storage is
+                                              // refused.
+                                              if (present && success == 1 && Basic_Local::FunMediaPath(named))
+                                                  path = named;
+                                          } catch (...) {
+                                              path.clear();
+                                          }
+                                      }
+                                      if (done)
+                                          done(path, reply);
+                                  });
 }

@@ -16,7 +16,8 @@ class Net_RawUpload {
 public:
     using Query = QList<QPair<QString, QString>>; // values before Base64
     static void FunPost(const QString &script, const Query &query, const QByteArray &body, const QString &contentType,
-                        const QString &pathElement, std::function<void(const QString &path, const QDomElement &reply)> done);
+                        const QString &pathElement,
+                        std::function<void(const QString &path, const QDomElement &reply)> done);
     // The script's address, without its query.
     static QString FunAddress(const QString &script);
     // The uid value every raw upload carries.

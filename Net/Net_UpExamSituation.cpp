@@ -49,9 +49,8 @@ std::shared_ptr<Net_UpExamSituation> Net_UpExamSituation::FunMake(const Situatio
     return self;
 }
 
-std::shared_ptr<Net_UpExamSituation> Net_UpExamSituation::FunStart(const Situation &situation,
-                                                                   std::function<void()> onOver,
-                                                                   std::function<void()> onFailure)
+std::shared_ptr<Net_UpExamSituation>
+Net_UpExamSituation::FunStart(const Situation &situation, std::function<void()> onOver, std::function<void()> onFailure)
 {
     auto self = FunMake(situation);
     self->FunSetEnds(std::move(onOver), std::move(onFailure));
@@ -134,23 +133,23 @@ void Net_UpExamSituation::FunNextPicture()
         return;
     }
     auto self = FunSelf<Net_UpExamSituation>();
-    Net_RawUpload::FunPost(QStringLiteral("ct_uploadimg4explain.php"),
-                           {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
-                            {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
-                           jpeg, QString(), QStringLiteral("imgpath"), [self](const QString &path, const QDomElement &) {
-                               if (!self->obj_Session.FunMatches(Net_Session::FunNow(), self->obj_Scope)) {
-                                   self->boo_Dropped = true; // another session: nothing is touched
-                                   self->FunEndFailure();
-                                   return;
-                               }
-                               if (path.isEmpty()) {
-                                   self->FunEndFailure();
-                                   return;
-                               }
-                               self->arr_Picture_Address << path;
-                               ++self->int_NowPicture_Loader;
-                               self->FunNextPicture();
-                           });
+    Net_RawUpload::FunPost(
+        QStringLiteral("ct_uploadimg4explain.php"),
+        {{QStringLiteral("uid"), Net_RawUpload::FunUserId()}, {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
+        jpeg, QString(), QStringLiteral("imgpath"), [self](const QString &path, const QDomElement &) {
+            if (!self->obj_Session.FunMatches(Net_Session::FunNow(), self->obj_Scope)) {
+                self->boo_Dropped = true; // another session: nothing is touched
+                self->FunEndFailure();
+                return;
+            }
+            if (path.isEmpty()) {
+                self->FunEndFailure();
+                return;
+            }
+            self->arr_Picture_Address << path;
+            ++self->int_NowPicture_Loader;
+            self->FunNextPicture();
+        });
 }
 
 void Net_UpExamSituation::FunSendSituation()

@@ -30,7 +30,7 @@ public:
         QString answerformula; // the attempt's formula text
         int answerpicturenum = 0;
         QList<QImage> answerpicture;
-        QString vcode;         // the problem's question code
+        QString vcode; // the problem's question code
     };
 
     static std::shared_ptr<Net_UpExamSituation> FunStart(const Situation &situation, std::function<void()> onOver,

@@ -70,9 +70,9 @@ QImage Bitmap::filtered(const QImage &picture, const ColorMatrix &matrix)
     const auto &m = matrix.m;
     // The grey matrix of the crop view (equal rows, alpha kept) is the common case: one sum
     // per pixel instead of four.
-    const bool grey = m[0] == m[5] && m[5] == m[10] && m[1] == m[6] && m[6] == m[11] && m[2] == m[7] &&
-                      m[7] == m[12] && m[3] == 0 && m[8] == 0 && m[13] == 0 && m[4] == m[9] && m[9] == m[14] &&
-                      m[15] == 0 && m[16] == 0 && m[17] == 0 && m[18] == 1 && m[19] == 0;
+    const bool grey = m[0] == m[5] && m[5] == m[10] && m[1] == m[6] && m[6] == m[11] && m[2] == m[7] && m[7] == m[12] &&
+                      m[3] == 0 && m[8] == 0 && m[13] == 0 && m[4] == m[9] && m[9] == m[14] && m[15] == 0 &&
+                      m[16] == 0 && m[17] == 0 && m[18] == 1 && m[19] == 0;
     for (int y = 0; y < out.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         if (grey) {

@@ -116,10 +116,11 @@ void CameraScreen::open(std::function<void(const QImage &)> taken, std::function
                      [screen](int, const QImage &picture) { screen->finish(Taken, picture); });
     QObject::connect(screen->capture.get(), &QImageCapture::errorOccurred, screen,
                      [screen](int, QImageCapture::Error, const QString &) { screen->finish(Failed); });
-    QObject::connect(screen->camera.get(), &QCamera::errorOccurred, screen, [screen](QCamera::Error e, const QString &) {
-        if (e != QCamera::NoError)
-            screen->finish(Failed);
-    });
+    QObject::connect(screen->camera.get(), &QCamera::errorOccurred, screen,
+                     [screen](QCamera::Error e, const QString &) {
+                         if (e != QCamera::NoError)
+                             screen->finish(Failed);
+                     });
     if (TextField *t = screen->clip_Screen->field(QStringLiteral("txt_Tips")))
         t->setText(QStringLiteral("相机启动中..."));
     screen->layout();
@@ -159,7 +160,8 @@ void CameraScreen::layout()
         t->setVisible(false);
     const double s = std::min(view.width() / pic.width(), view.height() / pic.height());
     picture_View->setScaleXY(s, s);
-    picture_View->setPos(view.x() + (view.width() - pic.width() * s) / 2, view.y() + (view.height() - pic.height() * s) / 2);
+    picture_View->setPos(view.x() + (view.width() - pic.width() * s) / 2,
+                         view.y() + (view.height() - pic.height() * s) / 2);
 }
 
 void CameraScreen::shoot()

@@ -56,15 +56,9 @@ Clip *clipOf(QGraphicsItem *item)
     return nullptr;
 }
 
-Clip::Clip(QGraphicsItem *parent) : QGraphicsObject(parent)
-{
-    setFlag(QGraphicsItem::ItemHasNoContents, true);
-}
+Clip::Clip(QGraphicsItem *parent) : QGraphicsObject(parent) { setFlag(QGraphicsItem::ItemHasNoContents, true); }
 
-Clip::~Clip()
-{
-    stop();
-}
+Clip::~Clip() { stop(); }
 
 QGraphicsItem *Clip::item(const QString &path) const
 {
@@ -285,7 +279,8 @@ void Clip::setScaleXY(double sx, double sy)
 void Clip::setTint(const QColor &color)
 {
     for (QGraphicsItem *k : childItems())
-        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k); shape && shape->brush().style() != Qt::NoBrush) {
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(k);
+            shape && shape->brush().style() != Qt::NoBrush) {
             if (shape->data(kBrushKey).isNull())
                 shape->setData(kBrushKey, shape->brush());
             shape->setBrush(color);

@@ -42,15 +42,15 @@ public:
     QList<Clip *> childClips() const;
 
     // --- children in drawing order
-    void addChild(QGraphicsItem *child);     // on top of the others
-    void removeChild(QGraphicsItem *child);  // taken off, not deleted
-    void raiseChild(QGraphicsItem *child);   // to the top
-    void removeAllChildren();                // every child taken off and deleted at once
+    void addChild(QGraphicsItem *child);    // on top of the others
+    void removeChild(QGraphicsItem *child); // taken off, not deleted
+    void raiseChild(QGraphicsItem *child);  // to the top
+    void removeAllChildren();               // every child taken off and deleted at once
     // This clip taken off whatever holds it (a clip or the stage itself), not deleted.
     void detach();
-    void raise();                            // to the top of the clip that holds it
-    Clip *parentClip() const;                // the nearest clip above, null when none
-    bool onStage() const;                    // part of the stage's tree now
+    void raise();             // to the top of the clip that holds it
+    Clip *parentClip() const; // the nearest clip above, null when none
+    bool onStage() const;     // part of the stage's tree now
 
     // --- any named part by path (a clip, a field, a shape or a picture)
     bool setPartVisible(const QString &path, bool on); // false when there is no such part

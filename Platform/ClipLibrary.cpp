@@ -44,7 +44,8 @@ void loadPalette()
         return;
     g_paletteLoaded = true;
     const QDomElement root = load(QStringLiteral("palette"));
-    for (QDomElement c = root.firstChildElement(QStringLiteral("color")); !c.isNull(); c = c.nextSiblingElement(QStringLiteral("color")))
+    for (QDomElement c = root.firstChildElement(QStringLiteral("color")); !c.isNull();
+         c = c.nextSiblingElement(QStringLiteral("color")))
         g_palette.insert(c.attribute(QStringLiteral("name")), QColor(c.attribute(QStringLiteral("value"))));
 }
 
@@ -107,8 +108,9 @@ QGraphicsItem *make(const QDomElement &e, int depth)
         else
             path.addRect(r);
         auto *p = new QGraphicsPathItem(path);
-        p->setBrush(e.hasAttribute(QStringLiteral("fill")) ? QBrush(ClipLibrary::color(e.attribute(QStringLiteral("fill"))))
-                                                           : QBrush(Qt::NoBrush));
+        p->setBrush(e.hasAttribute(QStringLiteral("fill"))
+                        ? QBrush(ClipLibrary::color(e.attribute(QStringLiteral("fill"))))
+                        : QBrush(Qt::NoBrush));
         if (e.hasAttribute(QStringLiteral("stroke")))
             p->setPen(QPen(ClipLibrary::color(e.attribute(QStringLiteral("stroke"))), num(e, "strokeWidth", 1)));
         else
@@ -128,8 +130,8 @@ QGraphicsItem *make(const QDomElement &e, int depth)
             first = false;
         }
         auto *p = new QGraphicsPathItem(path);
-        p->setPen(QPen(ClipLibrary::color(e.attribute(QStringLiteral("color"), QStringLiteral("#000000"))), num(e, "width", 1),
-                       Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setPen(QPen(ClipLibrary::color(e.attribute(QStringLiteral("color"), QStringLiteral("#000000"))),
+                       num(e, "width", 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         item = p;
     } else if (tag == QLatin1String("text")) {
         auto *t = new TextField();
@@ -137,7 +139,9 @@ QGraphicsItem *make(const QDomElement &e, int depth)
         t->setFontSize(num(e, "size", 20));
         t->setColor(ClipLibrary::color(e.attribute(QStringLiteral("color"), QStringLiteral("#000000"))));
         const QString a = e.attribute(QStringLiteral("align"));
-        t->setAlign(a == QLatin1String("center") ? Qt::AlignHCenter : a == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft);
+        t->setAlign(a == QLatin1String("center")  ? Qt::AlignHCenter
+                    : a == QLatin1String("right") ? Qt::AlignRight
+                                                  : Qt::AlignLeft);
         t->setWordWrap(e.attribute(QStringLiteral("wrap")) == QLatin1String("1"));
         t->setLeading(num(e, "leading"));
         t->setBold(e.attribute(QStringLiteral("bold")) == QLatin1String("1"));
@@ -150,7 +154,9 @@ QGraphicsItem *make(const QDomElement &e, int depth)
         in->setFontSize(num(e, "size", 26));
         in->setColor(ClipLibrary::color(e.attribute(QStringLiteral("color"), QStringLiteral("#000000"))));
         const QString a = e.attribute(QStringLiteral("align"));
-        in->setAlign(a == QLatin1String("center") ? Qt::AlignHCenter : a == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft);
+        in->setAlign(a == QLatin1String("center")  ? Qt::AlignHCenter
+                     : a == QLatin1String("right") ? Qt::AlignRight
+                                                   : Qt::AlignLeft);
         in->setPassword(e.attribute(QStringLiteral("password")) == QLatin1String("1"));
         item = in;
     } else if (tag == QLatin1String("image")) {

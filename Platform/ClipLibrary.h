@@ -6,12 +6,11 @@
 //   <rect name="mc_Back" x y w h fill="@shade" alpha="0.5" radius="12" stroke="#fff" strokeWidth="2" frames="1"/>
 //   <ellipse x y w h fill/>
 //   <line points="x,y x,y ..." width="4" color="@ink"/>
-//   <text name="txt_Name" x y w h size="26" color="@ink" align="center" wrap="1" leading="0" bold="1" vcenter="1">默认</text>
-//   <input name="txt_UserName" x y w h size="26" color="@ink" align="left" password="1"/>   a one-line editor
-//   <image name="mc_Logo" src="pictures/logo.png" x y w h/>
-//   <clip name="mc_Btn" x y use="btn_Round"/>          a nested clip from its own file
-//   <clip name="mc_Box" x y frames="2" spin="10"> ... </clip>   an inline clip (spin: degrees a frame)
-//   <clip name="mc_Back" resize="1" follow="1"> ... </clip>   its shapes take the size it is
+//   <text name="txt_Name" x y w h size="26" color="@ink" align="center" wrap="1" leading="0" bold="1"
+//   vcenter="1">默认</text> <input name="txt_UserName" x y w h size="26" color="@ink" align="left" password="1"/>   a
+//   one-line editor <image name="mc_Logo" src="pictures/logo.png" x y w h/> <clip name="mc_Btn" x y use="btn_Round"/>
+//   a nested clip from its own file <clip name="mc_Box" x y frames="2" spin="10"> ... </clip>   an inline clip (spin:
+//   degrees a frame) <clip name="mc_Back" resize="1" follow="1"> ... </clip>   its shapes take the size it is
 //                                          given (not scaled); it shows its holder's frame
 // </clip>
 //

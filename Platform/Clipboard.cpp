@@ -2,10 +2,7 @@
 
 namespace Platform {
 
-QString TestClipboard::text() const
-{
-    return boo_Refuse ? QString() : str_Text;
-}
+QString TestClipboard::text() const { return boo_Refuse ? QString() : str_Text; }
 
 void TestClipboard::setText(const QString &text)
 {

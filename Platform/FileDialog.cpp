@@ -27,7 +27,8 @@ void TestFileDialog::open(const QString &filter, Callbacks callbacks)
     }
     // Answered from the event loop, as a real dialog answers.
     const QString file = arr_Queued.takeFirst();
-    QTimer::singleShot(0, QCoreApplication::instance(), [callbacks = std::move(callbacks), file] { deliver(callbacks, file); });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [callbacks = std::move(callbacks), file] { deliver(callbacks, file); });
 }
 
 void TestFileDialog::close()

@@ -26,7 +26,10 @@ public:
     virtual void close() = 0;
 
     static FileDialog &current() { return Backend<FileDialog>::current(); }
-    static void setForTests(std::unique_ptr<FileDialog> backend) { Backend<FileDialog>::setForTests(std::move(backend)); }
+    static void setForTests(std::unique_ptr<FileDialog> backend)
+    {
+        Backend<FileDialog>::setForTests(std::move(backend));
+    }
     static std::unique_ptr<FileDialog> makeReal();
 };
 
@@ -34,8 +37,8 @@ public:
 // cancel), or, with none queued, waits for answer().
 class TestFileDialog : public FileDialog {
 public:
-    QStringList arr_Filters;   // one per open, in order
-    QStringList arr_Queued;    // answered one per open, on the next turn of the event loop
+    QStringList arr_Filters; // one per open, in order
+    QStringList arr_Queued;  // answered one per open, on the next turn of the event loop
 
     void open(const QString &filter, Callbacks callbacks) override;
     void close() override;

@@ -8,9 +8,9 @@ namespace Platform {
 
 class Fonts {
 public:
-    static QString family();          // "手机字体"
-    static bool registerAppFont();    // safe to call again
-    static QFont font(double size);   // pixel size in the coordinates the text is drawn in
+    static QString family();        // "手机字体"
+    static bool registerAppFont();  // safe to call again
+    static QFont font(double size); // pixel size in the coordinates the text is drawn in
 };
 
 } // namespace Platform

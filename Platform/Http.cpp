@@ -19,8 +19,8 @@ int g_timeoutMs = BuildSettings::RequestTimeoutMs;
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1) &&
-           a.userInfo().isEmpty() && b.userInfo().isEmpty();
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1) && a.userInfo().isEmpty() &&
+           b.userInfo().isEmpty();
 }
 
 QNetworkRequest request(const QUrl &url)
@@ -45,12 +45,13 @@ void watch(QNetworkReply *reply, qint64 maxBytes, HttpCallback done)
         else
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, tooLarge](qint64 got, qint64 total) {
-        if (got > maxBytes || total > maxBytes) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, maxBytes, tooLarge](qint64 got, qint64 total) {
+                         if (got > maxBytes || total > maxBytes) {
+                             *tooLarge = true;
+                             reply->abort();
+                         }
+                     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done = std::move(done)]() {
         --g_inFlight;
         g_replies.remove(reply);

@@ -16,9 +16,9 @@ class QNetworkAccessManager;
 namespace Platform {
 
 struct HttpReply {
-    bool ok = false;        // false on a connection error, an error status or a refused redirect
-    int status = 0;         // HTTP status, 0 when no response came
-    bool tooLarge = false;  // the body passed the size bound (ok is false)
+    bool ok = false;       // false on a connection error, an error status or a refused redirect
+    int status = 0;        // HTTP status, 0 when no response came
+    bool tooLarge = false; // the body passed the size bound (ok is false)
     QByteArray body;
 };
 
@@ -47,7 +47,7 @@ public:
     static void setTimeoutMs(int ms);
 
     static QNetworkAccessManager *manager();
-    static int inFlight(); // requests sent and not yet answered
+    static int inFlight();  // requests sent and not yet answered
     static void abortAll(); // ends them all as connection errors
 };
 

@@ -15,7 +15,6 @@ class QLineEdit;
 
 namespace Platform {
 
-
 class InputField : public QGraphicsProxyWidget {
     Q_OBJECT
 public:

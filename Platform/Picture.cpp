@@ -78,7 +78,9 @@ QImage Picture::decode(const QByteArray &bytes, Oversize oversize)
     if (!reader.read(&img))
         return QImage();
     if (!withinLimit(img.size())) // a format that declared nothing
-        return oversize == Oversize::Refuse ? QImage() : img.scaled(fitToLimit(img.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return oversize == Oversize::Refuse
+                   ? QImage()
+                   : img.scaled(fitToLimit(img.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return img;
 }
 

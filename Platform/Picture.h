@@ -34,7 +34,8 @@ public:
                             Oversize oversize = Oversize::Refuse);
     // An opaque pixel copy (transparent areas white) of a picture, or of the bytes decoded
     // with ScaleDown, made off the app thread; done(null) when the bytes are no picture.
-    static void opaqueCopyLater(const QImage &picture, const QByteArray &bytes, std::function<void(const QImage &)> done);
+    static void opaqueCopyLater(const QImage &picture, const QByteArray &bytes,
+                                std::function<void(const QImage &)> done);
     // done(jpeg) runs later on the app thread; empty bytes mean the picture could not be encoded.
     static void encodeLater(const QImage &picture, std::function<void(const QByteArray &)> done);
 };

@@ -45,17 +45,10 @@ QImage PictureClip::renderRegionAtOwnResolution(const QRect &r) const
     const int turn = ((int(std::lround(rotation())) % 360 + 360) % 360) / 90 * 90;
     QRect source;
     switch (turn) {
-    case 90:
-        source = QRect(r.y(), H - r.x() - r.width(), r.height(), r.width());
-        break;
-    case 180:
-        source = QRect(W - r.x() - r.width(), H - r.y() - r.height(), r.width(), r.height());
-        break;
-    case 270:
-        source = QRect(W - r.y() - r.height(), r.x(), r.height(), r.width());
-        break;
-    default:
-        source = r;
+    case 90: source = QRect(r.y(), H - r.x() - r.width(), r.height(), r.width()); break;
+    case 180: source = QRect(W - r.x() - r.width(), H - r.y() - r.height(), r.width(), r.height()); break;
+    case 270: source = QRect(W - r.y() - r.height(), r.x(), r.height(), r.width()); break;
+    default: source = r;
     }
     QImage part = Platform::Bitmap::turned(Platform::Bitmap::region(image_Full, source), turn);
     return matrix_Filter ? Platform::Bitmap::filtered(part, *matrix_Filter) : part;
@@ -92,7 +85,8 @@ void PictureClip::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     // Pixels per unit along the picture's own axes, whatever its turn.
     const QTransform t = painter->worldTransform();
     const double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
-    prepareShownCopy(QSize(std::max(1, int(std::ceil(target.width() * sx))), std::max(1, int(std::ceil(target.height() * sy)))));
+    prepareShownCopy(
+        QSize(std::max(1, int(std::ceil(target.width() * sx))), std::max(1, int(std::ceil(target.height() * sy)))));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, image_Shown);
 }

@@ -6,10 +6,7 @@
 namespace Platform {
 
 namespace {
-void later(std::function<void()> f)
-{
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(f));
-}
+void later(std::function<void()> f) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(f)); }
 } // namespace
 
 void TestPictureSource::open(Screen screen, const QString &filter, Callbacks callbacks)

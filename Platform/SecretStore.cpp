@@ -42,15 +42,18 @@ void finishOne()
 
 bool unusable(QKeychain::Error e)
 {
-    return e == QKeychain::NoBackendAvailable || e == QKeychain::NotImplemented ||
-           e == QKeychain::AccessDenied || e == QKeychain::AccessDeniedByUser || e == QKeychain::OtherError;
+    return e == QKeychain::NoBackendAvailable || e == QKeychain::NotImplemented || e == QKeychain::AccessDenied ||
+           e == QKeychain::AccessDeniedByUser || e == QKeychain::OtherError;
 }
 } // namespace
 
 void SecretStore::load(const QStringList &keys, std::function<void()> done)
 {
     if (g_memoryOnly || !g_available || keys.isEmpty()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [done]() { if (done) done(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [done]() {
+            if (done)
+                done();
+        });
         return;
     }
     ++g_loading;

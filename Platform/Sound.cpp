@@ -44,7 +44,8 @@ QAudioFormat pickFormat(const QAudioDevice &device, int channels)
 
 // The Qt audio objects run events in their destructors: they are stopped and unhooked at
 // once, and deleted later from the event loop, never inside one of our own calls.
-template <class T> void dropLater(QPointer<T> &object)
+template <class T>
+void dropLater(QPointer<T> &object)
 {
     if (!object)
         return;

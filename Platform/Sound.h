@@ -94,7 +94,7 @@ public:
     virtual qint64 position() const = 0; // ms into the sound
     virtual void pause() = 0;            // holds where it is; no end comes while paused
     virtual void resume() = 0;
-    virtual void stop() = 0;             // ends it; no fun_End after this
+    virtual void stop() = 0; // ends it; no fun_End after this
     bool ended() const { return boo_Ended; }
     void setGain(double factor);
     double gain() const { return num_Gain; }
@@ -104,8 +104,8 @@ public:
 
 protected:
     explicit SoundChannel(double gain);
-    void finish();                 // queues the end once
-    void markStopped();            // no end after this
+    void finish();      // queues the end once
+    void markStopped(); // no end after this
     virtual void applyVolume() = 0;
 
 private:

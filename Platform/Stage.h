@@ -59,7 +59,7 @@ public:
     // answers false to refuse a turn the device is about to make.
     std::function<bool(int orientation)> fun_OrientationFilter;
     int orientation() const { return int_Orientation; }
-    void setOrientation(int orientation); // the app asks for a turn
+    void setOrientation(int orientation);     // the app asks for a turn
     bool simulateDeviceTurn(int orientation); // the device turns (tests, emulation)
 
     void setKeepAwake(bool on) { boo_KeepAwake = on; }

@@ -146,8 +146,8 @@ QString Files::moveAside(const QString &absolute, const QByteArray &content)
 
 int Files::removeLeftovers(const QString &root, const QDateTime &before, int keepAside)
 {
-    static const QRegularExpression temporary(
-        QStringLiteral("^.+\\.(xml|jpg|jpeg|png|gif|mp3)\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression temporary(QStringLiteral("^.+\\.(xml|jpg|jpeg|png|gif|mp3)\\.[A-Za-z0-9]{6}$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression aside(QStringLiteral("^(.+)\\.unreadable-[0-9]{8}-[0-9]{6}-[0-9]{3}(-[0-9]+)?$"));
     int removed = 0;
     QHash<QString, QStringList> copies; // original -> its kept-aside copies

@@ -11,7 +11,7 @@ namespace Platform {
 namespace {
 // Text is laid out at 10x and drawn scaled back, so small design sizes keep their shapes.
 constexpr double kScale = 10.0;
-}
+} // namespace
 
 TextField::TextField(QGraphicsItem *parent) : QGraphicsObject(parent) {}
 
@@ -82,7 +82,10 @@ void TextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     QFont font = Platform::Fonts::font(num_Size * kScale);
     font.setBold(boo_Bold);
     const double inner = std::max(1.0, (num_Width - 4) * kScale);
-    const QStringList paragraphs = QString(str_Text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+    const QStringList paragraphs = QString(str_Text)
+                                       .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                       .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                       .split(QLatin1Char('\n'));
     const double lineStep = (1.16 * num_Size + num_Leading) * kScale;
 
     struct Line {

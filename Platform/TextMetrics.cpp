@@ -13,7 +13,7 @@ namespace {
 // Sizes are laid out at 10x and scaled back, so that small design sizes keep their
 // proportions despite integer pixel fonts.
 constexpr double kScale = 10.0;
-}
+} // namespace
 
 double TextMetrics::lineWidth(const QString &text, double size)
 {

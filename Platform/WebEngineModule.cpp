@@ -54,7 +54,11 @@ public:
     }
     ~EnginePage() override { close(); }
 
-    void setGeometry(const QRect &r) override { if (view) view->setGeometry(r); }
+    void setGeometry(const QRect &r) override
+    {
+        if (view)
+            view->setGeometry(r);
+    }
     QRect geometry() const override { return view ? view->geometry() : QRect(); }
     void show() override
     {
@@ -63,9 +67,17 @@ public:
         view->show();
         view->raise();
     }
-    void hide() override { if (view) view->hide(); }
+    void hide() override
+    {
+        if (view)
+            view->hide();
+    }
     bool isVisible() const override { return view && view->isVisible(); }
-    void load(const QUrl &url) override { if (view) view->load(url); }
+    void load(const QUrl &url) override
+    {
+        if (view)
+            view->load(url);
+    }
     void close() override
     {
         if (!view)

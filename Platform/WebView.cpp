@@ -31,16 +31,16 @@ int portOf(const QUrl &u)
 // Loads the web view module once; null when it cannot be found or loaded.
 WebEngineCreate engine()
 {
-    static WebEngineCreate create = [] () -> WebEngineCreate {
+    static WebEngineCreate create = []() -> WebEngineCreate {
         if (!qt_gl_global_share_context()) {
             auto *shared = new QOpenGLContext(QCoreApplication::instance());
             shared->create(); // a platform without OpenGL keeps an invalid one, as Qt itself does
             qt_gl_set_global_share_context(shared);
         }
         const QString name = QStringLiteral("cuotiben_webengine");
-        for (const QString &dir : {QCoreApplication::applicationDirPath(),
-                                   QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-                                   QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
+        for (const QString &dir :
+             {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
+              QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
             QLibrary lib(QDir(dir).filePath(name));
             if (auto f = reinterpret_cast<WebEngineCreate>(lib.resolve(kWebEngineCreate)))
                 return f;

@@ -326,7 +326,10 @@ void Show_Analysis::FunAnalysisOver()
     FunSaveFromScreen([this] { FunReturnBook(); });
 }
 
-void Show_Analysis::FunAnalysisNextExam() { FunSaveFromScreen([this] { FunAdvance(); }); }
+void Show_Analysis::FunAnalysisNextExam()
+{
+    FunSaveFromScreen([this] { FunAdvance(); });
+}
 
 void Show_Analysis::FunSaveFromScreen(std::function<void()> then)
 {
@@ -405,8 +408,8 @@ void Show_Analysis::FunAssAnswerPicture()
 {
     if (!sprite_AddAnswer)
         return;
-    int_ExamAnswer_Picture_Num =
-        std::clamp(sprite_AddAnswer->int_AnswerPicture_Num, 0, static_cast<int>(sprite_AddAnswer->arr_AnswerPicture.size()));
+    int_ExamAnswer_Picture_Num = std::clamp(sprite_AddAnswer->int_AnswerPicture_Num, 0,
+                                            static_cast<int>(sprite_AddAnswer->arr_AnswerPicture.size()));
     arr_ExamAnswer_Picture = sprite_AddAnswer->arr_AnswerPicture.mid(0, int_ExamAnswer_Picture_Num);
 }
 
@@ -455,7 +458,8 @@ void Show_Analysis::FunAssAnalysisAddData()
     const QString code = arr_AnalysisExam_VCode.value(int_Now_AnalysisExam);
     QList<Data_Exam> kept;
     bool filed = false;
-    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num)) {
+    for (const Data_Exam &e :
+         Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num)) {
         if (e.VCode != code) {
             kept.append(e);
             continue;
@@ -468,7 +472,8 @@ void Show_Analysis::FunAssAnalysisAddData()
         book.prepend(record);
         Var_Main::All_Exam_Data = book;
         Var_Main::All_Exam_Num = static_cast<int>(book.size());
-        QList<Data_Exam> queue = Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+        QList<Data_Exam> queue =
+            Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
         queue.append(Data_AssExam::FunAss(record));
         Var_Main::AnalysisUnUp_Exam_Data = queue;
         Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(queue.size());
@@ -581,7 +586,8 @@ void Show_Analysis::FunAssOverData(int kind)
 
 void Show_Analysis::FunUpExamData(const QString &code, int id)
 {
-    QTimer::singleShot(int_UpStart_Ms, QCoreApplication::instance(), [code] { Net_AnalysisExam::FunStart(code, {}, {}); });
+    QTimer::singleShot(int_UpStart_Ms, QCoreApplication::instance(),
+                       [code] { Net_AnalysisExam::FunStart(code, {}, {}); });
     if (id != 0)
         FunAssRecentlyExam(id);
 }

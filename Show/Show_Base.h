@@ -39,7 +39,10 @@ protected:
     {
         return slot_View.FunView<View>();
     }
-    void FunListen(const QString &event, std::function<void()> handler) { slot_View.FunListen(event, std::move(handler)); }
+    void FunListen(const QString &event, std::function<void()> handler)
+    {
+        slot_View.FunListen(event, std::move(handler));
+    }
     void FunRemoveView() { slot_View.FunClose(); }
     bool FunViewShown() const { return slot_View.FunIsOpen(); }
 

@@ -9,14 +9,15 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
-void Show_Example::FunOpen(int mode, std::function<void()> removePrevious, std::function<void()> back, Basic_View *opener)
+void Show_Example::FunOpen(int mode, std::function<void()> removePrevious, std::function<void()> back,
+                           Basic_View *opener)
 {
     const QPointer<Basic_View> view(opener);
     FunCreate(mode, std::move(removePrevious), std::move(back), [view] { return view && !view->FunRemoved(); });
 }
 
-QPointer<Show_Example> Show_Example::FunCreate(int mode, std::function<void()> removePrevious, std::function<void()> back,
-                                               std::function<bool()> askerShown)
+QPointer<Show_Example> Show_Example::FunCreate(int mode, std::function<void()> removePrevious,
+                                               std::function<void()> back, std::function<bool()> askerShown)
 {
     Var_Example::AndroidFaceBack = std::move(back);
     auto *show = new Show_Example(std::move(removePrevious), std::move(askerShown));
@@ -56,9 +57,8 @@ void Show_Example::FunShow()
     Face_E_Detail *view = FunShowView(new Face_E_Detail());
     view->FunShow();
     FunListen(Basic_Events::FunExit, [this] { FunExit(); });
-    FunListen(Basic_Events::FunShowNext, [this] {
-        FunCreate(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunAskedBy(this));
-    });
+    FunListen(Basic_Events::FunShowNext,
+              [this] { FunCreate(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunAskedBy(this)); });
     FunListen(Basic_Events::FunShowWrongBook, [this] { Show_ExampleWrongBook::FunCreate(FunRemoveCallback()); });
     FunRemovePrevious();
     // Whatever the previous screen gave back as it went, the back key is this view's now.

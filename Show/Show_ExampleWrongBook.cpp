@@ -13,7 +13,10 @@ QPointer<Show_ExampleWrongBook> Show_ExampleWrongBook::FunCreate(std::function<v
     return show;
 }
 
-Show_ExampleWrongBook::Show_ExampleWrongBook(std::function<void()> removePrevious) : Show_Base(std::move(removePrevious)) {}
+Show_ExampleWrongBook::Show_ExampleWrongBook(std::function<void()> removePrevious)
+    : Show_Base(std::move(removePrevious))
+{
+}
 
 Face_E_WrongBook *Show_ExampleWrongBook::FunBook() const { return FunView<Face_E_WrongBook>(); }
 

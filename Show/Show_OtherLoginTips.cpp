@@ -10,8 +10,9 @@
 
 const QString &Show_OtherLoginTips::FunText()
 {
-    static const QString text = QStringLiteral(
-        "您的账号之前在其他设备上使用，为保证数据完整，请退出本程序到原设备上同步上传数据后再登录（进入“设置”-“数据同步”）。如原程序已删除可直接登录。");
+    static const QString text =
+        QStringLiteral("您的账号之前在其他设备上使用，为保证数据完整，请退出本程序到原设备上同步上传数据后再登录（进入“"
+                       "设置”-“数据同步”）。如原程序已删除可直接登录。");
     return text;
 }
 
@@ -30,8 +31,7 @@ Show_OtherLoginTips::Show_OtherLoginTips(std::function<void()> next)
 {
     slot_Tips.FunOpenTips(
         FunText(), {QStringLiteral("不同步，直接登录"), QStringLiteral("退出，去同步数据")},
-        [this](int chosen) { FunBtn(chosen); },
-        [] {}); // the pupil must choose one of the two buttons
+        [this](int chosen) { FunBtn(chosen); }, [] {}); // the pupil must choose one of the two buttons
 }
 
 void Show_OtherLoginTips::FunBtn(int chosen)

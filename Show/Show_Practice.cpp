@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-QPointer<Show_Practice> Show_Practice::FunCreate(int entryType, int count, const QStringList &codes, const QList<int> &types,
-                                                 std::function<void()> removePrevious)
+QPointer<Show_Practice> Show_Practice::FunCreate(int entryType, int count, const QStringList &codes,
+                                                 const QList<int> &types, std::function<void()> removePrevious)
 {
     auto *practice = new Show_Practice(entryType, count, codes, types, std::move(removePrevious));
     QPointer<Show_Practice> self(practice);
@@ -20,8 +20,8 @@ QPointer<Show_Practice> Show_Practice::FunCreate(int entryType, int count, const
 void Show_Practice::FunInstall()
 {
     if (!Show_WrongBook::fun_ShowPractice)
-        Show_WrongBook::fun_ShowPractice = [](int entryType, int count, const QStringList &codes, const QList<int> &types,
-                                              std::function<void()> removePrevious) {
+        Show_WrongBook::fun_ShowPractice = [](int entryType, int count, const QStringList &codes,
+                                              const QList<int> &types, std::function<void()> removePrevious) {
             FunCreate(entryType, count, codes, types, std::move(removePrevious));
         };
 }

@@ -20,8 +20,8 @@ class Face_Practice;
 class Show_Practice : public Show_Base {
     Q_OBJECT
 public:
-    static QPointer<Show_Practice> FunCreate(int entryType, int count, const QStringList &codes, const QList<int> &types,
-                                             std::function<void()> removePrevious);
+    static QPointer<Show_Practice> FunCreate(int entryType, int count, const QStringList &codes,
+                                             const QList<int> &types, std::function<void()> removePrevious);
     // The wrong-question book's practice route opens the session.
     static void FunInstall();
 

@@ -11,7 +11,8 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
-QPointer<Show_PracticeMathBook> Show_PracticeMathBook::FunCreate(std::function<void()> removePrevious, std::function<void()> failed)
+QPointer<Show_PracticeMathBook> Show_PracticeMathBook::FunCreate(std::function<void()> removePrevious,
+                                                                 std::function<void()> failed)
 {
     auto *book = new Show_PracticeMathBook(std::move(removePrevious), std::move(failed));
     QPointer<Show_PracticeMathBook> self(book);

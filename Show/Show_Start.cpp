@@ -36,9 +36,10 @@ void Show_Start::FunGetLocalData()
             break;
         lists.append({f, &Local_AllListData::FunElements()});
     }
-    for (const auto &[path, set] : {std::pair{Var_Main::Local_UnUpFile_Address, &Local_UnUpData::FunElements()},
-                                    std::pair{Var_Main::Local_AnalysisListFile_Address, &Local_AnalysisListData::FunElements()},
-                                    std::pair{Var_Main::Local_UnUpAnalysisFile_Address, &Local_UnUpAnalysisData::FunElements()}})
+    for (const auto &[path, set] :
+         {std::pair{Var_Main::Local_UnUpFile_Address, &Local_UnUpData::FunElements()},
+          std::pair{Var_Main::Local_AnalysisListFile_Address, &Local_AnalysisListData::FunElements()},
+          std::pair{Var_Main::Local_UnUpAnalysisFile_Address, &Local_UnUpAnalysisData::FunElements()}})
         if (Basic_Local::FunJuge(path))
             lists.append({path, set});
     Local_ListFile::FunPreload(lists);

@@ -50,8 +50,9 @@ void Show_WrongBook::FunShowAnalysis()
     const int type = book->int_Analysis_Type;
     // Modes 0 and 1 replace the book; in modes 2 and 3 it stays under the filing flow,
     // which comes back through Var_Main::Analysis_Over.
-    std::function<void()> remove =
-        Var_Main::Analysis_Type == 0 || Var_Main::Analysis_Type == 1 ? FunRemoveCallback() : std::function<void()>([] {});
+    std::function<void()> remove = Var_Main::Analysis_Type == 0 || Var_Main::Analysis_Type == 1
+                                       ? FunRemoveCallback()
+                                       : std::function<void()>([] {});
     if (fun_ShowAnalysis)
         fun_ShowAnalysis(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
     else

@@ -39,8 +39,8 @@ public:
 
     Face_WrongBook *FunBook() const;
 
-    using PracticeRoute = std::function<void(int entryType, int count, const QStringList &codes, const QList<int> &types,
-                                             std::function<void()> removePrevious)>;
+    using PracticeRoute = std::function<void(int entryType, int count, const QStringList &codes,
+                                             const QList<int> &types, std::function<void()> removePrevious)>;
     using ExampleRoute = std::function<void(int mode, std::function<void()> removePrevious, std::function<void()> back,
                                             Basic_View *opener)>;
     using AnalysisRoute = std::function<void(int enterType, int type, int count, const QStringList &codes,

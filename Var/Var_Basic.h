@@ -87,7 +87,7 @@ public:
     // The per-user, per-grade folder: "Cache/" + user id + "/Grade" + grade index + "/".
     static QString FunUserFolder(int userId, int gradeIndex)
     {
-        return QStringLiteral("Cache/") + QString::number(userId) + QStringLiteral("/Grade") + QString::number(gradeIndex) +
-               QLatin1Char('/');
+        return QStringLiteral("Cache/") + QString::number(userId) + QStringLiteral("/Grade") +
+               QString::number(gradeIndex) + QLatin1Char('/');
     }
 };

@@ -17,7 +17,10 @@ public:
     static inline QList<QString> Pat_Address;
     static inline QList<int> Pat_HasHandle;
 
-    static QString FunShotPath(int index) { return QStringLiteral("Picture/Pat") + QString::number(index) + QStringLiteral(".jpg"); }
+    static QString FunShotPath(int index)
+    {
+        return QStringLiteral("Picture/Pat") + QString::number(index) + QStringLiteral(".jpg");
+    }
     static void Reset()
     {
         Pat_Type = Pat_Subject = Pat_EnterType = Pat_ShowColor = 0;

@@ -13,9 +13,12 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scripted stand-in for the request server"));
     parser.addHelpOption();
-    QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"), QStringLiteral("N"), QStringLiteral("8090"));
-    QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Script of replies (default: built in)"), QStringLiteral("FILE"));
-    QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write every received request here"), QStringLiteral("FILE"));
+    QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"), QStringLiteral("N"),
+                            QStringLiteral("8090"));
+    QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Script of replies (default: built in)"),
+                              QStringLiteral("FILE"));
+    QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write every received request here"),
+                           QStringLiteral("FILE"));
     parser.addOptions({port, script, log});
     parser.process(app);
 

@@ -99,8 +99,10 @@ void Face_A_AddAnswer::FunShowFaceLayout()
     if (Clip *sw = sprite_AddAnswer->part(QStringLiteral("mc_Control.mc_AutomaticCalculation")))
         sw->gotoFrame(int_AutomaticCalculation == 1 ? 6 : 1);
     Basic_Text::FunShow(sprite_AddAnswer->field(QStringLiteral("mc_Control.txt_Name")), QStringLiteral("自动计算"));
-    Basic_Text::FunShow(sprite_AddAnswer->field(QStringLiteral("mc_EnterText.mc_YesBtn.txt_Name")), QStringLiteral("确 定"));
-    Basic_Text::FunShow(sprite_AddAnswer->field(QStringLiteral("mc_Control.mc_FinishBtn.txt_Name")), QStringLiteral("完成"));
+    Basic_Text::FunShow(sprite_AddAnswer->field(QStringLiteral("mc_EnterText.mc_YesBtn.txt_Name")),
+                        QStringLiteral("确 定"));
+    Basic_Text::FunShow(sprite_AddAnswer->field(QStringLiteral("mc_Control.mc_FinishBtn.txt_Name")),
+                        QStringLiteral("完成"));
 }
 
 void Face_A_AddAnswer::FunChangeScreen()
@@ -181,11 +183,13 @@ void Face_A_AddAnswer::FunShowProblem()
     if (!holder)
         return;
     movie_Problem = new Basic_ProblemFace();
-    movie_Problem->FunShow(bitmap_Exam_Picture, str_Exam_HiddenAnswer, str_Exam_ProblemText, Var_Basic::Screen_ShowWidth);
+    movie_Problem->FunShow(bitmap_Exam_Picture, str_Exam_HiddenAnswer, str_Exam_ProblemText,
+                           Var_Basic::Screen_ShowWidth);
     holder->addChild(movie_Problem);
     // The problem takes no input of its own: a press on it pans the content.
     movie_Problem->setChildrenTakePointer(false);
-    movie_Problem->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
+    movie_Problem->onPointer(Pointer::Down,
+                             Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
     int_HasShowProblem = 1;
     int_Show_Type = movie_Problem->int_Show_Type;
     FunJugeShowPlace();
@@ -211,7 +215,8 @@ void Face_A_AddAnswer::FunJugeShowPlace()
     double x = 0, y = 10 + problem;
     if (Var_Basic::Screen_Direction == 0) {
         // The keyboard covers the screen's bottom: the rows are seen above it.
-        num_DetialMask_Height = h - 60 - std::max(100.0, Face_A_Keyboard::FunPortraitHeight(int_Exam_Subject, int_Enter_Type));
+        num_DetialMask_Height =
+            h - 60 - std::max(100.0, Face_A_Keyboard::FunPortraitHeight(int_Exam_Subject, int_Enter_Type));
         num_Row_MaskWidth = w;
     } else if (int_Show_Type != 2) {
         num_DetialMask_Height = h - 60;
@@ -253,7 +258,8 @@ void Face_A_AddAnswer::FunHookControls()
         }
     };
     hook(QStringLiteral("btn_Exit"), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
-    hook(QStringLiteral("mc_Control.mc_FinishBtn"), Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunNext); }));
+    hook(QStringLiteral("mc_Control.mc_FinishBtn"),
+         Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunNext); }));
     if (Clip *sw = sprite_AddAnswer->part(QStringLiteral("mc_Control.btn_AutomaticCalculation"))) {
         sw->onClick(Basic_Guard::FunWhile(this, [this] { AutomaticCalculationBtn(); }));
         arr_Hooked << sw;
@@ -274,13 +280,15 @@ void Face_A_AddAnswer::FunHookControls()
     control(QStringLiteral("mc_Control.mc_Remarks"), &Face_A_AddAnswer::ControlRemarksBtn);
     if (Clip *content = FunContent())
         if (Clip *pan = content->part(QStringLiteral("mc_Back"))) {
-            pan->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
+            pan->onPointer(Pointer::Down,
+                           Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
             arr_Hooked << pan;
         }
     // While the pupil hovers over a popup button, its action is the one the next press runs.
     for (int i = 0; i < 3; ++i) {
-        const QString path = QStringLiteral("mc_Operation.") +
-                             QLatin1String(i == 0 ? "btn_Remarks" : i == 1 ? "btn_Quote" : "btn_Delete");
+        const QString path = QStringLiteral("mc_Operation.") + QLatin1String(i == 0   ? "btn_Remarks"
+                                                                             : i == 1 ? "btn_Quote"
+                                                                                      : "btn_Delete");
         if (Clip *b = sprite_AddAnswer->part(path)) {
             b->setChildrenTakePointer(false);
             b->onPointer(Pointer::Over, [self, b, i](const PointerEvent &) {
@@ -327,7 +335,8 @@ void Face_A_AddAnswer::FunExit() { dispatch(Basic_Events::FunExit); }
 
 void Face_A_AddAnswer::AutomaticCalculationBtn()
 {
-    Clip *sw = sprite_AddAnswer ? sprite_AddAnswer->part(QStringLiteral("mc_Control.mc_AutomaticCalculation")) : nullptr;
+    Clip *sw =
+        sprite_AddAnswer ? sprite_AddAnswer->part(QStringLiteral("mc_Control.mc_AutomaticCalculation")) : nullptr;
     if (int_AutomaticCalculation == 0) {
         // Switching on recalculates nothing: rows change at their next edit.
         FunRemoveRowBox();
@@ -361,8 +370,9 @@ void Face_A_AddAnswer::ShowMoveStart(QPointF scenePos)
         Clip *c = self->FunContent();
         if (!c)
             return;
-        const QPointF d = c->parentItem() ? c->parentItem()->mapFromScene(p) - c->parentItem()->mapFromScene(self->pos_PanStart)
-                                          : p - self->pos_PanStart;
+        const QPointF d = c->parentItem()
+                              ? c->parentItem()->mapFromScene(p) - c->parentItem()->mapFromScene(self->pos_PanStart)
+                              : p - self->pos_PanStart;
         const double minX = std::min(0.0, self->num_Row_MaskWidth - self->num_Row_ShowWidth);
         const double minY = std::min(60.0, 60 + self->num_DetialMask_Height - self->num_DetialShow_Height);
         c->setPos(std::clamp(self->pos_PanContent.x() + d.x(), minX, 0.0),
@@ -389,7 +399,8 @@ void Face_A_AddAnswer::FunShowKeyboard()
         return;
     sprite_Keyboard = new Face_A_Keyboard();
     holder->addChild(sprite_Keyboard);
-    sprite_Keyboard->FunShow(int_Enter_Type, int_Exam_Subject, int_Show_Type, int_AnswerPicture_Num, int_AnswerDraw_Num);
+    sprite_Keyboard->FunShow(int_Enter_Type, int_Exam_Subject, int_Show_Type, int_AnswerPicture_Num,
+                             int_AnswerDraw_Num);
     FunListenKeyboard();
 }
 
@@ -409,7 +420,8 @@ void Face_A_AddAnswer::FunListenKeyboard()
     on(Basic_Events::FunDelete, [](Face_A_AddAnswer *e) { e->FunKeyboardDelete(); });
     on(Basic_Events::FunNumber, [](Face_A_AddAnswer *e) { e->FunKeyboardNumber(e->sprite_Keyboard->str_Key_Text); });
     on(Basic_Events::FunSymbol, [](Face_A_AddAnswer *e) { e->FunKeyboardSymbol(e->sprite_Keyboard->str_Key_Text); });
-    on(Basic_Events::FunOperator, [](Face_A_AddAnswer *e) { e->FunKeyboardOperator(e->sprite_Keyboard->str_Key_Text); });
+    on(Basic_Events::FunOperator,
+       [](Face_A_AddAnswer *e) { e->FunKeyboardOperator(e->sprite_Keyboard->str_Key_Text); });
     on(Basic_Events::FunAndroid, [](Face_A_AddAnswer *e) { e->FunKeyboardAndroid(); });
     on(Basic_Events::FunPicture, [](Face_A_AddAnswer *e) { e->FunKeyboardPicture(); });
     on(Basic_Events::FunDraw, [](Face_A_AddAnswer *e) { e->FunKeyboardDraw(); });

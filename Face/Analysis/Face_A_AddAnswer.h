@@ -40,7 +40,8 @@ public:
     Face_A_AddAnswer();
     ~Face_A_AddAnswer() override;
 
-    void FunShow(int examType, int enterType, const Data_Exam &exam, int pictureNum, const QList<QImage> &pictures) override;
+    void FunShow(int examType, int enterType, const Data_Exam &exam, int pictureNum,
+                 const QList<QImage> &pictures) override;
     void FunRemove() override;
     void FunChangeScreen() override;
     void FunExit() override;
@@ -108,7 +109,8 @@ public:
     int int_Show_Type = 1;
     Basic_ProblemFace *movie_Problem = nullptr;
     QImage bitmap_Exam_Picture;
-    QString str_Exam_PictureAddress, str_Exam_HiddenAnswer, str_Exam_ProblemText, str_Exam_AnswerDraw, str_Exam_AnswerFormula;
+    QString str_Exam_PictureAddress, str_Exam_HiddenAnswer, str_Exam_ProblemText, str_Exam_AnswerDraw,
+        str_Exam_AnswerFormula;
     int int_Exam_Subject = 0;
     double num_Row_MaskWidth = 0, num_Row_ShowWidth = 0;
     int int_AnswerDraw_MaxNum = 0;
@@ -203,8 +205,8 @@ private:
     void FunEmptyPool();
     QList<Clip *> arr_Pool_Box, arr_Pool_Remarks, arr_Pool_Back;
     std::unique_ptr<Basic_Keyboard> keyboard_Lift;
-    bool boo_FieldAsked = false;   // a unit or remark field asked for the soft keyboard in this layout
-    bool boo_FieldTyping = false;  // a unit or remark field has the focus
+    bool boo_FieldAsked = false;  // a unit or remark field asked for the soft keyboard in this layout
+    bool boo_FieldTyping = false; // a unit or remark field has the focus
     int int_SoftKeyboardHook = 0;
     int int_MoveHook = 0, int_UpHook = 0, int_DownHook = 0;
     QPointF pos_PressScene;

@@ -52,7 +52,8 @@ bool Face_A_AddAnswer::FunIsResult(int row, int box) const
     return e >= 0 && box > e && FunBoxKind(FunNameAt(row, box)) == QLatin1String("s");
 }
 
-void Face_A_AddAnswer::FunInsertBox(int row, int index, const QString &name, const QString &quote, const QString &remark)
+void Face_A_AddAnswer::FunInsertBox(int row, int index, const QString &name, const QString &quote,
+                                    const QString &remark)
 {
     index = std::clamp(index, 0, arr_Row_BoxNum.at(row));
     arr_Row_BoxName[row].insert(index, name);
@@ -287,7 +288,8 @@ void Face_A_AddAnswer::FunStartAutomaticCalculation(int row)
     if (result == Ass_Calculation::str_UnLegal) {
         // The row keeps its boxes up to its first "="; a linked result takes its link away.
         const QString slotQuote = FunQuoteAt(row, e + 1);
-        const bool linkedResult = e + 1 < arr_Row_BoxNum.at(row) && FunBoxKind(FunNameAt(row, e + 1)) == QLatin1String("s") &&
+        const bool linkedResult = e + 1 < arr_Row_BoxNum.at(row) &&
+                                  FunBoxKind(FunNameAt(row, e + 1)) == QLatin1String("s") &&
                                   Ass_AnswerText::FunIsLinked(slotQuote);
         while (arr_Row_BoxNum.at(row) > e + 1)
             FunTakeBox(row, e + 1);

@@ -207,9 +207,6 @@ void Face_A_AddAnswer::FunKeyboardRemoveDraw()
     FunKeyboardAndroid();
 }
 
-void Face_A_AddAnswer::FunKeyboardAndroid()
-{
-    FunTakeBackKey();
-}
+void Face_A_AddAnswer::FunKeyboardAndroid() { FunTakeBackKey(); }
 
 void Face_A_AddAnswer::FunShowExplain() { dispatch(Basic_Events::FunShowExplain); }

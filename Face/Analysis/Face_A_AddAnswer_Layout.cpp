@@ -134,7 +134,8 @@ void Face_A_AddAnswer::FunAssBoxMovie()
             QSizeF size;
             if (kind == QLatin1String("p")) {
                 const int slot = Basic_Value::FunInt(Ass_AnswerText::FunBoxValue(name));
-                const QImage picture = slot >= 0 && slot < arr_AnswerPicture.size() ? arr_AnswerPicture.at(slot) : QImage();
+                const QImage picture =
+                    slot >= 0 && slot < arr_AnswerPicture.size() ? arr_AnswerPicture.at(slot) : QImage();
                 Ass_FormulaBox::FunHideContent(box);
                 if (picture.isNull()) {
                     size = QSizeF(100, 40); // deleted, not downloaded, or past the list
@@ -162,7 +163,8 @@ void Face_A_AddAnswer::FunAssBoxMovie()
                 box->addChild(drew);
                 if (slot >= 0 && slot < arr_AnswerDraw_Movie.size())
                     arr_AnswerDraw_Movie[slot] = drew;
-                size = QSizeF(std::max(100.0, drew->num_ShowWidth * s + 16), std::max(50.0, drew->num_Show_Height * s + 16));
+                size = QSizeF(std::max(100.0, drew->num_ShowWidth * s + 16),
+                              std::max(50.0, drew->num_Show_Height * s + 16));
                 height = std::max(height, size.height() + 20);
             } else {
                 size = FunBoxContent(box, name, r, j, true);
@@ -345,7 +347,8 @@ void Face_A_AddAnswer::FunShowRowBack()
         }
         back->setProperty("btnnum", r);
         back->setChildrenTakePointer(false);
-        back->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
+        back->onPointer(Pointer::Down,
+                        Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
         back->onClick([self, r] {
             if (self)
                 self->BackBtn(r);
@@ -403,7 +406,8 @@ void Face_A_AddAnswer::FunRemoveRowBox()
             Clip *box = arr_Row_BoxMovie.at(r).at(j);
             Clip *remark = arr_Row_BoxRemarksMovie.value(r).value(j);
             // A field being typed goes quiet first: its going reports nothing half-way.
-            for (InputField *f : {inputField(box, QStringLiteral("txt_UnitName")), inputField(remark, QStringLiteral("txt_Name"))})
+            for (InputField *f :
+                 {inputField(box, QStringLiteral("txt_UnitName")), inputField(remark, QStringLiteral("txt_Name"))})
                 if (f) {
                     f->clearCallbacks();
                     f->dropFocus();

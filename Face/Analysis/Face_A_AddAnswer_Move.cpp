@@ -101,7 +101,8 @@ void Face_A_AddAnswer::BoxMoveOn(QPointF scenePos)
         return;
     Clip *content = FunContent();
     Clip *layer = content ? content->part(QStringLiteral("mc_ShowBox")) : nullptr;
-    Clip *dragged = int_Move_Type == 1 ? movie_MoveQuoteBox : arr_Row_BoxMovie.value(int_NowMove_Row).value(int_NowMove_Box);
+    Clip *dragged =
+        int_Move_Type == 1 ? movie_MoveQuoteBox : arr_Row_BoxMovie.value(int_NowMove_Row).value(int_NowMove_Box);
     Clip *remark = int_Move_Type == 1 ? movie_MoveQuoteRemarks
                                       : arr_Row_BoxRemarksMovie.value(int_NowMove_Row).value(int_NowMove_Box);
     if (!layer || !dragged)
@@ -431,7 +432,8 @@ void Face_A_AddAnswer::ControlDeleteBtn()
 
 void Face_A_AddAnswer::ControlRemarksBtn()
 {
-    if (int_Now_RemarksType != 2 || int_Now_Box < 0 || FunBoxKind(FunNameAt(int_Now_Row, int_Now_Box)) != QLatin1String("s"))
+    if (int_Now_RemarksType != 2 || int_Now_Box < 0 ||
+        FunBoxKind(FunNameAt(int_Now_Row, int_Now_Box)) != QLatin1String("s"))
         return;
     FunRemoveRowBox();
     int_Box_Over = 1;

@@ -26,7 +26,10 @@ Face_A_Analysis1::Face_A_Analysis1() = default;
 
 Face_A_Analysis1::~Face_A_Analysis1() = default;
 
-Clip *Face_A_Analysis1::FunPart(const QString &path) const { return sprite_Detail ? sprite_Detail->part(path) : nullptr; }
+Clip *Face_A_Analysis1::FunPart(const QString &path) const
+{
+    return sprite_Detail ? sprite_Detail->part(path) : nullptr;
+}
 
 void Face_A_Analysis1::FunShow(int analysisType, const Data_Exam &exam, int index, int count)
 {
@@ -63,22 +66,24 @@ void Face_A_Analysis1::FunAssStart(const Data_Exam &exam)
 
 void Face_A_Analysis1::FunShowFaceLayout()
 {
-    for (const char *p : {"mc_AddCustom", "mc_Show.mc_Subject", "mc_Show.mc_WrongReason",
-                          "mc_Show.mc_Subject.mc_UnitCustom"})
+    for (const char *p :
+         {"mc_AddCustom", "mc_Show.mc_Subject", "mc_Show.mc_WrongReason", "mc_Show.mc_Subject.mc_UnitCustom"})
         sprite_Detail->setPartVisible(QString::fromLatin1(p), false);
     for (const QString &b : kBottomRow)
         sprite_Detail->setPartVisible(b, false);
     if (InputField *f = inputField(sprite_Detail, QString::fromLatin1(kUnitField)))
         f->setText(QString());
-    Basic_Text::FunShow(sprite_Detail->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")), QStringLiteral("处理图片"));
+    Basic_Text::FunShow(sprite_Detail->field(QStringLiteral("mc_HandlePictureBtn.txt_Name")),
+                        QStringLiteral("处理图片"));
     sprite_Detail->setPartVisible(QStringLiteral("mc_HandlePictureBtn"), int_AnalysisType == 0);
     const QStringList labels = {"上一步", "下一步", "确 定", "完 成", "下一题", "添加答案"};
     for (int i = 0; i < kBottomRow.size(); ++i)
         Basic_Text::FunShow(sprite_Detail->field(kBottomRow.at(i) + QStringLiteral(".txt_Name")), labels.at(i));
     Basic_Text::FunShow(sprite_Detail->field(QStringLiteral("mc_AddCustom.btn_Yes.txt_Name")), QStringLiteral("确 定"));
     Basic_Text::FunShow(sprite_Detail->field(QStringLiteral("mc_AddCustom.btn_No.txt_Name")), QStringLiteral("取 消"));
-    Basic_Text::FunShow(sprite_Detail->field(QStringLiteral("mc_Show.mc_WrongReason.mc_Wrong2.mc_Add.btn_Yes.txt_Name")),
-                        QStringLiteral("确 定"));
+    Basic_Text::FunShow(
+        sprite_Detail->field(QStringLiteral("mc_Show.mc_WrongReason.mc_Wrong2.mc_Add.btn_Yes.txt_Name")),
+        QStringLiteral("确 定"));
     FunChangeScreen();
 }
 
@@ -87,8 +92,8 @@ void Face_A_Analysis1::FunChangeScreen()
     if (!sprite_Detail)
         return;
     const double W = Var_Basic::Screen_ShowWidth, H = Var_Basic::Screen_ShowHeight;
-    const bool room = sprite_Detail->partVisible(QStringLiteral("btn_Next")) ||
-                      sprite_Detail->partVisible(QStringLiteral("btn_Yes"));
+    const bool room =
+        sprite_Detail->partVisible(QStringLiteral("btn_Next")) || sprite_Detail->partVisible(QStringLiteral("btn_Yes"));
     num_Mask_Height = room ? H - 140 : H - 60;
     const double r = Ass_AnalysisLayout::FunRatio(W, Var_Basic::Screen_Direction);
     if (Clip *show = FunPart(QStringLiteral("mc_Show")))
@@ -144,8 +149,8 @@ void Face_A_Analysis1::FunPlaceBottomRow()
             up->setX(W - 210);
         return;
     }
-    const QMap<QString, double> places = Ass_AnalysisLayout::FunReasonButtons(
-        W, int_AnalysisType == 1, int_Now_AnalysisExam + 1 < int_AnalysisExam_Num);
+    const QMap<QString, double> places =
+        Ass_AnalysisLayout::FunReasonButtons(W, int_AnalysisType == 1, int_Now_AnalysisExam + 1 < int_AnalysisExam_Num);
     for (auto it = places.begin(); it != places.end(); ++it)
         if (Clip *btn = FunPart(it.key()))
             btn->setX(it.value());

@@ -153,7 +153,7 @@ public:
     Basic_SubView slot_CutPicture;
     Basic_SubView slot_HandlePicture;
     Basic_BackKey back_AddCustom; // the custom-name dialog's hold on the back key
-    QImage bitmap_BeforeCut; // the picture the crop view works on
+    QImage bitmap_BeforeCut;      // the picture the crop view works on
 
 private:
     Clip *FunPart(const QString &path) const;
@@ -192,7 +192,8 @@ private:
     void FunFinishHandlePicture();
     // Writes a re-cut into every list that holds the code and over the picture file at the
     // path the lists hold now; returns that path.
-    static QString FunSaveCut(const QString &code, const QString &oldPath, const QImage &picture, const QString &hidden);
+    static QString FunSaveCut(const QString &code, const QString &oldPath, const QImage &picture,
+                              const QString &hidden);
     int int_SubView_Tries = 0;
 
     std::unique_ptr<Basic_Keyboard> keyboard_Lift;

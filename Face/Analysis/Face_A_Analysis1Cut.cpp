@@ -81,7 +81,8 @@ void Face_A_Analysis1::FunShowHandlePicture(const QImage &picture)
                                      slot_HandlePicture.FunClose();
                                      FunShowCutPicture();
                                  }));
-    slot_HandlePicture.FunListen(Basic_Events::FunFinish, Basic_Guard::FunWhile(this, [this] { FunFinishHandlePicture(); }));
+    slot_HandlePicture.FunListen(Basic_Events::FunFinish,
+                                 Basic_Guard::FunWhile(this, [this] { FunFinishHandlePicture(); }));
 }
 
 void Face_A_Analysis1::FunFinishHandlePicture()
@@ -119,7 +120,8 @@ QString Face_A_Analysis1::FunSaveCut(const QString &code, const QString &oldPath
     // Where the problem's picture is now: its upload may have moved it to the server path.
     QString path = oldPath;
     for (const auto *list : {&Var_Main::AnalysisList_Exam_Data, &Var_Main::All_Exam_Data}) {
-        const int n = list == &Var_Main::AnalysisList_Exam_Data ? Var_Main::AnalysisList_Exam_Num : Var_Main::All_Exam_Num;
+        const int n =
+            list == &Var_Main::AnalysisList_Exam_Data ? Var_Main::AnalysisList_Exam_Num : Var_Main::All_Exam_Num;
         const int i = Ass_ExamList::FunIndex(*list, n, code);
         if (i >= 0) {
             path = list->at(i).PictureAddress;
@@ -188,6 +190,7 @@ void Face_A_Analysis1::FunShowTips()
         slot_Tips.FunClose();
         dispatch(QStringLiteral("FunOver"));
     });
-    slot_Tips.FunOpenTips(QStringLiteral("批量归类处理完成。\n在浏览中可以选择“编辑”进行修改或添加答案。"),
-                          {QStringLiteral("确 定")}, [done](int) { done(); }, done);
+    slot_Tips.FunOpenTips(
+        QStringLiteral("批量归类处理完成。\n在浏览中可以选择“编辑”进行修改或添加答案。"), {QStringLiteral("确 定")},
+        [done](int) { done(); }, done);
 }

@@ -44,8 +44,9 @@ void Face_A_Analysis1::FunAssWrongReasonData()
     const auto [b, u] = findUnit(int_Exam_Subject, int_Exam_Version, int_Exam_UnitId);
     if (u >= 0) {
         const Data_Unit &unit = Var_Main::Book_UnitData.at(b);
-        const int groups = std::min({unit.Unit_WrongReason_Num.value(u), static_cast<int>(unit.Unit_WrongReason_Id.value(u).size()),
-                                     static_cast<int>(unit.Unit_WrongReason_Name.value(u).size())});
+        const int groups =
+            std::min({unit.Unit_WrongReason_Num.value(u), static_cast<int>(unit.Unit_WrongReason_Id.value(u).size()),
+                      static_cast<int>(unit.Unit_WrongReason_Name.value(u).size())});
         for (int g = 0; g < groups; ++g) {
             Ass_ReasonGroup group;
             group.str_Id = unit.Unit_WrongReason_Id.at(u).at(g);
@@ -251,8 +252,8 @@ void Face_A_Analysis1::FunShowWrongReasonStep2(int mode)
     const Ass_ReasonGroup &group = arr_WrongReason.at(int_NowChoose_WrongReason);
     const int m = static_cast<int>(group.arr_SubId.size());
     int_Show_SubNum = m;
-    const auto layout = Ass_AnalysisLayout::FunReasonPanel(m, Var_Basic::Screen_Direction, QPointF(num_Centre_X, num_Centre_Y),
-                                                           int_AnalysisType == 1);
+    const auto layout = Ass_AnalysisLayout::FunReasonPanel(m, Var_Basic::Screen_Direction,
+                                                           QPointF(num_Centre_X, num_Centre_Y), int_AnalysisType == 1);
     for (int i = 0; i < m; ++i) {
         Clip *btn = ClipLibrary::create(QStringLiteral("analysis_Btn1"));
         btn->setName(QStringLiteral("mc_SubBtn") + QString::number(i));
@@ -278,7 +279,8 @@ void Face_A_Analysis1::FunShowWrongReasonStep2(int mode)
         if (m == 0 && mode == 0)
             if (InputField *f = inputField(field, QStringLiteral("txt_Name")))
                 f->setText(QString());
-        Basic_Button::FunHook(field->part(QStringLiteral("btn_Yes")), Basic_Guard::FunWhile(this, [this] { AddYesBtn(); }));
+        Basic_Button::FunHook(field->part(QStringLiteral("btn_Yes")),
+                              Basic_Guard::FunWhile(this, [this] { AddYesBtn(); }));
     }
     if (Clip *back = panel->part(QStringLiteral("mc_Back"))) {
         back->setWidth(layout.num_Width + 40);
@@ -318,8 +320,8 @@ void Face_A_Analysis1::WrongBtn()
     Clip *panel = FunPart(QStringLiteral("mc_Show.mc_WrongReason.mc_Wrong2"));
     if (!panel)
         return;
-    const auto layout = Ass_AnalysisLayout::FunReasonPanel(m, Var_Basic::Screen_Direction, QPointF(num_Centre_X, num_Centre_Y),
-                                                           int_AnalysisType == 1);
+    const auto layout = Ass_AnalysisLayout::FunReasonPanel(m, Var_Basic::Screen_Direction,
+                                                           QPointF(num_Centre_X, num_Centre_Y), int_AnalysisType == 1);
     Platform::Tween::move(panel, layout.pos_Away.x(), layout.pos_Away.y(), kMove, Basic_Guard::FunWhile(this, [this] {
                               if (int_NowChoose_WrongReason >= 0)
                                   return; // chosen again meanwhile
@@ -427,8 +429,10 @@ void Face_A_Analysis1::FunShowAddCustom(int type)
         f->setText(QString());
         f->raiseKeyboard();
     }
-    Basic_Button::FunHook(dialog->part(QStringLiteral("btn_No")), Basic_Guard::FunWhile(this, [this] { AddCustomNoBtn(); }));
-    Basic_Button::FunHook(dialog->part(QStringLiteral("btn_Yes")), Basic_Guard::FunWhile(this, [this] { AddCustomYesBtn(); }));
+    Basic_Button::FunHook(dialog->part(QStringLiteral("btn_No")),
+                          Basic_Guard::FunWhile(this, [this] { AddCustomNoBtn(); }));
+    Basic_Button::FunHook(dialog->part(QStringLiteral("btn_Yes")),
+                          Basic_Guard::FunWhile(this, [this] { AddCustomYesBtn(); }));
     back_AddCustom.FunTake(Basic_Guard::FunWhile(this, [this] { FunRemoveAddCustom(); }));
 }
 

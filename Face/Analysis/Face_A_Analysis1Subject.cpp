@@ -137,8 +137,8 @@ void Face_A_Analysis1::FunShowChooseSubject()
         sprite_Detail->setPartVisible(QString::fromLatin1(b), false);
     panel->setVisible(true);
     FunPlaceBottomRow();
-    const bool room = sprite_Detail->partVisible(QStringLiteral("btn_Next")) ||
-                      sprite_Detail->partVisible(QStringLiteral("btn_Yes"));
+    const bool room =
+        sprite_Detail->partVisible(QStringLiteral("btn_Next")) || sprite_Detail->partVisible(QStringLiteral("btn_Yes"));
     num_Mask_Height = Var_Basic::Screen_ShowHeight - (room ? 140 : 60);
     FunShowDetailMove();
 }
@@ -177,8 +177,9 @@ void Face_A_Analysis1::SubjectBtn(int index)
 
 void Face_A_Analysis1::FunAssVersionData()
 {
-    const Ass_Version::List list = Ass_Version::FunEditionList(str_NowChooseVersion, arr_CanShow_VersionId.join(QLatin1Char(',')),
-                                                               arr_CanShow_Version_PictureAddress.join(QLatin1Char(',')));
+    const Ass_Version::List list =
+        Ass_Version::FunEditionList(str_NowChooseVersion, arr_CanShow_VersionId.join(QLatin1Char(',')),
+                                    arr_CanShow_Version_PictureAddress.join(QLatin1Char(',')));
     arr_Version_Id.clear();
     arr_Version_Name.clear();
     arr_Version_PictureAddrss.clear();
@@ -207,7 +208,7 @@ void Face_A_Analysis1::FunShowChooseVersion()
     boo_JugeShow_Version = true;
     const bool inUse = int_HasShowSeccendVersion == 1;
     const auto places = Ass_AnalysisLayout::FunEditionPlaces(int_Version_Num, inUse ? int_SeccendVersion_Num : 0, inUse,
-                                                            num_FaceShow_Width);
+                                                             num_FaceShow_Width);
     arr_Version_Picture = QList<QImage>(int_Version_Num);
     for (int i = 0; i < int_Version_Num; ++i) {
         Clip *btn = ClipLibrary::create(QStringLiteral("set_Version_Btn"));
@@ -221,16 +222,19 @@ void Face_A_Analysis1::FunShowChooseVersion()
         if (inUse || path.isEmpty())
             continue;
         const QString id = arr_Version_Id.at(i);
-        Basic_CoverButton::FunLoadCover(
-            Var_Main::Address_LogoPicture, path,
-            Basic_Guard::FunWhile(this, [this, i, id](const QImage &cover) {
-                // Only if the button there still stands for the same edition.
-                if (i < arr_Version_Id.size() && arr_Version_Id.at(i) == id && i < arr_Version_Picture.size()) {
-                    arr_Version_Picture[i] = cover;
-                    FunShowVersionDetail(i);
-                }
-            }),
-            [] {});
+        Basic_CoverButton::FunLoadCover(Var_Main::Address_LogoPicture, path,
+                                        Basic_Guard::FunWhile(this,
+                                                              [this, i, id](const QImage &cover) {
+                                                                  // Only if the button there still stands for the same
+                                                                  // edition.
+                                                                  if (i < arr_Version_Id.size() &&
+                                                                      arr_Version_Id.at(i) == id &&
+                                                                      i < arr_Version_Picture.size()) {
+                                                                      arr_Version_Picture[i] = cover;
+                                                                      FunShowVersionDetail(i);
+                                                                  }
+                                                              }),
+                                        [] {});
     }
     sprite_Detail->setPartVisible(QStringLiteral("btn_Yes"), inUse && str_NowChooseVersion != QLatin1String("0"));
     if (inUse) {
@@ -247,16 +251,17 @@ void Face_A_Analysis1::FunShowChooseVersion()
             if (path.isEmpty())
                 continue;
             const QString id = arr_SeccendVersion_Id.at(i);
-            Basic_CoverButton::FunLoadCover(
-                Var_Main::Address_LogoPicture, path,
-                Basic_Guard::FunWhile(this, [this, i, id](const QImage &cover) {
-                    if (i < arr_SeccendVersion_Id.size() && arr_SeccendVersion_Id.at(i) == id &&
-                        i < arr_SeccendVersion_Picture.size()) {
-                        arr_SeccendVersion_Picture[i] = cover;
-                        FunShowSeccendVersionDetail(i);
-                    }
-                }),
-                [] {});
+            Basic_CoverButton::FunLoadCover(Var_Main::Address_LogoPicture, path,
+                                            Basic_Guard::FunWhile(this,
+                                                                  [this, i, id](const QImage &cover) {
+                                                                      if (i < arr_SeccendVersion_Id.size() &&
+                                                                          arr_SeccendVersion_Id.at(i) == id &&
+                                                                          i < arr_SeccendVersion_Picture.size()) {
+                                                                          arr_SeccendVersion_Picture[i] = cover;
+                                                                          FunShowSeccendVersionDetail(i);
+                                                                      }
+                                                                  }),
+                                            [] {});
         }
     }
     if (Clip *hint = panel->part(QStringLiteral("mc_Tips"))) {
@@ -276,7 +281,8 @@ void Face_A_Analysis1::FunShowChooseVersion()
 void Face_A_Analysis1::FunShowVersionDetail(int i)
 {
     const bool inUse = int_HasShowSeccendVersion == 1;
-    const bool marked = Basic_Value::FunInt(arr_Version_Id.value(i)) == Ass_Version::FunChoiceEdition(str_NowChooseVersion);
+    const bool marked =
+        Basic_Value::FunInt(arr_Version_Id.value(i)) == Ass_Version::FunChoiceEdition(str_NowChooseVersion);
     Basic_CoverButton::FunDraw(arr_Version_Movie.value(i), arr_Version_Name.value(i),
                                inUse ? QImage() : arr_Version_Picture.value(i), marked, inUse);
 }
@@ -357,20 +363,21 @@ void Face_A_Analysis1::FunAfterVersion(bool)
 void Face_A_Analysis1::FunGetUnitData()
 {
     Basic_Loading::FunShow(QStringLiteral("获取单元数据..."));
-    Net_GetUnit::FunStart(int_Exam_Subject, int_Exam_Version,
-                          [ok = Basic_Guard::FunWhile(this, [this] {
-                               FunRemoveChooseSubject();
-                               FunShowChooseSubject();
-                           })] {
-                              Basic_Loading::FunRemove();
-                              ok();
-                          },
-                          [fail = Basic_Guard::FunWhile(this, [this] {
-                               FunShowNetTips(QStringLiteral("网络不稳定，获取单元数据失败，请稍候再试。"));
-                           })] {
-                              Basic_Loading::FunRemove();
-                              fail();
-                          });
+    Net_GetUnit::FunStart(
+        int_Exam_Subject, int_Exam_Version,
+        [ok = Basic_Guard::FunWhile(this,
+                                    [this] {
+                                        FunRemoveChooseSubject();
+                                        FunShowChooseSubject();
+                                    })] {
+            Basic_Loading::FunRemove();
+            ok();
+        },
+        [fail = Basic_Guard::FunWhile(
+             this, [this] { FunShowNetTips(QStringLiteral("网络不稳定，获取单元数据失败，请稍候再试。")); })] {
+            Basic_Loading::FunRemove();
+            fail();
+        });
 }
 
 void Face_A_Analysis1::FunAssUnitData()
@@ -469,23 +476,25 @@ void Face_A_Analysis1::FunAddUnit(const QString &name)
     auto cmd = std::make_shared<std::shared_ptr<Net_AddUnit>>();
     *cmd = Net_AddUnit::FunStart(
         name, int_Exam_Subject, int_Exam_Version,
-        [cmd, ok = Basic_Guard::FunWhile(this, [this, name, cmd] {
-             FunRemoveChooseSubject();
-            int_Exam_UnitId = *cmd ? Basic_Xml::FunInt((*cmd)->xml_Return, QStringLiteral("dyid")) : 0;
-            str_Exam_UnitName = name;
-            FunShowChooseSubject();
-            // The first unit of a book leads straight on to the reasons.
-            if (int_Unit_Num == 1) {
-                FunRemoveChooseSubject();
-                FunShowChooseWrongReason(0);
-            }
-         })] {
+        [cmd, ok = Basic_Guard::FunWhile(this,
+                                         [this, name, cmd] {
+                                             FunRemoveChooseSubject();
+                                             int_Exam_UnitId =
+                                                 *cmd ? Basic_Xml::FunInt((*cmd)->xml_Return, QStringLiteral("dyid"))
+                                                      : 0;
+                                             str_Exam_UnitName = name;
+                                             FunShowChooseSubject();
+                                             // The first unit of a book leads straight on to the reasons.
+                                             if (int_Unit_Num == 1) {
+                                                 FunRemoveChooseSubject();
+                                                 FunShowChooseWrongReason(0);
+                                             }
+                                         })] {
             Basic_Loading::FunRemove();
             ok();
         },
-        [fail = Basic_Guard::FunWhile(this, [this] {
-             FunShowNetTips(QStringLiteral("网络不稳定，添加单元失败，请稍候再试。"));
-         })] {
+        [fail = Basic_Guard::FunWhile(
+             this, [this] { FunShowNetTips(QStringLiteral("网络不稳定，添加单元失败，请稍候再试。")); })] {
             Basic_Loading::FunRemove();
             fail();
         });

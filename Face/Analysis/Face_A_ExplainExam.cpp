@@ -132,7 +132,8 @@ void Face_A_ExplainExam::FunHook()
     }
     if (Clip *slider = FunPart(QStringLiteral("mc_Slider"))) {
         slider->setChildrenTakePointer(false);
-        slider->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { SliderDown(e.scenePos); }));
+        slider->onPointer(Pointer::Down,
+                          Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { SliderDown(e.scenePos); }));
         arr_Hooked << slider;
     }
     // The pickers: their buttons open one and close the other; an entry chooses and closes.
@@ -141,14 +142,16 @@ void Face_A_ExplainExam::FunHook()
         FunShowDrawBtn();
     };
     for (const bool pens : {true, false}) {
-        if (Clip *b = FunPart(pens ? QStringLiteral("mc_DrawControl.mc_PanBtn") : QStringLiteral("mc_DrawControl.mc_ColorBtn"))) {
+        if (Clip *b = FunPart(pens ? QStringLiteral("mc_DrawControl.mc_PanBtn")
+                                   : QStringLiteral("mc_DrawControl.mc_ColorBtn"))) {
             b->setChildrenTakePointer(false);
             b->onClick(Basic_Guard::FunWhile(this, [toggle, pens] { toggle(pens ? 1 : 3); }));
             arr_Hooked << b;
         }
         const int count = static_cast<int>(pens ? arr_PanSize.size() : arr_Color.size());
         for (int i = 0; i < count; ++i) {
-            Clip *e = FunPart(QStringLiteral("mc_DrawControl.") + (pens ? QStringLiteral("mc_PanChoose") : QStringLiteral("mc_ColorChoose")) +
+            Clip *e = FunPart(QStringLiteral("mc_DrawControl.") +
+                              (pens ? QStringLiteral("mc_PanChoose") : QStringLiteral("mc_ColorChoose")) +
                               QString::number(i));
             if (!e)
                 continue;
@@ -195,8 +198,9 @@ void Face_A_ExplainExam::FunLayout()
         t->setX(W / 2);
     if (Clip *back = FunPart(QStringLiteral("mc_Show.mc_HandWriting.mc_Back")))
         sizeTo(back, W, int_HasShowProblem ? back->height() : num_NowMask_Height);
-    const std::pair<const char *, double> column[] = {{"mc_FinishBtn", 400}, {"mc_GiveUpBtn", 320}, {"mc_StartBtn", 240},
-                                                      {"mc_OverBtn", 240},   {"mc_ReplayBtn", 160}, {"mc_AnswerBtn", 80}};
+    const std::pair<const char *, double> column[] = {{"mc_FinishBtn", 400}, {"mc_GiveUpBtn", 320},
+                                                      {"mc_StartBtn", 240},  {"mc_OverBtn", 240},
+                                                      {"mc_ReplayBtn", 160}, {"mc_AnswerBtn", 80}};
     for (const auto &[name, above] : column)
         if (Clip *b = FunPart(QLatin1String(name)))
             b->setPos(W - 80, H - above);
@@ -225,19 +229,20 @@ void Face_A_ExplainExam::FunLoaderPicture()
     }
     boo_PictureLoading = true;
     Basic_Loading::FunShow(QStringLiteral("加载图片..."));
-    Basic_Loader::FunLoaderPicture(
-        Var_Main::Address_Picture, str_Exam_PictureAddress, Basic_Guard::FunWhile(this, [this](const QImage &picture) {
-            boo_PictureLoading = false;
-            Basic_Loading::FunRemove();
-            bitmap_Picture = picture;
-            FunShowExamProblem();
-            FunShowExamAnswer();
-        }),
-        Basic_Guard::FunWhile(this, [this] {
-            // Recording still works over an empty content.
-            boo_PictureLoading = false;
-            Basic_Loading::FunRemove();
-        }));
+    Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, str_Exam_PictureAddress,
+                                   Basic_Guard::FunWhile(this,
+                                                         [this](const QImage &picture) {
+                                                             boo_PictureLoading = false;
+                                                             Basic_Loading::FunRemove();
+                                                             bitmap_Picture = picture;
+                                                             FunShowExamProblem();
+                                                             FunShowExamAnswer();
+                                                         }),
+                                   Basic_Guard::FunWhile(this, [this] {
+                                       // Recording still works over an empty content.
+                                       boo_PictureLoading = false;
+                                       Basic_Loading::FunRemove();
+                                   }));
 }
 
 void Face_A_ExplainExam::FunShowExamProblem()

@@ -66,10 +66,12 @@ public:
     int int_HasStart_Sound = 0;
     // Pen.
     const QList<int> arr_PanSize{5, 9, 12, 20, 25};
-    const QList<int> arr_Color{0x333333, 0xB5F0FF, 0xBCF8CE, 0xF8BCBC, 0xC5C4F0, 0xF9BBF1, 0xF1C2C9, 0xF4E3BF, 0xC1CFF2};
-    const QStringList arr_Color_Text{QStringLiteral("0x333333"), QStringLiteral("0xB5F0FF"), QStringLiteral("0xBCF8CE"),
-                                     QStringLiteral("0xF8BCBC"), QStringLiteral("0xC5C4F0"), QStringLiteral("0xF9BBF1"),
-                                     QStringLiteral("0xF1C2C9"), QStringLiteral("0xF4E3BF"), QStringLiteral("0xC1CFF2")};
+    const QList<int> arr_Color{0x333333, 0xB5F0FF, 0xBCF8CE, 0xF8BCBC, 0xC5C4F0,
+                               0xF9BBF1, 0xF1C2C9, 0xF4E3BF, 0xC1CFF2};
+    const QStringList arr_Color_Text{
+        QStringLiteral("0x333333"), QStringLiteral("0xB5F0FF"), QStringLiteral("0xBCF8CE"),
+        QStringLiteral("0xF8BCBC"), QStringLiteral("0xC5C4F0"), QStringLiteral("0xF9BBF1"),
+        QStringLiteral("0xF1C2C9"), QStringLiteral("0xF4E3BF"), QStringLiteral("0xC1CFF2")};
     int int_NowPan_Choose = 0;
     int int_NowPanColor_Choose = 0;
     int int_NowOpen_Choose = 0; // 0 none, 1 pen widths, 3 colours

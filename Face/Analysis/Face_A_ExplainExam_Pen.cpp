@@ -40,7 +40,8 @@ void Face_A_ExplainExam::HandWritingBtn(QPointF scenePos)
     sprite_Point = layer->addDot(p, size / 2.0, colour, kScriptAlpha);
     int_Pan_HasMove = 1;
     // The pen is followed over the whole screen, buttons and panel included.
-    int_MoveHook = stage->onPointerMove(Basic_Guard::FunWhile(this, [this](QPointF pos) { HandWritingMouseMove(pos); }));
+    int_MoveHook =
+        stage->onPointerMove(Basic_Guard::FunWhile(this, [this](QPointF pos) { HandWritingMouseMove(pos); }));
     int_UpHook = stage->onPointerUp(Basic_Guard::FunWhile(this, [this](QPointF) { HandWritingMouseUp(); }));
 }
 
@@ -129,8 +130,8 @@ void Face_A_ExplainExam::SliderDown(QPointF scenePos)
     if (!slider)
         return;
     const double range = Var_Basic::Screen_ShowHeight - 240;
-    Platform::Drag::start(slider, scenePos, QRectF(8, 100, 0, range), Basic_Guard::FunWhile(this, [this] { SliderMove(); }),
-                          {});
+    Platform::Drag::start(slider, scenePos, QRectF(8, 100, 0, range),
+                          Basic_Guard::FunWhile(this, [this] { SliderMove(); }), {});
 }
 
 void Face_A_ExplainExam::SliderMove()
@@ -157,9 +158,8 @@ void Face_A_ExplainExam::FunStartRecordingSound()
     arr_Sound_StartTime << QString::number(FunAssNowTime());
     int_HasStart_Sound = 1;
     int_SoundNum = static_cast<int>(arr_Sound.size());
-    int_LevelHook = r->listen(Basic_MicRecord::micLevel, Basic_Guard::FunWhile(this, [this](const QString &level) {
-                                  OnSoundLevel(level);
-                              }));
+    int_LevelHook = r->listen(Basic_MicRecord::micLevel,
+                              Basic_Guard::FunWhile(this, [this](const QString &level) { OnSoundLevel(level); }));
     if (!r->recordStart(2, 10000) && !std::exchange(boo_NoMicrophoneTold, true))
         slot_Tips.FunOpenTips(kNoMicrophone, {QStringLiteral("确 定")}, [this](int) { slot_Tips.FunClose(); });
 }

@@ -49,8 +49,7 @@ void Face_A_Answer::FunShow(const Params &p)
 
     int_AnswerStep_Num = 1;
     arr_AnswerStep_Height = {10};
-    num_Answer_ShowWidth =
-        int_Direction == 1 ? std::min(num_Answer_Width, num_Screen_Width * 2 / 3) : num_Answer_Width;
+    num_Answer_ShowWidth = int_Direction == 1 ? std::min(num_Answer_Width, num_Screen_Width * 2 / 3) : num_Answer_Width;
     FunShowAnswerAnalysis();
     FunShowAnswerFormula();
     num_Answer_ShowHeight = arr_AnswerStep_Height.last();
@@ -228,10 +227,9 @@ void Face_A_Answer::FunShowAnswerFormula()
         num_Formaula_ShowMaxWidth = std::max(num_Formaula_ShowMaxWidth, cursor);
     }
     int_FormulaStep_Num = int(arr_FormulaStep_Height.size());
-    num_Formula_Scale =
-        num_Formaula_ShowMaxWidth > num_Answer_ShowWidth && num_Formaula_ShowMaxWidth > 0
-            ? num_Answer_ShowWidth / num_Formaula_ShowMaxWidth
-            : 1;
+    num_Formula_Scale = num_Formaula_ShowMaxWidth > num_Answer_ShowWidth && num_Formaula_ShowMaxWidth > 0
+                            ? num_Answer_ShowWidth / num_Formaula_ShowMaxWidth
+                            : 1;
     movie_Formula->setScaleXY(num_Formula_Scale, num_Formula_Scale);
     const double top = arr_AnswerStep_Height.last();
     movie_Formula->setPos(0, top);

@@ -113,7 +113,8 @@ void Face_A_Draw::FunHook()
     }
     if (Clip *surface = FunPart(kSurface)) {
         arr_Hooked << surface;
-        surface->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunStartStroke(e.scenePos); }));
+        surface->onPointer(Pointer::Down,
+                           Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunStartStroke(e.scenePos); }));
     }
     if (Clip *revoke = hooked(FunPart(kRevoke)))
         revoke->onClick(Basic_Guard::FunWhile(this, [this] { RevokeBtn(); }));

@@ -19,7 +19,8 @@ public:
     Clip *sprite_Drew = nullptr;
     int int_Now_Step = 0;
     const QList<int> arr_PanSize{3, 5, 10, 15, 20};
-    const QList<int> arr_Color{0x333333, 0xB5F0FF, 0xBCF8CE, 0xF8BCBC, 0xC5C4F0, 0xF9BBF1, 0xF1C2C9, 0xF4E3BF, 0xC1CFF2};
+    const QList<int> arr_Color{0x333333, 0xB5F0FF, 0xBCF8CE, 0xF8BCBC, 0xC5C4F0,
+                               0xF9BBF1, 0xF1C2C9, 0xF4E3BF, 0xC1CFF2};
     int int_NowPan_Choose = 1;
     int int_NowPanColor_Choose = 0;
     int int_NowOpen_Choose = 0; // 0 none, 1 pen sizes, 3 colours

@@ -114,7 +114,8 @@ int Face_A_Keyboard::FunLayoutNum() const { return sprite_Keyboard ? sprite_Keyb
 
 Clip *Face_A_Keyboard::FunLayout() const
 {
-    return sprite_Keyboard ? sprite_Keyboard->part(QStringLiteral("mc_Layout") + QString::number(FunLayoutNum())) : nullptr;
+    return sprite_Keyboard ? sprite_Keyboard->part(QStringLiteral("mc_Layout") + QString::number(FunLayoutNum()))
+                           : nullptr;
 }
 
 Clip *Face_A_Keyboard::FunKey(const QString &name) const
@@ -222,7 +223,8 @@ void Face_A_Keyboard::FunShowBtn()
         });
     }
     FunHookKey(FunKey(QStringLiteral("mc_DrawBtn")), Basic_Guard::FunWhile(this, [this] { FunShowAnswerDraw(); }));
-    FunHookKey(FunKey(QStringLiteral("mc_PictureBtn")), Basic_Guard::FunWhile(this, [this] { FunShowGetPictureType(); }));
+    FunHookKey(FunKey(QStringLiteral("mc_PictureBtn")),
+               Basic_Guard::FunWhile(this, [this] { FunShowGetPictureType(); }));
     FunHookKey(FunKey(kMore), [self] {
         if (!self)
             return;
@@ -376,8 +378,8 @@ void Face_A_Keyboard::FunShowCutPicture(const QImage &picture)
     sprite_CutPicture->FunShow(picture); // it takes the back key
     // Without its subject chooser the crop view leaves at once and crops without asking.
     sprite_CutPicture->FunShowChooser(false);
-    FunListenHosted(sprite_CutPicture, Basic_Events::FunExit, &Face_A_Keyboard::FunExitCutPicture, Basic_Events::FunFinish,
-                    &Face_A_Keyboard::FunCutPictureFinish);
+    FunListenHosted(sprite_CutPicture, Basic_Events::FunExit, &Face_A_Keyboard::FunExitCutPicture,
+                    Basic_Events::FunFinish, &Face_A_Keyboard::FunCutPictureFinish);
 }
 
 void Face_A_Keyboard::FunRemoveCutPicture()
@@ -410,8 +412,8 @@ void Face_A_Keyboard::FunShowAnswerDraw()
     sprite_AnswerDraw = new Face_A_Draw();
     addChild(sprite_AnswerDraw);
     sprite_AnswerDraw->FunShow(int_NowAnswerDraw);
-    FunListenHosted(sprite_AnswerDraw, Basic_Events::FunExit, &Face_A_Keyboard::FunExitAnswerDraw, Basic_Events::FunFinish,
-                    &Face_A_Keyboard::FunFinishAnswerDraw);
+    FunListenHosted(sprite_AnswerDraw, Basic_Events::FunExit, &Face_A_Keyboard::FunExitAnswerDraw,
+                    Basic_Events::FunFinish, &Face_A_Keyboard::FunFinishAnswerDraw);
     dispatch(Basic_Events::FunShowDraw);
 }
 
@@ -435,9 +437,11 @@ void Face_A_Keyboard::FunAssDrawData()
             QStringList points;
             for (int v : pad->arr_Draw_Point.at(i))
                 points << QString::number(v);
-            strokes << QString::number(pad->arr_Draw_Step.at(i)) + QLatin1Char('|') + QString::number(pad->arr_Draw_Size.at(i)) +
-                           QLatin1Char('|') + QString::number(pad->arr_Draw_Alpha.at(i)) + QLatin1Char('|') +
-                           points.join(QLatin1Char(',')) + QLatin1Char('|') + QString::number(pad->arr_Draw_Color.at(i));
+            strokes << QString::number(pad->arr_Draw_Step.at(i)) + QLatin1Char('|') +
+                           QString::number(pad->arr_Draw_Size.at(i)) + QLatin1Char('|') +
+                           QString::number(pad->arr_Draw_Alpha.at(i)) + QLatin1Char('|') +
+                           points.join(QLatin1Char(',')) + QLatin1Char('|') +
+                           QString::number(pad->arr_Draw_Color.at(i));
         }
     }
     str_Now_Draw = strokes.join(QLatin1Char('#'));

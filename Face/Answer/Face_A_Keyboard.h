@@ -91,8 +91,8 @@ private:
     void DeleteBtnUp();
     void DeleteWaitingComplete();
     void FunDeleteDetail();
-    void FunListenHosted(Basic_View *view, const QString &first, void (Face_A_Keyboard::*onFirst)(), const QString &second,
-                         void (Face_A_Keyboard::*onSecond)());
+    void FunListenHosted(Basic_View *view, const QString &first, void (Face_A_Keyboard::*onFirst)(),
+                         const QString &second, void (Face_A_Keyboard::*onSecond)());
     static void FunDropHosted(Basic_View *view);
     void FunExitGetPictureType();
     void FunShowCutPictureFace();

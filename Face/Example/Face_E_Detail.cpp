@@ -50,11 +50,12 @@ void Face_E_Detail::FunShow()
         tips->setVisible(false);
     if (Clip *dot = FunPart(QStringLiteral("mc_SetBtn.mc_Dot")))
         dot->setVisible(false);
-    const std::pair<const char *, const char *> labels[] = {{"mc_ExitBtn", "退出"},       {"mc_NextBtn", "下一个"},
-                                                            {"mc_SetBtn", "设置"},        {"mc_PatBtn", "错题拍照"},
-                                                            {"mc_PictureBtn", "选择照片"}, {"mc_Tips", "参观别人家只能看错题本哦"}};
+    const std::pair<const char *, const char *> labels[] = {
+        {"mc_ExitBtn", "退出"},    {"mc_NextBtn", "下一个"},      {"mc_SetBtn", "设置"},
+        {"mc_PatBtn", "错题拍照"}, {"mc_PictureBtn", "选择照片"}, {"mc_Tips", "参观别人家只能看错题本哦"}};
     for (const auto &[part, label] : labels)
-        Basic_Text::FunShow(sprite_Detail->field(QString::fromLatin1(part) + QStringLiteral(".txt_Name")), QString::fromUtf8(label));
+        Basic_Text::FunShow(sprite_Detail->field(QString::fromLatin1(part) + QStringLiteral(".txt_Name")),
+                            QString::fromUtf8(label));
 
     // Any press on the view takes the tip away; a refusing button then shows it again there.
     onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
@@ -62,11 +63,13 @@ void Face_E_Detail::FunShow()
                   if (Clip *tips = FunPart(QStringLiteral("mc_Tips")))
                       tips->setVisible(false);
               }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunShowExitTips(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_ExitBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunShowExitTips(); }));
     Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextBtn")),
                           Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowNext); }));
     for (const char *name : kRefusing)
-        Basic_Button::FunHook(FunPart(QString::fromLatin1(name)), Basic_Guard::FunWhile(this, [this] { FunShowTips(); }));
+        Basic_Button::FunHook(FunPart(QString::fromLatin1(name)),
+                              Basic_Guard::FunWhile(this, [this] { FunShowTips(); }));
 }
 
 void Face_E_Detail::FunShowGrade()

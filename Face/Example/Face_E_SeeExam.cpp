@@ -27,7 +27,8 @@ namespace {
 constexpr double kTop = 60;          // the top bar; the content starts under it
 constexpr double kPanelWide = 840;   // the finish panel and the bottom panel as drawn
 constexpr double kPanelHeight = 120; // the finish panel's height as drawn
-const char *const kPanelButtons[] = {"mc_NextBtn", "mc_OverBtn", "mc_AgainBtn", "mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"};
+const char *const kPanelButtons[] = {"mc_NextBtn", "mc_OverBtn",   "mc_AgainBtn",
+                                     "mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"};
 
 Ass_BookList visitBooks()
 {
@@ -58,7 +59,10 @@ Face_E_SeeExam::Face_E_SeeExam()
 
 Face_E_SeeExam::~Face_E_SeeExam() = default;
 
-Clip *Face_E_SeeExam::FunPart(const QString &path) const { return sprite_SeeExam ? sprite_SeeExam->part(path) : nullptr; }
+Clip *Face_E_SeeExam::FunPart(const QString &path) const
+{
+    return sprite_SeeExam ? sprite_SeeExam->part(path) : nullptr;
+}
 
 QString Face_E_SeeExam::FunWrongReasonText(const Data_Exam &exam, const Ass_BookList &books)
 {
@@ -127,17 +131,22 @@ void Face_E_SeeExam::FunShow(int kind, int start, const QStringList &codes)
     FunShowNowExam();
 
     Basic_Button::FunHook(FunPart(QStringLiteral("btn_Exit")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_UpExamBtn")), Basic_Guard::FunWhile(this, [this] { UpExamBtn(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextExamBtn")), Basic_Guard::FunWhile(this, [this] { NextExamBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_UpExamBtn")),
+                          Basic_Guard::FunWhile(this, [this] { UpExamBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextExamBtn")),
+                          Basic_Guard::FunWhile(this, [this] { NextExamBtn(); }));
     for (const auto &[name, tap] : {std::pair{"mc_ShowAnswerBtn", &Face_E_SeeExam::ShowAnswerBtn},
                                     std::pair{"mc_ShowExplainBtn", &Face_E_SeeExam::ShowExplainBtn}})
         if (Clip *btn = FunPart(QString::fromLatin1(name))) {
             btn->setChildrenTakePointer(false);
             btn->onClick(Basic_Guard::FunWhile(this, [this, tap = tap] { (this->*tap)(); }));
         }
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_FinishChoose.mc_NextBtn")), Basic_Guard::FunWhile(this, [this] { FunFinishNext(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_FinishChoose.mc_OverBtn")), Basic_Guard::FunWhile(this, [this] { FunFinishNext(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_FinishChoose.mc_AgainBtn")), Basic_Guard::FunWhile(this, [this] { FunFinishAgain(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_FinishChoose.mc_NextBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunFinishNext(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_FinishChoose.mc_OverBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunFinishNext(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_FinishChoose.mc_AgainBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunFinishAgain(); }));
     if (Clip *tips = FunPart(QStringLiteral("mc_ClickProblemTips")))
         tips->listen(Basic_Events::FunPlayOver, Basic_Guard::FunWhile(this, [tips] {
                          tips->setVisible(false);
@@ -152,11 +161,13 @@ void Face_E_SeeExam::FunShowFaceLayout()
         bottom->setVisible(false);
     sprite_SeeExam->setPartVisible(QStringLiteral("mc_Show.txt_WrongReason"), false);
     FunChangeScreen();
-    const std::pair<const char *, const char *> labels[] = {
-        {"mc_ShowAnswerBtn.txt_Name", "答案"},          {"mc_ShowExplainBtn.txt_Name", "讲解"},
-        {"mc_Show.mc_RightAnswer.txt_Name", "参考答案"}, {"mc_Show.mc_WrongReason.txt_Name", "错误原因"},
-        {"mc_FinishChoose.mc_NextBtn.txt_Name", "下一题"}, {"mc_FinishChoose.mc_OverBtn.txt_Name", "结 束"},
-        {"mc_FinishChoose.mc_AgainBtn.txt_Name", "重 听"}};
+    const std::pair<const char *, const char *> labels[] = {{"mc_ShowAnswerBtn.txt_Name", "答案"},
+                                                            {"mc_ShowExplainBtn.txt_Name", "讲解"},
+                                                            {"mc_Show.mc_RightAnswer.txt_Name", "参考答案"},
+                                                            {"mc_Show.mc_WrongReason.txt_Name", "错误原因"},
+                                                            {"mc_FinishChoose.mc_NextBtn.txt_Name", "下一题"},
+                                                            {"mc_FinishChoose.mc_OverBtn.txt_Name", "结 束"},
+                                                            {"mc_FinishChoose.mc_AgainBtn.txt_Name", "重 听"}};
     for (const auto &[field, text] : labels)
         Basic_Text::FunShow(sprite_SeeExam->field(QString::fromLatin1(field)), QString::fromUtf8(text));
 }
@@ -328,8 +339,9 @@ void Face_E_SeeExam::FunLoaderAnswerPicture(int entry, int generation)
         arr_Exam_AnswerPicture[entry] = picture; // a failed load stays none
         FunLoaderAnswerPicture(entry + 1, generation);
     });
-    Basic_Loader::FunLoaderPicture(Var_Example::Address_Picture, arr_Exam_AnswerPicture_Address.at(entry), next,
-                                   [next] { next(QImage()); }, Basic_Loader::Cache::Keyed);
+    Basic_Loader::FunLoaderPicture(
+        Var_Example::Address_Picture, arr_Exam_AnswerPicture_Address.at(entry), next, [next] { next(QImage()); },
+        Basic_Loader::Cache::Keyed);
 }
 
 void Face_E_SeeExam::FunShowExamProblem(int mode)
@@ -427,7 +439,8 @@ void Face_E_SeeExam::FunShowExamAnswer()
 void Face_E_SeeExam::FunShowButtons()
 {
     // Inactive (frame 2) until the shown problem is drawn with something to reveal or replay.
-    const bool answer = movie_Answer && int_HasShowProblem && int_HasShow_Answer == 0 && movie_Answer->int_AnswerStep_Num > 1;
+    const bool answer =
+        movie_Answer && int_HasShowProblem && int_HasShow_Answer == 0 && movie_Answer->int_AnswerStep_Num > 1;
     const bool explain = int_HasShowProblem && Ass_ExplainScript::FunHasExplain(obj_Exam.AnswerVideo);
     if (Clip *a = FunPart(QStringLiteral("mc_ShowAnswerBtn")))
         a->gotoFrame(answer ? 1 : 2);
@@ -532,7 +545,8 @@ void Face_E_SeeExam::FunLoaderAnswerSound()
 {
     ++int_SoundGeneration;
     int_AnswerSound_NowLoader = 0;
-    arr_AnswerSound_Address = obj_Exam.AnswerSound.isEmpty() ? QStringList() : obj_Exam.AnswerSound.split(QLatin1Char(','));
+    arr_AnswerSound_Address =
+        obj_Exam.AnswerSound.isEmpty() ? QStringList() : obj_Exam.AnswerSound.split(QLatin1Char(','));
     int_AnswerSound_Num = static_cast<int>(arr_AnswerSound_Address.size());
     arr_AnswerSound = QList<QByteArray>(int_AnswerSound_Num);
     // Another pupil's clips always come from the visit's sound base, never from the device.
@@ -564,7 +578,8 @@ void Face_E_SeeExam::FunLoaderNextSound(int generation)
 
 void Face_E_SeeExam::ShowExplainBtn()
 {
-    if (!int_HasShowProblem || int_HasShowVideo || FunClipWaiting() || !Ass_ExplainScript::FunHasExplain(obj_Exam.AnswerVideo))
+    if (!int_HasShowProblem || int_HasShowVideo || FunClipWaiting() ||
+        !Ass_ExplainScript::FunHasExplain(obj_Exam.AnswerVideo))
         return;
     if (int_AnswerSound_NowLoader >= int_AnswerSound_Num) {
         FunShowVideo();
@@ -664,7 +679,8 @@ void Face_E_SeeExam::FunVideoFinish()
     for (const char *name : {"mc_SkipBtn", "mc_MasterBtn", "mc_UnMasterBtn"})
         finish->setPartVisible(QString::fromLatin1(name), false);
     for (const char *name : {"mc_PlayBtn", "mc_ShowControlBtn"})
-        if (Clip *c = sprite_Video->sprite_Video ? sprite_Video->sprite_Video->part(QString::fromLatin1(name)) : nullptr)
+        if (Clip *c =
+                sprite_Video->sprite_Video ? sprite_Video->sprite_Video->part(QString::fromLatin1(name)) : nullptr)
             c->setVisible(false);
     Platform::Tween::move(finish, finish->x(), num_ScreenHeight - kPanelHeight * num_Face_ZoomRate, 0.25);
 }

@@ -123,5 +123,5 @@ private:
     int int_Generation = 0;      // counts the problems shown: a load for an older one is dropped
     int int_SoundGeneration = 0; // the same for the voice clips
     int int_ClipWait_Hook = 0;
-    bool boo_Loading = false;    // the busy overlay is this view's
+    bool boo_Loading = false; // the busy overlay is this view's
 };

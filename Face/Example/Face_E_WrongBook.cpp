@@ -31,7 +31,10 @@ int unanalysedCount()
 {
     return std::min(Var_Example::AnalysisList_Exam_Num, static_cast<int>(Var_Example::AnalysisList_Exam_Data.size()));
 }
-int latestCount() { return std::min(Var_Example::Recently_Exam_Num, static_cast<int>(Var_Example::Recently_Exam_Id.size())); }
+int latestCount()
+{
+    return std::min(Var_Example::Recently_Exam_Num, static_cast<int>(Var_Example::Recently_Exam_Id.size()));
+}
 } // namespace
 
 Face_E_WrongBook::Face_E_WrongBook() : obj_Cards(nullptr, nullptr)
@@ -43,7 +46,10 @@ Face_E_WrongBook::Face_E_WrongBook() : obj_Cards(nullptr, nullptr)
 
 Face_E_WrongBook::~Face_E_WrongBook() = default;
 
-Clip *Face_E_WrongBook::FunPart(const QString &path) const { return sprite_WrongBook ? sprite_WrongBook->part(path) : nullptr; }
+Clip *Face_E_WrongBook::FunPart(const QString &path) const
+{
+    return sprite_WrongBook ? sprite_WrongBook->part(path) : nullptr;
+}
 
 TextField *Face_E_WrongBook::FunField(const QString &path) const
 {
@@ -526,10 +532,12 @@ void Face_E_WrongBook::FunShowText()
 {
     if (Clip *next = FunPart(QStringLiteral("mc_NextBtn")))
         next->setVisible(Var_Example::Page_HasNext == 1);
-    const std::pair<const char *, const char *> labels[] = {
-        {"mc_ExitBtn.txt_Name", "退出"},          {"mc_NextBtn.txt_Name", "下一个"},
-        {"mc_ExamList.mc_MoreBtn.txt_Name", "更 多"}, {"mc_Screening.mc_Title.txt_Name", "按单元分类"},
-        {"mc_ChooseFinish.mc_SeeBtn.txt_Name", "浏 览"}, {"mc_ChooseFinish.mc_ChooseAll.txt_Name", "全选"}};
+    const std::pair<const char *, const char *> labels[] = {{"mc_ExitBtn.txt_Name", "退出"},
+                                                            {"mc_NextBtn.txt_Name", "下一个"},
+                                                            {"mc_ExamList.mc_MoreBtn.txt_Name", "更 多"},
+                                                            {"mc_Screening.mc_Title.txt_Name", "按单元分类"},
+                                                            {"mc_ChooseFinish.mc_SeeBtn.txt_Name", "浏 览"},
+                                                            {"mc_ChooseFinish.mc_ChooseAll.txt_Name", "全选"}};
     for (const auto &[path, label] : labels)
         showText(FunField(QString::fromLatin1(path)), QString::fromUtf8(label));
     for (int i = 0; i < Var_Example::Subject_Num && i < Var_Example::Subject_Id.size(); ++i)

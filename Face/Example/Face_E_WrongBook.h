@@ -76,7 +76,7 @@ public:
     void SeeExamBtn();
     void ChooseAllBtn();
 
-    bool FunLatestShown() const;   // the shown entry is the latest group
+    bool FunLatestShown() const;    // the shown entry is the latest group
     bool FunUnitShown(int k) const; // entry k of the group list is the shown group
     bool FunExitTipsShown() const { return slot_ExitTips.FunIsOpen(); }
     bool FunChooseBarShown() const;
@@ -114,7 +114,7 @@ public:
     int int_AnalysisExam_Num = 0;
     QList<QString> arr_AnalysisExam_VCode; // the unanalysed selection, in tick order
     int int_PracticeExam_Num = 0;
-    QList<QString> arr_PracticeExam_VCode; // the group selection, in tick order
+    QList<QString> arr_PracticeExam_VCode;     // the group selection, in tick order
     Platform::OneShotTimer timer_ChooseFinish; // the choose bar's 100 ms wait
 
 private:

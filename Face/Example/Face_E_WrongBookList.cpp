@@ -57,13 +57,15 @@ void Face_E_WrongBook::FunHookControls()
     // A press anywhere on the list closes the open portrait panel (and a card still acts).
     for (const char *name : {"mc_ExamList", "mc_ExamListBack"})
         if (Clip *c = FunPart(QLatin1String(name)))
-            c->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &) { RemoveScreeningBtn(); }));
+            c->onPointer(Pointer::Down,
+                         Basic_Guard::FunWhile(this, [this](const PointerEvent &) { RemoveScreeningBtn(); }));
 }
 
 void Face_E_WrongBook::FunUnhookControls()
 {
-    for (const char *name : {"btn_Exit", "mc_NextBtn", "mc_ExitBtn", "mc_ShowScreeningBtn", "mc_ExamList.mc_MoreBtn",
-                             "mc_ChooseFinish.mc_ChooseAll", "mc_ChooseFinish.mc_SeeBtn", "mc_ExamList", "mc_ExamListBack"})
+    for (const char *name :
+         {"btn_Exit", "mc_NextBtn", "mc_ExitBtn", "mc_ShowScreeningBtn", "mc_ExamList.mc_MoreBtn",
+          "mc_ChooseFinish.mc_ChooseAll", "mc_ChooseFinish.mc_SeeBtn", "mc_ExamList", "mc_ExamListBack"})
         if (Clip *c = FunPart(QLatin1String(name)))
             c->offAllPointers();
 }
@@ -78,7 +80,8 @@ void Face_E_WrongBook::FunShowExamList(int mode)
         if (list)
             list->setPos(list->x(), FunListTop());
     }
-    const bool more = Var_Example::WrongBook_ShowType == 1 && FunLatestShown() && int_ShowExam_Num < int_RecentlyExamNum;
+    const bool more =
+        Var_Example::WrongBook_ShowType == 1 && FunLatestShown() && int_ShowExam_Num < int_RecentlyExamNum;
     obj_Cards.FunShow(more);
     FunShowChooseBtn();
 }
@@ -137,7 +140,8 @@ void Face_E_WrongBook::FunShowChooseBtn()
         if (Clip *all = FunPart(QStringLiteral("mc_ChooseFinish.mc_ChooseAll")))
             all->gotoFrame(boo_JugeChooseAll ? 2 : 1);
         if (TextField *tips = FunField(QStringLiteral("mc_ChooseFinish.txt_Tips")))
-            Basic_Text::FunShow(tips, QStringLiteral("已选 ") + QString::number(selection.size()) + QStringLiteral(" 题"));
+            Basic_Text::FunShow(tips,
+                                QStringLiteral("已选 ") + QString::number(selection.size()) + QStringLiteral(" 题"));
     }
     // The latest group never shows a mark; while it is shown no other row does either.
     const bool latest = FunLatestShown();

@@ -21,7 +21,8 @@
 #include "Var/Var_Basic.h"
 
 namespace {
-const char *const kChooser[3] = {"mc_ChooseBtn.mc_RegisterBtn", "mc_ChooseBtn.mc_LoginBtn", "mc_ChooseBtn.mc_StrollBtn"};
+const char *const kChooser[3] = {"mc_ChooseBtn.mc_RegisterBtn", "mc_ChooseBtn.mc_LoginBtn",
+                                 "mc_ChooseBtn.mc_StrollBtn"};
 } // namespace
 
 Face_L_Detail::Face_L_Detail() = default;
@@ -34,30 +35,31 @@ void Face_L_Detail::FunShow()
     addChild(sprite_Login);
     FunTakeBackKey();
     FunChangeScreen();
-    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_RegisterBtn.txt_Name")), QStringLiteral("注册"));
-    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_LoginBtn.txt_Name")), QStringLiteral("直接登陆"));
-    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_StrollBtn.txt_Name")), QStringLiteral("随便逛逛"));
+    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_RegisterBtn.txt_Name")),
+                        QStringLiteral("注册"));
+    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_LoginBtn.txt_Name")),
+                        QStringLiteral("直接登陆"));
+    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ChooseBtn.mc_StrollBtn.txt_Name")),
+                        QStringLiteral("随便逛逛"));
 
     switch (Var_Basic::User_Local_LoginType) {
-    case 1:
-        FunShowLogin();
-        break;
-    case 2:
-        FunShowOtherLogin(1);
-        break;
-    case 3:
-        FunShowOtherLogin(2);
-        break;
+    case 1: FunShowLogin(); break;
+    case 2: FunShowOtherLogin(1); break;
+    case 3: FunShowOtherLogin(2); break;
     default:
         if (Var_Basic::App_Introduction == 0)
             FunShowIntroduction();
     }
 
-    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[0])), Basic_Guard::FunWhile(this, [this] { FunShowRegister(); }));
-    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[1])), Basic_Guard::FunWhile(this, [this] { FunShowLogin(); }));
-    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[2])), Basic_Guard::FunWhile(this, [this] { StrollBtn(); }));
+    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[0])),
+                          Basic_Guard::FunWhile(this, [this] { FunShowRegister(); }));
+    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[1])),
+                          Basic_Guard::FunWhile(this, [this] { FunShowLogin(); }));
+    Basic_Button::FunHook(sprite_Login->part(QString::fromLatin1(kChooser[2])),
+                          Basic_Guard::FunWhile(this, [this] { StrollBtn(); }));
     for (int kind = 1; kind <= 2; ++kind)
-        if (Clip *btn = sprite_Login->part(kind == 1 ? QStringLiteral("mc_OtherBtn.btn_QQLogin") : QStringLiteral("mc_OtherBtn.btn_WeiBoLogin"))) {
+        if (Clip *btn = sprite_Login->part(kind == 1 ? QStringLiteral("mc_OtherBtn.btn_QQLogin")
+                                                     : QStringLiteral("mc_OtherBtn.btn_WeiBoLogin"))) {
             btn->setChildrenTakePointer(false);
             btn->onClick(Basic_Guard::FunWhile(this, [this, kind] { FunShowOtherLogin(kind); }));
         }
@@ -210,7 +212,8 @@ void Face_L_Detail::FunRemove()
 {
     FunMarkRemoved();
     exit_Tips.FunRemove();
-    for (Basic_SubView *slot : {&slot_LoginFace, &slot_Register, &slot_RegisterOver, &slot_OtherLogin, &slot_Introduction})
+    for (Basic_SubView *slot :
+         {&slot_LoginFace, &slot_Register, &slot_RegisterOver, &slot_OtherLogin, &slot_Introduction})
         slot->FunClose();
     if (!sprite_Login)
         return;

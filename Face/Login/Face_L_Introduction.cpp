@@ -15,9 +15,13 @@
 const QStringList &Face_L_Introduction::FunTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("       考状元告诉我们，懂得和利用错题本是提高成绩的王道。这是根据自己的实际情况对症下药的最好的办法。"),
-        QStringLiteral("       学错题是完整体现记录、分析、拓展、讲解为一体的错题本。不仅可以登记考试错题，日常作业的错题和需要记忆的难题都可以用Morvel错题。"),
-        QStringLiteral("       立错题本不是最终目的，最终目的是通过对错题的改正和反复使用让自己在临考前没有遗漏的知识点。"),
+        QStringLiteral(
+            "       考状元告诉我们，懂得和利用错题本是提高成绩的王道。这是根据自己的实际情况对症下药的最好的办法。"),
+        QStringLiteral("       "
+                       "学错题是完整体现记录、分析、拓展、讲解为一体的错题本。不仅可以登记考试错题，日常作业的错题和需"
+                       "要记忆的难题都可以用Morvel错题。"),
+        QStringLiteral(
+            "       立错题本不是最终目的，最终目的是通过对错题的改正和反复使用让自己在临考前没有遗漏的知识点。"),
     };
     return texts;
 }
@@ -38,9 +42,8 @@ void Face_L_Introduction::FunShow()
     int_Now_Page = 0;
     int_Introduction_PageNum = 2;
     FunChangeScreen();
-    sprite_Introduction->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) {
-                                       FunDown(FunFingerX(e.scenePos));
-                                   }));
+    sprite_Introduction->onPointer(
+        Pointer::Down, Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { FunDown(FunFingerX(e.scenePos)); }));
 }
 
 double Face_L_Introduction::FunFingerX(QPointF scenePos) const
@@ -93,7 +96,8 @@ void Face_L_Introduction::FunChangeScreen()
     }
     const double showY = show ? show->y() : 0;
     if (Clip *title = sprite_Introduction->part(QStringLiteral("mc_Title"))) {
-        const double first = show && show->part(QStringLiteral("mc_Text1")) ? show->part(QStringLiteral("mc_Text1"))->y() : 0;
+        const double first =
+            show && show->part(QStringLiteral("mc_Text1")) ? show->part(QStringLiteral("mc_Text1"))->y() : 0;
         title->setPos(w / 2, std::max(10.0, showY + first - 120));
     }
     // The swipe hint under the paragraphs, where the screen has room for it.

@@ -24,7 +24,8 @@ void Face_L_Login::FunShow()
     sprite_Login = ClipLibrary::create(QStringLiteral("l_Login"));
     addChild(sprite_Login);
     FunTakeBackKey();
-    form_Login = std::make_unique<Basic_Form>(this, sprite_Login, QStringList{QStringLiteral("txt_UserName"), QStringLiteral("txt_Password")});
+    form_Login = std::make_unique<Basic_Form>(
+        this, sprite_Login, QStringList{QStringLiteral("txt_UserName"), QStringLiteral("txt_Password")});
     FunChangeScreen();
     FunTips(QString());
     if (InputField *name = form_Login->FunField(QStringLiteral("txt_UserName")))
@@ -37,8 +38,10 @@ void Face_L_Login::FunShow()
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_ExitBtn.txt_Name")), QStringLiteral("退 出"));
     Basic_Text::FunShow(sprite_Login->field(QStringLiteral("mc_LoginBtn.txt_Name")), QStringLiteral("登 录"));
 
-    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
-    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_LoginBtn")), Basic_Guard::FunWhile(this, [this] { LoginBtn(); }));
+    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_ExitBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    Basic_Button::FunHook(sprite_Login->part(QStringLiteral("mc_LoginBtn")),
+                          Basic_Guard::FunWhile(this, [this] { LoginBtn(); }));
 }
 
 void Face_L_Login::FunChangeScreen()
@@ -55,7 +58,10 @@ void Face_L_Login::FunChangeScreen()
         Basic_Layout::FunCoverScreen(sprite_Login->part(QString::fromLatin1(name)), QPointF(-w / 2, -h / 2));
 }
 
-void Face_L_Login::FunTips(const QString &text) { Basic_Text::FunShow(sprite_Login->field(QStringLiteral("txt_Tips")), text); }
+void Face_L_Login::FunTips(const QString &text)
+{
+    Basic_Text::FunShow(sprite_Login->field(QStringLiteral("txt_Tips")), text);
+}
 
 void Face_L_Login::FunShield(bool on)
 {

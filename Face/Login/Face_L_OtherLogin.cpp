@@ -13,7 +13,6 @@
 #include "Platform/WebView.h"
 #include "Var/Var_Basic.h"
 
-
 Face_L_OtherLogin::Face_L_OtherLogin() = default;
 
 Face_L_OtherLogin::~Face_L_OtherLogin() { FunCloseWeb(); }
@@ -25,7 +24,8 @@ QRect Face_L_OtherLogin::FunViewport()
     const double k = Var_Basic::Screen_ShowHeight > 0 ? Var_Basic::Screen_Height / Var_Basic::Screen_ShowHeight : 1;
     const QSizeF box = FunBoxSize();
     const double w = (box.width() - 20) * k, h = (box.height() - 20) * k;
-    return QRect(qRound((Var_Basic::Screen_Width - w) / 2), qRound((Var_Basic::Screen_Height - h) / 2), qRound(w), qRound(h));
+    return QRect(qRound((Var_Basic::Screen_Width - w) / 2), qRound((Var_Basic::Screen_Height - h) / 2), qRound(w),
+                 qRound(h));
 }
 
 void Face_L_OtherLogin::FunShow(int kind)
@@ -64,7 +64,8 @@ void Face_L_OtherLogin::FunChangeScreen()
 void Face_L_OtherLogin::FunOpenPage()
 {
     FunOtherLogin = std::make_unique<Platform::WebView>();
-    FunOtherLogin->fun_Location = Basic_Guard::FunWhile(this, [this](const QString &location) { FunLocation(location); });
+    FunOtherLogin->fun_Location =
+        Basic_Guard::FunWhile(this, [this](const QString &location) { FunLocation(location); });
     FunOtherLogin->show(FunViewport());
     FunOtherLogin->load(Net_L_OtherLogin::FunPageAddress(int_Show_Type));
 }

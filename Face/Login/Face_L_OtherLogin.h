@@ -8,7 +8,9 @@
 #include <QRect>
 #include <memory>
 
-namespace Platform { class WebView; }
+namespace Platform {
+class WebView;
+}
 class Net_L_GetInformation;
 class Net_L_LoginOther;
 

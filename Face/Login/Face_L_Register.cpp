@@ -62,8 +62,10 @@ void Face_L_Register::FunShow()
     Basic_Text::FunShow(sprite_Register->field(QStringLiteral("mc_ExitBtn.txt_Name")), QStringLiteral("退 出"));
     Basic_Text::FunShow(sprite_Register->field(QStringLiteral("mc_NextBtn.txt_Name")), QStringLiteral("下一步"));
 
-    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
-    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_NextBtn")), Basic_Guard::FunWhile(this, [this] { NextBtn(); }));
+    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_ExitBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    Basic_Button::FunHook(sprite_Register->part(QStringLiteral("mc_NextBtn")),
+                          Basic_Guard::FunWhile(this, [this] { NextBtn(); }));
     for (int i = 0; i < 3; ++i) {
         const QString field = QString::fromLatin1(kInputs[i]), hint = QString::fromLatin1(kHints[i]);
         form_Register->FunOnFocusIn(field, Basic_Guard::FunWhile(this, [this, hint] { FunHint(hint, QString()); }));
@@ -76,7 +78,8 @@ void Face_L_Register::FunShow()
                                              FunPasswordAgainFocusOut();
                                      }));
     }
-    form_Register->FunOnChanged(QStringLiteral("txt_UserName"), Basic_Guard::FunWhile(this, [this] { FunNameChanged(); }));
+    form_Register->FunOnChanged(QStringLiteral("txt_UserName"),
+                                Basic_Guard::FunWhile(this, [this] { FunNameChanged(); }));
     if (InputField *name = FunInput(QStringLiteral("txt_UserName")))
         name->raiseKeyboard();
 }
@@ -240,7 +243,8 @@ void Face_L_Register::NextBtn()
         return;
     }
     if (!boo_User_Password_Again) {
-        FunTips(str_User_Password_Again.isEmpty() ? QStringLiteral("核对密码不能为空") : QStringLiteral("两次密码输入不一致"));
+        FunTips(str_User_Password_Again.isEmpty() ? QStringLiteral("核对密码不能为空")
+                                                  : QStringLiteral("两次密码输入不一致"));
         return;
     }
     FunRegister();

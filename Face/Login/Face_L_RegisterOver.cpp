@@ -20,7 +20,12 @@ constexpr double kColumnPitch = 135;
 constexpr double kFirstColumn = 160; // centre of a row's first option from the row's left edge
 
 // The row that holds a grade's option.
-QString gradeRow(int grade) { return grade < 6 ? QStringLiteral("mc_Grade1") : grade < 9 ? QStringLiteral("mc_Grade2") : QStringLiteral("mc_Grade3"); }
+QString gradeRow(int grade)
+{
+    return grade < 6   ? QStringLiteral("mc_Grade1")
+           : grade < 9 ? QStringLiteral("mc_Grade2")
+                       : QStringLiteral("mc_Grade3");
+}
 } // namespace
 
 Face_L_RegisterOver::Face_L_RegisterOver() = default;
@@ -71,8 +76,10 @@ void Face_L_RegisterOver::FunShow()
     label(QStringLiteral("mc_FinishBtn.txt_Name"), QStringLiteral("完 成"));
     FunShowChoose();
 
-    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_ExitBtn")), Basic_Guard::FunWhile(this, [this] { FunExit(); }));
-    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_FinishBtn")), Basic_Guard::FunWhile(this, [this] { FinishBtn(); }));
+    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_ExitBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FunExit(); }));
+    Basic_Button::FunHook(sprite_RegisterOver->part(QStringLiteral("mc_FinishBtn")),
+                          Basic_Guard::FunWhile(this, [this] { FinishBtn(); }));
     const auto hookOption = [this](Clip *option, std::function<void()> choose) {
         if (!option)
             return;
@@ -83,7 +90,8 @@ void Face_L_RegisterOver::FunShow()
         }));
     };
     for (int v = 1; v <= 2; ++v) {
-        hookOption(FunOption(QStringLiteral("mc_Sex"), QStringLiteral("mc_Sex") + QString::number(v)), [this, v] { int_User_Sex = v; });
+        hookOption(FunOption(QStringLiteral("mc_Sex"), QStringLiteral("mc_Sex") + QString::number(v)),
+                   [this, v] { int_User_Sex = v; });
         hookOption(FunOption(QStringLiteral("mc_Semester"), QStringLiteral("mc_Semester") + QString::number(v)),
                    [this, v] { int_User_Semester = v; });
     }
@@ -222,19 +230,20 @@ void Face_L_RegisterOver::FinishBtn()
     FunTips(QStringLiteral("设置基本信息中..."));
     // A reply after the form was closed changes nothing on the device.
     net_SetInformation = Net_L_SetInformation::FunStart(
-        Basic_Guard::FunWhile(this, [this] {
-            boo_Busy = false;
-            FunShield(false);
-            FunTips(QStringLiteral("设置成功"));
-            Var_Basic::User_LoginHasFirst = 0;
-            Var_Basic::User_Local_NickName = Var_Basic::User_NickName;
-            Var_Basic::User_Local_Sex = Var_Basic::User_Sex;
-            Var_Basic::User_Local_GradeId = Var_Basic::User_Grade_Id;
-            Var_Basic::User_Local_GraceSemester = Var_Basic::User_Grace_Semester;
-            Var_Basic::User_Local_LoginHasFirst = 0;
-            Local_Files::FunTrySave(Local_UserMessage::FunSave);
-            FunFinish();
-        }),
+        Basic_Guard::FunWhile(this,
+                              [this] {
+                                  boo_Busy = false;
+                                  FunShield(false);
+                                  FunTips(QStringLiteral("设置成功"));
+                                  Var_Basic::User_LoginHasFirst = 0;
+                                  Var_Basic::User_Local_NickName = Var_Basic::User_NickName;
+                                  Var_Basic::User_Local_Sex = Var_Basic::User_Sex;
+                                  Var_Basic::User_Local_GradeId = Var_Basic::User_Grade_Id;
+                                  Var_Basic::User_Local_GraceSemester = Var_Basic::User_Grace_Semester;
+                                  Var_Basic::User_Local_LoginHasFirst = 0;
+                                  Local_Files::FunTrySave(Local_UserMessage::FunSave);
+                                  FunFinish();
+                              }),
         Basic_Guard::FunWhile(this, [this] {
             boo_Busy = false;
             FunShield(false);

@@ -90,21 +90,11 @@ void Face_P_HandleBox::FunDragStart(int part)
         return QRectF(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
     };
     switch (part) {
-    case 0:
-        rect_Range = range(num_Box_MinX, num_Box_MaxX, num_Box_MinY, num_Box_MaxY);
-        break;
-    case 1:
-        rect_Range = range(num_Box_MinX, X + W - mw, num_Box_MinY, Y + H - mh);
-        break;
-    case 2:
-        rect_Range = range(X + mw, right, num_Box_MinY, Y + H - mh);
-        break;
-    case 3:
-        rect_Range = range(X + mw, right, Y + mh, bottom);
-        break;
-    default:
-        rect_Range = range(num_Box_MinX, X + W - mw, Y + mh, bottom);
-        break;
+    case 0: rect_Range = range(num_Box_MinX, num_Box_MaxX, num_Box_MinY, num_Box_MaxY); break;
+    case 1: rect_Range = range(num_Box_MinX, X + W - mw, num_Box_MinY, Y + H - mh); break;
+    case 2: rect_Range = range(X + mw, right, num_Box_MinY, Y + H - mh); break;
+    case 3: rect_Range = range(X + mw, right, Y + mh, bottom); break;
+    default: rect_Range = range(num_Box_MinX, X + W - mw, Y + mh, bottom); break;
     }
 }
 
@@ -137,8 +127,7 @@ void Face_P_HandleBox::FunDragTo(QPointF p)
         num_Box_Width = num_H2X - px;
         num_Box_Height = py - num_Box_Y;
         break;
-    default:
-        return;
+    default: return;
     }
     FunShowBox();
 }

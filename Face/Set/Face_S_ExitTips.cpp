@@ -43,7 +43,8 @@ void Face_S_ExitTips::FunShow()
     FunChangeScreen();
     sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), Var_Basic::User_Name_CanChange == 1);
     const int type = Var_Basic::User_Local_LoginType;
-    for (const auto &[block, kind] : {std::pair{kBlock, 1}, {QStringLiteral("mc_QQLogin"), 2}, {QStringLiteral("mc_WeiBoLogin"), 3}})
+    for (const auto &[block, kind] :
+         {std::pair{kBlock, 1}, {QStringLiteral("mc_QQLogin"), 2}, {QStringLiteral("mc_WeiBoLogin"), 3}})
         if (Clip *c = sprite_ExitTips->part(block))
             c->setVisible(type == kind);
     if (type == 1) {
@@ -53,22 +54,30 @@ void Face_S_ExitTips::FunShow()
         if (InputField *n = FunInput(QStringLiteral("txt_UserName")))
             n->setText(Var_Basic::User_Name);
     }
-    const auto text = [this](const QString &path, const QString &t) { Basic_Text::FunShow(sprite_ExitTips->field(path), t); };
+    const auto text = [this](const QString &path, const QString &t) {
+        Basic_Text::FunShow(sprite_ExitTips->field(path), t);
+    };
     text(QStringLiteral("mc_YesBtn.txt_Name"), QStringLiteral("确 定"));
     text(kBlock + QStringLiteral(".txt_Name1"), QStringLiteral("账号："));
     text(kBlock + QStringLiteral(".txt_Name2"), QStringLiteral("密码："));
     text(kBlock + QStringLiteral(".mc_TextTips.txt_Name"), FunGuestHint());
-    text(kBlock + QStringLiteral(".txt_Name0"), QStringLiteral("为了确保您不是误操作，\n请记住您的账号和密码，请确认注销。"));
+    text(kBlock + QStringLiteral(".txt_Name0"),
+         QStringLiteral("为了确保您不是误操作，\n请记住您的账号和密码，请确认注销。"));
     text(QStringLiteral("mc_QQLogin.txt_Name"), QStringLiteral("您是QQ关联登录用户，\n确定注销吗？"));
     text(QStringLiteral("mc_WeiBoLogin.txt_Name"), QStringLiteral("您是微博关联登录用户，\n确定注销吗？"));
     text(QStringLiteral("txt_Name0"), QStringLiteral("注销账号"));
-    text(QStringLiteral("txt_Name1"), QStringLiteral("       如果这不是您的设备或者是公用设备，并且您不愿意在这台设备保留您的学习账号和密码，才需要使用此功能。"));
+    text(QStringLiteral("txt_Name1"),
+         QStringLiteral(
+             "       "
+             "如果这不是您的设备或者是公用设备，并且您不愿意在这台设备保留您的学习账号和密码，才需要使用此功能。"));
 
-    Basic_Button::FunHook(sprite_ExitTips->part(QStringLiteral("mc_YesBtn")), Basic_Guard::FunWhile(this, [this] { YesBtn(); }));
+    Basic_Button::FunHook(sprite_ExitTips->part(QStringLiteral("mc_YesBtn")),
+                          Basic_Guard::FunWhile(this, [this] { YesBtn(); }));
     const QString name = kBlock + QStringLiteral(".txt_UserName"), password = kBlock + QStringLiteral(".txt_Password");
     form_ExitTips = std::make_unique<Basic_Form>(this, sprite_ExitTips, QStringList{name, password},
                                                  [this](const QString &field) { return FunLiftReference(field); });
-    form_ExitTips->FunOnFocusIn(password, [this] { sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), false); });
+    form_ExitTips->FunOnFocusIn(
+        password, [this] { sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), false); });
     form_ExitTips->FunOnFocusOut(name, [this] { FunShowHint(); });
     form_ExitTips->FunOnFocusOut(password, [this] { FunShowHint(); });
 }
@@ -100,8 +109,10 @@ void Face_S_ExitTips::YesBtn()
     }
     if (type != 1)
         return;
-    const QString name = FunInput(QStringLiteral("txt_UserName")) ? FunInput(QStringLiteral("txt_UserName"))->text() : QString();
-    const QString password = FunInput(QStringLiteral("txt_Password")) ? FunInput(QStringLiteral("txt_Password"))->text() : QString();
+    const QString name =
+        FunInput(QStringLiteral("txt_UserName")) ? FunInput(QStringLiteral("txt_UserName"))->text() : QString();
+    const QString password =
+        FunInput(QStringLiteral("txt_Password")) ? FunInput(QStringLiteral("txt_Password"))->text() : QString();
     // Exact comparisons: no trimming, case counts.
     if (name.isEmpty())
         FunTips(QStringLiteral("请输入用户名"));

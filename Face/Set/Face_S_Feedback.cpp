@@ -15,7 +15,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
-
 Face_S_Feedback::Face_S_Feedback() = default;
 
 Face_S_Feedback::~Face_S_Feedback() = default;
@@ -38,7 +37,8 @@ void Face_S_Feedback::FunShow()
     Basic_Text::FunShow(sprite_SetFeedback->field(QStringLiteral("mc_SendBtn.txt_Name")), QStringLiteral("提 交"));
     if (Var_Main::Feedback_UnReadNum > 0)
         FunLookFeedback();
-    Basic_Button::FunHook(sprite_SetFeedback->part(QStringLiteral("mc_SendBtn")), Basic_Guard::FunWhile(this, [this] { SendBtn(); }));
+    Basic_Button::FunHook(sprite_SetFeedback->part(QStringLiteral("mc_SendBtn")),
+                          Basic_Guard::FunWhile(this, [this] { SendBtn(); }));
 }
 
 void Face_S_Feedback::FunLookFeedback()

@@ -61,7 +61,8 @@ void Face_S_Password::FunShow()
     FunTips(QString());
     FunStartOver();
 
-    Basic_Button::FunHook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")), Basic_Guard::FunWhile(this, [this] { ChangeBtn(); }));
+    Basic_Button::FunHook(sprite_SetPassword->part(QStringLiteral("mc_ChangeBtn")),
+                          Basic_Guard::FunWhile(this, [this] { ChangeBtn(); }));
     QStringList fields;
     for (const auto &f : kFields)
         fields << QStringLiteral("mc_Show.") + QString::fromLatin1(f.field);
@@ -169,7 +170,8 @@ void Face_S_Password::ChangeBtn()
         return;
     }
     if (!boo_New_Password_Again) {
-        FunTips(str_New_Password_Again.isEmpty() ? QStringLiteral("核对密码不能为空") : QStringLiteral("两次密码输入不一致"));
+        FunTips(str_New_Password_Again.isEmpty() ? QStringLiteral("核对密码不能为空")
+                                                 : QStringLiteral("两次密码输入不一致"));
         return;
     }
     FunTips(QStringLiteral("修改密码中..."));

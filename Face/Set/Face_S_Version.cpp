@@ -29,8 +29,9 @@ constexpr double kVersionPitchX = 178;
 
 QString gradeRow(int grade)
 {
-    return grade < 6 ? QStringLiteral("mc_ChangeGrade.mc_Grade1") : grade < 9 ? QStringLiteral("mc_ChangeGrade.mc_Grade2")
-                                                                               : QStringLiteral("mc_ChangeGrade.mc_Grade3");
+    return grade < 6   ? QStringLiteral("mc_ChangeGrade.mc_Grade1")
+           : grade < 9 ? QStringLiteral("mc_ChangeGrade.mc_Grade2")
+                       : QStringLiteral("mc_ChangeGrade.mc_Grade3");
 }
 
 bool sameId(const QString &a, const QString &b) { return Basic_Value::FunInt(a) == Basic_Value::FunInt(b); }
@@ -43,7 +44,10 @@ Face_S_Version::Face_S_Version() = default;
 
 Face_S_Version::~Face_S_Version() = default;
 
-Clip *Face_S_Version::FunPart(const QString &path) const { return sprite_Version ? sprite_Version->part(path) : nullptr; }
+Clip *Face_S_Version::FunPart(const QString &path) const
+{
+    return sprite_Version ? sprite_Version->part(path) : nullptr;
+}
 
 int Face_S_Version::FunCatalogueIndex(const QString &subjectId) const
 {
@@ -64,7 +68,9 @@ void Face_S_Version::FunShow()
     int_Now_StepNum = 0;
     FunChangeScreen();
 
-    const auto text = [this](const QString &path, const QString &t) { Basic_Text::FunShow(sprite_Version->field(path), t); };
+    const auto text = [this](const QString &path, const QString &t) {
+        Basic_Text::FunShow(sprite_Version->field(path), t);
+    };
     text(QStringLiteral("mc_NextStepBtn.txt_Name"), QStringLiteral("下一步"));
     text(QStringLiteral("mc_ChangeBtn.txt_Name"), QStringLiteral("修 改"));
     text(QStringLiteral("mc_UpStepBtn.txt_Name"), QStringLiteral("上一步"));
@@ -78,14 +84,18 @@ void Face_S_Version::FunShow()
     text(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester1.txt_Name"), QStringLiteral("上学期"));
     text(QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester2.txt_Name"), QStringLiteral("下学期"));
     for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
-        text(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g) + QStringLiteral(".txt_Name"), Ass_Grade::FunLabel(g));
+        text(gradeRow(g) + QStringLiteral(".mc_Grade") + QString::number(g) + QStringLiteral(".txt_Name"),
+             Ass_Grade::FunLabel(g));
     FunTips(QString());
     FunShowParts();
     FunShowGradeMarks();
 
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextStepBtn")), Basic_Guard::FunWhile(this, [this] { NextStepBtn(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_UpStepBtn")), Basic_Guard::FunWhile(this, [this] { UpStepBtn(); }));
-    Basic_Button::FunHook(FunPart(QStringLiteral("mc_ChangeBtn")), Basic_Guard::FunWhile(this, [this] { ChangeBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_NextStepBtn")),
+                          Basic_Guard::FunWhile(this, [this] { NextStepBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_UpStepBtn")),
+                          Basic_Guard::FunWhile(this, [this] { UpStepBtn(); }));
+    Basic_Button::FunHook(FunPart(QStringLiteral("mc_ChangeBtn")),
+                          Basic_Guard::FunWhile(this, [this] { ChangeBtn(); }));
     Basic_Button::FunHook(FunPart(QStringLiteral("mc_Mask.mc_Show.mc_LiuYanBtn")),
                           Basic_Guard::FunWhile(this, [this] { dispatch(Basic_Events::FunShowLiuYan); }));
     for (int g = 0; g < Ass_Grade::int_Grade_Num; ++g)
@@ -143,7 +153,10 @@ void Face_S_Version::FunLayoutPane()
     const struct {
         const char *row;
         double y;
-    } rows[] = {{"mc_Grade1", 0}, {"mc_Grade2", 2 * kGradeRowPitch}, {"mc_Grade3", 3 * kGradeRowPitch}, {"mc_Semester", 4 * kGradeRowPitch + 16}};
+    } rows[] = {{"mc_Grade1", 0},
+                {"mc_Grade2", 2 * kGradeRowPitch},
+                {"mc_Grade3", 3 * kGradeRowPitch},
+                {"mc_Semester", 4 * kGradeRowPitch + 16}};
     for (const auto &r : rows)
         if (Clip *c = FunPart(QStringLiteral("mc_ChangeGrade.") + QString::fromLatin1(r.row)))
             c->setPos(0, r.y);
@@ -230,11 +243,12 @@ void Face_S_Version::NextStepBtn()
     });
     Net_S_Information::FunStart(
         // The command has replaced the catalogue already.
-        Basic_Guard::FunWhile(this, [this] {
-            boo_GradeBusy = false;
-            if (int_Now_StepNum == 0)
-                FunEnterStep1();
-        }),
+        Basic_Guard::FunWhile(this,
+                              [this] {
+                                  boo_GradeBusy = false;
+                                  if (int_Now_StepNum == 0)
+                                      FunEnterStep1();
+                              }),
         [failed, oldGrade, oldSemester, oldLocalGrade, oldLocalSemester] {
             // Also after the pane has gone: the pupil stays in the grade the server knows.
             Var_Basic::User_Grade_Id = oldGrade;
@@ -338,7 +352,8 @@ void Face_S_Version::FunShowSubjectButton(int index)
     btn->gotoFrame(index == int_NowChoose_Subject ? 2 : 1);
     const QString choice = arr_Subject_Version.value(index);
     Basic_Text::FunShow(btn->field(QStringLiteral("txt_Version")),
-                        isNone(choice) ? QString() : Ass_Version::FunVersionName(Ass_Version::FunChoiceEditionText(choice)));
+                        isNone(choice) ? QString()
+                                       : Ass_Version::FunVersionName(Ass_Version::FunChoiceEditionText(choice)));
     TextField *name = btn->field(QStringLiteral("txt_Subject"));
     if (!name)
         return;
@@ -399,9 +414,10 @@ void Face_S_Version::FunClearVersions()
 void Face_S_Version::FunAssVersionData()
 {
     const int s = int_NowChoose_Subject;
-    const Ass_Version::List list = s >= 0 ? Ass_Version::FunEditionList(arr_Subject_Version.value(s), arr_Subject_AllVersion.value(s),
-                                                                        arr_Subject_AllVersion_PictureAddress.value(s))
-                                          : Ass_Version::List();
+    const Ass_Version::List list =
+        s >= 0 ? Ass_Version::FunEditionList(arr_Subject_Version.value(s), arr_Subject_AllVersion.value(s),
+                                             arr_Subject_AllVersion_PictureAddress.value(s))
+               : Ass_Version::List();
     for (const Ass_VersionItem &e : list.arr_Editions) {
         arr_Version_Id.append(e.str_Id);
         arr_Version_Name.append(e.str_Name);
@@ -497,9 +513,10 @@ void Face_S_Version::FunShowVersion()
 void Face_S_Version::FunShowVersionDetail(int index)
 {
     const QString choice = arr_Subject_Version.value(int_NowChoose_Subject);
-    const bool marked = !isNone(choice) && sameId(Ass_Version::FunChoiceEditionText(choice), arr_Version_Id.value(index));
-    Basic_CoverButton::FunDraw(arr_Version_Movie.value(index), arr_Version_Name.value(index), arr_Version_Picture.value(index), marked,
-                  int_HasShowSeccendVersion == 1);
+    const bool marked =
+        !isNone(choice) && sameId(Ass_Version::FunChoiceEditionText(choice), arr_Version_Id.value(index));
+    Basic_CoverButton::FunDraw(arr_Version_Movie.value(index), arr_Version_Name.value(index),
+                               arr_Version_Picture.value(index), marked, int_HasShowSeccendVersion == 1);
 }
 
 void Face_S_Version::FunShowSeccendVersionDetail(int index)
@@ -509,7 +526,7 @@ void Face_S_Version::FunShowSeccendVersionDetail(int index)
     for (const QString &b : Ass_Version::FunChoiceBooks(choice))
         marked = marked || sameId(b, arr_SeccendVersion_Id.value(index));
     Basic_CoverButton::FunDraw(arr_SeccendVersion_Movie.value(index), arr_SeccendVersion_Name.value(index),
-                  arr_SeccendVersion_Picture.value(index), marked, false);
+                               arr_SeccendVersion_Picture.value(index), marked, false);
 }
 
 void Face_S_Version::FunLoaderPicture(int index)
@@ -520,14 +537,16 @@ void Face_S_Version::FunLoaderPicture(int index)
     const QString id = arr_Version_Id.value(index);
     // A cover that arrives after the list was rebuilt counts only for a button that still
     // stands for the same edition.
-    Basic_CoverButton::FunLoadCover(
-        Var_Main::Address_LogoPicture, path, Basic_Guard::FunWhile(this, [this, index, id](const QImage &img) {
-            if (arr_Version_Id.value(index) != id || index >= arr_Version_Movie.size())
-                return;
-            arr_Version_Picture[index] = img;
-            FunShowVersionDetail(index);
-        }),
-        [] {});
+    Basic_CoverButton::FunLoadCover(Var_Main::Address_LogoPicture, path,
+                                    Basic_Guard::FunWhile(this,
+                                                          [this, index, id](const QImage &img) {
+                                                              if (arr_Version_Id.value(index) != id ||
+                                                                  index >= arr_Version_Movie.size())
+                                                                  return;
+                                                              arr_Version_Picture[index] = img;
+                                                              FunShowVersionDetail(index);
+                                                          }),
+                                    [] {});
 }
 
 void Face_S_Version::FunLoaderSeccendPicture(int index)
@@ -536,14 +555,16 @@ void Face_S_Version::FunLoaderSeccendPicture(int index)
     if (path.isEmpty())
         return;
     const QString id = arr_SeccendVersion_Id.value(index);
-    Basic_CoverButton::FunLoadCover(
-        Var_Main::Address_LogoPicture, path, Basic_Guard::FunWhile(this, [this, index, id](const QImage &img) {
-            if (arr_SeccendVersion_Id.value(index) != id || index >= arr_SeccendVersion_Movie.size())
-                return;
-            arr_SeccendVersion_Picture[index] = img;
-            FunShowSeccendVersionDetail(index);
-        }),
-        [] {});
+    Basic_CoverButton::FunLoadCover(Var_Main::Address_LogoPicture, path,
+                                    Basic_Guard::FunWhile(this,
+                                                          [this, index, id](const QImage &img) {
+                                                              if (arr_SeccendVersion_Id.value(index) != id ||
+                                                                  index >= arr_SeccendVersion_Movie.size())
+                                                                  return;
+                                                              arr_SeccendVersion_Picture[index] = img;
+                                                              FunShowSeccendVersionDetail(index);
+                                                          }),
+                                    [] {});
 }
 
 void Face_S_Version::VersionBtn(int index)
@@ -610,7 +631,8 @@ void Face_S_Version::FunShowSaveTips()
     // However it closes, the back key goes back to the settings view; the back key itself
     // closes the dialog and does nothing else.
     slot_SaveAppTips.FunOpenTips(
-        QStringLiteral("您《") + str_NowTips_SubjectName + QStringLiteral("》没有选择相应的书本\n选择相应的课本使用更便利"),
+        QStringLiteral("您《") + str_NowTips_SubjectName +
+            QStringLiteral("》没有选择相应的书本\n选择相应的课本使用更便利"),
         {QStringLiteral("去选择"), QStringLiteral("跳 过")},
         [this](int chosen) {
             FunCloseSaveTips();
@@ -640,21 +662,21 @@ void Face_S_Version::FunSendVersion()
     const QList<QString> ids = arr_Subject_Id, choices = arr_Subject_Version;
     const QString changeTips = str_Change_Tips;
     const bool warned = boo_JugeShowTips;
-    Net_S_Version::FunStart(
-        int_Subject_Num, ids, choices,
-        // A reply after the pane has gone leaves the choices as they were.
-        Basic_Guard::FunWhile(this, [this, ids, choices, changeTips, warned] {
-            for (int i = 0; i < ids.size(); ++i) {
-                const int j = FunCatalogueIndex(ids.at(i));
-                if (j >= 0)
-                    Var_Main::Subject_Version[j] = choices.at(i);
-            }
-            Local_Files::FunTrySave(Local_BookData::FunSave);
-            str_Change_Tips = changeTips;
-            boo_JugeShowTips = warned;
-            FunSaveSuccess();
-        }),
-        Basic_Guard::FunWhile(this, [this] { FunTips(QStringLiteral("设置失败")); }));
+    Net_S_Version::FunStart(int_Subject_Num, ids, choices,
+                            // A reply after the pane has gone leaves the choices as they were.
+                            Basic_Guard::FunWhile(this,
+                                                  [this, ids, choices, changeTips, warned] {
+                                                      for (int i = 0; i < ids.size(); ++i) {
+                                                          const int j = FunCatalogueIndex(ids.at(i));
+                                                          if (j >= 0)
+                                                              Var_Main::Subject_Version[j] = choices.at(i);
+                                                      }
+                                                      Local_Files::FunTrySave(Local_BookData::FunSave);
+                                                      str_Change_Tips = changeTips;
+                                                      boo_JugeShowTips = warned;
+                                                      FunSaveSuccess();
+                                                  }),
+                            Basic_Guard::FunWhile(this, [this] { FunTips(QStringLiteral("设置失败")); }));
 }
 
 void Face_S_Version::FunSaveSuccess()

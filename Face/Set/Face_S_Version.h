@@ -65,8 +65,8 @@ public:
     Basic_ScrollWindow scroll_Version; // the editions and books
     Basic_SubView slot_SaveAppTips;
 
-    bool boo_Saved = false;      // step 1 after a save: no subject chosen, the result shown
-    bool boo_GradeBusy = false;  // the grade change is in flight
+    bool boo_Saved = false;     // step 1 after a save: no subject chosen, the result shown
+    bool boo_GradeBusy = false; // the grade change is in flight
     double num_PaneWidth = 640;
     double num_PaneHeight = 640;
     double num_SeparatorY = 0;

@@ -9,12 +9,9 @@
 QString Net_L_Login::FunFailureText()
 {
     switch (Var_Basic::Net_Failure_Type) {
-    case 1:
-        return Var_Basic::Net_Failure_Message;
-    case 2:
-        return QStringLiteral("数据解析失败");
-    default:
-        return QStringLiteral("服务器连接失败");
+    case 1: return Var_Basic::Net_Failure_Message;
+    case 2: return QStringLiteral("数据解析失败");
+    default: return QStringLiteral("服务器连接失败");
     }
 }
 

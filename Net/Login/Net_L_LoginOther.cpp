@@ -62,7 +62,8 @@ void Net_L_LoginOther::FunGetUserIdOver()
 {
     xml_GetUserId_Return = xml_Return;
     // The id names the pupil's folder: one that is not positive makes the reply unreadable.
-    Var_Basic::User_Id = Basic_Xml::FunIntIn(xml_GetUserId_Return, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
+    Var_Basic::User_Id =
+        Basic_Xml::FunIntIn(xml_GetUserId_Return, QStringLiteral("uid"), 1, std::numeric_limits<int>::max());
     Var_Basic::User_Name = Basic_Xml::FunText(xml_GetUserId_Return, QStringLiteral("username"));
     Var_Basic::User_Session = Basic_Xml::FunText(xml_GetUserId_Return, QStringLiteral("ssid"));
     Var_Basic::User_LoginHasFirst = Basic_Xml::FunInt(xml_GetUserId_Return, QStringLiteral("firstlogin"));

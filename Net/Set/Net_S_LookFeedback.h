@@ -8,7 +8,8 @@
 
 class Net_S_LookFeedback : public Net_Command {
 public:
-    static std::shared_ptr<Net_S_LookFeedback> FunStart(std::function<void()> onSuccess, std::function<void()> onFailure);
+    static std::shared_ptr<Net_S_LookFeedback> FunStart(std::function<void()> onSuccess,
+                                                        std::function<void()> onFailure);
 
 private:
     Net_S_LookFeedback() = default;

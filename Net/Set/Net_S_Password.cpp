@@ -15,7 +15,8 @@ QString Net_S_Password::FunUpData(const QString &session, const QString &oldPass
 }
 
 std::shared_ptr<Net_S_Password> Net_S_Password::FunStart(const QString &oldPassword, const QString &newPassword,
-                                                         std::function<void()> onSuccess, std::function<void()> onFailure)
+                                                         std::function<void()> onSuccess,
+                                                         std::function<void()> onFailure)
 {
     auto self = std::shared_ptr<Net_S_Password>(new Net_S_Password());
     self->str_UpData = FunUpData(Var_Basic::User_Session, oldPassword, newPassword);

@@ -18,7 +18,8 @@
 
 class Net_S_SynchroData : public Net_Command {
 public:
-    static std::shared_ptr<Net_S_SynchroData> FunStart(std::function<void()> onSuccess, std::function<void()> onFailure);
+    static std::shared_ptr<Net_S_SynchroData> FunStart(std::function<void()> onSuccess,
+                                                       std::function<void()> onFailure);
 
     QString str_User_Session;
     int int_AllUnUpNum = 0;

@@ -25,8 +25,8 @@ gboolean onElementAdded(GSignalInvocationHint *, guint n, const GValue *values, 
     if (n < 2 || !G_VALUE_HOLDS_OBJECT(&values[1]))
         return TRUE;
     GObject *element = G_OBJECT(g_value_get_object(&values[1]));
-    if (element && std::strcmp(G_OBJECT_TYPE_NAME(element), "GstPipeWireSrc") == 0
-        && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "always-copy"))
+    if (element && std::strcmp(G_OBJECT_TYPE_NAME(element), "GstPipeWireSrc") == 0 &&
+        g_object_class_find_property(G_OBJECT_GET_CLASS(element), "always-copy"))
         g_object_set(element, "always-copy", TRUE, nullptr);
     return TRUE; // stays for every later camera
 }
@@ -40,7 +40,7 @@ void keepCameraFramesOwned()
     QMediaDevices::videoInputs(); // loads the backend, which registers GStreamer's types
     const GType bin = g_type_from_name("GstBin");
     if (!bin)
-        return; // another backend: nothing of this applies
+        return;            // another backend: nothing of this applies
     g_type_class_ref(bin); // the signal exists once the class does; kept for the process
     const guint added = g_signal_lookup("element-added", bin);
     if (!added)

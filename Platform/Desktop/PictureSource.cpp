@@ -16,10 +16,7 @@
 namespace Platform {
 
 namespace {
-void later(std::function<void()> f)
-{
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(f));
-}
+void later(std::function<void()> f) { QTimer::singleShot(0, QCoreApplication::instance(), std::move(f)); }
 
 class QtPictureSource : public PictureSource {
 public:
@@ -30,8 +27,12 @@ public:
         endWaiting();
         if (screen == Screen::Camera) {
             keepCameraFramesOwned();
-            CameraScreen::open([picked = cb.picked](const QImage &img) { if (picked) picked({img, {}}); },
-                               cb.cancelled, cb.failed);
+            CameraScreen::open(
+                [picked = cb.picked](const QImage &img) {
+                    if (picked)
+                        picked({img, {}});
+                },
+                cb.cancelled, cb.failed);
             return;
         }
         if (screen == Screen::Library) { // no library on this platform

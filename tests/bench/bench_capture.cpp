@@ -54,7 +54,9 @@ private slots:
                           }).median;
         BenchReport::line(QStringLiteral("contrast knob move: filter at screen size"), ms, QStringLiteral("ms"),
                           QStringLiteral("one display frame"), Platform::Stage::kFrameMs, 0.5);
-        BenchReport::plain(QStringLiteral("  the copy it filters (%1 x %2)").arg(clip.shownCopySize().width()).arg(clip.shownCopySize().height()),
+        BenchReport::plain(QStringLiteral("  the copy it filters (%1 x %2)")
+                               .arg(clip.shownCopySize().width())
+                               .arg(clip.shownCopySize().height()),
                            0, QString());
     }
 
@@ -72,8 +74,9 @@ private slots:
         const QRect rect = frame.FunCutRect();
         const double ms = BenchReport::time(5, [&] { cut = clip.renderRegionAtOwnResolution(rect); }).median;
         const double whole = BenchReport::time(3, [&] { (void)clip.renderAtOwnResolution(); }).median;
-        BenchReport::line(QStringLiteral("cut of a turned 12 MP shot (%1 x %2), filtered").arg(cut.width()).arg(cut.height()), ms,
-                          QStringLiteral("ms"), QStringLiteral("drawing the whole turned shot"), whole);
+        BenchReport::line(
+            QStringLiteral("cut of a turned 12 MP shot (%1 x %2), filtered").arg(cut.width()).arg(cut.height()), ms,
+            QStringLiteral("ms"), QStringLiteral("drawing the whole turned shot"), whole);
     }
 
     void savingFiveShots()

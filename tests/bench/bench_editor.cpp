@@ -62,8 +62,8 @@ private slots:
         const auto open = BenchReport::time(1, [&] {
             e = EditorTest::FunShow(EditorTest::FunExam(2, fortyRows(), drawings()), 0, 2, {picture, picture});
         });
-        BenchReport::line(QStringLiteral("opening an answer of 40 rows (every clip made)"), open.median, QStringLiteral("ms"),
-                          QStringLiteral("one display frame"), Stage::kFrameMs);
+        BenchReport::line(QStringLiteral("opening an answer of 40 rows (every clip made)"), open.median,
+                          QStringLiteral("ms"), QStringLiteral("one display frame"), Stage::kFrameMs);
         QCOMPARE(e->int_Row_Num, 41);
         e->FunChooseBox(0, 0);
         int digit = 0;
@@ -71,8 +71,8 @@ private slots:
             e->FunKeyboardNumber(QString::number(digit++ % 10));
             QCoreApplication::processEvents(); // the visuals of the last layout go
         });
-        BenchReport::line(QStringLiteral("one key that rebuilds 40 rows (3 drawings, 2 pictures)"), t.median, QStringLiteral("ms"),
-                          QStringLiteral("one display frame"), Stage::kFrameMs, 3);
+        BenchReport::line(QStringLiteral("one key that rebuilds 40 rows (3 drawings, 2 pictures)"), t.median,
+                          QStringLiteral("ms"), QStringLiteral("one display frame"), Stage::kFrameMs, 3);
         // What a change of a linked number costs: its rows are recalculated as well.
         e->FunChooseBox(1, 4);
         const auto relayout = BenchReport::time(9, [&] {
@@ -111,8 +111,9 @@ private slots:
         });
         BenchReport::line(QStringLiteral("a pad stroke of 2,000 pointer moves, each shown at once"), t.median,
                           QStringLiteral("ms"), QStringLiteral("2,000 display frames"), 2000.0 * Stage::kFrameMs, 0.1);
-        BenchReport::plain(QStringLiteral("  slowest single move with its repaint"), worst, QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms %1").arg(worst <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        BenchReport::plain(
+            QStringLiteral("  slowest single move with its repaint"), worst, QStringLiteral("ms"),
+            QStringLiteral("goal <= 16 ms %1").arg(worst <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
         QCOMPARE(pad->int_Draw_Num, 3);
         QCOMPARE(pad->arr_Draw_Point.at(0).size(), 2 * 2001);
         Q_UNUSED(moves);

@@ -69,7 +69,8 @@ private slots:
         p.examanswerformula = QStringLiteral("0,s:1,-1,|1,s:2,-1,|2,s:3,-1,");
         p.answervideo = script;
         player->FunShow(p);
-        BenchReport::plain(QStringLiteral("steps of the one-minute script"), player->int_Total_VideoStep, QStringLiteral("steps"));
+        BenchReport::plain(QStringLiteral("steps of the one-minute script"), player->int_Total_VideoStep,
+                           QStringLiteral("steps"));
         for (const qint64 ms : {10000, 30000, 59990}) {
             at(ms);
             const auto tick = BenchReport::time(9, [] {
@@ -77,7 +78,9 @@ private slots:
                 QCoreApplication::processEvents(); // the shapes of the last tick go
             });
             QVERIFY(player->int_HasStart_Play);
-            BenchReport::line(QStringLiteral("one replay frame at %1 s (%2 strokes drawn)").arg(ms / 1000.0, 0, 'f', 0).arg(player->int_Draw_Num),
+            BenchReport::line(QStringLiteral("one replay frame at %1 s (%2 strokes drawn)")
+                                  .arg(ms / 1000.0, 0, 'f', 0)
+                                  .arg(player->int_Draw_Num),
                               tick.median, QStringLiteral("ms"), QStringLiteral("one display frame"), Stage::kFrameMs);
         }
         player->FunRemove();

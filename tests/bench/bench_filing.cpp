@@ -35,8 +35,9 @@ QByteArray minuteOfVoice()
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / Ass_VoiceClip::kSampleRate;
         const double env = 0.5 + 0.5 * std::sin(2 * M_PI * 3 * t);
-        const float f = static_cast<float>(env * (0.4 * std::sin(2 * M_PI * 220 * t) + 0.2 * std::sin(2 * M_PI * 660 * t)) +
-                                           0.05 * (rng.generateDouble() - 0.5));
+        const float f =
+            static_cast<float>(env * (0.4 * std::sin(2 * M_PI * 220 * t) + 0.2 * std::sin(2 * M_PI * 660 * t)) +
+                               0.05 * (rng.generateDouble() - 0.5));
         quint32 bits;
         std::memcpy(&bits, &f, 4);
         qToBigEndian(bits, b.data() + 4 * i);
@@ -62,7 +63,8 @@ private slots:
         });
         BenchReport::line(QStringLiteral("60 s clip to 16-bit samples"), convert.median, QStringLiteral("ms"),
                           QStringLiteral("one plain pass over its bytes"), swap.median, 4);
-        const auto write = BenchReport::time(5, [&] { wav = Platform::Wav::mono16(samples, Ass_VoiceClip::kSampleRate); });
+        const auto write =
+            BenchReport::time(5, [&] { wav = Platform::Wav::mono16(samples, Ass_VoiceClip::kSampleRate); });
         const auto copy = BenchReport::time(5, [&] {
             QByteArray out(static_cast<qsizetype>(samples.size() * 2), Qt::Uninitialized);
             std::memcpy(out.data(), samples.data(), samples.size() * 2);
@@ -71,8 +73,8 @@ private slots:
                           QStringLiteral("a plain copy of the samples"), copy.median);
         const auto zip = BenchReport::time(3, [&] { body = Platform::Codec::zlibCompress(wav); });
         const auto whole = BenchReport::time(3, [&] { body = Net_AnalysisExam::FunVoiceBody(clip); });
-        BenchReport::line(QStringLiteral("the whole upload body (samples, WAV, zlib)"), whole.median, QStringLiteral("ms"),
-                          QStringLiteral("zlib of the WAV alone"), zip.median, 1.3);
+        BenchReport::line(QStringLiteral("the whole upload body (samples, WAV, zlib)"), whole.median,
+                          QStringLiteral("ms"), QStringLiteral("zlib of the WAV alone"), zip.median, 1.3);
         BenchReport::plain(QStringLiteral("upload body of the 60 s clip"), body.size() / 1024.0, QStringLiteral("KiB"),
                            QStringLiteral("WAV %1 KiB").arg(wav.size() / 1024));
         QCOMPARE(wav.size(), 44 + 2 * Ass_VoiceClip::kSampleRate * 60);
@@ -98,7 +100,8 @@ private slots:
         QStringList codes;
         QList<Data_Exam> problems;
         for (int i = 0; i < 20; ++i) {
-            Data_Exam e = FilingHost::FunProblem(QStringLiteral("2026122610%1").arg(i, 5, 10, QLatin1Char('0')), 9000 + i);
+            Data_Exam e =
+                FilingHost::FunProblem(QStringLiteral("2026122610%1").arg(i, 5, 10, QLatin1Char('0')), 9000 + i);
             e.Version = 12;
             e.UnitId = 101;
             problems << e;

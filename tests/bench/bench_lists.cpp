@@ -70,7 +70,9 @@ class BenchLists : public QObject {
         Figures f;
         f.read = BenchReport::time(runs, [] { Local_AllListData::FunGet(); }).median;
         f.plain = BenchReport::time(runs, [&] { plainPass(files); }).median;
-        f.write = BenchReport::time(runs, [] { Local_AllListData::FunSave(); }, touchAll).median;
+        f.write = BenchReport::time(
+                      runs, [] { Local_AllListData::FunSave(); }, touchAll)
+                      .median;
         QList<QByteArray> bytes;
         for (const QString &p : files) {
             QFile file(p);

@@ -11,7 +11,8 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     if (qEnvironmentVariableIsEmpty("CUOTIBEN_TEST_INSTALL"))
         qputenv("CUOTIBEN_TEST_INSTALL", CUOTIBEN_BENCH_INSTALL);
     QApplication app(argc, argv);

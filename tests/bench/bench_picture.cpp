@@ -40,11 +40,13 @@ double tool(const QString &program, const QStringList &args, int runs)
     const QString exe = QStandardPaths::findExecutable(program);
     if (exe.isEmpty())
         return 0;
-    return BenchReport::time(runs, [&] {
-               QProcess p;
-               p.start(exe, args);
-               p.waitForFinished(60000);
-           }).median;
+    return BenchReport::time(runs,
+                             [&] {
+                                 QProcess p;
+                                 p.start(exe, args);
+                                 p.waitForFinished(60000);
+                             })
+        .median;
 }
 
 const QSize kScreen(568, 320);
@@ -77,7 +79,8 @@ private slots:
     {
         QImage back;
         const double ms = BenchReport::time(5, [&] { back = Platform::Picture::decode(jpeg); }).median;
-        const double ref = tool(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), jpegFile}, 5);
+        const double ref =
+            tool(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), jpegFile}, 5);
         BenchReport::line(QStringLiteral("decode a 12 MP photo whole"), ms, QStringLiteral("ms"),
                           QStringLiteral("djpeg"), ref, 1.2);
         QCOMPARE(back.size(), QSize(4000, 3000));
@@ -122,16 +125,19 @@ private slots:
         double block = 0;
         {
             BenchReport::BlockWatch watch;
-            Basic_Loader::FunLoaderPicture(server.origin() + QStringLiteral("/pictures/"), QStringLiteral("upload/photo.jpg"),
-                                           [&](const QImage &) { done = true; }, [&] { done = true; });
+            Basic_Loader::FunLoaderPicture(
+                server.origin() + QStringLiteral("/pictures/"), QStringLiteral("upload/photo.jpg"),
+                [&](const QImage &) { done = true; }, [&] { done = true; });
             QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
-            QVERIFY(QTest::qWaitFor([] { return !Basic_SavePicture::FunWaiting(QStringLiteral("upload/photo.jpg")); }, 30000));
+            QVERIFY(QTest::qWaitFor([] { return !Basic_SavePicture::FunWaiting(QStringLiteral("upload/photo.jpg")); },
+                                    30000));
             QTest::qWait(50);
             block = watch.longestMs();
         }
         Basic_SavePicture::int_Slot_Ms = 1000;
-        BenchReport::plain(QStringLiteral("download and store a 12 MP photo: longest block"), block, QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        BenchReport::plain(
+            QStringLiteral("download and store a 12 MP photo: longest block"), block, QStringLiteral("ms"),
+            QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
         QFile stored(Platform::Storage::inStorage(QStringLiteral("upload/photo.jpg")));
         QVERIFY(stored.open(QIODevice::ReadOnly));
         BenchReport::plain(QStringLiteral("  stored as received (1 yes, 0 decoded and encoded again)"),

@@ -20,5 +20,5 @@ public:
     };
 };
 
-#define BENCH_SUITE(Type) \
+#define BENCH_SUITE(Type)                                                                                              \
     static const BenchRegistry::Add bench_registered_##Type([] { return std::unique_ptr<QObject>(new Type); });

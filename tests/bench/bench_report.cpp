@@ -18,8 +18,9 @@ void line(const QString &figure, double value, const QString &unit, const QStrin
                   QStringLiteral(" | %1 %2 %3").arg(pad(reference, 44)).arg(refValue, 9, 'f', 2).arg(unit) +
                   QStringLiteral(" | ratio %1x").arg(ratio, 5, 'f', 2);
     if (goalRatio > 0)
-        out += QStringLiteral(" | goal <= %1x %2").arg(goalRatio, 0, 'f', 1).arg(ratio <= goalRatio ? QStringLiteral("met")
-                                                                                                      : QStringLiteral("NOT MET"));
+        out += QStringLiteral(" | goal <= %1x %2")
+                   .arg(goalRatio, 0, 'f', 1)
+                   .arg(ratio <= goalRatio ? QStringLiteral("met") : QStringLiteral("NOT MET"));
     std::printf("FIGURE %s\n", qPrintable(out));
     std::fflush(stdout);
 }

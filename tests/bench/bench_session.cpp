@@ -58,7 +58,10 @@ class BenchSession : public QObject {
         Show_Start::FunCreate([] {});
     }
 
-    static bool loaded(int count) { return GuiTest::shown(QStringLiteral("mc_Book0")) && Var_Main::All_Exam_Num == count; }
+    static bool loaded(int count)
+    {
+        return GuiTest::shown(QStringLiteral("mc_Book0")) && Var_Main::All_Exam_Num == count;
+    }
 
     // Syncs the book on disk with a downloaded list and prints its figures. With again, the
     // same list was synced once before (the next start when the server has nothing new).
@@ -76,7 +79,8 @@ class BenchSession : public QObject {
             return QTest::qWaitFor(
                        [] {
                            return Var_Main::All_GetData_Over == 1 ||
-                                  (Platform::HttpClient::inFlight() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0);
+                                  (Platform::HttpClient::inFlight() == 0 &&
+                                   QThreadPool::globalInstance()->activeThreadCount() == 0);
                        },
                        120000) &&
                    Var_Main::All_GetData_Over == 1;
@@ -113,8 +117,9 @@ class BenchSession : public QObject {
                             }).median;
         BenchReport::line(QStringLiteral("sync %1: reply to done").arg(what), ms, QStringLiteral("ms"),
                           QStringLiteral("plain hash join of the same records"), join);
-        BenchReport::plain(QStringLiteral("sync %1: longest app-thread block").arg(what), block, QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        BenchReport::plain(
+            QStringLiteral("sync %1: longest app-thread block").arg(what), block, QStringLiteral("ms"),
+            QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
         BenchReport::plain(QStringLiteral("sync %1: list files written").arg(what), BenchBook::filesWritten(before),
                            QStringLiteral("files"));
     }
@@ -143,9 +148,11 @@ private slots:
             ms = t.nsecsElapsed() / 1e6;
             block = watch.longestMs();
         }
-        BenchReport::plain(QStringLiteral("open a session of 5,000 problems: lists in, shelf shown"), ms, QStringLiteral("ms"));
-        BenchReport::plain(QStringLiteral("open a session of 5,000 problems: longest block"), block, QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        BenchReport::plain(QStringLiteral("open a session of 5,000 problems: lists in, shelf shown"), ms,
+                           QStringLiteral("ms"));
+        BenchReport::plain(
+            QStringLiteral("open a session of 5,000 problems: longest block"), block, QStringLiteral("ms"),
+            QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
     }
 
     void buildMainView()
@@ -161,8 +168,10 @@ private slots:
                               view->FunRemove();
                               Basic_Parents::FunRemove(slot);
                           }).median;
-        BenchReport::plain(QStringLiteral("build the main view, 3 subjects of 5,000 problems"), ms, QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms (one frame) %1").arg(ms <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+        BenchReport::plain(QStringLiteral("build the main view, 3 subjects of 5,000 problems"), ms,
+                           QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms (one frame) %1")
+                               .arg(ms <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
     }
 
     void sync5000Into5000()

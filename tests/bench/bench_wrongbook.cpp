@@ -150,10 +150,11 @@ private slots:
         QVERIFY(many->obj_Cards.FunDetail(999).height > 0); // loaded, and let go far from the screen
         const double thousand = scrollFrame();
 
-        BenchReport::line(QStringLiteral("scroll frame of the list, 1,000 picture cards"), thousand, QStringLiteral("ms"),
-                          QStringLiteral("the same frame with 20 cards"), twenty, 2);
-        BenchReport::plain(QStringLiteral("memory for 1,000 cards with their pictures"), BenchReport::peakMiB() - before,
-                           QStringLiteral("MiB"), QStringLiteral("peak growth; 1600 x 740 photos kept 660 wide"));
+        BenchReport::line(QStringLiteral("scroll frame of the list, 1,000 picture cards"), thousand,
+                          QStringLiteral("ms"), QStringLiteral("the same frame with 20 cards"), twenty, 2);
+        BenchReport::plain(QStringLiteral("memory for 1,000 cards with their pictures"),
+                           BenchReport::peakMiB() - before, QStringLiteral("MiB"),
+                           QStringLiteral("peak growth; 1600 x 740 photos kept 660 wide"));
         close();
     }
 

@@ -31,7 +31,6 @@ QString own(int i, const char *ext)
     return QStringLiteral("CacheSoundAnswer/") + kCode + QString::number(i) + QLatin1String(ext);
 }
 
-
 QByteArray inflate(const QByteArray &z)
 {
     QByteArray out(8 << 20, Qt::Uninitialized);
@@ -87,7 +86,8 @@ void plan(const QStringList &units, const QStringList &ids)
     Var_Main::Recommend_Unit_Name = QStringList(units.size(), QStringLiteral("plan unit"));
     Var_Main::Recommend_Unit_UserExamId = ids;
     Var_Main::Recommend_Unit_ExamNum = QList<int>(units.size(), 2);
-    Var_Main::Recommend_Unit_ExamData = QList<QList<Data_Exam>>(units.size(), QList<Data_Exam>{Data_Exam(), Data_Exam()});
+    Var_Main::Recommend_Unit_ExamData =
+        QList<QList<Data_Exam>>(units.size(), QList<Data_Exam>{Data_Exam(), Data_Exam()});
     Var_Main::Recommend_Unit_ExplainNum = QList<int>(units.size(), 0);
     Var_Main::Recommend_Unit_ExplainData = QList<QList<Data_Exam>>(units.size());
     Var_Main::Recommend_Unit_Num = static_cast<int>(units.size());
@@ -100,7 +100,11 @@ class TestAnalysisExam : public QObject {
     int ok = 0, fail = 0, picSeq = 0, voiceSeq = 0;
     QString voiceProblem; // what the voice script found wrong with a body
 
-    std::shared_ptr<Net_AnalysisExam> start() { return Net_AnalysisExam::FunStart(kCode, [this] { ++ok; }, [this] { ++fail; }); }
+    std::shared_ptr<Net_AnalysisExam> start()
+    {
+        return Net_AnalysisExam::FunStart(
+            kCode, [this] { ++ok; }, [this] { ++fail; });
+    }
     void oneOutcome()
     {
         QTRY_COMPARE(ok + fail, 1);
@@ -147,7 +151,8 @@ private slots:
         Var_Net::Net_Recommend_Success = 0;
         plan({}, {});
         server.upload(kPictureScript, [this](const StandInRequest &) {
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgpath>upload/answer/a%1.jpg</imgpath>").arg(++picSeq));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<imgpath>upload/answer/a%1.jpg</imgpath>").arg(++picSeq));
         });
         // The voice script inflates its body and checks the WAV header against the length.
         server.upload(kVoiceScript, [this](const StandInRequest &r) {
@@ -155,7 +160,8 @@ private slots:
             if (wav.size() < 44 || wav.left(4) != "RIFF" || wav.mid(8, 4) != "WAVE" ||
                 le32(wav, 4) != quint32(wav.size() - 8) || le32(wav, 40) != quint32(wav.size() - 44))
                 voiceProblem = QStringLiteral("bad WAV of %1 bytes").arg(wav.size());
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<mp3path>upload/mp3/v%1.mp3</mp3path>").arg(++voiceSeq));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<mp3path>upload/mp3/v%1.mp3</mp3path>").arg(++voiceSeq));
         });
         server.reply(kCmd, standInReply(kCmd, QStringLiteral("<flag>0</flag>")));
     }
@@ -173,10 +179,11 @@ private slots:
         QVERIFY(posts(kPictureScript).isEmpty());
         QCOMPARE(server.commands(kCmd).size(), 1);
         QCOMPARE(server.commands(kCmd).at(0).text,
-                 QStringLiteral("<user.CT_EOneUndealTopic><uid>s&amp;1</uid><id>501</id><bb>12</bb><course>1</course>"
-                                "<dyid>101</dyid><handwrite>0|5|1|1,1|3355443</handwrite><imgpath></imgpath><mp3path></mp3path>"
-                                "<rsnids>2-21,22</rsnids><video>sanswer:0,1|over:900#sound:0#height:1024</video>"
-                                "<formula>0,s:3,-1,|0,f:5,-1,</formula></user.CT_EOneUndealTopic>"));
+                 QStringLiteral(
+                     "<user.CT_EOneUndealTopic><uid>s&amp;1</uid><id>501</id><bb>12</bb><course>1</course>"
+                     "<dyid>101</dyid><handwrite>0|5|1|1,1|3355443</handwrite><imgpath></imgpath><mp3path></mp3path>"
+                     "<rsnids>2-21,22</rsnids><video>sanswer:0,1|over:900#sound:0#height:1024</video>"
+                     "<formula>0,s:3,-1,|0,f:5,-1,</formula></user.CT_EOneUndealTopic>"));
         QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
         Local_UnUpAnalysisData::FunGet();
         QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
@@ -190,7 +197,8 @@ private slots:
         const QString pictures = QStringLiteral("upload/answer/old.jpg,,") + own(2, ".jpg");
         const QString sounds = own(0, ".mp3") + QLatin1Char(',') + own(1, ".mp3");
         TestEnv::writeFile(own(2, ".jpg"), "jpeg 2");
-        const QByteArray clip = FilingHost::FunClip({0.5f, -0.5f, 1.5f, std::numeric_limits<float>::quiet_NaN(), 0.25f});
+        const QByteArray clip =
+            FilingHost::FunClip({0.5f, -0.5f, 1.5f, std::numeric_limits<float>::quiet_NaN(), 0.25f});
         TestEnv::writeFile(own(0, ".mp3"), clip);
         TestEnv::writeFile(own(1, ".mp3"), QByteArray("ab"));
         queue(filing(pictures, sounds));
@@ -221,7 +229,8 @@ private slots:
         QCOMPARE(TestEnv::readFile(QStringLiteral("upload/answer/a1.jpg")), QByteArray("jpeg 2"));
         QVERIFY(!TestEnv::fileExists(own(0, ".mp3")));
         QCOMPARE(TestEnv::readFile(QStringLiteral("upload/mp3/v1.mp3")), clip);
-        QCOMPARE(Var_Main::All_Exam_Data.at(0).AnswerPicture, QStringLiteral("upload/answer/old.jpg,,upload/answer/a1.jpg"));
+        QCOMPARE(Var_Main::All_Exam_Data.at(0).AnswerPicture,
+                 QStringLiteral("upload/answer/old.jpg,,upload/answer/a1.jpg"));
         QCOMPARE(Var_Main::All_Exam_Data.at(0).AnswerSound, QStringLiteral("upload/mp3/v1.mp3,"));
         Local_AllListData::FunGet();
         QCOMPARE(Var_Main::All_Exam_Data.at(0).AnswerSound, QStringLiteral("upload/mp3/v1.mp3,"));
@@ -264,7 +273,8 @@ private slots:
         if (how.startsWith(QLatin1String("upload "))) {
             const QString path = how.mid(7);
             server.upload(kPictureScript, [path](const StandInRequest &) {
-                return standInReply(QStringLiteral("upload"), QStringLiteral("<imgpath>") + path + QStringLiteral("</imgpath>"));
+                return standInReply(QStringLiteral("upload"),
+                                    QStringLiteral("<imgpath>") + path + QStringLiteral("</imgpath>"));
             });
         }
         if (how == QLatin1String("upload refused"))
@@ -291,7 +301,8 @@ private slots:
         QCOMPARE(TestEnv::readFile(Var_Main::Local_UnUpAnalysisFile_Address), queueBefore);
         QCOMPARE(Var_Main::All_Exam_Data.at(0).AnswerPicture, pictures);
         QCOMPARE(TestEnv::fileExists(own(0, ".jpg")), how != QLatin1String("missing"));
-        QVERIFY(!TestEnv::fileExists(QStringLiteral("UserLister.xml")) || how != QLatin1String("upload UserLister.xml") ||
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("UserLister.xml")) ||
+                how != QLatin1String("upload UserLister.xml") ||
                 TestEnv::readFile(QStringLiteral("UserLister.xml")) != "jpeg 0");
         QVERIFY(Net_AnalysisExam::set_Uploading.isEmpty());
     }
@@ -303,7 +314,8 @@ private slots:
         start();
         QTRY_COMPARE(server.heldCount(), 1);
         int ok2 = 0, fail2 = 0;
-        Net_AnalysisExam::FunStart(kCode, [&] { ++ok2; }, [&] { ++fail2; });
+        Net_AnalysisExam::FunStart(
+            kCode, [&] { ++ok2; }, [&] { ++fail2; });
         QTRY_COMPARE(fail2, 1);
         QCOMPARE(ok2, 0);
         QCOMPARE(server.commands(kCmd).size(), 1);
@@ -361,16 +373,16 @@ private slots:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("units");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("flag 0, maths: added") << 2 << 0 << 2 << QStringList({"", "7,8"}) << QStringList({"99", "101"})
-                                             << QStringList({"", "7,8,501"});
-        QTest::newRow("flag 1, another subject: added") << 2 << 1 << 1 << QStringList({""}) << QStringList({"101"})
-                                                        << QStringList({"501"});
-        QTest::newRow("flag 0, another subject: no change") << 2 << 0 << 1 << QStringList({"7"}) << QStringList({"101"})
-                                                            << QStringList({"7"});
-        QTest::newRow("plan not loaded: no change") << 1 << 1 << 2 << QStringList({"7"}) << QStringList({"101"})
-                                                    << QStringList({"7"});
-        QTest::newRow("already in the unit") << 2 << 1 << 2 << QStringList({"501,7"}) << QStringList({"101"})
-                                             << QStringList({"501,7"});
+        QTest::newRow("flag 0, maths: added")
+            << 2 << 0 << 2 << QStringList({"", "7,8"}) << QStringList({"99", "101"}) << QStringList({"", "7,8,501"});
+        QTest::newRow("flag 1, another subject: added")
+            << 2 << 1 << 1 << QStringList({""}) << QStringList({"101"}) << QStringList({"501"});
+        QTest::newRow("flag 0, another subject: no change")
+            << 2 << 0 << 1 << QStringList({"7"}) << QStringList({"101"}) << QStringList({"7"});
+        QTest::newRow("plan not loaded: no change")
+            << 1 << 1 << 2 << QStringList({"7"}) << QStringList({"101"}) << QStringList({"7"});
+        QTest::newRow("already in the unit")
+            << 2 << 1 << 2 << QStringList({"501,7"}) << QStringList({"101"}) << QStringList({"501,7"});
         QTest::newRow("a unit missing from the plan is appended")
             << 2 << 1 << 2 << QStringList({"7"}) << QStringList({"99"}) << QStringList({"7", "501"});
     }

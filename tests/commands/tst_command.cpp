@@ -32,7 +32,10 @@ class TestCommand : public QObject {
             kText, [this](const QDomElement &) { ++ok; }, [this] { ++fail; }, [this] { ++neither; });
     }
     // Every reply has been handled once nothing is in flight any more.
-    static bool settled() { return QTest::qWaitFor([] { return Platform::HttpClient::inFlight() == 0; }, 5000); }
+    static bool settled()
+    {
+        return QTest::qWaitFor([] { return Platform::HttpClient::inFlight() == 0; }, 5000);
+    }
 
 private slots:
     void initTestCase()
@@ -104,7 +107,8 @@ private slots:
     {
         server.reply(kCmd, standInReply(kCmd));
         Net_Command::FunStart(
-            kText, [this](const QDomElement &) {
+            kText,
+            [this](const QDomElement &) {
                 ++ok;
                 throw std::runtime_error("boom");
             },
@@ -137,7 +141,8 @@ private slots:
         QFETCH(QString, change);
         QFETCH(int, scope);
         QFETCH(bool, dropped);
-        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>小明</nickname><nianji>4</nianji><updown>1</updown>")));
+        server.reply(kInfo, standInReply(kInfo, QStringLiteral(
+                                                    "<nickname>小明</nickname><nianji>4</nianji><updown>1</updown>")));
         server.hold(kInfo);
         auto command = Net_L_GetInformation::FunStart([this] { ++ok; }, [this] { ++fail; });
         command->obj_Scope = Net_Scope(scope);
@@ -162,7 +167,8 @@ private slots:
     // An error while a command applies its reply ends it in failure (kind 2), once.
     void errorWhileApplyingIsAFailure()
     {
-        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>x</nickname><nianji>4</nianji><updown>1</updown>")));
+        server.reply(kInfo,
+                     standInReply(kInfo, QStringLiteral("<nickname>x</nickname><nianji>4</nianji><updown>1</updown>")));
         // UserLister.xml cannot be written: a folder stands in its place.
         QDir().mkpath(Platform::Storage::inStorage(Var_Basic::Local_UserMessage_Address));
         Net_L_GetInformation::FunStart([this] { ++ok; }, [this] { ++fail; });

@@ -30,10 +30,12 @@ Data_Unit unitsOf(const QStringList &ids)
 
 QString group(const QString &course, const QString &bb, const QStringList &units)
 {
-    QString s = QStringLiteral("<group><course>") + course + QStringLiteral("</course><bb>") + bb + QStringLiteral("</bb>");
+    QString s =
+        QStringLiteral("<group><course>") + course + QStringLiteral("</course><bb>") + bb + QStringLiteral("</bb>");
     for (const QString &u : units)
         s += QStringLiteral("<dy><id>") + u + QStringLiteral("</id><name>单元") + u +
-             QStringLiteral("</name><reason><prtid>1</prtid><prtname>粗心</prtname><rsn><rsnid>4</rsnid><rsnname>看错</rsnname></rsn></reason></dy>");
+             QStringLiteral("</name><reason><prtid>1</prtid><prtname>粗心</prtname><rsn><rsnid>4</rsnid><rsnname>看错</"
+                            "rsnname></rsn></reason></dy>");
     return s + QStringLiteral("</group>");
 }
 
@@ -43,7 +45,8 @@ QStringList books()
     QStringList out;
     for (int i = 0; i < Var_Main::Book_Num; ++i)
         out << Var_Main::Book_Subject.at(i) + QLatin1Char(':') + Var_Main::Book_Version.at(i) + QLatin1Char(':') +
-                   QStringList(Var_Main::Book_UnitData.at(i).Unit_Id.mid(0, Var_Main::Book_UnitData.at(i).Unit_Num)).join(QLatin1Char(','));
+                   QStringList(Var_Main::Book_UnitData.at(i).Unit_Id.mid(0, Var_Main::Book_UnitData.at(i).Unit_Num))
+                       .join(QLatin1Char(','));
     return out;
 }
 
@@ -83,7 +86,8 @@ class TestEdition : public QObject {
         Var_Main::Subject_AllVersion_PictureAddress = {QStringLiteral("m.jpg"), QString(), QString()};
         Var_Main::Subject_Num = 3;
         Var_Main::Book_Subject = {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("9")};
-        Var_Main::Book_Version = {QStringLiteral("12|34-35"), QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("stale")};
+        Var_Main::Book_Version = {QStringLiteral("12|34-35"), QStringLiteral("12"), QStringLiteral("15"),
+                                  QStringLiteral("stale")};
         Var_Main::Book_UnitData = {unitsOf({QStringLiteral("1")}), unitsOf({QStringLiteral("2")}),
                                    unitsOf({QStringLiteral("3")}), unitsOf({QStringLiteral("99")})};
         Var_Main::Book_Num = 3; // the fourth entry is stale
@@ -146,8 +150,8 @@ private slots:
             << "15" << QStringList{"b31", "b30", "b31", "b30"} << QStringList{"15|31", "15|31-30", "15|30", "15"};
         QTest::newRow("chosen edition drops its books, then clears")
             << "15|30" << QStringList{"e15", "e15"} << QStringList{"15", "0"};
-        QTest::newRow("another edition replaces the choice") << "15|30" << QStringList{"e12", "e12", "e12"}
-                                                             << QStringList{"12", "0", "12"};
+        QTest::newRow("another edition replaces the choice")
+            << "15|30" << QStringList{"e12", "e12", "e12"} << QStringList{"12", "0", "12"};
     }
     void taps()
     {
@@ -158,7 +162,7 @@ private slots:
         for (int i = 0; i < taps.size(); ++i) {
             const QString id = taps.at(i).mid(1);
             choice = taps.at(i).startsWith(QLatin1Char('e')) ? Ass_Version::FunTapEdition(choice, id)
-                                                              : Ass_Version::FunTapBook(choice, id);
+                                                             : Ass_Version::FunTapBook(choice, id);
             QCOMPARE(choice, choices.at(i));
         }
     }
@@ -172,15 +176,24 @@ private slots:
         QTest::addColumn<bool>("tabs");
         QTest::addColumn<QString>("books");
         // Table order: 15 人教版, 33 必修三, 12 北师版, 30 必修二, 31 必修一, 40 沪教版.
-        QTest::newRow("covers by offer position, shown in table order")
-            << "12" << "12,40,88" << "a.jpg,,z.jpg" << "12=北师版@a.jpg 40=沪教版@" << false << "";
+        QTest::newRow("covers by offer position, shown in table order") << "12"
+                                                                        << "12,40,88"
+                                                                        << "a.jpg,,z.jpg"
+                                                                        << "12=北师版@a.jpg 40=沪教版@" << false << "";
         // With tabs the view loads no edition cover; the edition with books has none of its own.
         QTest::newRow("books in table order with their covers by position")
-            << "15|31" << "12,15|31-30-33" << "a.jpg,b.jpg|c.jpg|" << "15=人教版@ 12=北师版@a.jpg" << true
-            << "33=必修三@ 30=必修二@c.jpg 31=必修一@b.jpg";
-        QTest::newRow("tabs, chosen edition without books") << "12" << "12,15|31" << "a.jpg,b.jpg"
+            << "15|31"
+            << "12,15|31-30-33"
+            << "a.jpg,b.jpg|c.jpg|"
+            << "15=人教版@ 12=北师版@a.jpg" << true << "33=必修三@ 30=必修二@c.jpg 31=必修一@b.jpg";
+        QTest::newRow("tabs, chosen edition without books") << "12"
+                                                            << "12,15|31"
+                                                            << "a.jpg,b.jpg"
                                                             << "15=人教版@ 12=北师版@a.jpg" << true << "";
-        QTest::newRow("empty offer") << "0" << "" << "" << "" << false << "";
+        QTest::newRow("empty offer") << "0"
+                                     << ""
+                                     << ""
+                                     << "" << false << "";
     }
     void editionList()
     {
@@ -236,9 +249,10 @@ private slots:
     // The reply's groups replace the units of the first matching book or add a book.
     void saveMerge()
     {
-        server.reply(kSave, standInReply(kSave, group("2", "12", {"7"}) + group("5", "20", {"8"}) + group("5", "20", {"9", "10"}) +
-                                                    group("3", "15|1", {"11"})));
-        Net_S_Version::FunStart(0, {}, {}, [this] { ++ok; }, [this] { ++fail; });
+        server.reply(kSave, standInReply(kSave, group("2", "12", {"7"}) + group("5", "20", {"8"}) +
+                                                    group("5", "20", {"9", "10"}) + group("3", "15|1", {"11"})));
+        Net_S_Version::FunStart(
+            0, {}, {}, [this] { ++ok; }, [this] { ++fail; });
         QTRY_COMPARE(ok, 1);
         const QStringList expected{"2:12|34-35:7", "2:12:2", "3:15:3", "5:20:9,10", "3:15|1:11"};
         QCOMPARE(books(), expected);
@@ -261,8 +275,10 @@ private slots:
         if (mode == 2)
             TestEnv::writeFile(QStringLiteral("Cache/57/Grade5"), "a file where the folder should be");
         server.reply(kSave, mode == 0 ? standInReply(kSave)
-                                      : standInReply(kSave, group("2", "12", {"7"}) + group("8", "1", {"1"}), mode == 1 ? 0 : 1));
-        Net_S_Version::FunStart(0, {}, {}, [this] { ++ok; }, [this] { ++fail; });
+                                      : standInReply(kSave, group("2", "12", {"7"}) + group("8", "1", {"1"}),
+                                                     mode == 1 ? 0 : 1));
+        Net_S_Version::FunStart(
+            0, {}, {}, [this] { ++ok; }, [this] { ++fail; });
         QTRY_COMPARE(ok + fail, 1);
         QCOMPARE(ok, mode == 0 ? 1 : 0);
         if (mode == 2)
@@ -284,15 +300,20 @@ private slots:
         Var_Basic::User_NickName = QStringLiteral("小明");
         Var_Basic::User_Sex = 2;
         Var_Main::Address_LogoPicture = server.origin() + QStringLiteral("/logo/");
-        TestEnv::writeFile(QStringLiteral("Cache/57/Grade5/Book.xml"), "<root><recentlyexamid>31,27</recentlyexamid></root>");
-        TestEnv::writeFile(QStringLiteral("Cache/57/Grade8/Book.xml"), "<root><recentlyexamid>5,6,7</recentlyexamid></root>");
+        TestEnv::writeFile(QStringLiteral("Cache/57/Grade5/Book.xml"),
+                           "<root><recentlyexamid>31,27</recentlyexamid></root>");
+        TestEnv::writeFile(QStringLiteral("Cache/57/Grade8/Book.xml"),
+                           "<root><recentlyexamid>5,6,7</recentlyexamid></root>");
         TestEnv::writeFile(QStringLiteral("have.jpg"), Fixtures::jpeg(4, 4));
         server.serve(QStringLiteral("/logo/new.jpg"), Fixtures::jpeg(4, 4), "image/jpeg");
-        server.reply(kGrade, standInReply(kGrade, QStringLiteral("<nowdt>2030-1-1</nowdt><logo>http://x/</logo>"
-                                                                 "<bbi><id>50</id><bb>苏教版</bb></bbi>"
-                                                                 "<pcs><csid>2</csid><csname>数学</csname><bb>50</bb><allbb>50,51|52</allbb>"
-                                                                 "<logoimg>have.jpg,new.jpg|</logoimg></pcs>") +
-                                                      group("2", "50", {"70", "71"})));
+        server.reply(
+            kGrade,
+            standInReply(kGrade,
+                         QStringLiteral("<nowdt>2030-1-1</nowdt><logo>http://x/</logo>"
+                                        "<bbi><id>50</id><bb>苏教版</bb></bbi>"
+                                        "<pcs><csid>2</csid><csname>数学</csname><bb>50</bb><allbb>50,51|52</allbb>"
+                                        "<logoimg>have.jpg,new.jpg|</logoimg></pcs>") +
+                             group("2", "50", {"70", "71"})));
         int coverRequestsAtSuccess = -1;
         QStringList booksAtSuccess;
         auto change = Net_S_Information::FunStart(
@@ -303,8 +324,9 @@ private slots:
             },
             [this] { ++fail; });
         QCOMPARE(change->str_UpData,
-                 QStringLiteral("<user.UINFO_UpdUinfo><uid>s-1</uid><nianji>3</nianji><updown>2</updown><nickname>小明</nickname>"
-                                "<age>0</age><tel></tel><email></email><birthday></birthday><sex>2</sex></user.UINFO_UpdUinfo>"));
+                 QStringLiteral(
+                     "<user.UINFO_UpdUinfo><uid>s-1</uid><nianji>3</nianji><updown>2</updown><nickname>小明</nickname>"
+                     "<age>0</age><tel></tel><email></email><birthday></birthday><sex>2</sex></user.UINFO_UpdUinfo>"));
         QTRY_COMPARE(ok, 1);
         QCOMPARE(booksAtSuccess, QStringList{"2:50:70,71"});
         QCOMPARE(coverRequestsAtSuccess, 0);
@@ -348,7 +370,8 @@ private slots:
         QFETCH(int, kind);
         Var_Basic::User_Grade_Id = 3;
         Var_Basic::User_Grace_Semester = 2;
-        const QString body = QStringLiteral("<bbi><id>50</id><bb>苏教版</bb></bbi><pcs><csid>2</csid></pcs>") + group("2", "50", {"70"});
+        const QString body =
+            QStringLiteral("<bbi><id>50</id><bb>苏教版</bb></bbi><pcs><csid>2</csid></pcs>") + group("2", "50", {"70"});
         if (mode == 0)
             server.reply(kGrade, standInReply(kGrade, body, 0));
         else if (mode == 1)

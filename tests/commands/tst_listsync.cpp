@@ -48,8 +48,12 @@ QString item(const Fields &fields)
 
 QString simpleItem(const QString &code, const QString &id, const QString &path = QString())
 {
-    return item({{"id", id}, {"verify", code}, {"path", path.isEmpty() ? "pic/" + code + ".jpg" : path},
-                 {"course", "2"}, {"bbid", "11"}, {"dyid", "5"}});
+    return item({{"id", id},
+                 {"verify", code},
+                 {"path", path.isEmpty() ? "pic/" + code + ".jpg" : path},
+                 {"course", "2"},
+                 {"bbid", "11"},
+                 {"dyid", "5"}});
 }
 
 Data_Exam record(const QString &code, const QString &path = QString())
@@ -192,13 +196,31 @@ private slots:
             TestEnv::writeFile(f, "x");
         writeOutside(outside);
 
-        const QString n1 = item({{"id", "21"}, {"width", "612.5"}, {"path", "pic/N1.jpg"}, {"imgdeal", "1|2"},
-                                 {"course", "2"}, {"bbid", "11"}, {"dyid", "5"}, {"knowledge", "分数"},
-                                 {"rsnids", "7-8,9"}, {"cids", "3,4"}, {"handwrite", "0|5|1|1,2|0"},
-                                 {"imgpath", "ans/N1.jpg"}, {"mp3path", "snd/N1.mp3"}, {"verify", "N1"},
-                                 {"lookcnt", "4"}, {"docnt", "3"}, {"wrongcnt", "2"}, {"video", "v#sound:0#width:640"},
-                                 {"formula", "f"}, {"dcrbtxt", "1+1=?"}, {"analysistxt", "an"}, {"rst3", "2"},
-                                 {"createdt", "2026-01-02"}, {"doview", "0"}, {"daytimes", "6"}});
+        const QString n1 = item({{"id", "21"},
+                                 {"width", "612.5"},
+                                 {"path", "pic/N1.jpg"},
+                                 {"imgdeal", "1|2"},
+                                 {"course", "2"},
+                                 {"bbid", "11"},
+                                 {"dyid", "5"},
+                                 {"knowledge", "分数"},
+                                 {"rsnids", "7-8,9"},
+                                 {"cids", "3,4"},
+                                 {"handwrite", "0|5|1|1,2|0"},
+                                 {"imgpath", "ans/N1.jpg"},
+                                 {"mp3path", "snd/N1.mp3"},
+                                 {"verify", "N1"},
+                                 {"lookcnt", "4"},
+                                 {"docnt", "3"},
+                                 {"wrongcnt", "2"},
+                                 {"video", "v#sound:0#width:640"},
+                                 {"formula", "f"},
+                                 {"dcrbtxt", "1+1=?"},
+                                 {"analysistxt", "an"},
+                                 {"rst3", "2"},
+                                 {"createdt", "2026-01-02"},
+                                 {"doview", "0"},
+                                 {"daytimes", "6"}});
         Data_Exam serverA = record("A");
         pages(kBook, {n1 + item({{"id", "1"}, {"verify", "A"}, {"path", "pic/A.jpg"}, {"lookcnt", "9"}}) +
                           simpleItem("N2", "22"),
@@ -208,15 +230,20 @@ private slots:
 
         const auto sent = server.commands(kBook);
         QCOMPARE(sent.size(), 2);
-        QCOMPARE(sent.at(0).text, QStringLiteral("<user.CT_GTopics4Finished><uid>s&amp;1</uid><page>0</page></user.CT_GTopics4Finished>"));
-        QCOMPARE(sent.at(1).text, QStringLiteral("<user.CT_GTopics4Finished><uid>s&amp;1</uid><page>1</page></user.CT_GTopics4Finished>"));
+        QCOMPARE(
+            sent.at(0).text,
+            QStringLiteral("<user.CT_GTopics4Finished><uid>s&amp;1</uid><page>0</page></user.CT_GTopics4Finished>"));
+        QCOMPARE(
+            sent.at(1).text,
+            QStringLiteral("<user.CT_GTopics4Finished><uid>s&amp;1</uid><page>1</page></user.CT_GTopics4Finished>"));
 
         // New problems to the front, later ones first; known ones in place; the queued
         // filing beats the server's copy; C, which the server no longer has, is gone.
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N3", "N2", "N1", "A", "B"}));
         QCOMPARE(Var_Main::All_Exam_Data.at(3).SeeNum, 9);
         QCOMPARE(Var_Main::All_Exam_Data.at(4).WrongReason, QStringLiteral("1-2"));
-        QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num), (QStringList{"N1", "A", "N2", "N3", "B"}));
+        QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num),
+                 (QStringList{"N1", "A", "N2", "N3", "B"}));
         QCOMPARE(download->arr_NetExam_Data.at(4).WrongReason, QStringLiteral("1-2"));
 
         // Every element of a wrong-book item lands in its field; the unit name comes from
@@ -281,11 +308,21 @@ private slots:
         for (const char *f : {"pic/X.jpg", "CachePicture/Y.jpg", "pic/Z.jpg"})
             TestEnv::writeFile(f, "x");
 
-        pages(kUnfiled, {item({{"id", "31"}, {"verify", "X"}, {"path", "pic/X.jpg"}, {"docnt", "3"}, {"doview", "1"},
-                               {"knowledge", "not read here"}, {"rsnids", "1-1"}}) +
-                             simpleItem("W", "34") +
-                             item({{"id", "35"}, {"verify", "V"}, {"path", "pic/V.jpg"}, {"course", "3"},
-                                   {"bbid", "11"}, {"dyid", "5"}, {"createdt", "2026-01-03"}})});
+        pages(kUnfiled, {item({{"id", "31"},
+                               {"verify", "X"},
+                               {"path", "pic/X.jpg"},
+                               {"docnt", "3"},
+                               {"doview", "1"},
+                               {"knowledge", "not read here"},
+                               {"rsnids", "1-1"}}) +
+                         simpleItem("W", "34") +
+                         item({{"id", "35"},
+                               {"verify", "V"},
+                               {"path", "pic/V.jpg"},
+                               {"course", "3"},
+                               {"bbid", "11"},
+                               {"dyid", "5"},
+                               {"createdt", "2026-01-03"}})});
         auto download = Net_AnalysisList::FunStart();
         QTRY_COMPARE(Var_Main::Analysis_GetData_Over, 1);
         QCOMPARE(server.commands(kUnfiled).size(), 1);
@@ -294,7 +331,8 @@ private slots:
 
         // X replaced in place, Y kept as it waits for its upload, the new V appended, W
         // skipped (filed on the device), Z dropped with its picture.
-        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"X", "Y", "V"}));
+        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num),
+                 (QStringList{"X", "Y", "V"}));
         QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num), (QStringList{"X", "V"}));
         QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).DoNum, 3);
         QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Knowlege, QString());
@@ -307,7 +345,8 @@ private slots:
         QVERIFY(TestEnv::fileExists("pic/X.jpg"));
 
         Local_AnalysisListData::FunGet();
-        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"X", "Y", "V"}));
+        QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num),
+                 (QStringList{"X", "Y", "V"}));
         QCOMPARE(Var_Main::All_GetData_Over, 0);
     }
 
@@ -330,7 +369,8 @@ private slots:
         Var_Main::Address_Picture = server.origin() + QStringLiteral("/img/");
         server.serve("/img/Cache/57/Grade5/AllListData1.xml", Fixtures::jpeg(8, 8), "image/jpeg");
         server.serve("/img/UserLister.xml", Fixtures::jpeg(8, 8), "image/jpeg");
-        pages(kBook, {simpleItem("N", "9", "Cache/57/Grade5/AllListData1.xml") + simpleItem("M", "8", "UserLister.xml")});
+        pages(kBook,
+              {simpleItem("N", "9", "Cache/57/Grade5/AllListData1.xml") + simpleItem("M", "8", "UserLister.xml")});
         pages(kUnfiled, {QString()});
         Net_ExamList::FunStart();
         Net_AnalysisList::FunStart();
@@ -484,11 +524,14 @@ private slots:
             QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N1", "C"}));
             Local_AllListData::FunGet();
             QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N1", "C"}));
-            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Q", "V1", "V2"}));
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num),
+                     (QStringList{"Q", "V1", "V2"}));
         } else {
-            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Z", "Q", "V1"}));
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num),
+                     (QStringList{"Z", "Q", "V1"}));
             Local_AnalysisListData::FunGet();
-            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), (QStringList{"Z", "Q", "V1"}));
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num),
+                     (QStringList{"Z", "Q", "V1"}));
             QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), (QStringList{"N2", "N1"}));
         }
     }
@@ -598,7 +641,8 @@ private slots:
         Var_Basic::Login_NeedUpData = 1;
         Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
         server.reply(kBook, [samePage](const StandInRequest &r) {
-            const int page = samePage ? 0 : Basic_Xml::FunInt(Basic_Xml::FunParse(r.text, true), QStringLiteral("page"));
+            const int page =
+                samePage ? 0 : Basic_Xml::FunInt(Basic_Xml::FunParse(r.text, true), QStringLiteral("page"));
             return standInReply(kBook, simpleItem(QStringLiteral("E%1").arg(page), QString::number(page + 1)) +
                                            QStringLiteral("<nextpage>1</nextpage>"));
         });

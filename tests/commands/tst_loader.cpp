@@ -156,8 +156,13 @@ private slots:
         Basic_SavePicture::int_Slot_Ms = 1;
         TestEnv::writeFile(QStringLiteral("up/1.jpg"), "own");
         const auto l = std::make_shared<Load>();
-        Basic_Loader::FunLoaderPicture(base(), QStringLiteral("up/1.jpg"), [l](const QImage &img) { ++l->oks; l->picture = img; },
-                                       [l] { ++l->fails; }, Basic_Loader::Cache::Keyed);
+        Basic_Loader::FunLoaderPicture(
+            base(), QStringLiteral("up/1.jpg"),
+            [l](const QImage &img) {
+                ++l->oks;
+                l->picture = img;
+            },
+            [l] { ++l->fails; }, Basic_Loader::Cache::Keyed);
         QTRY_COMPARE(l->oks, 1);
         QCOMPARE(l->picture.size(), QSize(30, 20));
         const QString keyed = Basic_Loader::FunKeyedPath(base(), QStringLiteral("up/1.jpg"));
@@ -165,7 +170,8 @@ private slots:
         QTRY_VERIFY(TestEnv::fileExists(keyed));
         QCOMPARE(TestEnv::readFile(QStringLiteral("up/1.jpg")), QByteArray("own"));
         QCOMPARE(requestsFor(QStringLiteral("/pics/up/1.jpg")), 1);
-        QVERIFY(Basic_Loader::FunKeyedPath(server.origin() + QStringLiteral("/other/"), QStringLiteral("up/1.jpg")) != keyed);
+        QVERIFY(Basic_Loader::FunKeyedPath(server.origin() + QStringLiteral("/other/"), QStringLiteral("up/1.jpg")) !=
+                keyed);
         for (const char *refused : {"../up/1.jpg", "/abs.jpg", "Cache/57/Grade5/UnUpData.xml", "a.txt", ""})
             QCOMPARE(Basic_Loader::FunKeyedPath(base(), QString::fromLatin1(refused)), QString());
     }
@@ -200,7 +206,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, type);
-        server.serve(QStringLiteral("/pics/x.jpg"), [=](const StandInRequest &) { return StandIn::Raw{body, type, status}; });
+        server.serve(QStringLiteral("/pics/x.jpg"), [=](const StandInRequest &) {
+            return StandIn::Raw{body, type, status};
+        });
         const auto l = loadPicture(base(), QStringLiteral("x.jpg"));
         QTRY_COMPARE(l->fails, 1);
         QCOMPARE(l->oks, 0);
@@ -291,19 +299,32 @@ private slots:
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("path");
-        QTest::newRow("parent path") << "<origin>/pics/" << "../x.jpg";
-        QTest::newRow("parent inside") << "<origin>/pics/" << "a/../../x.jpg";
-        QTest::newRow("empty segment") << "<origin>/pics/" << "a//x.jpg";
-        QTest::newRow("absolute path") << "<origin>/pics/" << "/x.jpg";
-        QTest::newRow("backslash") << "<origin>/pics/" << "a\\x.jpg";
-        QTest::newRow("empty path") << "<origin>/pics/" << "";
-        QTest::newRow("path names a user and host") << "<origin>" << "@evil.example/x.jpg";
-        QTest::newRow("path extends the host") << "<origin>" << ".evil.example/x.jpg";
-        QTest::newRow("path changes the port") << "http://127.0.0.1" << ":1/x.jpg";
-        QTest::newRow("file base") << "file:///tmp/" << "x.jpg";
-        QTest::newRow("ftp base") << "ftp://127.0.0.1/" << "x.jpg";
-        QTest::newRow("no base") << "" << "x.jpg";
-        QTest::newRow("script base") << "javascript:" << "x.jpg";
+        QTest::newRow("parent path") << "<origin>/pics/"
+                                     << "../x.jpg";
+        QTest::newRow("parent inside") << "<origin>/pics/"
+                                       << "a/../../x.jpg";
+        QTest::newRow("empty segment") << "<origin>/pics/"
+                                       << "a//x.jpg";
+        QTest::newRow("absolute path") << "<origin>/pics/"
+                                       << "/x.jpg";
+        QTest::newRow("backslash") << "<origin>/pics/"
+                                   << "a\\x.jpg";
+        QTest::newRow("empty path") << "<origin>/pics/"
+                                    << "";
+        QTest::newRow("path names a user and host") << "<origin>"
+                                                    << "@evil.example/x.jpg";
+        QTest::newRow("path extends the host") << "<origin>"
+                                               << ".evil.example/x.jpg";
+        QTest::newRow("path changes the port") << "http://127.0.0.1"
+                                               << ":1/x.jpg";
+        QTest::newRow("file base") << "file:///tmp/"
+                                   << "x.jpg";
+        QTest::newRow("ftp base") << "ftp://127.0.0.1/"
+                                  << "x.jpg";
+        QTest::newRow("no base") << ""
+                                 << "x.jpg";
+        QTest::newRow("script base") << "javascript:"
+                                     << "x.jpg";
     }
     void refusedAddress()
     {
@@ -327,15 +348,33 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("joined");
-        QTest::newRow("plain") << "http://img.example/p/" << "2015/7/a.jpg" << "http://img.example/p/2015/7/a.jpg";
-        QTest::newRow("joined as it is") << "http://img.example/p" << "a.jpg" << "http://img.example/pa.jpg";
-        QTest::newRow("https with port") << "https://img.example:8443/" << "a.jpg" << "https://img.example:8443/a.jpg";
-        QTest::newRow("query in path") << "http://img.example/p/" << "a.jpg?v=2" << "http://img.example/p/a.jpg?v=2";
-        QTest::newRow("user part") << "http://img.example" << "@evil.example/a.jpg" << "";
-        QTest::newRow("other host") << "http://img.example" << ".evil.example/a.jpg" << "";
-        QTest::newRow("other port") << "http://img.example" << ":8080/a.jpg" << "";
-        QTest::newRow("not http") << "file:///data/" << "a.jpg" << "";
-        QTest::newRow("no host") << "http:///" << "a.jpg" << "";
+        QTest::newRow("plain") << "http://img.example/p/"
+                               << "2015/7/a.jpg"
+                               << "http://img.example/p/2015/7/a.jpg";
+        QTest::newRow("joined as it is") << "http://img.example/p"
+                                         << "a.jpg"
+                                         << "http://img.example/pa.jpg";
+        QTest::newRow("https with port") << "https://img.example:8443/"
+                                         << "a.jpg"
+                                         << "https://img.example:8443/a.jpg";
+        QTest::newRow("query in path") << "http://img.example/p/"
+                                       << "a.jpg?v=2"
+                                       << "http://img.example/p/a.jpg?v=2";
+        QTest::newRow("user part") << "http://img.example"
+                                   << "@evil.example/a.jpg"
+                                   << "";
+        QTest::newRow("other host") << "http://img.example"
+                                    << ".evil.example/a.jpg"
+                                    << "";
+        QTest::newRow("other port") << "http://img.example"
+                                    << ":8080/a.jpg"
+                                    << "";
+        QTest::newRow("not http") << "file:///data/"
+                                  << "a.jpg"
+                                  << "";
+        QTest::newRow("no host") << "http:///"
+                                 << "a.jpg"
+                                 << "";
     }
     void join()
     {
@@ -349,9 +388,15 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("servedPath");
         QTest::addColumn<QString>("query");
-        QTest::newRow("blank, chinese, query") << "/snd/讲解 1.mp3?id=5&k=甲" << "/snd/讲解 1.mp3" << "id=5&k=甲";
-        QTest::newRow("percent sign") << "/snd/100%.mp3" << "/snd/100%.mp3" << "";
-        QTest::newRow("marks kept") << "/snd/a-b_c.d!~*'(x),$+=;@.mp3" << "/snd/a-b_c.d!~*'(x),$+=;@.mp3" << "";
+        QTest::newRow("blank, chinese, query") << "/snd/讲解 1.mp3?id=5&k=甲"
+                                               << "/snd/讲解 1.mp3"
+                                               << "id=5&k=甲";
+        QTest::newRow("percent sign") << "/snd/100%.mp3"
+                                      << "/snd/100%.mp3"
+                                      << "";
+        QTest::newRow("marks kept") << "/snd/a-b_c.d!~*'(x),$+=;@.mp3"
+                                    << "/snd/a-b_c.d!~*'(x),$+=;@.mp3"
+                                    << "";
     }
     void soundsEncodedAndNeverStored()
     {
@@ -399,7 +444,8 @@ private slots:
         Var_Main::Subject_AllVersion_PictureAddress = {QStringLiteral(",a.jpg|b.jpg"), QStringLiteral("c.jpg|,d.jpg"),
                                                        QStringLiteral("e.jpg")};
         Var_Main::Subject_Num = 2; // the third entry is stale
-        TestEnv::writeFile(QStringLiteral("c.jpg"), Platform::Picture::encodeJpeg(QImage::fromData(Fixtures::png(8, 10, Qt::blue))));
+        TestEnv::writeFile(QStringLiteral("c.jpg"),
+                           Platform::Picture::encodeJpeg(QImage::fromData(Fixtures::png(8, 10, Qt::blue))));
         QImage waiting(8, 10, QImage::Format_RGB32);
         waiting.fill(Qt::blue);
         Basic_SavePicture::FunSave(waiting, QStringLiteral("q.jpg")); // holds the slot

@@ -86,33 +86,46 @@ private slots:
         QTest::addColumn<int>("appType");
         QTest::addColumn<int>("storedKind");
         QTest::addColumn<QString>("text");
-        const QString guid = QStringLiteral("<user.LGN_Guid><username>小明&lt;&amp;&gt;</username><password>p&amp;1</password>") + kMac;
+        const QString guid =
+            QStringLiteral("<user.LGN_Guid><username>小明&lt;&amp;&gt;</username><password>p&amp;1</password>") + kMac;
         const QString openid = QStringLiteral("<user.LGN_OpenidCk><openid>oid&amp;x</openid>") + kMac;
         QTest::newRow("login mode 0") << 0 << 1 << 2 << guid + QStringLiteral("<flag>1</flag></user.LGN_Guid>");
-        QTest::newRow("re-login, stored kind 0") << 1 << 1 << 0 << guid + QStringLiteral("<flag>1</flag></user.LGN_Guid>");
-        QTest::newRow("re-login, stored kind 1") << 1 << 3 << 1 << guid + QStringLiteral("<flag>3</flag></user.LGN_Guid>");
-        QTest::newRow("re-login, stored kind 2") << 1 << 1 << 2 << openid + QStringLiteral("<flag>1</flag></user.LGN_OpenidCk>");
+        QTest::newRow("re-login, stored kind 0")
+            << 1 << 1 << 0 << guid + QStringLiteral("<flag>1</flag></user.LGN_Guid>");
+        QTest::newRow("re-login, stored kind 1")
+            << 1 << 3 << 1 << guid + QStringLiteral("<flag>3</flag></user.LGN_Guid>");
+        QTest::newRow("re-login, stored kind 2")
+            << 1 << 1 << 2 << openid + QStringLiteral("<flag>1</flag></user.LGN_OpenidCk>");
         QTest::newRow("re-login, stored kind 3, no flag for kind 4")
             << 1 << 4 << 3 << openid + QStringLiteral("</user.LGN_OpenidCk>");
-        QTest::newRow("user information") << 2 << 1 << 1 << QStringLiteral("<user.LGN_GetUInfo><uid>s&lt;1&gt;</uid></user.LGN_GetUInfo>");
+        QTest::newRow("user information")
+            << 2 << 1 << 1 << QStringLiteral("<user.LGN_GetUInfo><uid>s&lt;1&gt;</uid></user.LGN_GetUInfo>");
         QTest::newRow("guest registration")
             << 3 << 2 << 1
-            << QStringLiteral("<user.LGN_Reg><username></username><password></password><email></email><autoreg>1</autoreg>") +
+            << QStringLiteral(
+                   "<user.LGN_Reg><username></username><password></password><email></email><autoreg>1</autoreg>") +
                    kMac + QStringLiteral("<flag>2</flag></user.LGN_Reg>");
         QTest::newRow("account registration")
             << 4 << 1 << 1
             << QStringLiteral("<user.LGN_Reg><username>新&lt;名</username><password>a&amp;b</password>") + kMac +
                    QStringLiteral("<email></email><autoreg>0</autoreg><flag>1</flag></user.LGN_Reg>");
-        QTest::newRow("name check") << 5 << 1 << 1 << QStringLiteral("<user.LGN_UnameCk><username>新&lt;名</username></user.LGN_UnameCk>");
+        QTest::newRow("name check") << 5 << 1 << 1
+                                    << QStringLiteral(
+                                           "<user.LGN_UnameCk><username>新&lt;名</username></user.LGN_UnameCk>");
         QTest::newRow("forced login names the numeric id")
-            << 6 << 1 << 1 << QStringLiteral("<user.LGN_Force><uid>57</uid>") + kMac + QStringLiteral("</user.LGN_Force>");
-        QTest::newRow("QQ code") << 7 << 1 << 0 << QStringLiteral("<user.LGN_GetSession><code>c&amp;1</code><type>1</type></user.LGN_GetSession>");
-        QTest::newRow("profile")
-            << 8 << 1 << 1
-            << QStringLiteral("<user.UINFO_UpdUinfo><uid>s&lt;1&gt;</uid><nianji>7</nianji><updown>2</updown>"
-                              "<nickname>&lt;b&gt;&amp;</nickname><age>0</age><tel></tel><email>e@x</email>"
-                              "<birthday></birthday><sex>1</sex></user.UINFO_UpdUinfo>");
-        QTest::newRow("channel report") << 9 << 1 << 1 << QStringLiteral("<user.LGN_CKANDROID><uid>s&lt;1&gt;</uid><flag>16</flag></user.LGN_CKANDROID>");
+            << 6 << 1 << 1
+            << QStringLiteral("<user.LGN_Force><uid>57</uid>") + kMac + QStringLiteral("</user.LGN_Force>");
+        QTest::newRow("QQ code")
+            << 7 << 1 << 0
+            << QStringLiteral("<user.LGN_GetSession><code>c&amp;1</code><type>1</type></user.LGN_GetSession>");
+        QTest::newRow("profile") << 8 << 1 << 1
+                                 << QStringLiteral(
+                                        "<user.UINFO_UpdUinfo><uid>s&lt;1&gt;</uid><nianji>7</nianji><updown>2</updown>"
+                                        "<nickname>&lt;b&gt;&amp;</nickname><age>0</age><tel></tel><email>e@x</email>"
+                                        "<birthday></birthday><sex>1</sex></user.UINFO_UpdUinfo>");
+        QTest::newRow("channel report")
+            << 9 << 1 << 1
+            << QStringLiteral("<user.LGN_CKANDROID><uid>s&lt;1&gt;</uid><flag>16</flag></user.LGN_CKANDROID>");
     }
     void requestTexts()
     {
@@ -134,7 +147,9 @@ private slots:
         case 1: built = Net_L_Login::FunStart(1, {}, {})->str_UpData; break;
         case 2: built = Net_L_GetInformation::FunStart({}, {})->str_UpData; break;
         case 3: built = Net_L_Stroll::FunStart({}, {})->str_UpData; break;
-        case 4: built = Net_L_Register::FunStart(QStringLiteral("新<名"), QStringLiteral("a&b"), {}, {})->str_UpData; break;
+        case 4:
+            built = Net_L_Register::FunStart(QStringLiteral("新<名"), QStringLiteral("a&b"), {}, {})->str_UpData;
+            break;
         case 5: built = Net_L_JugeUserName::FunStart(QStringLiteral("新<名"), {}, {})->str_UpData; break;
         case 6: built = Net_L_CompelLogin::FunStart({}, {})->str_UpData; break;
         case 7: built = Net_L_LoginOther::FunStart(1, QStringLiteral("c&1"), {}, {})->str_GetSession_UpData; break;
@@ -169,7 +184,9 @@ private slots:
             ++prompts;
             continuation = std::move(next);
         };
-        server.reply(kGuid, standInReply(kGuid, QStringLiteral("<uid>91</uid><ssid>new-s</ssid><firstlogin>1</firstlogin>") + syn));
+        server.reply(
+            kGuid,
+            standInReply(kGuid, QStringLiteral("<uid>91</uid><ssid>new-s</ssid><firstlogin>1</firstlogin>") + syn));
         Net_L_Login::FunStart(0, onOk(), onFail());
         QTRY_COMPARE(ok + prompts, 1);
         QCOMPARE(Var_Basic::User_Id, 91);
@@ -233,10 +250,11 @@ private slots:
 
     void userInformationFillsSessionAndStoredUser()
     {
-        server.reply(kInfo, standInReply(kInfo, QStringLiteral("<nickname>小&lt;红</nickname><sex>1</sex><age>9</age>"
-                                                               "<tel>123</tel><email>a@b</email><birthday>2016-1-2</birthday>"
-                                                               "<nianji>3</nianji><updown>1</updown><passupd>0</passupd>"
-                                                               "<todaytime>15</todaytime>")));
+        server.reply(kInfo,
+                     standInReply(kInfo, QStringLiteral("<nickname>小&lt;红</nickname><sex>1</sex><age>9</age>"
+                                                        "<tel>123</tel><email>a@b</email><birthday>2016-1-2</birthday>"
+                                                        "<nianji>3</nianji><updown>1</updown><passupd>0</passupd>"
+                                                        "<todaytime>15</todaytime>")));
         Var_Basic::User_Name_CanChange = 1;
         Net_L_GetInformation::FunStart(onOk(), onFail());
         QTRY_COMPARE(ok, 1);
@@ -369,7 +387,8 @@ private slots:
 
     void registrationSetsTheNewAccount()
     {
-        server.reply(kReg, standInReply(kReg, QStringLiteral("<uid>120</uid><ssid>r-s</ssid><firstlogin>0</firstlogin>")));
+        server.reply(kReg,
+                     standInReply(kReg, QStringLiteral("<uid>120</uid><ssid>r-s</ssid><firstlogin>0</firstlogin>")));
         server.reply(kTrack, standInReply(kTrack));
         Var_Basic::User_Name_CanChange = 1; // a guest from earlier in this run
         Net_L_Register::FunStart(QStringLiteral("pupil"), QStringLiteral("Secret"), onOk(), onFail());
@@ -404,8 +423,9 @@ private slots:
         QFETCH(bool, olderFirst);
         // "taken" exists on the server, "free" does not.
         server.reply(kCheck, [](const StandInRequest &r) {
-            return nameOf(r) == QLatin1String("free") ? standInReply(kCheck)
-                                                       : standInReply(kCheck, QStringLiteral("<msg>用户已存在</msg>"), 0);
+            return nameOf(r) == QLatin1String("free")
+                       ? standInReply(kCheck)
+                       : standInReply(kCheck, QStringLiteral("<msg>用户已存在</msg>"), 0);
         });
         server.hold(kCheck);
         const int base = server.heldCount(); // the stand-in keeps earlier tests' held replies
@@ -499,11 +519,13 @@ private slots:
         QFETCH(int, failAt);
         QFETCH(QString, syn);
         QFETCH(bool, goOn);
-        server.reply(kGetSession, standInReply(kGetSession, QStringLiteral("<session>S&amp;1</session><openid>OPEN-2</openid>"),
-                                               failAt == 1 ? 0 : 1));
+        server.reply(kGetSession,
+                     standInReply(kGetSession, QStringLiteral("<session>S&amp;1</session><openid>OPEN-2</openid>"),
+                                  failAt == 1 ? 0 : 1));
         server.reply(kSessionCk, standInReply(kSessionCk,
                                               QStringLiteral("<uid>300</uid><username>qq用户</username><ssid>q-s</ssid>"
-                                                             "<firstlogin>1</firstlogin>") + syn,
+                                                             "<firstlogin>1</firstlogin>") +
+                                                  syn,
                                               failAt == 2 ? 0 : 1));
         auto other = Net_L_LoginOther::FunStart(2, QStringLiteral("CODE"), onOk(), onFail());
         QTRY_COMPARE(ok + fail, 1);
@@ -541,7 +563,8 @@ private slots:
         QTest::newRow("leaves the result path") << "@/zpkra_v2/wap/../auth/x.php?c=1" << false << "";
         QTest::newRow("result address only inside") << "https://evil.example/?r=@/zpkra_v2/wap/?c=1" << false << "";
         QTest::newRow("other host named like ours") << "http://127.0.0.1.evil.example/zpkra_v2/wap/?c=1" << false << "";
-        QTest::newRow("user part before another host") << "http://127.0.0.1@evil.example/zpkra_v2/wap/?c=1" << false << "";
+        QTest::newRow("user part before another host")
+            << "http://127.0.0.1@evil.example/zpkra_v2/wap/?c=1" << false << "";
         QTest::newRow("other port") << "http://127.0.0.1:1/zpkra_v2/wap/?c=1" << false << "";
         QTest::newRow("other scheme") << "https://127.0.0.1:@PORT/zpkra_v2/wap/?c=1" << false << "";
     }
@@ -575,10 +598,11 @@ private slots:
     // once and moved into the protected store at the next save.
     void credentialsMoveIntoTheStore()
     {
-        TestEnv::writeFile(QStringLiteral("UserLister.xml"),
-                           "<root><id>5</id><nickname>n</nickname><sex>2</sex><name>old</name><gradeid>1</gradeid>"
-                           "<gracesemester>1</gracesemester><password>pw-old</password><openid>OPEN-old</openid>"
-                           "<logintype>2</logintype><loginhasfirst>0</loginhasfirst><appintroduction>1</appintroduction></root>");
+        TestEnv::writeFile(
+            QStringLiteral("UserLister.xml"),
+            "<root><id>5</id><nickname>n</nickname><sex>2</sex><name>old</name><gradeid>1</gradeid>"
+            "<gracesemester>1</gracesemester><password>pw-old</password><openid>OPEN-old</openid>"
+            "<logintype>2</logintype><loginhasfirst>0</loginhasfirst><appintroduction>1</appintroduction></root>");
         Local_UserMessage::FunGet();
         QCOMPARE(Var_Basic::User_Local_OpenId, QStringLiteral("OPEN-old"));
         QCOMPARE(Var_Basic::User_Local_Password, QStringLiteral("pw-old"));

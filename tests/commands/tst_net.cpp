@@ -15,7 +15,7 @@
 namespace {
 const QString kCmd = QStringLiteral("user.CT_GHP");
 const QString kText = QStringLiteral("<user.CT_GHP><uid>s&amp;1</uid></user.CT_GHP>");
-}
+} // namespace
 
 class TestNet : public QObject {
     Q_OBJECT
@@ -67,8 +67,8 @@ private slots:
         QTest::addColumn<bool>("overlayRemoved");
         QTest::newRow("success 1") << standInReply(kCmd, QStringLiteral("<nowdt>2026-12-26</nowdt>")) << 1 << 0 << 0
                                    << "untouched" << false;
-        QTest::newRow("success 0 with msg") << standInReply(kCmd, QStringLiteral("<msg>账号不存在</msg>"), 0) << 0 << 1
-                                            << 1 << "账号不存在" << false;
+        QTest::newRow("success 0 with msg")
+            << standInReply(kCmd, QStringLiteral("<msg>账号不存在</msg>"), 0) << 0 << 1 << 1 << "账号不存在" << false;
         QTest::newRow("success 0 without msg") << standInReply(kCmd, QString(), 0) << 0 << 1 << 1 << "" << false;
         QTest::newRow("success -1") << standInReply(kCmd, QString(), -1) << 0 << 0 << 0 << "untouched" << true;
         // A success the server never sends, or none, is a reply not understood.
@@ -77,30 +77,31 @@ private slots:
                                     << "untouched" << false;
         QTest::newRow("empty success") << QStringLiteral("<user.CT_GHP><success></success><msg>x</msg></user.CT_GHP>")
                                        << 0 << 1 << 1 << "x" << false;
-        QTest::newRow("blank success") << QStringLiteral("<user.CT_GHP><success> </success></user.CT_GHP>") << 0 << 1 << 1
-                                       << "" << false;
+        QTest::newRow("blank success") << QStringLiteral("<user.CT_GHP><success> </success></user.CT_GHP>") << 0 << 1
+                                       << 1 << "" << false;
         QTest::newRow("empty text") << QString() << 0 << 1 << 2 << "untouched" << false;
         // No document type is read: no outside entity, no expansion.
-        QTest::newRow("outside entity")
-            << QStringLiteral("<!DOCTYPE user.CT_GHP [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                              "<user.CT_GHP><success>0</success><msg>&x;</msg></user.CT_GHP>")
-            << 0 << 1 << 2 << "untouched" << false;
+        QTest::newRow("outside entity") << QStringLiteral(
+                                               "<!DOCTYPE user.CT_GHP [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                                               "<user.CT_GHP><success>0</success><msg>&x;</msg></user.CT_GHP>")
+                                        << 0 << 1 << 2 << "untouched" << false;
         QString laughs = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"lol\">");
         for (int i = 1; i < 10; ++i)
-            laughs += QStringLiteral("<!ENTITY %1 \"%2%2%2%2%2%2%2%2%2%2\">").arg(QChar('a' + i)).arg(QChar('a' + i - 1));
+            laughs +=
+                QStringLiteral("<!ENTITY %1 \"%2%2%2%2%2%2%2%2%2%2\">").arg(QChar('a' + i)).arg(QChar('a' + i - 1));
         laughs += QStringLiteral("]><user.CT_GHP><success>1</success><msg>&j;</msg></user.CT_GHP>");
         QTest::newRow("entity expansion") << laughs << 0 << 1 << 2 << "untouched" << false;
-        QTest::newRow("nested 80000 deep") << QStringLiteral("<user.CT_GHP><success>1</success>") +
-                                                  QStringLiteral("<a>").repeated(80000) + QStringLiteral("</a>").repeated(80000) +
-                                                  QStringLiteral("</user.CT_GHP>")
-                                           << 0 << 1 << 2 << "untouched" << false;
+        QTest::newRow("nested 80000 deep")
+            << QStringLiteral("<user.CT_GHP><success>1</success>") + QStringLiteral("<a>").repeated(80000) +
+                   QStringLiteral("</a>").repeated(80000) + QStringLiteral("</user.CT_GHP>")
+            << 0 << 1 << 2 << "untouched" << false;
         QTest::newRow("nested 30 deep") << QStringLiteral("<user.CT_GHP><success>1</success>") +
-                                               QStringLiteral("<a>").repeated(30) + QStringLiteral("</a>").repeated(30) +
-                                               QStringLiteral("</user.CT_GHP>")
+                                               QStringLiteral("<a>").repeated(30) +
+                                               QStringLiteral("</a>").repeated(30) + QStringLiteral("</user.CT_GHP>")
                                         << 1 << 0 << 0 << "untouched" << false;
-        QTest::newRow("bigger than the bound") << standInReply(kCmd, QStringLiteral("<m>") + QString(70000, QLatin1Char('x')) +
-                                                                         QStringLiteral("</m>"))
-                                               << 0 << 1 << 2 << "untouched" << false;
+        QTest::newRow("bigger than the bound")
+            << standInReply(kCmd, QStringLiteral("<m>") + QString(70000, QLatin1Char('x')) + QStringLiteral("</m>"))
+            << 0 << 1 << 2 << "untouched" << false;
         QTest::newRow("not XML") << QStringLiteral("<a><b></a>") << 0 << 1 << 2 << "untouched" << false;
     }
     void outcomes()
@@ -254,10 +255,12 @@ private slots:
         server.hold(kCmd);
         QStringList order;
         Basic_Net::Ptr a, b;
-        a = Basic_Net::FunSend(QStringLiteral("<user.CT_GHP><uid>A</uid></user.CT_GHP>"),
-                               [&] { order << QStringLiteral("a:") + Basic_Xml::FunText(a->xml_Return, QStringLiteral("echo")); }, [] {});
-        b = Basic_Net::FunSend(QStringLiteral("<user.CT_GHP><uid>B</uid></user.CT_GHP>"),
-                               [&] { order << QStringLiteral("b:") + Basic_Xml::FunText(b->xml_Return, QStringLiteral("echo")); }, [] {});
+        a = Basic_Net::FunSend(
+            QStringLiteral("<user.CT_GHP><uid>A</uid></user.CT_GHP>"),
+            [&] { order << QStringLiteral("a:") + Basic_Xml::FunText(a->xml_Return, QStringLiteral("echo")); }, [] {});
+        b = Basic_Net::FunSend(
+            QStringLiteral("<user.CT_GHP><uid>B</uid></user.CT_GHP>"),
+            [&] { order << QStringLiteral("b:") + Basic_Xml::FunText(b->xml_Return, QStringLiteral("echo")); }, [] {});
         QTRY_COMPARE(server.heldCount(), 2);
         const int heldOfB = server.requests.at(0).text.contains(QStringLiteral(">B<")) ? 0 : 1;
         server.release(heldOfB);

@@ -22,24 +22,29 @@ const QString kCmd = QStringLiteral("user.CT_G4Examples");
 
 QString example(int id, const QString &code, int pass, const QString &extra = {})
 {
-    return QStringLiteral("<id>%1</id><verify>%2</verify><imgdir>ex/%1.jpg</imgdir><pass>%3</pass>").arg(id).arg(code).arg(pass) +
+    return QStringLiteral("<id>%1</id><verify>%2</verify><imgdir>ex/%1.jpg</imgdir><pass>%3</pass>")
+               .arg(id)
+               .arg(code)
+               .arg(pass) +
            extra;
 }
 
-const QString kPlan = QStringLiteral(
-    "<ctimg>http://img.example/ct/</ctimg><ctmp3>http://mp3.example/ct/</ctmp3>"
-    "<td><topicid>501</topicid><pass>0</pass></td><td><topicid>77</topicid><pass>1</pass></td>"
-    "<dy><dyid>7</dyid><dyname>加法</dyname><addids>501,503</addids>"
-    "<topic>%1</topic><topic>%2</topic></dy>"
-    "<dy><dyid>9</dyid><dyname>讲解单元</dyname><addids></addids><item>%3</item></dy>");
+const QString kPlan =
+    QStringLiteral("<ctimg>http://img.example/ct/</ctimg><ctmp3>http://mp3.example/ct/</ctmp3>"
+                   "<td><topicid>501</topicid><pass>0</pass></td><td><topicid>77</topicid><pass>1</pass></td>"
+                   "<dy><dyid>7</dyid><dyname>加法</dyname><addids>501,503</addids>"
+                   "<topic>%1</topic><topic>%2</topic></dy>"
+                   "<dy><dyid>9</dyid><dyname>讲解单元</dyname><addids></addids><item>%3</item></dy>");
 
 QString plan()
 {
-    return kPlan.arg(example(901, QStringLiteral("e901"), 1), example(902, QStringLiteral("e902"), 0),
-                     example(903, QStringLiteral("e903"), 0,
-                             QStringLiteral("<imgpath>ans/a.jpg,</imgpath><mp3path>v/1.mp3</mp3path><handwrite>0|5|1|1,1|0</handwrite>"
-                                            "<imgdeal>m</imgdeal><video>sanswer:0,1|over:900#sound:100#width:1136</video>"
-                                            "<dcrbtxt>1 + 1 = ?</dcrbtxt><formula>0,s:2,-1,</formula><width>333</width>")));
+    return kPlan.arg(
+        example(901, QStringLiteral("e901"), 1), example(902, QStringLiteral("e902"), 0),
+        example(
+            903, QStringLiteral("e903"), 0,
+            QStringLiteral("<imgpath>ans/a.jpg,</imgpath><mp3path>v/1.mp3</mp3path><handwrite>0|5|1|1,1|0</handwrite>"
+                           "<imgdeal>m</imgdeal><video>sanswer:0,1|over:900#sound:100#width:1136</video>"
+                           "<dcrbtxt>1 + 1 = ?</dcrbtxt><formula>0,s:2,-1,</formula><width>333</width>")));
 }
 } // namespace
 
@@ -98,7 +103,8 @@ private slots:
         QTRY_COMPARE(ok, 1);
         QCOMPARE(fail, 0);
         QCOMPARE(server.commands(kCmd).size(), 1);
-        QCOMPARE(server.commands(kCmd).at(0).text, QStringLiteral("<user.CT_G4Examples><uid>s1</uid></user.CT_G4Examples>"));
+        QCOMPARE(server.commands(kCmd).at(0).text,
+                 QStringLiteral("<user.CT_G4Examples><uid>s1</uid></user.CT_G4Examples>"));
         QCOMPARE(Var_Net::Net_Recommend_Success, 2);
         QVERIFY(!f->xml_Return.isNull());
 
@@ -138,7 +144,8 @@ private slots:
 
         // A later session's smaller plan: only its own entries count.
         Var_Net::Reset();
-        answer(QStringLiteral("<ctimg>i/</ctimg><ctmp3>m/</ctmp3><dy><dyid>4</dyid><dyname>u</dyname><addids>1</addids></dy>"));
+        answer(QStringLiteral(
+            "<ctimg>i/</ctimg><ctmp3>m/</ctmp3><dy><dyid>4</dyid><dyname>u</dyname><addids>1</addids></dy>"));
         fetch();
         QTRY_COMPARE(ok, 2);
         QCOMPARE(Var_Main::TodayWrong_Exam_Num, 0);
@@ -150,7 +157,8 @@ private slots:
         answer(QString());
         fetch();
         QTRY_COMPARE(ok, 3);
-        QCOMPARE(Var_Main::TodayWrong_Exam_Num + Var_Main::Recommend_Unit_Num + Var_Main::Recommend_Unit_ExplainAllNum, 0);
+        QCOMPARE(Var_Main::TodayWrong_Exam_Num + Var_Main::Recommend_Unit_Num + Var_Main::Recommend_Unit_ExplainAllNum,
+                 0);
     }
 
     void aFetchedPlanCostsNoRequest()
@@ -187,7 +195,8 @@ private slots:
 
     void aWaitingFetchSendsWhenTheRunningOneFails()
     {
-        server.replySequence(kCmd, {standInReply(kCmd, QStringLiteral("<msg>忙</msg>"), 0), standInReply(kCmd, plan())});
+        server.replySequence(kCmd,
+                             {standInReply(kCmd, QStringLiteral("<msg>忙</msg>"), 0), standInReply(kCmd, plan())});
         server.hold(kCmd);
         int prefetchFailed = 0;
         Net_PracticeMathBook::FunStart({}, [&] { ++prefetchFailed; });
@@ -232,7 +241,8 @@ private slots:
         else if (how == QLatin1String("unreadable"))
             server.replyRaw(kCmd, "not a framed reply");
         else if (how == QLatin1String("bound"))
-            answer(QStringLiteral("<ctimg>new/</ctimg>") + QStringLiteral("<td><topicid>1</topicid><pass>0</pass></td>").repeated(20001));
+            answer(QStringLiteral("<ctimg>new/</ctimg>") +
+                   QStringLiteral("<td><topicid>1</topicid><pass>0</pass></td>").repeated(20001));
         else if (how == QLatin1String("stall")) {
             Net_PracticeMathBook::int_TimeLimit_Ms = 150;
             answer(plan());
@@ -315,7 +325,7 @@ private slots:
         server.release(0);
         QTRY_COMPARE(fail, 1);
         QCOMPARE(ok, 0);
-        QCOMPARE(Var_Main::Recommend_Unit_Num, 0); // nothing filled
+        QCOMPARE(Var_Main::Recommend_Unit_Num, 0);   // nothing filled
         QCOMPARE(Var_Net::Net_Recommend_Success, 1); // the new session's fetch still runs
         server.release(1);
         QTRY_COMPARE(second, 1);

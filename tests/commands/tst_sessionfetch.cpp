@@ -48,11 +48,15 @@ class TestSessionFetch : public QObject {
 
     void scriptCatalogue()
     {
-        server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP"), kCatalogue.arg(server.origin())));
-        server.reply(QStringLiteral("user.CT_GTids"), standInReply(QStringLiteral("user.CT_GTids"), QStringLiteral("<tids>31,27,5</tids>")));
-        server.reply(QStringLiteral("user.FB_Get"), standInReply(QStringLiteral("user.FB_Get"), QStringLiteral("<dt>2026-12-26</dt>")));
+        server.reply(QStringLiteral("user.CT_GHP"),
+                     standInReply(QStringLiteral("user.CT_GHP"), kCatalogue.arg(server.origin())));
+        server.reply(QStringLiteral("user.CT_GTids"),
+                     standInReply(QStringLiteral("user.CT_GTids"), QStringLiteral("<tids>31,27,5</tids>")));
+        server.reply(QStringLiteral("user.FB_Get"),
+                     standInReply(QStringLiteral("user.FB_Get"), QStringLiteral("<dt>2026-12-26</dt>")));
         for (const char *p : {"a.jpg", "b.jpg", "c.jpg"})
-            server.serve(QStringLiteral("/logo/") + QLatin1String(p), StandInScript::picture(QLatin1String(p), {}, 60, 80), "image/jpeg");
+            server.serve(QStringLiteral("/logo/") + QLatin1String(p),
+                         StandInScript::picture(QLatin1String(p), {}, 60, 80), "image/jpeg");
     }
 
 private slots:
@@ -105,15 +109,17 @@ private slots:
                     server.commandNames().contains(QStringLiteral("user.CT_GTopics4Finished")) &&
                     server.commandNames().contains(QStringLiteral("user.CT_G4Examples")));
         const QStringList names = server.commandNames();
-        for (const char *later : {"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics", "user.CT_G4Examples"})
+        for (const char *later :
+             {"user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics", "user.CT_G4Examples"})
             QVERIFY(names.indexOf(QString::fromLatin1(later)) > names.indexOf(QStringLiteral("user.CT_GHP")));
         // The practice plan is asked for once, in the background; unanswered, it stays unfetched.
         QCOMPARE(server.commands(QStringLiteral("user.CT_G4Examples")).size(), 1);
         QCOMPARE(server.commands(QStringLiteral("user.CT_G4Examples")).first().text,
                  QStringLiteral("<user.CT_G4Examples><uid>ssid-57</uid></user.CT_G4Examples>"));
         QTRY_COMPARE(Var_Net::Net_Recommend_Success, 0);
-        QCOMPARE(server.commands(QStringLiteral("user.CT_GTopics4Finished")).first().text,
-                 QStringLiteral("<user.CT_GTopics4Finished><uid>ssid-57</uid><page>0</page></user.CT_GTopics4Finished>"));
+        QCOMPARE(
+            server.commands(QStringLiteral("user.CT_GTopics4Finished")).first().text,
+            QStringLiteral("<user.CT_GTopics4Finished><uid>ssid-57</uid><page>0</page></user.CT_GTopics4Finished>"));
 
         // The catalogue, as Book.xml keeps it (no cover base, no date).
         QCOMPARE(Var_Main::Subject_Num, 2);
@@ -144,7 +150,8 @@ private slots:
     void failedCatalogueIsTriedAgainAndMinusOneIsNot()
     {
         signInNow(57, 2, 1);
-        server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP"), QStringLiteral("<msg>忙</msg>"), 0));
+        server.reply(QStringLiteral("user.CT_GHP"),
+                     standInReply(QStringLiteral("user.CT_GHP"), QStringLiteral("<msg>忙</msg>"), 0));
         server.reply(QStringLiteral("user.FB_Get"), standInReply(QStringLiteral("user.FB_Get")));
         Var_Basic::Login_NeedUpData = 1; // a full sync waits behind the overlay
         Show_Start::FunCreate([] {});
@@ -167,9 +174,11 @@ private slots:
     void fullSyncCoversTheMainScreenUntilBothListsAreIn()
     {
         scriptCatalogue();
-        const QString item = QStringLiteral("<item><id>9</id><verify>2026122612</verify><course>3</course><path>p/9.jpg</path></item>");
-        server.reply(QStringLiteral("user.CT_GTopics4Finished"),
-                     standInReply(QStringLiteral("user.CT_GTopics4Finished"), item + QStringLiteral("<nextpage>0</nextpage>")));
+        const QString item =
+            QStringLiteral("<item><id>9</id><verify>2026122612</verify><course>3</course><path>p/9.jpg</path></item>");
+        server.reply(
+            QStringLiteral("user.CT_GTopics4Finished"),
+            standInReply(QStringLiteral("user.CT_GTopics4Finished"), item + QStringLiteral("<nextpage>0</nextpage>")));
         server.reply(QStringLiteral("user.CT_GUTopics"), standInReply(QStringLiteral("user.CT_GUTopics")));
         server.hold(QStringLiteral("user.CT_GUTopics"));
         signInNow(57, 2, 1);
@@ -245,17 +254,22 @@ private slots:
         QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
         QCOMPARE(TestEnv::readFile(folder + QStringLiteral("UnUpAnalysisData.xml")), QByteArray("<root></root>"));
         QCOMPARE(Var_Main::All_Exam_Num, 0);
-        const QStringList kept = QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("*.unreadable-*")});
+        const QStringList kept =
+            QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("*.unreadable-*")});
         QCOMPARE(kept.size(), 3); // the queue and both wrong-book files, nothing deleted
     }
 
     void automaticPathSignsInOnceBeforeTheCatalogue()
     {
         scriptCatalogue();
-        server.reply(QStringLiteral("user.LGN_Guid"), standInReply(QStringLiteral("user.LGN_Guid"),
-                                                                  QStringLiteral("<uid>57</uid><ssid>fresh</ssid><firstlogin>0</firstlogin><syn>2</syn>")));
-        server.reply(QStringLiteral("user.LGN_GetUInfo"), standInReply(QStringLiteral("user.LGN_GetUInfo"),
-                                                                      QStringLiteral("<nickname>小明</nickname><sex>2</sex><nianji>2</nianji><updown>1</updown>")));
+        server.reply(
+            QStringLiteral("user.LGN_Guid"),
+            standInReply(QStringLiteral("user.LGN_Guid"),
+                         QStringLiteral("<uid>57</uid><ssid>fresh</ssid><firstlogin>0</firstlogin><syn>2</syn>")));
+        server.reply(
+            QStringLiteral("user.LGN_GetUInfo"),
+            standInReply(QStringLiteral("user.LGN_GetUInfo"),
+                         QStringLiteral("<nickname>小明</nickname><sex>2</sex><nianji>2</nianji><updown>1</updown>")));
         server.hold(QStringLiteral("user.LGN_Guid"));
         Var_Basic::Reset(1, 13);
         Local_UserMessage::FunDefaults();
@@ -269,14 +283,14 @@ private slots:
         Var_Net::Reset();
         Show_Start::FunCreate([] {});
         QVERIFY(GuiTest::shown(QStringLiteral("f_Main"))); // at once, from the local files
-        Var_Main::RefreshFace();                             // the view rebuilt while signing in
+        Var_Main::RefreshFace();                           // the view rebuilt while signing in
         Show_Main::FunCreate([] {});
         QTRY_COMPARE(server.heldCount(), 1);
         server.release(0);
         QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
         QStringList order = server.commandNames();
-        for (const char *later : {"user.FB_Get", "user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics",
-                                  "user.CT_G4Examples"})
+        for (const char *later :
+             {"user.FB_Get", "user.CT_GTids", "user.CT_GTopics4Finished", "user.CT_GUTopics", "user.CT_G4Examples"})
             order.removeAll(QString::fromLatin1(later));
         QCOMPARE(order, (QStringList{"user.LGN_Guid", "user.LGN_GetUInfo", "user.CT_GHP"}));
         QCOMPARE(server.commands(QStringLiteral("user.LGN_Guid")).size(), 1);
@@ -291,7 +305,8 @@ private slots:
     void storedAccountWithoutPasswordSignsInAnew()
     {
         scriptCatalogue();
-        server.reply(QStringLiteral("user.LGN_Guid"), standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<msg>密码错误</msg>"), 0));
+        server.reply(QStringLiteral("user.LGN_Guid"),
+                     standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<msg>密码错误</msg>"), 0));
         Net_Main::int_Retry_FirstMs = 50;
         const auto restore = qScopeGuard([] { Net_Main::int_Retry_FirstMs = 3600 * 1000; });
         Var_Basic::Reset(1, 13);
@@ -315,10 +330,13 @@ private slots:
     void automaticPathRetriesSilently()
     {
         Net_Main::int_Retry_FirstMs = 50;
-        server.replySequence(QStringLiteral("user.LGN_Guid"),
-                             {standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<msg>x</msg>"), 0),
-                              standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<uid>57</uid><ssid>s2</ssid>"))});
-        server.reply(QStringLiteral("user.LGN_GetUInfo"), standInReply(QStringLiteral("user.LGN_GetUInfo"), QStringLiteral("<nianji>2</nianji><updown>1</updown>")));
+        server.replySequence(
+            QStringLiteral("user.LGN_Guid"),
+            {standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<msg>x</msg>"), 0),
+             standInReply(QStringLiteral("user.LGN_Guid"), QStringLiteral("<uid>57</uid><ssid>s2</ssid>"))});
+        server.reply(
+            QStringLiteral("user.LGN_GetUInfo"),
+            standInReply(QStringLiteral("user.LGN_GetUInfo"), QStringLiteral("<nianji>2</nianji><updown>1</updown>")));
         server.reply(QStringLiteral("user.CT_GHP"), standInReply(QStringLiteral("user.CT_GHP")));
         signInNow(57, 2, 1);
         Var_Basic::User_Password = QStringLiteral("pw");

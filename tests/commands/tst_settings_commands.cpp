@@ -31,15 +31,18 @@ const QString kPictureScript = QStringLiteral("ct_uploadimgpyp.php");
 // One answered and unread entry, one unanswered, one with an empty question.
 const QString kList = QStringLiteral(
     "<dt>2026-12-26</dt>"
-    "<item><id>31</id><ask>作业怎么上传？</ask><askdt>2026-12-20</askdt><answer>拍照后点上传。</answer><replydt>2026-12-21</replydt><read>0</read></item>"
+    "<item><id>31</id><ask>作业怎么上传？</ask><askdt>2026-12-20</askdt><answer>拍照后点上传。</"
+    "answer><replydt>2026-12-21</replydt><read>0</read></item>"
     "<item><id>32</id><ask>谢谢</ask><askdt>2026-12-22</askdt><answer></answer><replydt></replydt><read>1</read></item>"
-    "<item><id>33</id><ask></ask><askdt></askdt><answer>欢迎使用错题本。</answer><replydt>2026-12-23</replydt><read>1</read></item>");
+    "<item><id>33</id><ask></ask><askdt></askdt><answer>欢迎使用错题本。</answer><replydt>2026-12-23</replydt><read>1</"
+    "read></item>");
 
 QString rootText(const QString &root, const QList<QPair<QString, QString>> &elements)
 {
     QString t = QLatin1Char('<') + root + QLatin1Char('>');
     for (const auto &e : elements)
-        t += QLatin1Char('<') + e.first + QLatin1Char('>') + e.second + QStringLiteral("</") + e.first + QLatin1Char('>');
+        t += QLatin1Char('<') + e.first + QLatin1Char('>') + e.second + QStringLiteral("</") + e.first +
+             QLatin1Char('>');
     return t + QStringLiteral("</") + root + QLatin1Char('>');
 }
 } // namespace
@@ -101,8 +104,8 @@ class TestSettingsCommands : public QObject {
     {
         server.upload(kPictureScript, [](const StandInRequest &r) {
             const QString code = QString::fromLatin1(r.body.mid(5));
-            return standInReply(QStringLiteral("upload"),
-                                QStringLiteral("<imgid>1</imgid><imgpath>upload/") + code + QStringLiteral(".jpg</imgpath>"));
+            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>1</imgid><imgpath>upload/") + code +
+                                                              QStringLiteral(".jpg</imgpath>"));
         });
         server.reply(kTopic, [refused](const StandInRequest &r) {
             for (const QString &code : refused)
@@ -151,13 +154,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString uid = QStringLiteral("s&lt;1&gt;");
         QTest::newRow("password") << QStringLiteral("user.UINFO_UpdPsw")
-                                  << rootText(QStringLiteral("user.UINFO_UpdPsw"), {{"uid", uid},
-                                                                                    {"password_old", "o&amp;1"},
-                                                                                    {"password_new", " n&lt;2 "}});
+                                  << rootText(
+                                         QStringLiteral("user.UINFO_UpdPsw"),
+                                         {{"uid", uid}, {"password_old", "o&amp;1"}, {"password_new", " n&lt;2 "}});
         QTest::newRow("read report") << QStringLiteral("user.FB_UpdRead")
                                      << rootText(QStringLiteral("user.FB_UpdRead"), {{"uid", uid}});
-        QTest::newRow("question as typed") << QStringLiteral("user.FB_Ask")
-                                           << rootText(QStringLiteral("user.FB_Ask"), {{"uid", uid}, {"ask", "  为什么&lt;b&gt; "}});
+        QTest::newRow("question as typed")
+            << QStringLiteral("user.FB_Ask")
+            << rootText(QStringLiteral("user.FB_Ask"), {{"uid", uid}, {"ask", "  为什么&lt;b&gt; "}});
         QTest::newRow("list") << kGet << rootText(kGet, {{"uid", uid}});
         QTest::newRow("sync done") << kSyn << rootText(kSyn, {{"uid", uid}, {"syn", "1"}});
     }
@@ -366,7 +370,8 @@ private slots:
         QCOMPARE(server.commands(kSyn).size(), 1);
         QVERIFY(queued().isEmpty());
         QVERIFY(!TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpData.xml")).contains("20261226080000002"));
-        QVERIFY(!TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpAnalysisData.xml")).contains("20261220093012345"));
+        QVERIFY(
+            !TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpAnalysisData.xml")).contains("20261220093012345"));
     }
 
     // One failure among three: the sync waits for the other two, skips the report and

@@ -45,7 +45,8 @@ class TestSituation : public QObject {
 
     std::shared_ptr<Net_UpExamSituation> report(const Net_UpExamSituation::Situation &s)
     {
-        return Net_UpExamSituation::FunStart(s, [this] { ++over; }, [this] { ++fail; });
+        return Net_UpExamSituation::FunStart(
+            s, [this] { ++over; }, [this] { ++fail; });
     }
     void oneOutcome()
     {
@@ -90,7 +91,8 @@ private slots:
         Local_AnalysisListData::FunSave();
         seq = 0;
         server.upload(kPictureScript, [this](const StandInRequest &) {
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgpath>upload/try/t%1.jpg</imgpath>").arg(++seq));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<imgpath>upload/try/t%1.jpg</imgpath>").arg(++seq));
         });
         server.reply(kCmd, standInReply(kCmd, QStringLiteral("<daytimes>2</daytimes><rst3>3</rst3>")));
     }
@@ -100,7 +102,7 @@ private slots:
         QTest::addColumn<int>("pass");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("due");      // today's due entry of 501 afterwards
+        QTest::addColumn<int>("due"); // today's due entry of 501 afterwards
         QTest::addColumn<int>("doNum");
         QTest::addColumn<int>("wrongNum");
         QTest::newRow("not mastered") << 0 << 0 << "101" << 0 << 4 << 2;
@@ -134,11 +136,12 @@ private slots:
         oneOutcome();
         QCOMPARE(over, 1);
         QVERIFY(pictures().isEmpty());
-        QCOMPARE(server.commands(kCmd).at(0).text,
-                 QStringLiteral("<user.CT_U4Process><uid>s1</uid><item><topicid>501</topicid><sys>0</sys><pass>%1</pass>"
-                                "<imgpath></imgpath><handwrite>0|5|1|1,1|0</handwrite><formula>0,s:1,-1,</formula>"
-                                "<usedtime>0</usedtime></item></user.CT_U4Process>")
-                     .arg(pass));
+        QCOMPARE(
+            server.commands(kCmd).at(0).text,
+            QStringLiteral("<user.CT_U4Process><uid>s1</uid><item><topicid>501</topicid><sys>0</sys><pass>%1</pass>"
+                           "<imgpath></imgpath><handwrite>0|5|1|1,1|0</handwrite><formula>0,s:1,-1,</formula>"
+                           "<usedtime>0</usedtime></item></user.CT_U4Process>")
+                .arg(pass));
         QCOMPARE(Var_Main::All_Exam_Data.at(at).DayRightNum, 2);
         QCOMPARE(r->xml_Return.firstChildElement(QStringLiteral("rst3")).text(), QStringLiteral("3"));
         Local_AllListData::FunGet();
@@ -173,7 +176,8 @@ private slots:
         QCOMPARE(Var_Main::All_Exam_Data.at(2).DoNum, 3);
         oneOutcome();
         QCOMPARE(over, 1);
-        QVERIFY(server.commands(kCmd).at(0).text.contains(QStringLiteral("<topicid>501</topicid><sys>1</sys><pass>0</pass>")));
+        QVERIFY(server.commands(kCmd).at(0).text.contains(
+            QStringLiteral("<topicid>501</topicid><sys>1</sys><pass>0</pass>")));
         QCOMPARE(r->xml_Return.firstChildElement(QStringLiteral("rst3")).text(), QStringLiteral("3"));
         for (const Data_Exam &e : Var_Main::All_Exam_Data) {
             QCOMPARE(e.DoNum, 3);
@@ -225,7 +229,8 @@ private slots:
         if (how == QLatin1String("neither"))
             server.reply(kCmd, standInReply(kCmd, QStringLiteral("<daytimes>2</daytimes>"), -1));
         if (how == QLatin1String("picture"))
-            server.upload(kPictureScript, [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), {}, 0); });
+            server.upload(kPictureScript,
+                          [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), {}, 0); });
         Net_UpExamSituation::Situation s;
         s.examid = 501;
         s.vcode = QStringLiteral("101");
@@ -264,10 +269,12 @@ private slots:
         QVERIFY(server.commands(kCmd).isEmpty()); // never with topicid 0
 
         server.upload(QStringLiteral("ct_uploadimgpyp.php"), [](const StandInRequest &) {
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>8</imgid><imgpath>upload/p777.jpg</imgpath>"));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<imgid>8</imgid><imgpath>upload/p777.jpg</imgpath>"));
         });
         server.reply(QStringLiteral("user.CT_UplTopic4Undeal"),
-                     standInReply(QStringLiteral("user.CT_UplTopic4Undeal"), QStringLiteral("<id>777</id><createdt>2026-12-26</createdt>")));
+                     standInReply(QStringLiteral("user.CT_UplTopic4Undeal"),
+                                  QStringLiteral("<id>777</id><createdt>2026-12-26</createdt>")));
         Net_UpExam::FunStart(e.VCode, {}, {});
         QTRY_COMPARE(server.commands(kCmd).size(), 1);
         QVERIFY(server.commands(kCmd).at(0).text.contains(QStringLiteral("<topicid>777</topicid>")));

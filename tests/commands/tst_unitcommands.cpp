@@ -20,7 +20,8 @@
 namespace {
 const QString kReasons = QStringLiteral(
     "<reason><prtid>1</prtid><prtname>知识性错误</prtname><rsn><rsnid>11</rsnid><rsnname>概念不清</rsnname></rsn>"
-    "<rsn><rsnid>12</rsnid><rsnname>记忆错误</rsnname></rsn></reason><reason><prtid>3</prtid><prtname>其他</prtname></reason>");
+    "<rsn><rsnid>12</rsnid><rsnname>记忆错误</rsnname></rsn></reason><reason><prtid>3</prtid><prtname>其他</prtname></"
+    "reason>");
 
 Data_Unit unitsOf(const QString &xml)
 {
@@ -100,19 +101,22 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("text");
-        QTest::newRow("units fetch")
-            << 0 << "<user.CT_GDy><uid>s&lt;1&gt;</uid><course>3</course><bb>15</bb></user.CT_GDy>";
-        QTest::newRow("custom unit")
-            << 1 << "<user.CT_AddDy><uid>s&lt;1&gt;</uid><course>3</course><bb>15</bb><dyname>A&amp;B &lt;1&gt;</dyname></user.CT_AddDy>";
-        QTest::newRow("custom reason")
-            << 2 << "<user.CT_AddDyRsn><uid>s&lt;1&gt;</uid><dyid>301</dyid><parent>2</parent><reason>抄错 &amp; 漏写</reason></user.CT_AddDyRsn>";
+        QTest::newRow("units fetch") << 0
+                                     << "<user.CT_GDy><uid>s&lt;1&gt;</uid><course>3</course><bb>15</bb></user.CT_GDy>";
+        QTest::newRow("custom unit") << 1
+                                     << "<user.CT_AddDy><uid>s&lt;1&gt;</uid><course>3</course><bb>15</"
+                                        "bb><dyname>A&amp;B &lt;1&gt;</dyname></user.CT_AddDy>";
+        QTest::newRow("custom reason") << 2
+                                       << "<user.CT_AddDyRsn><uid>s&lt;1&gt;</uid><dyid>301</dyid><parent>2</"
+                                          "parent><reason>抄错 &amp; 漏写</reason></user.CT_AddDyRsn>";
     }
     void requestTexts()
     {
         QFETCH(int, which);
         QFETCH(QString, text);
         for (const char *c : {"user.CT_GDy", "user.CT_AddDy", "user.CT_AddDyRsn"})
-            server.reply(QString::fromLatin1(c), standInReply(QString::fromLatin1(c), QStringLiteral("<dyid>9</dyid>")));
+            server.reply(QString::fromLatin1(c),
+                         standInReply(QString::fromLatin1(c), QStringLiteral("<dyid>9</dyid>")));
         if (which == 0)
             Net_GetUnit::FunStart(3, 15, onOk(), onFail());
         else if (which == 1)
@@ -156,8 +160,9 @@ private slots:
 
     void unitsFetchReasonTree()
     {
-        server.reply(QStringLiteral("user.CT_GDy"),
-                     standInReply(QStringLiteral("user.CT_GDy"), "<dy><id>301</id><name>Unit 1</name>" + kReasons + "</dy>"));
+        server.reply(
+            QStringLiteral("user.CT_GDy"),
+            standInReply(QStringLiteral("user.CT_GDy"), "<dy><id>301</id><name>Unit 1</name>" + kReasons + "</dy>"));
         Net_GetUnit::FunStart(2, 13, onOk(), onFail());
         oneOutcome();
         const Data_Unit &u = Var_Main::Book_UnitData.at(3);
@@ -173,8 +178,7 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<int>("edition");
         QTest::addColumn<QStringList>("books");
-        QTest::newRow("first in its book")
-            << 3 << 15 << QStringList({"1/12:101", "3/15|31:777,102", "3/15:103"});
+        QTest::newRow("first in its book") << 3 << 15 << QStringList({"1/12:101", "3/15|31:777,102", "3/15:103"});
         // No book on the device: the book is opened with the new unit, as the units fetch would.
         QTest::newRow("a book the device lacks")
             << 2 << 12 << QStringList({"1/12:101", "3/15|31:102", "3/15:103", "2/12:777"});

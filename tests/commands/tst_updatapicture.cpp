@@ -97,9 +97,12 @@ private slots:
     {
         QFETCH(int, kind);
         if (kind == 0)
-            server.upload(kScript, [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), "<msg>no</msg>", 0); });
+            server.upload(kScript, [](const StandInRequest &) {
+                return standInReply(QStringLiteral("upload"), "<msg>no</msg>", 0);
+            });
         else if (kind == 1)
-            server.upload(kScript, [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), -1); });
+            server.upload(kScript,
+                          [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), -1); });
         else if (kind == 2)
             server.upload(kScript, [](const StandInRequest &) { return QStringLiteral("<<not xml"); });
         else

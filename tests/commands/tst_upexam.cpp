@@ -60,7 +60,8 @@ class TestUpExam : public QObject {
 
     std::shared_ptr<Net_UpExam> start(const QString &code = kCode)
     {
-        return Net_UpExam::FunStart(code, [this] { ++ok; }, [this] { ++fail; });
+        return Net_UpExam::FunStart(
+            code, [this] { ++ok; }, [this] { ++fail; });
     }
 
     // A problem just saved by the capture flow: picture file, queue record, unanalysed record.
@@ -144,10 +145,11 @@ private slots:
 
         const auto cmds = server.commands(kCmd);
         QCOMPARE(cmds.size(), 1);
-        QCOMPARE(cmds.at(0).text,
-                 QStringLiteral("<user.CT_UplTopic4Undeal><uid>s&amp;1</uid><item><imgid>88</imgid><width>640</width>"
-                                "<imgdeal>1|10,20&amp;&lt;30&gt;</imgdeal><dcrbtxt></dcrbtxt><course>2</course><bb>0</bb>"
-                                "<dyid>0</dyid><verify>20260105093012417</verify></item></user.CT_UplTopic4Undeal>"));
+        QCOMPARE(
+            cmds.at(0).text,
+            QStringLiteral("<user.CT_UplTopic4Undeal><uid>s&amp;1</uid><item><imgid>88</imgid><width>640</width>"
+                           "<imgdeal>1|10,20&amp;&lt;30&gt;</imgdeal><dcrbtxt></dcrbtxt><course>2</course><bb>0</bb>"
+                           "<dyid>0</dyid><verify>20260105093012417</verify></item></user.CT_UplTopic4Undeal>"));
 
         // The picture moved: the same bytes under the server path, the old file gone.
         QCOMPARE(TestEnv::readFile(kServerPath), kBytes);
@@ -201,8 +203,9 @@ private slots:
         // The id goes first, once; Book.xml keeps it; the waiting filing is sent.
         QCOMPARE(Var_Main::Recently_Exam_Id, (QList<QString>{"501", "7", "3"}));
         QCOMPARE(Var_Main::Recently_Exam_Num, 3);
-        QCOMPARE(Basic_Xml::FunText(Basic_Xml::FunParse(QString::fromUtf8(TestEnv::readFile(Var_Main::Local_BookFile_Address)), true),
-                                    QStringLiteral("recentlyexamid")),
+        QCOMPARE(Basic_Xml::FunText(
+                     Basic_Xml::FunParse(QString::fromUtf8(TestEnv::readFile(Var_Main::Local_BookFile_Address)), true),
+                     QStringLiteral("recentlyexamid")),
                  QStringLiteral("501,7,3"));
         QCOMPARE(analysisStarts, QStringList{kCode});
         QVERIFY(server.commands(kDel).isEmpty());
@@ -247,9 +250,11 @@ private slots:
             server.reply(kCmd, standInReply(kCmd, QStringLiteral("<id>501</id>")));
         }
         if (kind == QLatin1String("upload refused"))
-            server.upload(kScript, [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), 0); });
+            server.upload(kScript,
+                          [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), 0); });
         if (kind == QLatin1String("upload -1"))
-            server.upload(kScript, [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), -1); });
+            server.upload(kScript,
+                          [](const StandInRequest &) { return standInReply(QStringLiteral("upload"), QString(), -1); });
         if (kind == QLatin1String("upload garbage")) {
             server.clearScripts();
             server.serve(uploadUrl, QByteArray("<html>502</html>"), "text/html");
@@ -394,7 +399,8 @@ private slots:
     void aFailedAttemptCanBeRetried()
     {
         queueProblem();
-        server.replySequence(kCmd, {standInReply(kCmd, QString(), 0), standInReply(kCmd, QStringLiteral("<id>501</id>"))});
+        server.replySequence(kCmd,
+                             {standInReply(kCmd, QString(), 0), standInReply(kCmd, QStringLiteral("<id>501</id>"))});
         start();
         waitForEnd();
         QCOMPARE(fail, 1);
@@ -415,7 +421,8 @@ private slots:
         QTRY_COMPARE(server.heldCount(), held + 1);
 
         int secondFail = 0;
-        Net_UpExam::FunStart(kCode, [] { QFAIL("second attempt succeeded"); }, [&] { ++secondFail; });
+        Net_UpExam::FunStart(
+            kCode, [] { QFAIL("second attempt succeeded"); }, [&] { ++secondFail; });
         QCOMPARE(secondFail, 0);
         QTRY_COMPARE(secondFail, 1);
         QCOMPARE(uploads().size(), 1);
@@ -425,7 +432,8 @@ private slots:
         QCOMPARE(ok, 1);
         // After its success the code is no longer queued: a third attempt fails at once.
         int thirdFail = 0;
-        Net_UpExam::FunStart(kCode, [] {}, [&] { ++thirdFail; });
+        Net_UpExam::FunStart(
+            kCode, [] {}, [&] { ++thirdFail; });
         QTRY_COMPARE(thirdFail, 1);
         QCOMPARE(uploads().size(), 1);
         QVERIFY(server.commands(kDel).isEmpty());

@@ -38,13 +38,20 @@ QStringList storedFiles()
 // What a test compares of the visit state before and after a failed page.
 QStringList snapshot()
 {
-    QStringList s{QString::number(Var_Example::Page_Now), QString::number(Var_Example::Page_HasNext),
-                  QString::number(Var_Example::User_Grade_Id), QString::number(Var_Example::User_Grace_Semester),
-                  Var_Example::Address_Picture, Var_Example::Address_Sound,
-                  QString::number(Var_Example::Subject_Num), QString::number(Var_Example::Book_Num),
-                  QString::number(Var_Example::Recently_Exam_Num), Var_Example::Recently_Exam_Id.join(QLatin1Char(',')),
-                  QString::number(Var_Example::AnalysisList_Exam_Num), QString::number(Var_Example::All_Exam_Num),
-                  QString::number(Var_Example::DetailFace_ShowPlace), QString::number(Var_Example::DetailFace_ShowSubject)};
+    QStringList s{QString::number(Var_Example::Page_Now),
+                  QString::number(Var_Example::Page_HasNext),
+                  QString::number(Var_Example::User_Grade_Id),
+                  QString::number(Var_Example::User_Grace_Semester),
+                  Var_Example::Address_Picture,
+                  Var_Example::Address_Sound,
+                  QString::number(Var_Example::Subject_Num),
+                  QString::number(Var_Example::Book_Num),
+                  QString::number(Var_Example::Recently_Exam_Num),
+                  Var_Example::Recently_Exam_Id.join(QLatin1Char(',')),
+                  QString::number(Var_Example::AnalysisList_Exam_Num),
+                  QString::number(Var_Example::All_Exam_Num),
+                  QString::number(Var_Example::DetailFace_ShowPlace),
+                  QString::number(Var_Example::DetailFace_ShowSubject)};
     for (const Data_Exam &e : Var_Example::All_Exam_Data)
         s << e.VCode << e.UnitName;
     for (const QString &n : Var_Example::Subject_Name)
@@ -77,7 +84,10 @@ class TestVisitFetch : public QObject {
                 out << r.path.mid(16);
         return out;
     }
-    bool preloadDone() const { return Platform::HttpClient::inFlight() == 0 && Basic_Loader::FunWaitingDownloads() == 0; }
+    bool preloadDone() const
+    {
+        return Platform::HttpClient::inFlight() == 0 && Basic_Loader::FunWaitingDownloads() == 0;
+    }
 
 private slots:
     void initTestCase()
@@ -124,8 +134,9 @@ private slots:
         QStringList texts;
         for (const auto &r : sent)
             texts << r.text;
-        QCOMPARE(texts, QStringList({VisitTest::request(kSession, 0), VisitTest::request(kSession, 1), VisitTest::request(kSession, 1),
-                                     VisitTest::request(kSession, 1), VisitTest::request(kSession, 1), VisitTest::request(kSession, 2)}));
+        QCOMPARE(texts, QStringList({VisitTest::request(kSession, 0), VisitTest::request(kSession, 1),
+                                     VisitTest::request(kSession, 1), VisitTest::request(kSession, 1),
+                                     VisitTest::request(kSession, 1), VisitTest::request(kSession, 2)}));
         QStringList names = server.commandNames();
         names.removeDuplicates();
         QCOMPARE(names, QStringList{VisitTest::kCommand}); // nothing else is sent
@@ -141,19 +152,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
-        struct Row { const char *element, *text, *field; bool topic, number; };
+        struct Row {
+            const char *element, *text, *field;
+            bool topic, number;
+        };
         const Row rows[] = {
-            {"id", "801", "Id", true, true},           {"width", "640.5", "PictureWidth", true, true},
-            {"path", "upload/a.jpg", "PictureAddress", true, false}, {"imgdeal", "1|2|3", "HiddenAnswer", true, false},
-            {"course", "2", "Subject", true, true},    {"bbid", "13", "Version", true, true},
-            {"verify", "2026111008", "VCode", true, false}, {"dcrbtxt", "a <b> & c", "ProblemText", true, false},
-            {"createdt", "2026-11-10", "CreateDate", true, false}, {"dyid", "201", "UnitId", false, true},
-            {"knowledge", "k", "Knowlege", false, false}, {"rsnids", "12-7,8", "WrongReason", false, false},
-            {"cids", "5,6", "ExampleId", false, false}, {"handwrite", "0|5|1|0,0,1,1|0", "AnswerDraw", false, false},
-            {"imgpath", "a.jpg,,b.jpg", "AnswerPicture", false, false}, {"mp3path", "v.mp3", "AnswerSound", false, false},
-            {"lookcnt", "3", "SeeNum", false, true},   {"docnt", "2", "DoNum", false, true},
-            {"wrongcnt", "1", "WrongNum", false, true}, {"video", "over:1#sound:#width:1136", "AnswerVideo", false, false},
-            {"formula", "0,s:1,-1,", "AnswerFormula", false, false}, {"analysistxt", "先算", "AnswerAnalysis", false, false},
+            {"id", "801", "Id", true, true},
+            {"width", "640.5", "PictureWidth", true, true},
+            {"path", "upload/a.jpg", "PictureAddress", true, false},
+            {"imgdeal", "1|2|3", "HiddenAnswer", true, false},
+            {"course", "2", "Subject", true, true},
+            {"bbid", "13", "Version", true, true},
+            {"verify", "2026111008", "VCode", true, false},
+            {"dcrbtxt", "a <b> & c", "ProblemText", true, false},
+            {"createdt", "2026-11-10", "CreateDate", true, false},
+            {"dyid", "201", "UnitId", false, true},
+            {"knowledge", "k", "Knowlege", false, false},
+            {"rsnids", "12-7,8", "WrongReason", false, false},
+            {"cids", "5,6", "ExampleId", false, false},
+            {"handwrite", "0|5|1|0,0,1,1|0", "AnswerDraw", false, false},
+            {"imgpath", "a.jpg,,b.jpg", "AnswerPicture", false, false},
+            {"mp3path", "v.mp3", "AnswerSound", false, false},
+            {"lookcnt", "3", "SeeNum", false, true},
+            {"docnt", "2", "DoNum", false, true},
+            {"wrongcnt", "1", "WrongNum", false, true},
+            {"video", "over:1#sound:#width:1136", "AnswerVideo", false, false},
+            {"formula", "0,s:1,-1,", "AnswerFormula", false, false},
+            {"analysistxt", "先算", "AnswerAnalysis", false, false},
             {"rst3", "2", "DoPass", false, true},
         };
         for (const Row &r : rows) {
@@ -162,8 +187,16 @@ private slots:
             const QString kept = r.number ? QStringLiteral("0") : QString();
             QTest::addRow("topic %s", r.element) << "topic" << r.element << text << r.field << (r.topic ? text : kept);
         }
-        QTest::newRow("item lookcnt empty") << "item" << "lookcnt" << "" << "SeeNum" << "0";
-        QTest::newRow("item id not a number") << "item" << "id" << "x" << "Id" << "0";
+        QTest::newRow("item lookcnt empty") << "item"
+                                            << "lookcnt"
+                                            << ""
+                                            << "SeeNum"
+                                            << "0";
+        QTest::newRow("item id not a number") << "item"
+                                              << "id"
+                                              << "x"
+                                              << "Id"
+                                              << "0";
     }
     void problemElements()
     {
@@ -175,18 +208,33 @@ private slots:
         answer(VisitTest::problem(kind, {{element, text.toHtmlEscaped()}}));
         QVERIFY(fetch());
         QCOMPARE(ok, 1);
-        const QList<Data_Exam> &list = kind == QLatin1String("item") ? Var_Example::All_Exam_Data : Var_Example::AnalysisList_Exam_Data;
+        const QList<Data_Exam> &list =
+            kind == QLatin1String("item") ? Var_Example::All_Exam_Data : Var_Example::AnalysisList_Exam_Data;
         QCOMPARE(list.size(), 1);
         const Data_Exam &e = list.first();
-        const QHash<QString, QString> fields{
-            {"Id", QString::number(e.Id)}, {"PictureWidth", QString::number(e.PictureWidth)},
-            {"PictureAddress", e.PictureAddress}, {"HiddenAnswer", e.HiddenAnswer}, {"Subject", QString::number(e.Subject)},
-            {"Version", QString::number(e.Version)}, {"VCode", e.VCode}, {"ProblemText", e.ProblemText},
-            {"CreateDate", e.CreateDate}, {"UnitId", QString::number(e.UnitId)}, {"Knowlege", e.Knowlege},
-            {"WrongReason", e.WrongReason}, {"ExampleId", e.ExampleId}, {"AnswerDraw", e.AnswerDraw},
-            {"AnswerPicture", e.AnswerPicture}, {"AnswerSound", e.AnswerSound}, {"SeeNum", QString::number(e.SeeNum)},
-            {"DoNum", QString::number(e.DoNum)}, {"WrongNum", QString::number(e.WrongNum)}, {"AnswerVideo", e.AnswerVideo},
-            {"AnswerFormula", e.AnswerFormula}, {"AnswerAnalysis", e.AnswerAnalysis}, {"DoPass", QString::number(e.DoPass)}};
+        const QHash<QString, QString> fields{{"Id", QString::number(e.Id)},
+                                             {"PictureWidth", QString::number(e.PictureWidth)},
+                                             {"PictureAddress", e.PictureAddress},
+                                             {"HiddenAnswer", e.HiddenAnswer},
+                                             {"Subject", QString::number(e.Subject)},
+                                             {"Version", QString::number(e.Version)},
+                                             {"VCode", e.VCode},
+                                             {"ProblemText", e.ProblemText},
+                                             {"CreateDate", e.CreateDate},
+                                             {"UnitId", QString::number(e.UnitId)},
+                                             {"Knowlege", e.Knowlege},
+                                             {"WrongReason", e.WrongReason},
+                                             {"ExampleId", e.ExampleId},
+                                             {"AnswerDraw", e.AnswerDraw},
+                                             {"AnswerPicture", e.AnswerPicture},
+                                             {"AnswerSound", e.AnswerSound},
+                                             {"SeeNum", QString::number(e.SeeNum)},
+                                             {"DoNum", QString::number(e.DoNum)},
+                                             {"WrongNum", QString::number(e.WrongNum)},
+                                             {"AnswerVideo", e.AnswerVideo},
+                                             {"AnswerFormula", e.AnswerFormula},
+                                             {"AnswerAnalysis", e.AnswerAnalysis},
+                                             {"DoPass", QString::number(e.DoPass)}};
         QCOMPARE(fields.value(field, QStringLiteral("<no field>")), expected);
         QCOMPARE(e.HasPractice, 1); // as a new record
     }
@@ -212,10 +260,11 @@ private slots:
         QFETCH(int, edition);
         QFETCH(int, unit);
         QFETCH(QString, name);
-        const QString books = QStringLiteral(
-            "<group><course>2</course><bb>12|5-6</bb><dy><id>201</id><name>第一单元 加法</name></dy><dy><id>203</id><name>三</name></dy></group>"
-            "<group><course>2</course><bb>12</bb><dy><id>205</id><name>五</name></dy></group>"
-            "<group><course>2</course><bb>13</bb><dy><id>201</id><name>一 加法</name></dy></group>");
+        const QString books =
+            QStringLiteral("<group><course>2</course><bb>12|5-6</bb><dy><id>201</id><name>第一单元 "
+                           "加法</name></dy><dy><id>203</id><name>三</name></dy></group>"
+                           "<group><course>2</course><bb>12</bb><dy><id>205</id><name>五</name></dy></group>"
+                           "<group><course>2</course><bb>13</bb><dy><id>201</id><name>一 加法</name></dy></group>");
         answer(books + VisitTest::problem(QStringLiteral("item"), {{"course", QString::number(course)},
                                                                    {"bbid", QString::number(edition)},
                                                                    {"dyid", QString::number(unit)}}));
@@ -230,7 +279,8 @@ private slots:
         answer(QStringLiteral("<tids>5,9,5</tids>"
                               "<pcs><csid>2</csid><csname>数学</csname><bb>12|3-4</bb><bbname>人教版</bbname></pcs>"
                               "<pcs><csid>1</csid><csname>语&lt;文&gt;</csname><bb>0</bb><bbname></bbname></pcs>") +
-                   VisitTest::problem(QStringLiteral("topic"), {{"verify", "t1"}}) + VisitTest::problem(QStringLiteral("topic"), {{"verify", "t2"}}),
+                   VisitTest::problem(QStringLiteral("topic"), {{"verify", "t1"}}) +
+                   VisitTest::problem(QStringLiteral("topic"), {{"verify", "t2"}}),
                0);
         QVERIFY(fetch());
         QCOMPARE(Var_Example::Recently_Exam_Id, QStringList({"5", "9", "5"}));
@@ -268,7 +318,8 @@ private slots:
         QCOMPARE(Var_Example::AnalysisList_Exam_Num, 2);
         QCOMPARE(Var_Example::All_Exam_Num, 4);
         QCOMPARE(Var_Example::Recently_Exam_Id, QStringList({"803", "804", "803", "801"}));
-        QCOMPARE(Var_Example::All_Exam_Data.at(0).UnitName, Var_Example::All_Exam_Data.at(1).UnitName); // two units, one name
+        QCOMPARE(Var_Example::All_Exam_Data.at(0).UnitName,
+                 Var_Example::All_Exam_Data.at(1).UnitName); // two units, one name
         QVERIFY(fetch());
         QCOMPARE(Var_Example::Page_HasNext, 0);
         QCOMPARE(Var_Example::User_Grade_Id, 7);
@@ -280,10 +331,13 @@ private slots:
 
         int items57 = -1, items58 = -1;
         for (const auto &[session, count] : {std::pair{QStringLiteral("standin-session-57"), &items57},
-                                            std::pair{QStringLiteral("standin-session-58"), &items58}}) {
-            const QString text = QStringLiteral("<user.CT_GTopics4Finished><uid>%1</uid><page>0</page></user.CT_GTopics4Finished>").arg(session);
+                                             std::pair{QStringLiteral("standin-session-58"), &items58}}) {
+            const QString text =
+                QStringLiteral("<user.CT_GTopics4Finished><uid>%1</uid><page>0</page></user.CT_GTopics4Finished>")
+                    .arg(session);
             int *n = count;
-            Net_Command::FunStart(text, [n](const QDomElement &reply) { *n = reply.elementsByTagName(QStringLiteral("item")).size(); });
+            Net_Command::FunStart(
+                text, [n](const QDomElement &reply) { *n = reply.elementsByTagName(QStringLiteral("item")).size(); });
             QTRY_VERIFY(*n >= 0);
         }
         QCOMPARE(items57, 1);
@@ -339,11 +393,14 @@ private slots:
             QString groups;
             for (int i = 0; i < 1001; ++i)
                 groups += QStringLiteral("<group><course>2</course><bb>12</bb></group>");
-            server.reply(VisitTest::kCommand, VisitTest::reply(server.origin(), QStringLiteral("<tids>1,2</tids>") + groups, 0, 9, 2));
+            server.reply(VisitTest::kCommand,
+                         VisitTest::reply(server.origin(), QStringLiteral("<tids>1,2</tids>") + groups, 0, 9, 2));
         } else if (how == QLatin1String("minus")) {
             server.reply(VisitTest::kCommand, standInReply(VisitTest::kCommand, QString(), -1));
         } else if (how == QLatin1String("unwanted")) {
-            answer(QStringLiteral("<tids>1,2</tids>") + VisitTest::problem(QStringLiteral("topic"), {{"path", "upload/u.jpg"}}), 0);
+            answer(QStringLiteral("<tids>1,2</tids>") +
+                       VisitTest::problem(QStringLiteral("topic"), {{"path", "upload/u.jpg"}}),
+                   0);
             wanted = [] { return false; };
         } else {
             Platform::HttpClient::setTimeoutMs(300);
@@ -369,10 +426,14 @@ private slots:
         QImage queued(4, 4, QImage::Format_RGB32);
         queued.fill(Qt::white);
         Basic_SavePicture::FunSave(queued, Basic_Loader::FunKeyedPath(base, QStringLiteral("up/i3.jpg")));
-        auto topic = [](const char *path) { return VisitTest::problem(QStringLiteral("topic"), {{"path", QString::fromLatin1(path)}}); };
-        auto item = [](const char *path) { return VisitTest::problem(QStringLiteral("item"), {{"path", QString::fromLatin1(path)}}); };
-        answer(item("up/i1.jpg") + topic("up/t1.jpg") + topic("up/t2.jpg") + topic("") + topic("../t.jpg") + topic("up/t3.jpg") +
-               item("up/i2.jpg") + item("up/i3.jpg") + item("up/i4.jpg"));
+        auto topic = [](const char *path) {
+            return VisitTest::problem(QStringLiteral("topic"), {{"path", QString::fromLatin1(path)}});
+        };
+        auto item = [](const char *path) {
+            return VisitTest::problem(QStringLiteral("item"), {{"path", QString::fromLatin1(path)}});
+        };
+        answer(item("up/i1.jpg") + topic("up/t1.jpg") + topic("up/t2.jpg") + topic("") + topic("../t.jpg") +
+               topic("up/t3.jpg") + item("up/i2.jpg") + item("up/i3.jpg") + item("up/i4.jpg"));
         QVERIFY(fetch());
         QTRY_COMPARE(picturesAsked().size(), 5);
         QTRY_VERIFY(preloadDone());
@@ -399,7 +460,8 @@ private slots:
                VisitTest::problem(QStringLiteral("item"), {{"path", "Cache/57/Grade5/UnUpData.xml"}}));
         QVERIFY(fetch());
         QTRY_COMPARE(picturesAsked(), QStringList{"upload/p501.jpg"}); // the own file is not taken for it
-        const QString keyed = Basic_Loader::FunKeyedPath(Var_Example::Address_Picture, QStringLiteral("upload/p501.jpg"));
+        const QString keyed =
+            Basic_Loader::FunKeyedPath(Var_Example::Address_Picture, QStringLiteral("upload/p501.jpg"));
         QVERIFY(keyed.startsWith(QLatin1String("KeyedPicture/")));
         QTRY_VERIFY(TestEnv::fileExists(keyed));
         QCOMPARE(TestEnv::readFile(QStringLiteral("upload/p501.jpg")), QByteArray("own picture"));

@@ -82,8 +82,8 @@ private slots:
                 }
             }
         }
-        qInfo("%d kills in %lld ms, %d of them inside a journalled save; %d highest generation seen",
-              kills, static_cast<long long>(clock.elapsed()), journals, generations);
+        qInfo("%d kills in %lld ms, %d of them inside a journalled save; %d highest generation seen", kills,
+              static_cast<long long>(clock.elapsed()), journals, generations);
         QVERIFY(kills >= 50);
         QVERIFY2(journals >= 5, "the kills did not fall inside the saves often enough");
     }

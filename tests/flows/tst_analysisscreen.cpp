@@ -49,8 +49,14 @@ Data_Exam problem(int subject, int version, int unit, const QString &reason = QS
     return e;
 }
 
-Clip *part(Face_A_Analysis1 *v, const QString &path) { return v && v->sprite_Detail ? v->sprite_Detail->part(path) : nullptr; }
-bool visible(Face_A_Analysis1 *v, const QString &path) { return v && v->sprite_Detail && v->sprite_Detail->partVisible(path); }
+Clip *part(Face_A_Analysis1 *v, const QString &path)
+{
+    return v && v->sprite_Detail ? v->sprite_Detail->part(path) : nullptr;
+}
+bool visible(Face_A_Analysis1 *v, const QString &path)
+{
+    return v && v->sprite_Detail && v->sprite_Detail->partVisible(path);
+}
 } // namespace
 
 class TestAnalysisScreen : public QObject {
@@ -129,8 +135,8 @@ private slots:
         server.reply(kPbb, standInReply(kPbb));
         server.reply(kGDy, standInReply(kGDy, kUnits));
         for (const char *c : {"/covers/sx-rj.jpg", "/covers/sx-bsd.jpg", "/covers/yy-wy1.jpg", "/covers/yy-wy3.jpg"})
-            server.serve(QString::fromLatin1(c), StandInScript::picture(QString::fromLatin1(c).mid(8, 5), "#77B7D9", 200, 260),
-                         "image/jpeg");
+            server.serve(QString::fromLatin1(c),
+                         StandInScript::picture(QString::fromLatin1(c).mid(8, 5), "#77B7D9", 200, 260), "image/jpeg");
     }
     void cleanup()
     {
@@ -228,7 +234,9 @@ private slots:
         QCOMPARE(view->arr_Version_Id, QStringList({"12", "13"}));
         QCOMPARE(button(QStringLiteral("mc_VersionBtn0"))->pos(), QPointF(130, 20));
         QCOMPARE(button(QStringLiteral("mc_VersionBtn1"))->pos(), QPointF(300, 20));
-        QVERIFY(view->sprite_Detail->field(QStringLiteral("mc_Show.mc_Subject.txt_Name"))->text().startsWith("如有误请发Email："));
+        QVERIFY(view->sprite_Detail->field(QStringLiteral("mc_Show.mc_Subject.txt_Name"))
+                    ->text()
+                    .startsWith("如有误请发Email："));
         QTRY_VERIFY(!view->arr_Version_Picture.at(1).isNull()); // covers come in
         GuiTest::screenshot(QStringLiteral("analysis-editions"));
         // A tap stores the choice at once and sends it; the book is missing, so its units come.
@@ -240,8 +248,9 @@ private slots:
         QCOMPARE(Var_Main::Subject_Version.at(1), QStringLiteral("13"));
         QTRY_COMPARE(server.heldCount(), 1);
         QCOMPARE(server.commands(kPbb).at(0).text,
-                 QStringLiteral("<user.CT_UpdPbb><uid>s1</uid><pcs><csid>1</csid><bb>12</bb></pcs><pcs><csid>2</csid><bb>13</bb>"
-                                "</pcs><pcs><csid>3</csid><bb>0</bb></pcs></user.CT_UpdPbb>"));
+                 QStringLiteral(
+                     "<user.CT_UpdPbb><uid>s1</uid><pcs><csid>1</csid><bb>12</bb></pcs><pcs><csid>2</csid><bb>13</bb>"
+                     "</pcs><pcs><csid>3</csid><bb>0</bb></pcs></user.CT_UpdPbb>"));
         QVERIFY(!Basic_Loading::FunIsShown());
         server.release(0);
         QTRY_COMPARE(server.commands(kGDy).size(), 1);
@@ -266,7 +275,7 @@ private slots:
         view->VersionBtn(1); // 外研版, only marked
         QCOMPARE(view->str_NowChooseVersion, QStringLiteral("15"));
         QCOMPARE(Var_Main::Subject_Version.at(2), QStringLiteral("0"));
-        QCOMPARE(view->arr_SeccendVersion_Id, QStringList({"31", "30"})); // edition table order
+        QCOMPARE(view->arr_SeccendVersion_Id, QStringList({"31", "30"}));                    // edition table order
         QCOMPARE(button(QStringLiteral("mc_SeccendVersionBtn0"))->pos(), QPointF(130, 100)); // under a row of 80
         QVERIFY(visible(view, "btn_Yes"));
         QVERIFY(server.commands(kPbb).isEmpty());
@@ -367,7 +376,8 @@ private slots:
         QCOMPARE(view->int_Exam_Version, 13);
         QVERIFY(visible(view, "mc_Show.mc_Subject.mc_UnitCustom"));
         QVERIFY(!visible(view, "mc_Show.mc_Subject.mc_AddCustomBtn"));
-        InputField *field = inputField(view->sprite_Detail, QStringLiteral("mc_Show.mc_Subject.mc_UnitCustom.txt_Name"));
+        InputField *field =
+            inputField(view->sprite_Detail, QStringLiteral("mc_Show.mc_Subject.mc_UnitCustom.txt_Name"));
         QTRY_VERIFY(field->hasInputFocus()); // the soft keyboard is asked for
         QVERIFY(!visible(view, "btn_Next"));
         field->typeText(QStringLiteral("我的单元"));
@@ -389,12 +399,17 @@ private slots:
         QVERIFY(!visible(view, "btn_Next"));
         // Next adds the unit; the book's first unit leads straight on to the reasons.
         field->typeText(QStringLiteral("我的单元"));
-        server.reply(kAddDy, standInReply(kAddDy, QStringLiteral("<dyid>777</dyid><reason><prtid>3</prtid><prtname>其他</prtname></reason>")));
+        server.reply(
+            kAddDy,
+            standInReply(kAddDy,
+                         QStringLiteral("<dyid>777</dyid><reason><prtid>3</prtid><prtname>其他</prtname></reason>")));
         view->NextBtn();
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("添加单元..."));
         QTRY_COMPARE(view->int_Now_Step, 2);
-        QCOMPARE(server.commands(kAddDy).at(0).text,
-                 QStringLiteral("<user.CT_AddDy><uid>s1</uid><course>2</course><bb>13</bb><dyname>我的单元</dyname></user.CT_AddDy>"));
+        QCOMPARE(
+            server.commands(kAddDy).at(0).text,
+            QStringLiteral(
+                "<user.CT_AddDy><uid>s1</uid><course>2</course><bb>13</bb><dyname>我的单元</dyname></user.CT_AddDy>"));
         QCOMPARE(view->int_Exam_UnitId, 777);
         QCOMPARE(view->str_Exam_UnitName, QStringLiteral("我的单元"));
         QCOMPARE(view->int_WrongReason_Num, 1);
@@ -406,7 +421,8 @@ private slots:
         QVERIFY(visible(view, "mc_Show.mc_WrongReason.mc_Wrong2.mc_Add"));
         QVERIFY(!visible(view, "mc_Show.mc_WrongReason.mc_Wrong2.mc_AddCustomBtn"));
         server.reply(kRsn, standInReply(kRsn, QStringLiteral("<rsnids>8801</rsnids>")));
-        inputField(view->sprite_Detail, QStringLiteral("mc_Show.mc_WrongReason.mc_Wrong2.mc_Add.txt_Name"))->typeText("抄错");
+        inputField(view->sprite_Detail, QStringLiteral("mc_Show.mc_WrongReason.mc_Wrong2.mc_Add.txt_Name"))
+            ->typeText("抄错");
         view->AddYesBtn();
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("添加自定义错误原因..."));
         QTRY_COMPARE(view->str_Exam_WrongReason, QStringLiteral("3-8801"));
@@ -487,16 +503,19 @@ private slots:
         view->AddCustomYesBtn();
         QVERIFY(visible(view, "mc_AddCustom"));
         server.reply(kRsn, standInReply(kRsn, QStringLiteral("<rsnids>8802</rsnids>")));
-        inputField(view->sprite_Detail, QStringLiteral("mc_AddCustom.txt_Name"))->typeText(QStringLiteral("抄错 & 漏写"));
+        inputField(view->sprite_Detail, QStringLiteral("mc_AddCustom.txt_Name"))
+            ->typeText(QStringLiteral("抄错 & 漏写"));
         view->AddCustomYesBtn();
         QVERIFY(!visible(view, "mc_AddCustom"));
         QTRY_COMPARE(view->str_Exam_WrongReason, QStringLiteral("2-21,22,8802"));
         QCOMPARE(server.commands(kRsn).at(0).text,
-                 QStringLiteral("<user.CT_AddDyRsn><uid>s1</uid><dyid>101</dyid><parent>2</parent><reason>抄错 &amp; 漏写</reason>"
-                                "</user.CT_AddDyRsn>"));
+                 QStringLiteral(
+                     "<user.CT_AddDyRsn><uid>s1</uid><dyid>101</dyid><parent>2</parent><reason>抄错 &amp; 漏写</reason>"
+                     "</user.CT_AddDyRsn>"));
         QCOMPARE(view->int_Show_SubNum, 3);
         Local_BookData::FunGet();
-        QCOMPARE(Var_Main::Book_UnitData.at(0).Unit_WrongReason_SubId.at(0).at(1), QList<QString>({"21", "22", "8802"}));
+        QCOMPARE(Var_Main::Book_UnitData.at(0).Unit_WrongReason_SubId.at(0).at(1),
+                 QList<QString>({"21", "22", "8802"}));
         // The group title un-chooses the group.
         view->WrongBtn();
         QCOMPARE(view->str_Exam_WrongReason, QString());
@@ -529,7 +548,8 @@ private slots:
     void reCutAndReCover()
     {
         QFETCH(bool, queued);
-        server.upload(QStringLiteral("ct_uploadimgpypedit.php"), [](const StandInRequest &) { return standInReply("upload"); });
+        server.upload(QStringLiteral("ct_uploadimgpypedit.php"),
+                      [](const StandInRequest &) { return standInReply("upload"); });
         Data_Exam e = FilingHost::FunProblem(QStringLiteral("1001"), queued ? 0 : 501, true);
         FilingHost::FunUnanalysed({e});
         const QByteArray before = TestEnv::readFile(e.PictureAddress);
@@ -572,9 +592,11 @@ private slots:
 
     void aReCutWaitsForTheProblemUploadOnItsWay()
     {
-        server.upload(QStringLiteral("ct_uploadimgpypedit.php"), [](const StandInRequest &) { return standInReply("upload"); });
+        server.upload(QStringLiteral("ct_uploadimgpypedit.php"),
+                      [](const StandInRequest &) { return standInReply("upload"); });
         server.upload(QStringLiteral("ct_uploadimgpyp.php"), [](const StandInRequest &) {
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>8</imgid><imgpath>upload/p777.jpg</imgpath>"));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<imgid>8</imgid><imgpath>upload/p777.jpg</imgpath>"));
         });
         const QString topic = QStringLiteral("user.CT_UplTopic4Undeal");
         server.reply(topic, standInReply(topic, QStringLiteral("<id>777</id><createdt>2026-12-26</createdt>")));
@@ -600,7 +622,8 @@ private slots:
         QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).HiddenAnswer, hidden);
         QCOMPARE(view->str_Exam_PictureAddress, QStringLiteral("upload/p777.jpg"));
         QTRY_COMPARE(server.hits(server.scriptFolder() + QStringLiteral("/ct_uploadimgpypedit.php")), 1);
-        QCOMPARE(server.requests.last().decodedQuery.value(QStringLiteral("imgpath")), QStringLiteral("upload/p777.jpg"));
+        QCOMPARE(server.requests.last().decodedQuery.value(QStringLiteral("imgpath")),
+                 QStringLiteral("upload/p777.jpg"));
         QVERIFY(!TestEnv::fileExists(e.PictureAddress));
     }
 

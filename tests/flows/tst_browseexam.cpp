@@ -173,7 +173,8 @@ private slots:
     {
         Face_WrongBook *b = book();
         QCOMPARE(b->arr_ShowExam_VCode, (QList<QString>{"A", "B", "C"}));
-        QVERIFY(GuiTest::tapAt(b->obj_Cards.FunCard(1)->part(QStringLiteral("mc_ExamBtn"))->sceneBoundingRect().center()));
+        QVERIFY(
+            GuiTest::tapAt(b->obj_Cards.FunCard(1)->part(QStringLiteral("mc_ExamBtn"))->sceneBoundingRect().center()));
         Face_BrowseExam *v = b->sprite_BrowseExam;
         QVERIFY(v);
         QCOMPARE(v->arr_Exam_VCode, (QStringList{"A", "B", "C"}));
@@ -331,7 +332,8 @@ private slots:
         Stage::instance()->setFrameTimerRunning(false);
         Var_Main::All_Exam_Data[0].ProblemText.clear();
         Var_Main::All_Exam_Data[0].PictureAddress = QStringLiteral("upload/tall.jpg");
-        server.serve(QStringLiteral("/pictures/upload/tall.jpg"), Fixtures::jpeg(300, 900, Qt::darkYellow), "image/jpeg");
+        server.serve(QStringLiteral("/pictures/upload/tall.jpg"), Fixtures::jpeg(300, 900, Qt::darkYellow),
+                     "image/jpeg");
         Face_BrowseExam *v = browse({"A"});
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载图片..."));
         QTRY_COMPARE(v->int_HasShowProblem, 1);
@@ -360,8 +362,9 @@ private slots:
 
     void attemptVerdictAndReport()
     {
-        server.reply(QStringLiteral("user.CT_U4Process"),
-                     standInReply(QStringLiteral("user.CT_U4Process"), QStringLiteral("<daytimes>2</daytimes><rst3>3</rst3>")));
+        server.reply(
+            QStringLiteral("user.CT_U4Process"),
+            standInReply(QStringLiteral("user.CT_U4Process"), QStringLiteral("<daytimes>2</daytimes><rst3>3</rst3>")));
         Face_BrowseExam *v = browse({"A", "B"});
         // Before an attempt: no verdict.
         QVERIFY(!part(v, "mc_FinishChoose")->isVisible());
@@ -419,7 +422,8 @@ private slots:
         v->UnMasterBtn();
         QTRY_VERIFY(!book()->sprite_BrowseExam);
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_U4Process")).size(), 2);
-        QVERIFY(server.commands(QStringLiteral("user.CT_U4Process")).at(1).text.contains(QLatin1String("<pass>0</pass>")));
+        QVERIFY(
+            server.commands(QStringLiteral("user.CT_U4Process")).at(1).text.contains(QLatin1String("<pass>0</pass>")));
     }
 
     void practiceOwnerWaitsForTheLastReport_data()
@@ -431,7 +435,8 @@ private slots:
     void practiceOwnerWaitsForTheLastReport()
     {
         QFETCH(int, success);
-        server.reply(QStringLiteral("user.CT_U4Process"), standInReply(QStringLiteral("user.CT_U4Process"), QString(), success));
+        server.reply(QStringLiteral("user.CT_U4Process"),
+                     standInReply(QStringLiteral("user.CT_U4Process"), QString(), success));
         server.hold(QStringLiteral("user.CT_U4Process"));
         // A plain owner view with the browse view over it, as the practice book lays it.
         auto *owner = new Basic_View();
@@ -500,7 +505,9 @@ private slots:
         QCOMPARE(b->arr_ShowExam_VCode, (QList<QString>{"A", "B"}));
         QCOMPARE(b->arr_Practice_ExamVCode, (QList<QString>{"A", "B"}));
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
-        QVERIFY(server.commands(QStringLiteral("user.CT_DelTopic")).at(0).text.contains(QLatin1String("<topicid>13</topicid>")));
+        QVERIFY(server.commands(QStringLiteral("user.CT_DelTopic"))
+                    .at(0)
+                    .text.contains(QLatin1String("<topicid>13</topicid>")));
         // The only entry: "FunDeleteExam" first, then "FunExit"; the server delete goes on.
         book()->FunRemoveBrowseExam();
         v = browse({"A"});
@@ -616,7 +623,8 @@ private slots:
         Var_Main::All_Exam_Data[0].PictureAddress = QStringLiteral("upload/slow.jpg"); // its card shows its text
         Var_Main::All_Exam_Data[0].AnswerVideo = QStringLiteral("over:100#sound:0#width:640");
         Var_Main::All_Exam_Data[0].AnswerSound = QStringLiteral("upload/mp3/slow.mp3");
-        server.serve(QStringLiteral("/pictures/upload/slow.jpg"), Fixtures::jpeg(640, 300, Qt::darkYellow), "image/jpeg");
+        server.serve(QStringLiteral("/pictures/upload/slow.jpg"), Fixtures::jpeg(640, 300, Qt::darkYellow),
+                     "image/jpeg");
         server.serve(QStringLiteral("/sounds/upload/mp3/slow.mp3"), QByteArray("ID3-not-really"), "audio/mpeg");
         server.hold(QStringLiteral("/sounds/upload/mp3/slow.mp3"));
         server.hold(QStringLiteral("/pictures/upload/slow.jpg"));
@@ -654,7 +662,8 @@ private slots:
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("bookStays");
-        QTest::newRow("file an unanalysed one and the rest") << "FunAnalysis" << 1 << QStringList{"V2", "V3"} << 0 << false;
+        QTest::newRow("file an unanalysed one and the rest")
+            << "FunAnalysis" << 1 << QStringList{"V2", "V3"} << 0 << false;
         QTest::newRow("re-file a filed one") << "FunAnalysis" << 0 << QStringList{"B"} << 1 << false;
         QTest::newRow("record an explanation") << "FunShowExplain" << 0 << QStringList{"B"} << 2 << true;
         QTest::newRow("add an answer") << "FunShowAddAnswer" << 0 << QStringList{"B"} << 3 << true;
@@ -722,11 +731,13 @@ private slots:
         TestEnv::storeSignIn();
         GuiTest::startApp(QSize(720, 1280));
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        QVERIFY(GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
+        QVERIFY(
+            GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
         // The next start shows the subjects the lists brought.
         GuiTest::startApp(QSize(720, 1280));
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        QVERIFY(GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
+        QVERIFY(
+            GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
         if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
             GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
         QCOMPARE(GuiTest::field(QStringLiteral("mc_Book0.txt_Name"))->text(), QStringLiteral("语文"));
@@ -758,7 +769,9 @@ private slots:
         QVERIFY(tapPart(v, "mc_FinishChoose.mc_MasterBtn"));
         QTRY_VERIFY(!b->sprite_BrowseExam); // the only entry: the view leaves
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_U4Process")).size(), 1);
-        QVERIFY(server.commands(QStringLiteral("user.CT_U4Process")).at(0).text.contains(QLatin1String("<topicid>501</topicid>")));
+        QVERIFY(server.commands(QStringLiteral("user.CT_U4Process"))
+                    .at(0)
+                    .text.contains(QLatin1String("<topicid>501</topicid>")));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Exam0.mc_ExamBtn")));
         QTRY_VERIFY(b->sprite_BrowseExam && b->sprite_BrowseExam->int_HasShowProblem == 1);
         v = b->sprite_BrowseExam;
@@ -779,12 +792,14 @@ private slots:
         b->PrintBtn();
         b->ChooseBtn(0);
         b->PrintExamBtn();
-        inputField(b->sprite_Print->sprite_Print, QStringLiteral("mc_Print.txt_Name"))->setText(QStringLiteral("期末 复习&整理"));
+        inputField(b->sprite_Print->sprite_Print, QStringLiteral("mc_Print.txt_Name"))
+            ->setText(QStringLiteral("期末 复习&整理"));
         b->sprite_Print->FinishPrintBtn();
         QTRY_VERIFY(clipboard->str_Text.endsWith(QLatin1String(".pdf")));
         const StandInRequest get = server.requests.last();
         QCOMPARE(get.path, QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php"));
-        QCOMPARE(get.query.queryItemValue(QStringLiteral("comments"), QUrl::FullyDecoded), QStringLiteral("期末 复习&整理"));
+        QCOMPARE(get.query.queryItemValue(QStringLiteral("comments"), QUrl::FullyDecoded),
+                 QStringLiteral("期末 复习&整理"));
         QCOMPARE(get.query.queryItemValue(QStringLiteral("topicids")), QStringLiteral("501"));
         b->sprite_Print->PrintFinishYesBtn();
         QTRY_COMPARE(b->arr_HistoryList_Movie.size(), 2);

@@ -97,10 +97,14 @@ class TestCaptureFlow : public QObject {
     }
     bool toCrop(int subject)
     {
-        return GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn")) && GuiTest::waitShown(QStringLiteral("p_Cut")) &&
+        return GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn")) &&
+               GuiTest::waitShown(QStringLiteral("p_Cut")) &&
                GuiTest::tap(QStringLiteral("mc_ChooseSubject.mc_Subject") + QString::number(subject));
     }
-    static bool toCover() { return GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn")) && GuiTest::waitShown(QStringLiteral("p_Handle")); }
+    static bool toCover()
+    {
+        return GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn")) && GuiTest::waitShown(QStringLiteral("p_Handle"));
+    }
 
 private slots:
     void initTestCase()
@@ -168,7 +172,8 @@ private slots:
         QTRY_COMPARE(Var_Picture::Pat_Num, 2);
         QCOMPARE(Var_Picture::Pat_NowShow, 1);
         QTRY_VERIFY(TestEnv::fileExists(QStringLiteral("Picture/Pat1.jpg")));
-        QCOMPARE(Platform::Picture::decode(TestEnv::readFile(QStringLiteral("Picture/Pat0.jpg"))).size(), QSize(1600, 1200));
+        QCOMPARE(Platform::Picture::decode(TestEnv::readFile(QStringLiteral("Picture/Pat0.jpg"))).size(),
+                 QSize(1600, 1200));
 
         QVERIFY(GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
@@ -199,9 +204,10 @@ private slots:
         QCOMPARE(Var_Main::WrongBook_ShowType, 0);
         QVERIFY(!Basic_Loading::FunIsShown());
         QTRY_COMPARE(uploads(), 2);
-        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0); // both went up
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0);     // both went up
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, 3); // the stand-in's own one stays last
-        const Data_Exam whole = Var_Main::AnalysisList_Exam_Data.at(0), covered = Var_Main::AnalysisList_Exam_Data.at(1);
+        const Data_Exam whole = Var_Main::AnalysisList_Exam_Data.at(0),
+                        covered = Var_Main::AnalysisList_Exam_Data.at(1);
         QCOMPARE(covered.HiddenAnswer, marks);
         QCOMPARE(whole.HiddenAnswer, QString());
         for (const Data_Exam &e : {whole, covered}) {

@@ -82,7 +82,8 @@ private slots:
     void fitAndFirstBox()
     {
         open();
-        QCOMPARE(QRectF(view->num_Picture_MinX, view->num_Picture_MinY, view->num_Picture_MaxWidth, view->num_Picture_MaxHeight),
+        QCOMPARE(QRectF(view->num_Picture_MinX, view->num_Picture_MinY, view->num_Picture_MaxWidth,
+                        view->num_Picture_MaxHeight),
                  QRectF(20, 80, 600, 756));
         QCOMPARE(QRectF(view->num_Picture_X, view->num_Picture_Y, view->num_Picture_Width, view->num_Picture_Height),
                  QRectF(20, 233, 600, 450));
@@ -91,7 +92,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn.mc_CoverBox")));
         QCOMPARE(text(), QStringLiteral("#600*250*200*100*50"));
         QVERIFY(GuiTest::shown(QStringLiteral("mc_Btn.mc_RevokeBtn")));
-        QCOMPARE(GuiTest::field(QStringLiteral("mc_Tips.txt_Name"))->text(), QStringLiteral("双击可放大点击区域的图片"));
+        QCOMPARE(GuiTest::field(QStringLiteral("mc_Tips.txt_Name"))->text(),
+                 QStringLiteral("双击可放大点击区域的图片"));
         GuiTest::screenshot(QStringLiteral("cover-portrait"));
     }
 
@@ -214,7 +216,8 @@ private slots:
             QCOMPARE(events, QStringList{Basic_Events::FunFinish});
             return;
         }
-        QVERIFY(GuiTest::texts().contains(QStringLiteral("未处理图片将直接进入未分析题目中，可在分析中继续处理图片。")));
+        QVERIFY(
+            GuiTest::texts().contains(QStringLiteral("未处理图片将直接进入未分析题目中，可在分析中继续处理图片。")));
         GuiTest::back();
         QVERIFY(events.isEmpty());
         view->OverBtn();
@@ -301,7 +304,8 @@ private slots:
         box.FunDragStart(3);
         box.FunDragTo({5000, 5000});
         box.FunDragEnd();
-        QCOMPARE(QRectF(box.num_Box_X, box.num_Box_Y, box.num_Box_Width, box.num_Box_Height), QRectF(250, 200, 350, 250));
+        QCOMPARE(QRectF(box.num_Box_X, box.num_Box_Y, box.num_Box_Width, box.num_Box_Height),
+                 QRectF(250, 200, 350, 250));
         // The top-left one keeps the bottom-right corner where it is.
         box.FunDragStart(1);
         box.FunDragTo({-40, 100});
@@ -317,7 +321,8 @@ private slots:
         other.FunShow(0, 1);
         other.FunAssBoxSize(10, 20, 100, 50, 0, 0, 560, 400, 560);
         other.FunChangePictureWidth(1120);
-        QCOMPARE(QRectF(other.num_Box_X, other.num_Box_Y, other.num_Box_Width, other.num_Box_Height), QRectF(20, 40, 200, 100));
+        QCOMPARE(QRectF(other.num_Box_X, other.num_Box_Y, other.num_Box_Width, other.num_Box_Height),
+                 QRectF(20, 40, 200, 100));
         QCOMPARE(other.num_Box_MinWidth, 20.0);
         box.FunRemove();
         other.FunRemove();

@@ -59,8 +59,8 @@ class TestCropView : public QObject {
         view = new Face_P_Cut();
         slot = Basic_Parents::FunShow(view);
         view->FunShow(picture);
-        for (const QString &e : {Basic_Events::FunFinish, Basic_Events::FunExit, Basic_Events::FunUpPicture,
-                                 Basic_Events::FunNextPicture})
+        for (const QString &e :
+             {Basic_Events::FunFinish, Basic_Events::FunExit, Basic_Events::FunUpPicture, Basic_Events::FunNextPicture})
             view->listen(e, [this, e] { events << e; });
         return view;
     }

@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("drawing 2 gives three slots") << "0,d:2,-1," << 2 << 0 << 3;
         QTest::newRow("a row beyond 500 is skipped") << "501,s:1,-1,|0,s:2,-1," << 2 << 0 << 0;
         QTest::newRow("a quote beyond an int is skipped") << "0,s:1,99999999999,|0,s:2,4," << 2 << 5 << 0;
-        QTest::newRow("stored results stand as saved") << "0,s:3,-1,|0,f:1,-1,|0,s:4,-1,|0,f:5,-1,|0,s:9,-1," << 2 << 0 << 0;
+        QTest::newRow("stored results stand as saved")
+            << "0,s:3,-1,|0,f:1,-1,|0,s:4,-1,|0,f:5,-1,|0,s:9,-1," << 2 << 0 << 0;
     }
     void loading()
     {
@@ -54,8 +55,8 @@ private slots:
         QFETCH(int, rowCount);
         QFETCH(int, nextQuote);
         QFETCH(int, drawings);
-        Face_A_AddAnswer *e = EditorTest::FunShow(EditorTest::FunExam(2, stored,
-                                                                      QStringLiteral("2|5|1|1,1|3355443#5|5|1|2,2|3355443")));
+        Face_A_AddAnswer *e =
+            EditorTest::FunShow(EditorTest::FunExam(2, stored, QStringLiteral("2|5|1|1,1|3355443#5|5|1|2,2|3355443")));
         QCOMPARE(e->int_Row_Num, rowCount);
         QCOMPARE(e->int_Now_Quote, nextQuote);
         QCOMPARE(e->int_AnswerDraw_Num, drawings);
@@ -117,29 +118,33 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("name"); // empty: delete the box
         QTest::addColumn<QString>("after");
-        QTest::newRow("the result keeps its quote and remark")
-            << "s:3 f:1 s:4 f:5 s:7[2]{和}" << 0 << 0 << "s:5" << "s:5 f:1 s:4 f:5 s:9[2]{和}";
+        QTest::newRow("the result keeps its quote and remark") << "s:3 f:1 s:4 f:5 s:7[2]{和}" << 0 << 0 << "s:5"
+                                                               << "s:5 f:1 s:4 f:5 s:9[2]{和}";
         QTest::newRow("nothing after the equals: a result is appended") << "s:3 f:1 s:4 f:5" << 0 << 0 << "s:5"
-                                                                          << "s:5 f:1 s:4 f:5 s:9";
+                                                                        << "s:5 f:1 s:4 f:5 s:9";
         QTest::newRow("a unit after the equals is replaced") << "s:3 f:1 s:4 f:5 u:cm{x}" << 0 << 0 << "s:5"
-                                                               << "s:5 f:1 s:4 f:5 s:9";
+                                                             << "s:5 f:1 s:4 f:5 s:9";
         QTest::newRow("a percent enters as the exact decimal") << "s:12 f:3 s:50% f:5" << 0 << 0 << "s:12"
-                                                                 << "s:12 f:3 s:50% f:5 s:6";
+                                                               << "s:12 f:3 s:50% f:5 s:6";
         QTest::newRow("12.5% x 8 is 1 here too") << "s:12.5% f:3 s:8 f:5 s:0.8" << 0 << 2 << "s:8"
-                                                   << "s:12.5% f:3 s:8 f:5 s:1";
+                                                 << "s:12.5% f:3 s:8 f:5 s:1";
         QTest::newRow("two numbers side by side: the result and its link go")
-            << "s:3 s:4 f:5 s:7[3] / s:7[3]" << 0 << 0 << "s:5" << "s:5 s:4 f:5 / s:7";
-        QTest::newRow("a greater-than sign: illegal") << "s:3 f:12 s:4 f:5 s:1" << 0 << 0 << "s:5" << "s:5 f:12 s:4 f:5";
+            << "s:3 s:4 f:5 s:7[3] / s:7[3]" << 0 << 0 << "s:5"
+            << "s:5 s:4 f:5 / s:7";
+        QTest::newRow("a greater-than sign: illegal") << "s:3 f:12 s:4 f:5 s:1" << 0 << 0 << "s:5"
+                                                      << "s:5 f:12 s:4 f:5";
         QTest::newRow("a unit between numbers joins their digits") << "s:5 u:cm s:3 f:5" << 0 << 0 << "s:5"
-                                                                     << "s:5 u:cm s:3 f:5 s:53";
-        QTest::newRow("units alone give an empty result") << "u:m f:5 s:7" << 0 << 0 << "u:cm" << "u:cm f:5 s:";
+                                                                   << "s:5 u:cm s:3 f:5 s:53";
+        QTest::newRow("units alone give an empty result") << "u:m f:5 s:7" << 0 << 0 << "u:cm"
+                                                          << "u:cm f:5 s:";
         QTest::newRow("a change right of the equals starts none") << "s:3 f:1 s:4 f:5 s:9" << 0 << 4 << "s:8"
-                                                                    << "s:3 f:1 s:4 f:5 s:8";
+                                                                  << "s:3 f:1 s:4 f:5 s:8";
         QTest::newRow("deleting the first of two equals") << "s:3 f:1 s:4 f:5 f:1 s:1 f:5 s:9" << 0 << 3 << ""
-                                                            << "s:3 f:1 s:4 f:1 s:1 f:5 s:8";
+                                                          << "s:3 f:1 s:4 f:1 s:1 f:5 s:8";
         QTest::newRow("deleting the result starts none") << "s:3 f:1 s:4 f:5 s:7 s:8" << 0 << 4 << ""
-                                                           << "s:3 f:1 s:4 f:5 s:8";
-        QTest::newRow("deleting left of the equals") << "s:3 f:1 s:4 f:5 s:7" << 0 << 0 << "" << "f:1 s:4 f:5";
+                                                         << "s:3 f:1 s:4 f:5 s:8";
+        QTest::newRow("deleting left of the equals") << "s:3 f:1 s:4 f:5 s:7" << 0 << 0 << ""
+                                                     << "f:1 s:4 f:5";
         QTest::newRow("a copy in another formula follows, depth first")
             << "s:3 f:1 s:4 f:5 s:7[1] / s:7[1] / s:7[1] f:3 s:2 f:5 s:14" << 0 << 0 << "s:5"
             << "s:5 f:1 s:4 f:5 s:9[1] / s:9[1] / s:9[1] f:3 s:2 f:5 s:18";
@@ -153,9 +158,9 @@ private slots:
             << "s:3 f:1 s:4 f:5 s:7[0] / s:7[0] f:3 s:2 f:5 s:14" << 0 << 1 << "f:12"
             << "s:3 f:12 s:4 f:5 / s:7 f:3 s:2 f:5 s:14";
         QTest::newRow("one of two linked deleted: the other stands alone") << "s:4[2] f:5 / s:4[2]" << 1 << 0 << ""
-                                                                             << "s:4 f:5";
+                                                                           << "s:4 f:5";
         QTest::newRow("one of three linked deleted: two stay linked") << "s:4[2] / s:4[2] / s:4[2]" << 1 << 0 << ""
-                                                                        << "s:4[2] /  / s:4[2]";
+                                                                      << "s:4[2] /  / s:4[2]";
     }
     void recalculation()
     {
@@ -192,8 +197,8 @@ private slots:
     {
         QImage pic(50, 40, QImage::Format_RGB32);
         pic.fill(Qt::blue);
-        Face_A_AddAnswer *e = EditorTest::FunShow(EditorTest::FunExam(2, formula(QStringLiteral("p:0 / p:1 / d:0"))), 0, 2,
-                                                  {pic, pic});
+        Face_A_AddAnswer *e =
+            EditorTest::FunShow(EditorTest::FunExam(2, formula(QStringLiteral("p:0 / p:1 / d:0"))), 0, 2, {pic, pic});
         e->FunDeleteBox(0, 0, 0);
         QVERIFY(e->arr_AnswerPicture.at(0).isNull());
         QCOMPARE(e->int_AnswerPicture_Num, 2);

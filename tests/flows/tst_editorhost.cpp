@@ -165,9 +165,11 @@ private slots:
         QCOMPARE(e->FunRowsX(), 0.0);
         QCOMPARE(e->FunRowsY(), 10 + e->movie_Problem->num_Problem_Height);
         // In portrait the rows are seen above the keyboard, which spans the screen's width.
-        QCOMPARE(e->num_DetialMask_Height, Var_Basic::Screen_ShowHeight - 60 - Face_A_Keyboard::FunPortraitHeight(2, 0));
+        QCOMPARE(e->num_DetialMask_Height,
+                 Var_Basic::Screen_ShowHeight - 60 - Face_A_Keyboard::FunPortraitHeight(2, 0));
         QCOMPARE(Face_A_Keyboard::FunPortraitHeight(2, 0),
-                 e->sprite_Keyboard->FunLayout()->part(QStringLiteral("mc_Back"))->height() * e->sprite_Keyboard->num_Face_ZoomRate);
+                 e->sprite_Keyboard->FunLayout()->part(QStringLiteral("mc_Back"))->height() *
+                     e->sprite_Keyboard->num_Face_ZoomRate);
         // The current row is brought above the keyboard.
         double bottom = e->FunContent()->y() + e->FunRowsY();
         for (int r = 0; r <= e->int_Now_Row; ++r)
@@ -212,7 +214,8 @@ private slots:
     {
         QFETCH(QString, otherOverlay);
         GuiTest::startStage(QSize(720, 1280));
-        QPointer<Face_A_AddAnswer> e = EditorTest::FunShow(EditorTest::FunExam(2, QString(), QString(), storedPicture(900, 1200)));
+        QPointer<Face_A_AddAnswer> e =
+            EditorTest::FunShow(EditorTest::FunExam(2, QString(), QString(), storedPicture(900, 1200)));
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("加载图片..."));
         if (!otherOverlay.isEmpty())
             Basic_Loading::FunShow(otherOverlay);
@@ -220,7 +223,8 @@ private slots:
         QCOMPARE(Basic_Loading::FunIsShown(), !otherOverlay.isEmpty());
         // Long enough for the stored picture to arrive: a fresh editor on it gets its keyboard.
         Basic_Loading::FunRemove();
-        Face_A_AddAnswer *next = EditorTest::FunShow(EditorTest::FunExam(2, QString(), QString(), storedPicture(900, 1200)));
+        Face_A_AddAnswer *next =
+            EditorTest::FunShow(EditorTest::FunExam(2, QString(), QString(), storedPicture(900, 1200)));
         QTRY_VERIFY(next->sprite_Keyboard);
         QVERIFY(!Basic_Loading::FunIsShown());
         QVERIFY(!e || (!e->sprite_Keyboard && e->int_HasShowProblem == 0));

@@ -32,15 +32,17 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("chosen");
         QTest::newRow("3 + 4 =") << "3 + 4 =" << QStringList{"s:3 f:1 s:4 f:5 s:7"} << "0,4 closed";
-        QTest::newRow("a 5 next starts a new number below") << "3 + 4 = 5"
-                                                            << QStringList{"s:3 f:1 s:4 f:5 s:7", "s:5"} << "1,0 open";
+        QTest::newRow("a 5 next starts a new number below")
+            << "3 + 4 = 5" << QStringList{"s:3 f:1 s:4 f:5 s:7", "s:5"} << "1,0 open";
         QTest::newRow("times next carries the result down, linked")
             << "3 + 4 = x" << QStringList{"s:3 f:1 s:4 f:5 s:7[0]", "s:7[0] f:3"} << "1,1 closed";
-        QTest::newRow("12.5% x 8 = gives 1") << "1 2 . 5 % x 8 =" << QStringList{"s:12.5% f:3 s:8 f:5 s:1"} << "0,4 closed";
+        QTest::newRow("12.5% x 8 = gives 1")
+            << "1 2 . 5 % x 8 =" << QStringList{"s:12.5% f:3 s:8 f:5 s:1"} << "0,4 closed";
         QTest::newRow("33.3% x 3 =") << "3 3 . 3 % x 3 =" << QStringList{"s:33.3% f:3 s:3 f:5 s:0.999"} << "0,4 closed";
         QTest::newRow("7.5 / 2 =") << "7 . 5 / 2 =" << QStringList{"s:7.5 f:4 s:2 f:5 s:3.75"} << "0,4 closed";
         QTest::newRow("1 / 3 =") << "1 / 3 =" << QStringList{"s:1 f:4 s:3 f:5 s:0.33333333"} << "0,4 closed";
-        QTest::newRow("brackets") << "( 2 + 3 ) x 4 =" << QStringList{"f:6 s:2 f:1 s:3 f:7 f:3 s:4 f:5 s:20"} << "0,8 closed";
+        QTest::newRow("brackets") << "( 2 + 3 ) x 4 =" << QStringList{"f:6 s:2 f:1 s:3 f:7 f:3 s:4 f:5 s:20"}
+                                  << "0,8 closed";
         QTest::newRow("0 0 7") << "0 0 7" << QStringList{"s:7"} << "0,0 open";
         QTest::newRow("point and 5") << ". 5" << QStringList{"s:0.5"} << "0,0 open";
         QTest::newRow("sign and 5") << "sign 5" << QStringList{"s:-5"} << "0,0 open";
@@ -56,11 +58,15 @@ private slots:
         QTest::newRow("operator replaced") << "3 + x" << QStringList{"s:3 f:3"} << "0,1 closed";
         QTest::newRow("operator after a symbol") << "( +" << QStringList{"f:6 f:1"} << "0,1 closed";
         QTest::newRow("delete on a result") << "3 + 4 = del" << QStringList{"s:3 f:1 s:4 f:5 s:0"} << "0,4 closed";
-        QTest::newRow("an operator replaces an operator") << "3 + + =" << QStringList{"s:3 f:1 f:5 s:3"} << "0,3 closed";
-        QTest::newRow("illegal formula: no result") << "3 + ( + ) =" << QStringList{"s:3 f:1 f:6 f:1 f:7 f:5"} << "0,5 closed";
+        QTest::newRow("an operator replaces an operator")
+            << "3 + + =" << QStringList{"s:3 f:1 f:5 s:3"} << "0,3 closed";
+        QTest::newRow("illegal formula: no result")
+            << "3 + ( + ) =" << QStringList{"s:3 f:1 f:6 f:1 f:7 f:5"} << "0,5 closed";
         QTest::newRow("fraction adds nothing") << "3 mc_FractionBtn" << QStringList{"s:3"} << "0,0 open";
-        QTest::newRow("a symbol after a number") << "3 mc_GreaterThanBtn 2" << QStringList{"s:3 f:12 s:2"} << "0,2 open";
-        QTest::newRow("a ratio gives no result") << "3 mc_RatioBtn 2 =" << QStringList{"s:3 f:19 s:2 f:5"} << "0,3 closed";
+        QTest::newRow("a symbol after a number")
+            << "3 mc_GreaterThanBtn 2" << QStringList{"s:3 f:12 s:2"} << "0,2 open";
+        QTest::newRow("a ratio gives no result")
+            << "3 mc_RatioBtn 2 =" << QStringList{"s:3 f:19 s:2 f:5"} << "0,3 closed";
         QTest::newRow("division by zero") << "3 / 0 =" << QStringList{"s:3 f:4 s:0 f:5 s:Infinity"} << "0,4 closed";
     }
     void typing()
@@ -130,7 +136,8 @@ private slots:
 
     void deleteOnEmptyRows()
     {
-        Face_A_AddAnswer *e = EditorTest::FunShow(EditorTest::FunExam(2, QStringLiteral("0,s:1,-1,|1,s:2,-1,|2,s:3,-1,")));
+        Face_A_AddAnswer *e =
+            EditorTest::FunShow(EditorTest::FunExam(2, QStringLiteral("0,s:1,-1,|1,s:2,-1,|2,s:3,-1,")));
         QCOMPARE(e->int_Row_Num, 4);
         e->BackBtn(3); // the last row: one more empty row comes after it
         QCOMPARE(e->int_Row_Num, 5);

@@ -27,8 +27,8 @@ QImage picture(int w, int h)
 
 Face_A_AddAnswer *load(const QString &answer, const QList<QImage> &pictures = {})
 {
-    return EditorTest::FunShow(EditorTest::FunExam(2, EditorTest::FunFormula(answer)), 0, static_cast<int>(pictures.size()),
-                               pictures);
+    return EditorTest::FunShow(EditorTest::FunExam(2, EditorTest::FunFormula(answer)), 0,
+                               static_cast<int>(pictures.size()), pictures);
 }
 
 QString rows(const Face_A_AddAnswer *e) { return EditorTest::FunFilled(e); }
@@ -173,7 +173,8 @@ private slots:
         e->FunShowOperation(0, 0);
         Clip *popup = e->sprite_AddAnswer->part(QStringLiteral("mc_Operation"));
         Clip *box = e->arr_Row_BoxMovie.at(0).at(0);
-        const double centre = e->FunContent()->x() + e->FunRowsX() + box->x() + box->part(QStringLiteral("mc_Back"))->width() / 2;
+        const double centre =
+            e->FunContent()->x() + e->FunRowsX() + box->x() + box->part(QStringLiteral("mc_Back"))->width() / 2;
         QCOMPARE(popup->x(), 20.0); // centre near the left edge
         QCOMPARE(popup->part(QStringLiteral("mc_Arrow"))->x(), centre - 20);
         QCOMPARE(popup->y(), e->FunContent()->y() + e->FunRowsY() + box->y() - 5);
@@ -325,7 +326,8 @@ private slots:
         QCOMPARE(cursor->x(), 35.0);
         QCOMPARE(e->arr_Row_Height.at(0), 70.0);
 
-        Face_A_AddAnswer *f = load(QStringLiteral("p:0 / p:1 / s:3 f:1 s:4 f:5 s:7 f:5 s:9"), {picture(1000, 500), picture(100, 100)});
+        Face_A_AddAnswer *f =
+            load(QStringLiteral("p:0 / p:1 / s:3 f:1 s:4 f:5 s:7 f:5 s:9"), {picture(1000, 500), picture(100, 100)});
         QCOMPARE(f->num_Row_MaskWidth, 640.0);
         Clip *big = f->arr_Row_BoxMovie.at(0).at(0)->part(QStringLiteral("mc_Back"));
         QCOMPARE(big->width(), 376.0);
@@ -353,8 +355,8 @@ private slots:
     // A missing picture shows an empty box; a drawing replays in its box.
     void missingPictureAndDrawing()
     {
-        Face_A_AddAnswer *e = EditorTest::FunShow(
-            EditorTest::FunExam(2, QStringLiteral("0,p:3,-1,|1,d:0,-1,|2,d:1,-1,"), QStringLiteral("0|5|1|10,10,210,110|3355443")));
+        Face_A_AddAnswer *e = EditorTest::FunShow(EditorTest::FunExam(
+            2, QStringLiteral("0,p:3,-1,|1,d:0,-1,|2,d:1,-1,"), QStringLiteral("0|5|1|10,10,210,110|3355443")));
         QCOMPARE(e->arr_Row_BoxMovie.at(0).at(0)->part(QStringLiteral("mc_Back"))->width(), 100.0);
         QCOMPARE(e->arr_Row_BoxMovie.at(0).at(0)->part(QStringLiteral("mc_Back"))->height(), 40.0);
         QCOMPARE(e->arr_Row_Height.at(0), 70.0);

@@ -83,7 +83,9 @@ private slots:
         FilingHost::FunInstall(true, false);
         FilingHost::FunCatalogue();
         if (!Show_Analysis::fun_CreateExplainExam)
-            Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * { return new Face_A_ExplainExam(); };
+            Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * {
+                return new Face_A_ExplainExam();
+            };
     }
     void cleanup()
     {
@@ -116,7 +118,8 @@ private slots:
         const auto out = SoundProbe::play(tone, ends);
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 5000);
         SoundProbe heard;
-        QTRY_VERIFY_WITH_TIMEOUT((heard.samples = SoundProbe::fromBigEndian(rec->FunSoundBytes(0)), heard.heardAndQuiet(0.3, 0.1)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (heard.samples = SoundProbe::fromBigEndian(rec->FunSoundBytes(0)), heard.heardAndQuiet(0.3, 0.1)), 5000);
         at(2500);
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_OverBtn")));
         const QByteArray clip = rec->FunSoundBytes(0);
@@ -140,8 +143,8 @@ private slots:
         QByteArray wav(44 + clip.size() / 2, Qt::Uninitialized);
         uLongf n = static_cast<uLongf>(wav.size());
         const QByteArray body = voices().first();
-        QCOMPARE(uncompress(reinterpret_cast<Bytef *>(wav.data()), &n, reinterpret_cast<const Bytef *>(body.constData()),
-                            static_cast<uLong>(body.size())),
+        QCOMPARE(uncompress(reinterpret_cast<Bytef *>(wav.data()), &n,
+                            reinterpret_cast<const Bytef *>(body.constData()), static_cast<uLong>(body.size())),
                  Z_OK);
         QCOMPARE(qsizetype(n), wav.size());
         QCOMPARE(wav.left(4), QByteArray("RIFF"));

@@ -20,7 +20,8 @@ namespace {
 const QDateTime kT0(QDate(2024, 3, 1), QTime(9, 0));
 void at(qint64 ms) { Platform::Clock::setFixed(kT0.addMSecs(ms)); }
 
-Data_Exam exam(const QString &video, const QString &sound = {}, const QString &formula = QStringLiteral("0,s:1,-1,|1,s:2,-1,"))
+Data_Exam exam(const QString &video, const QString &sound = {},
+               const QString &formula = QStringLiteral("0,s:1,-1,|1,s:2,-1,"))
 {
     Data_Exam e;
     e.VCode = QStringLiteral("20240301090000123");
@@ -31,7 +32,10 @@ Data_Exam exam(const QString &video, const QString &sound = {}, const QString &f
     return e;
 }
 
-QString timeText(Face_PlayVideo *p) { return GuiTest::fieldIn(p->sprite_Video, QStringLiteral("mc_PlayControl.txt_Time"))->text(); }
+QString timeText(Face_PlayVideo *p)
+{
+    return GuiTest::fieldIn(p->sprite_Video, QStringLiteral("mc_PlayControl.txt_Time"))->text();
+}
 Clip *part(Face_PlayVideo *p, const QString &path) { return p->sprite_Video->part(path); }
 
 void tick(qint64 ms)

@@ -147,8 +147,9 @@ private slots:
         GuiTest::startStage(screen);
         open();
         const double W = screen.width(), H = screen.height();
-        const std::pair<const char *, double> column[] = {{"mc_FinishBtn", 400}, {"mc_GiveUpBtn", 320}, {"mc_StartBtn", 240},
-                                                          {"mc_OverBtn", 240},   {"mc_ReplayBtn", 160}, {"mc_AnswerBtn", 80}};
+        const std::pair<const char *, double> column[] = {{"mc_FinishBtn", 400}, {"mc_GiveUpBtn", 320},
+                                                          {"mc_StartBtn", 240},  {"mc_OverBtn", 240},
+                                                          {"mc_ReplayBtn", 160}, {"mc_AnswerBtn", 80}};
         for (const auto &[name, above] : column) {
             QCOMPARE(part(QLatin1String(name))->pos(), QPointF(W - 80, H - above));
         }
@@ -332,7 +333,8 @@ private slots:
         Stage::instance()->pointerUp(grab + QPointF(0, 2000));
         QCOMPARE(slider->y(), 998.0);
         QCOMPARE(content->y(), 60 - (rec->num_NowShow_Height - 1078));
-        QVERIFY(script().endsWith(QStringLiteral("move:1000,") + Basic_Value::FunText(content->y()) + QLatin1Char('|')));
+        QVERIFY(
+            script().endsWith(QStringLiteral("move:1000,") + Basic_Value::FunText(content->y()) + QLatin1Char('|')));
         QVERIFY(script().contains(QStringLiteral("|move:1000,") + Basic_Value::FunText(half) + QLatin1Char('|')));
         // Back to nothing, then one step that fits, then steps that end below the screen.
         at(2000);

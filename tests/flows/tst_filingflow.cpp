@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(FilingHost::arr_Return, QStringList({"book"}));
         // The second before the first at the front; the third stays unanalysed.
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), QStringList({"1002", "1001"}));
-        QCOMPARE(codes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num), QStringList({"1001", "1002"}));
+        QCOMPARE(codes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num),
+                 QStringList({"1001", "1002"}));
         QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), QStringList({"1003"}));
         QCOMPARE(Var_Main::Recently_Exam_Id, QList<QString>({"502", "501", "7"}));
         QCOMPARE(inBook("1001").CreateDate, QStringLiteral("2026-12-26")); // in memory only
@@ -155,7 +156,8 @@ private slots:
         Local_BookData::FunGet();
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), QStringList({"1002", "1001"}));
         QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), QStringList({"1003"}));
-        QCOMPARE(codes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num), QStringList({"1001", "1002"}));
+        QCOMPARE(codes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num),
+                 QStringList({"1001", "1002"}));
         QCOMPARE(Var_Main::Recently_Exam_Id, QList<QString>({"502", "501", "7"}));
         QCOMPARE(inBook("1001").UnitId, 101);
         // Each filing goes up on its own, 100 ms after its save.
@@ -215,8 +217,8 @@ private slots:
         QTest::newRow("no pictures") << QList<bool>{} << "";
         QTest::newRow("the second of three removed")
             << QList<bool>{true, false, true} << "CacheSoundAnswer/10010.jpg,,CacheSoundAnswer/10012.jpg";
-        QTest::newRow("the third of three removed") << QList<bool>{true, true, false}
-                                                   << "CacheSoundAnswer/10010.jpg,CacheSoundAnswer/10011.jpg";
+        QTest::newRow("the third of three removed")
+            << QList<bool>{true, true, false} << "CacheSoundAnswer/10010.jpg,CacheSoundAnswer/10011.jpg";
     }
     void finishedInTheEditor()
     {
@@ -265,7 +267,8 @@ private slots:
         QCOMPARE(e.CreateDate, QStringLiteral("2026-12-26"));
         QCOMPARE(e.AnswerFormula, QStringLiteral("0,s:1,-1,"));
         QCOMPARE(e.AnswerVideo, QStringLiteral("#sound:#width:"));
-        QCOMPARE(codes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num), QStringList({"2000", "2001"}));
+        QCOMPARE(codes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num),
+                 QStringList({"2000", "2001"}));
         QCOMPARE(Var_Main::Recently_Exam_Id.first(), QStringLiteral("601"));
     }
 
@@ -445,10 +448,12 @@ private slots:
         TestEnv::writeFile(e.PictureAddress, "jpeg");
         FilingHost::FunUnanalysed({e});
         server.upload(QStringLiteral("ct_uploadimgpyp.php"), [](const StandInRequest &) {
-            return standInReply(QStringLiteral("upload"), QStringLiteral("<imgid>8</imgid><imgpath>upload/p777.jpg</imgpath>"));
+            return standInReply(QStringLiteral("upload"),
+                                QStringLiteral("<imgid>8</imgid><imgpath>upload/p777.jpg</imgpath>"));
         });
         server.reply(QStringLiteral("user.CT_UplTopic4Undeal"),
-                     standInReply(QStringLiteral("user.CT_UplTopic4Undeal"), QStringLiteral("<id>777</id><createdt>2026-12-26</createdt>")));
+                     standInReply(QStringLiteral("user.CT_UplTopic4Undeal"),
+                                  QStringLiteral("<id>777</id><createdt>2026-12-26</createdt>")));
         const QScopedValueRollback<int> atOnce(Show_Analysis::int_UpStart_Ms, 0);
         FilingHost::FunOpen(0, {"1001"});
         tapReasonStep(QStringLiteral("btn_Over"));

@@ -139,7 +139,8 @@ private slots:
         // The edition is saved and the book's units are fetched.
         QVERIFY(GuiTest::waitShown(QStringLiteral("mc_UnitBtn0"), 10000));
         QCOMPARE(server.commands(QStringLiteral("user.CT_GDy")).size(), 1);
-        QVERIFY(server.commands(QStringLiteral("user.CT_UpdPbb")).at(0).text.contains(QStringLiteral("<bb>15|30</bb>")));
+        QVERIFY(
+            server.commands(QStringLiteral("user.CT_UpdPbb")).at(0).text.contains(QStringLiteral("<bb>15|30</bb>")));
         chooseUnitAndReason();
         if (QTest::currentTestFailed())
             return;
@@ -210,7 +211,8 @@ private slots:
         tapClip(e->sprite_Keyboard->sprite_AnswerDraw->sprite_Drew->part(QStringLiteral("mc_FinishBtn")));
         EditorTest::FunKeys(e, {"picture"});
         QVERIFY(e->sprite_Keyboard->sprite_GetPictureType);
-        tapClip(e->sprite_Keyboard->sprite_GetPictureType->sprite_GetPictureType->part(QStringLiteral("mc_Show.mc_PatBtn")));
+        tapClip(e->sprite_Keyboard->sprite_GetPictureType->sprite_GetPictureType->part(
+            QStringLiteral("mc_Show.mc_PatBtn")));
         QImage photo(400, 300, QImage::Format_RGB32);
         photo.fill(QColor(0x3A7D44));
         camera->answer(Platform::TestPictureSource::image(photo));
@@ -224,7 +226,8 @@ private slots:
         QVERIFY(EditorTest::FunTurn(true));
         GuiTest::screenshot(QStringLiteral("road-answer-landscape"));
         QVERIFY(EditorTest::FunTurn(false));
-        QVERIFY(GuiTest::tapAt(e->sprite_AddAnswer->part(QStringLiteral("mc_Control.mc_FinishBtn"))->sceneBoundingRect().center()));
+        QVERIFY(GuiTest::tapAt(
+            e->sprite_AddAnswer->part(QStringLiteral("mc_Control.mc_FinishBtn"))->sceneBoundingRect().center()));
 
         // Filed with the answer: the two texts in the record, the picture in storage.
         QVERIFY(GuiTest::waitShown(QStringLiteral("mc_ExamList")));
@@ -237,9 +240,11 @@ private slots:
         // The picture goes up first, then the filing with both texts and its server path.
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_EOneUndealTopic")).size(), 1);
         const QString sent = server.commands(QStringLiteral("user.CT_EOneUndealTopic")).at(0).text;
-        QVERIFY2(sent.contains(QStringLiteral("<handwrite>0|5|1|120,300,180,340,240,320|3355443</handwrite>")), qPrintable(sent));
+        QVERIFY2(sent.contains(QStringLiteral("<handwrite>0|5|1|120,300,180,340,240,320|3355443</handwrite>")),
+                 qPrintable(sent));
         QVERIFY2(sent.contains(QStringLiteral("<formula>") + formula + QStringLiteral("</formula>")), qPrintable(sent));
-        QVERIFY2(sent.contains(QRegularExpression(QStringLiteral("<imgpath>upload/answer/a\\d+\\.jpg</imgpath>"))), qPrintable(sent));
+        QVERIFY2(sent.contains(QRegularExpression(QStringLiteral("<imgpath>upload/answer/a\\d+\\.jpg</imgpath>"))),
+                 qPrintable(sent));
         QTRY_COMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
     }
 };

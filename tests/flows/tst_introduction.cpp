@@ -77,7 +77,7 @@ private slots:
             return m;
         };
         QTest::newRow("tap") << QList<QPointF>{{80, 500}} << false;
-        QTest::newRow("slow past half") << slow(150) << true;   // strip at -350
+        QTest::newRow("slow past half") << slow(150) << true;      // strip at -350
         QTest::newRow("slow short of half") << slow(200) << false; // strip at -300
         QTest::newRow("flick left 60") << QList<QPointF>{{20, 470}, {30, 440}, {40, 440}} << true;
         QTest::newRow("flick left 40") << QList<QPointF>{{20, 480}, {30, 460}, {40, 460}} << false;
@@ -183,7 +183,8 @@ private slots:
     {
         QFETCH(QSize, screen);
         show(screen);
-        GuiTest::screenshot(QStringLiteral("intro-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        GuiTest::screenshot(QStringLiteral("intro-") +
+                            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
         const bool portrait = Var_Basic::Screen_Direction == 0;
         Clip *show = view->sprite_Introduction->part(QStringLiteral("mc_Show"));
@@ -206,7 +207,8 @@ private slots:
         QCOMPARE(GuiTest::partIn(view->sprite_Introduction, QStringLiteral("mc_Back2"))->x(), -w);
         // Turning re-lays the boxes for the new direction.
         Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width);
-        QCOMPARE(show->x(), Var_Basic::Screen_Direction == 0 ? Var_Basic::Screen_ShowWidth / 2 - 60 : Var_Basic::Screen_ShowWidth / 2);
+        QCOMPARE(show->x(), Var_Basic::Screen_Direction == 0 ? Var_Basic::Screen_ShowWidth / 2 - 60
+                                                             : Var_Basic::Screen_ShowWidth / 2);
     }
 };
 

@@ -29,18 +29,19 @@ struct Recorder {
     QStringList events; // "FunNumber 7", "FunEqual", ...
     void hook(Face_A_Keyboard *k)
     {
-        for (const QString &e : {Basic_Events::FunNumber, Basic_Events::FunOperator, Basic_Events::FunSymbol,
-                                 Basic_Events::FunEqual, Basic_Events::FunDelete, Basic_Events::FunText, Basic_Events::FunUnit,
-                                 Basic_Events::FunShowExplain, Basic_Events::FunAndroid, Basic_Events::FunPicture,
-                                 Basic_Events::FunDraw, Basic_Events::FunShowDraw, Basic_Events::FunRemoveDraw})
+        for (const QString &e :
+             {Basic_Events::FunNumber, Basic_Events::FunOperator, Basic_Events::FunSymbol, Basic_Events::FunEqual,
+              Basic_Events::FunDelete, Basic_Events::FunText, Basic_Events::FunUnit, Basic_Events::FunShowExplain,
+              Basic_Events::FunAndroid, Basic_Events::FunPicture, Basic_Events::FunDraw, Basic_Events::FunShowDraw,
+              Basic_Events::FunRemoveDraw})
             k->listen(e, [this, k, e] {
-                const bool text = e == Basic_Events::FunNumber || e == Basic_Events::FunOperator || e == Basic_Events::FunSymbol;
+                const bool text =
+                    e == Basic_Events::FunNumber || e == Basic_Events::FunOperator || e == Basic_Events::FunSymbol;
                 events << (text ? e + QLatin1Char(' ') + k->str_Key_Text : e);
             });
     }
     int count(const QString &e) const { return static_cast<int>(events.count(e)); }
 };
-
 
 QPointF centreOf(Clip *c) { return c->sceneBoundingRect().center(); }
 
@@ -100,7 +101,8 @@ private slots:
         const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
         QCOMPARE(k->FunKey(QStringLiteral("mc_ExplainBtn"))->isVisible(), explain);
         // Every key part stands in every layout.
-        for (const char *key : {"mc_NumberBtn0", "mc_PointBtn", "mc_DeleteBtn", "mc_DrawBtn", "mc_PercentBtn", "mc_UnknownYBtn"})
+        for (const char *key :
+             {"mc_NumberBtn0", "mc_PointBtn", "mc_DeleteBtn", "mc_DrawBtn", "mc_PercentBtn", "mc_UnknownYBtn"})
             QVERIFY2(k->FunKey(QLatin1String(key)), key);
         if (layout == 2 && screen == kPortrait) {
             QCOMPARE(k->num_Face_ZoomRate, 640 / back->width());
@@ -120,7 +122,9 @@ private slots:
             QCOMPARE(back->y(), explain ? 0.0 : 55.0);
         }
         QVERIFY(!GuiTest::partIn(view, QStringLiteral("mc_More"))->isVisible());
-        GuiTest::screenshot(QStringLiteral("keyboard_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')));
+        GuiTest::screenshot(QStringLiteral("keyboard_") + QString::fromLatin1(QTest::currentDataTag())
+                                                              .replace(QLatin1Char(' '), QLatin1Char('_'))
+                                                              .remove(QLatin1Char(',')));
     }
 
     // The layout is chosen by the show type given at show, also after the screen turns.
@@ -155,21 +159,36 @@ private slots:
         QTest::addColumn<bool>("more");
         QTest::addColumn<QString>("event");
         const char *rows[][3] = {
-            {"mc_NumberBtn0", "", "FunNumber 0"},       {"mc_NumberBtn7", "", "FunNumber 7"},
-            {"mc_PointBtn", "", "FunNumber ."},         {"mc_PlusMinusBtn", "", "FunNumber -"},
-            {"mc_AdditiveBtn", "", "FunOperator 1"},    {"mc_SubtractionBtn", "", "FunOperator 2"},
-            {"mc_MultiplicationBtn", "", "FunOperator 3"}, {"mc_DivisionBtn", "", "FunOperator 4"},
-            {"mc_EqualBtn", "", "FunEqual"},            {"mc_BracketsLeftBtn", "", "FunSymbol 6"},
-            {"mc_BracketsRightBtn", "", "FunSymbol 7"}, {"mc_TextBtn", "", "FunText"},
-            {"mc_ExplainBtn", "", "FunShowExplain"},    {"mc_DeleteBtn", "", "FunDelete"},
-            {"mc_PercentBtn", "m", "FunNumber %"},      {"mc_UnitBtn", "m", "FunUnit"},
-            {"mc_AbsoluteBtn", "m", "FunSymbol 8"},     {"mc_RemainderBtn", "m", "FunSymbol 9"},
-            {"mc_MBracketsLftBtn", "m", "FunSymbol 10"}, {"mc_MBracketsRightBtn", "m", "FunSymbol 11"},
-            {"mc_GreaterThanBtn", "m", "FunSymbol 12"}, {"mc_LessThanBtn", "m", "FunSymbol 13"},
-            {"mc_ApproximateBtn", "m", "FunSymbol 14"}, {"mc_AngleSymbolBtn", "m", "FunSymbol 15"},
-            {"mc_AngleUnitBtn", "m", "FunSymbol 16"},   {"mc_FractionBtn", "m", "FunSymbol 17"},
-            {"mc_SquareBtn", "m", "FunSymbol 18"},      {"mc_RatioBtn", "m", "FunSymbol 19"},
-            {"mc_UnknownXBtn", "m", "FunSymbol 20"},    {"mc_UnknownYBtn", "m", "FunSymbol 21"},
+            {"mc_NumberBtn0", "", "FunNumber 0"},
+            {"mc_NumberBtn7", "", "FunNumber 7"},
+            {"mc_PointBtn", "", "FunNumber ."},
+            {"mc_PlusMinusBtn", "", "FunNumber -"},
+            {"mc_AdditiveBtn", "", "FunOperator 1"},
+            {"mc_SubtractionBtn", "", "FunOperator 2"},
+            {"mc_MultiplicationBtn", "", "FunOperator 3"},
+            {"mc_DivisionBtn", "", "FunOperator 4"},
+            {"mc_EqualBtn", "", "FunEqual"},
+            {"mc_BracketsLeftBtn", "", "FunSymbol 6"},
+            {"mc_BracketsRightBtn", "", "FunSymbol 7"},
+            {"mc_TextBtn", "", "FunText"},
+            {"mc_ExplainBtn", "", "FunShowExplain"},
+            {"mc_DeleteBtn", "", "FunDelete"},
+            {"mc_PercentBtn", "m", "FunNumber %"},
+            {"mc_UnitBtn", "m", "FunUnit"},
+            {"mc_AbsoluteBtn", "m", "FunSymbol 8"},
+            {"mc_RemainderBtn", "m", "FunSymbol 9"},
+            {"mc_MBracketsLftBtn", "m", "FunSymbol 10"},
+            {"mc_MBracketsRightBtn", "m", "FunSymbol 11"},
+            {"mc_GreaterThanBtn", "m", "FunSymbol 12"},
+            {"mc_LessThanBtn", "m", "FunSymbol 13"},
+            {"mc_ApproximateBtn", "m", "FunSymbol 14"},
+            {"mc_AngleSymbolBtn", "m", "FunSymbol 15"},
+            {"mc_AngleUnitBtn", "m", "FunSymbol 16"},
+            {"mc_FractionBtn", "m", "FunSymbol 17"},
+            {"mc_SquareBtn", "m", "FunSymbol 18"},
+            {"mc_RatioBtn", "m", "FunSymbol 19"},
+            {"mc_UnknownXBtn", "m", "FunSymbol 20"},
+            {"mc_UnknownYBtn", "m", "FunSymbol 21"},
         };
         for (const auto &r : rows)
             QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << (r[1][0] != 0) << QString::fromLatin1(r[2]);
@@ -203,7 +222,8 @@ private slots:
     // The delete repeat, its two one-shot timers fired by hand.
     void deleteRepeat_data()
     {
-        QTest::addColumn<QString>("steps"); // d down, u up on the key, o slide off and up elsewhere, w 300 ms, t 50 ms, x remove
+        QTest::addColumn<QString>(
+            "steps"); // d down, u up on the key, o slide off and up elsewhere, w 300 ms, t 50 ms, x remove
         QTest::addColumn<int>("deletes");
         QTest::newRow("tap") << "du" << 1;
         QTest::newRow("held: first after 300 + 50, then every 50, one at release") << "dwtttu" << 4;

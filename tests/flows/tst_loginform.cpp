@@ -28,7 +28,9 @@ QString tips() { return GuiTest::field(QStringLiteral("l_Login.txt_Tips"))->text
 QString signIn(int uid, int first, const QString &syn)
 {
     return standInReply(kGuid, QStringLiteral("<uid>%1</uid><ssid>ss%1</ssid><firstlogin>%2</firstlogin><syn>%3</syn>")
-                                   .arg(uid).arg(first).arg(syn));
+                                   .arg(uid)
+                                   .arg(first)
+                                   .arg(syn));
 }
 } // namespace
 
@@ -56,7 +58,8 @@ class TestLoginForm : public QObject {
     }
     QString guidText(const QString &name, const QString &password) const
     {
-        return QStringLiteral("<user.LGN_Guid><username>%1</username><password>%2</password><mackey>%3</mackey><flag>1</flag></user.LGN_Guid>")
+        return QStringLiteral("<user.LGN_Guid><username>%1</username><password>%2</password><mackey>%3</"
+                              "mackey><flag>1</flag></user.LGN_Guid>")
             .arg(name, password, Var_Basic::Equipment_Id);
     }
 
@@ -90,7 +93,8 @@ private slots:
         QCOMPARE(input(QStringLiteral("l_Login.txt_Password"))->text(), QStringLiteral("pw&1"));
         QVERIFY(input(QStringLiteral("l_Login.txt_Password"))->password());
         QVERIFY(!input(QStringLiteral("l_Login.txt_UserName"))->password());
-        QCOMPARE(GuiTest::texts(QStringLiteral("l_Login")).mid(1, 2), (QStringList{QStringLiteral("账号："), QStringLiteral("密码：")}));
+        QCOMPARE(GuiTest::texts(QStringLiteral("l_Login")).mid(1, 2),
+                 (QStringList{QStringLiteral("账号："), QStringLiteral("密码：")}));
         GuiTest::screenshot(QStringLiteral("login-portrait"));
         // Closing leaves the bare choice screen, which holds the back key again.
         GuiTest::back();
@@ -105,9 +109,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "x" << "账号不能为空";
-        QTest::newRow("nothing") << "" << "" << "账号不能为空";
-        QTest::newRow("no password") << "a" << "" << "密码不能为空";
+        QTest::newRow("no name") << ""
+                                 << "x"
+                                 << "账号不能为空";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "账号不能为空";
+        QTest::newRow("no password") << "a"
+                                     << ""
+                                     << "密码不能为空";
     }
     void emptyFieldsSendNothing()
     {
@@ -254,7 +264,8 @@ private slots:
         QVERIFY(GuiTest::waitFor([] { return !Basic_Loading::FunIsShown(); }));
         QVERIFY(GuiTest::shown(QStringLiteral("t_Tips")));
         QCOMPARE(server.commands(kForce).value(0).text,
-                 QStringLiteral("<user.LGN_Force><uid>60</uid><mackey>%1</mackey></user.LGN_Force>").arg(Var_Basic::Equipment_Id));
+                 QStringLiteral("<user.LGN_Force><uid>60</uid><mackey>%1</mackey></user.LGN_Force>")
+                     .arg(Var_Basic::Equipment_Id));
 
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("t_Tips")); }));

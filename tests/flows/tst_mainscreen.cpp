@@ -110,9 +110,12 @@ private slots:
         QTest::addColumn<QStringList>("books");
         QTest::newRow("no problems") << QList<int>{2, 3} << QList<int>{} << QList<int>{} << QStringList{"数学"};
         QTest::newRow("empty catalogue") << QList<int>{} << QList<int>{3} << QList<int>{} << QStringList{"数学"};
-        QTest::newRow("subject 3 unanalysed only") << QList<int>{2, 3, 4} << QList<int>{3} << QList<int>{} << QStringList{"语文"};
-        QTest::newRow("catalogue order") << QList<int>{5, 2, 3} << QList<int>{2} << QList<int>{5} << QStringList{"物理", "数学"};
-        QTest::newRow("subject not in catalogue") << QList<int>{2} << QList<int>{9} << QList<int>{} << QStringList{"数学"};
+        QTest::newRow("subject 3 unanalysed only")
+            << QList<int>{2, 3, 4} << QList<int>{3} << QList<int>{} << QStringList{"语文"};
+        QTest::newRow("catalogue order") << QList<int>{5, 2, 3} << QList<int>{2} << QList<int>{5}
+                                         << QStringList{"物理", "数学"};
+        QTest::newRow("subject not in catalogue")
+            << QList<int>{2} << QList<int>{9} << QList<int>{} << QStringList{"数学"};
     }
     void bookChoice()
     {
@@ -148,7 +151,9 @@ private slots:
         noTip();
         GuiTest::startApp(pixels);
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        auto near = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01; };
+        auto near = [](QPointF a, QPointF b) {
+            return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01;
+        };
         QVERIFY(near(GuiTest::clip(QStringLiteral("f_Main.mc_PatBtn"))->pos(), camera));
         QVERIFY(near(GuiTest::clip(QStringLiteral("f_Main.mc_PictureBtn"))->pos(), gallery));
         QCOMPARE(GuiTest::clip(QStringLiteral("mc_ShowBook"))->scaleXValue(), scale);
@@ -278,7 +283,9 @@ private slots:
         GuiTest::startApp(screen);
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         const QRectF whole(QPointF(), QSizeF(Stage::instance()->screenPixels()));
-        const auto rect = [](const char *path) { return GuiTest::clip(QString::fromLatin1(path))->sceneBoundingRect(); };
+        const auto rect = [](const char *path) {
+            return GuiTest::clip(QString::fromLatin1(path))->sceneBoundingRect();
+        };
         QVERIFY(rect("mc_Tips.mc_Shade").contains(whole));
         QVERIFY(whole.contains(rect("mc_Tips.mc_Panel")));
         GuiTest::screenshot(name + QStringLiteral("-tip"));
@@ -287,7 +294,8 @@ private slots:
         const QRectF camera = rect("f_Main.mc_PatBtn"), gallery = rect("f_Main.mc_PictureBtn"),
                      shelf = rect("f_Main.mc_ShelfWindow");
         for (const QRectF &r : {camera, gallery, shelf})
-            QVERIFY2(whole.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            QVERIFY2(whole.contains(r),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         QVERIFY(!camera.intersects(gallery));
         QVERIFY(!camera.intersects(shelf) && !gallery.intersects(shelf));
         GuiTest::screenshot(name);

@@ -26,20 +26,23 @@ const QString kWeiboPage = QStringLiteral("/zpkra_v2/auth/wb_login.php");
 // A sign-in page that goes on to an address at once.
 QByteArray pageTo(const QString &address)
 {
-    return QStringLiteral("<html><body>登录<script>location.replace('%1');</script></body></html>").arg(address).toUtf8();
+    return QStringLiteral("<html><body>登录<script>location.replace('%1');</script></body></html>")
+        .arg(address)
+        .toUtf8();
 }
 QString sessionCk(int first, const QString &syn)
 {
-    return standInReply(kSessionCk, QStringLiteral("<uid>58</uid><username>qq58</username><ssid>ss58</ssid><firstlogin>%1</firstlogin>%2")
-                                        .arg(first)
-                                        .arg(syn.isNull() ? QString() : QStringLiteral("<syn>%1</syn>").arg(syn)));
+    return standInReply(
+        kSessionCk,
+        QStringLiteral("<uid>58</uid><username>qq58</username><ssid>ss58</ssid><firstlogin>%1</firstlogin>%2")
+            .arg(first)
+            .arg(syn.isNull() ? QString() : QStringLiteral("<syn>%1</syn>").arg(syn)));
 }
 } // namespace
 
 class TestOtherLogin : public QObject {
     Q_OBJECT
     StandIn server;
-
 
 private slots:
     void initTestCase()
@@ -56,7 +59,8 @@ private slots:
         server.serve(kWeiboPage, pageTo(QStringLiteral("/zpkra_v2/wap/wb-2")), "text/html");
         // The Weibo road's result page lies under the result path, not at it: served too, so
         // the web view shows it instead of the browser's error page for a missing one.
-        server.serve(QStringLiteral("/zpkra_v2/wap/wb-2"), QByteArray("<html><body>登录中…</body></html>"), "text/html");
+        server.serve(QStringLiteral("/zpkra_v2/wap/wb-2"), QByteArray("<html><body>登录中…</body></html>"),
+                     "text/html");
     }
     void cleanup()
     {
@@ -73,9 +77,12 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<QString>("syn");
         QTest::addColumn<QString>("next");
-        QTest::newRow("QQ, first sign-in") << 1 << 1 << "1" << "l_RegisterOver";
-        QTest::newRow("QQ, profile done") << 1 << 0 << "1" << "f_Main";
-        QTest::newRow("QQ, other device, first sign-in") << 1 << 1 << "0" << "l_RegisterOver";
+        QTest::newRow("QQ, first sign-in") << 1 << 1 << "1"
+                                           << "l_RegisterOver";
+        QTest::newRow("QQ, profile done") << 1 << 0 << "1"
+                                          << "f_Main";
+        QTest::newRow("QQ, other device, first sign-in") << 1 << 1 << "0"
+                                                         << "l_RegisterOver";
         QTest::newRow("Weibo, no syn, profile done") << 2 << 0 << QString() << "f_Main";
     }
     void road()
@@ -90,11 +97,15 @@ private slots:
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_OtherLogin")));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(kSessionCk).size() == 1; }, 15000));
         QCOMPARE(server.commands(kGetSession).value(0).text,
-                 kind == 1 ? QStringLiteral("<user.LGN_GetSession><code>qq-1&amp;state=x</code><type>1</type></user.LGN_GetSession>")
-                           : QStringLiteral("<user.LGN_GetSession><code>%1/zpkra_v2/wap/wb-2</code><type>2</type></user.LGN_GetSession>")
-                                 .arg(server.origin()));
+                 kind == 1
+                     ? QStringLiteral(
+                           "<user.LGN_GetSession><code>qq-1&amp;state=x</code><type>1</type></user.LGN_GetSession>")
+                     : QStringLiteral(
+                           "<user.LGN_GetSession><code>%1/zpkra_v2/wap/wb-2</code><type>2</type></user.LGN_GetSession>")
+                           .arg(server.origin()));
         QCOMPARE(server.commands(kSessionCk).value(0).text,
-                 QStringLiteral("<user.LGN_SessionCk><ssid>standin-qq-session</ssid><mackey>%1</mackey><flag>1</flag></user.LGN_SessionCk>")
+                 QStringLiteral("<user.LGN_SessionCk><ssid>standin-qq-session</ssid><mackey>%1</mackey><flag>1</flag></"
+                                "user.LGN_SessionCk>")
                      .arg(Var_Basic::Equipment_Id));
         const bool other = syn != QLatin1String("1") && !syn.isNull();
         if (other || (syn.isNull() && first == 0)) {
@@ -168,7 +179,8 @@ private slots:
         QVERIFY(provider.start());
         const QString result = server.origin() + QStringLiteral("/zpkra_v2/wap/?code=from-provider");
         provider.serve(QStringLiteral("/oauth2/authorize"), pageTo(result), "text/html");
-        server.serve(kQQPage, pageTo(QStringLiteral("http://localhost:%1/oauth2/authorize").arg(provider.port())), "text/html");
+        server.serve(kQQPage, pageTo(QStringLiteral("http://localhost:%1/oauth2/authorize").arg(provider.port())),
+                     "text/html");
         server.reply(kGetSession, standInReply(kGetSession, QString(), 0));
         QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("btn_QQLogin")));
@@ -215,7 +227,8 @@ private slots:
         QVERIFY(GuiTest::waitFor([this] { return server.hits(kQQPage) == 2; }, 15000));
         QCOMPARE(Platform::WebView::shownViews().size(), 1);
         const double k2 = 720 / Var_Basic::Screen_ShowHeight;
-        QCOMPARE(Platform::WebView::shownViews().value(0)->geometry().size(), QSize(qRound(720 * k2), qRound(520 * k2)));
+        QCOMPARE(Platform::WebView::shownViews().value(0)->geometry().size(),
+                 QSize(qRound(720 * k2), qRound(520 * k2)));
         QVERIFY(qAbs(GuiTest::clip(QStringLiteral("l_OtherLogin.mc_Box"))->width() - 740) < 1e-6);
         // A tap on the backdrop closes the view, taking the web view away.
         QVERIFY(GuiTest::tapAt(QPointF(5, 5)));

@@ -37,7 +37,8 @@ namespace {
 const QString kReport = QStringLiteral("user.CT_U4Process");
 const QString kExplained = QStringLiteral("sanswer:0,3|over:2000#sound:#width:640");
 
-Data_Exam record(const QString &code, int id, const QString &picture = {}, const QString &video = {}, const QString &sound = {})
+Data_Exam record(const QString &code, int id, const QString &picture = {}, const QString &video = {},
+                 const QString &sound = {})
 {
     Data_Exam e;
     e.VCode = code;
@@ -66,8 +67,10 @@ QByteArray png(int w, int h, const QColor &c)
 QStringList shownButtons(Face_Practice *p)
 {
     QStringList out;
-    for (const char *name : {"btn_Video", "btn_Again", "btn_Next", "btn_Master", "btn_UnMaster", "btn_Over", "btn_NextExam"})
-        if (Clip *c = p->sprite_Practice->part(QStringLiteral("mc_FinishChoose.") + QLatin1String(name)); c && c->isVisible())
+    for (const char *name :
+         {"btn_Video", "btn_Again", "btn_Next", "btn_Master", "btn_UnMaster", "btn_Over", "btn_NextExam"})
+        if (Clip *c = p->sprite_Practice->part(QStringLiteral("mc_FinishChoose.") + QLatin1String(name));
+            c && c->isVisible())
             out << QLatin1String(name) + QLatin1Char('@') + QString::number(c->x());
     if (p->sprite_Practice->partVisible(QStringLiteral("mc_FinishChoose.mc_Tips")))
         out << QStringLiteral("mc_Tips");
@@ -76,7 +79,8 @@ QStringList shownButtons(Face_Practice *p)
 // The wrong book a session went back to (controllers live under the application).
 Show_WrongBook *openedBook()
 {
-    const auto books = QCoreApplication::instance()->findChildren<Show_WrongBook *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto books =
+        QCoreApplication::instance()->findChildren<Show_WrongBook *>(QString(), Qt::FindDirectChildrenOnly);
     return books.isEmpty() ? nullptr : books.last();
 }
 } // namespace
@@ -85,8 +89,8 @@ class TestPractice : public QObject {
     Q_OBJECT
     StandIn server;
     QPointer<Show_Practice> controller;
-    QPointer<Show_WrongBook> book; // the one the session went back to
-    int int_Book = 0;          // practice books opened by the session's exit
+    QPointer<Show_WrongBook> book;    // the one the session went back to
+    int int_Book = 0;                 // practice books opened by the session's exit
     std::function<void()> fun_Failed; // the last book's "failed"
 
     Face_Practice *open(int entry, const QStringList &codes, const QList<int> &types)
@@ -98,7 +102,12 @@ class TestPractice : public QObject {
     // The editor's "完成", through its drawn button, once its picture is in.
     static bool finish(Face_Practice *p)
     {
-        if (!QTest::qWaitFor([p] { return editor(p) && editor(p)->isVisible() && !Basic_Loading::FunIsShown() && GuiTest::find(QStringLiteral("mc_Control.mc_FinishBtn")); }, 5000))
+        if (!QTest::qWaitFor(
+                [p] {
+                    return editor(p) && editor(p)->isVisible() && !Basic_Loading::FunIsShown() &&
+                           GuiTest::find(QStringLiteral("mc_Control.mc_FinishBtn"));
+                },
+                5000))
             return false;
         return GuiTest::tap(QStringLiteral("mc_Control.mc_FinishBtn"));
     }
@@ -158,7 +167,8 @@ private slots:
         Var_Main::PracticeBook_Subject = 2;
         setLists();
         server.serve(QStringLiteral("/own/pic/p.png"), png(300, 200, Qt::darkCyan), "image/png");
-        server.serve(QStringLiteral("/own/pic/missing.png"), [](const StandInRequest &) { return StandIn::Raw("", "text/plain", 404); });
+        server.serve(QStringLiteral("/own/pic/missing.png"),
+                     [](const StandInRequest &) { return StandIn::Raw("", "text/plain", 404); });
         const QByteArray mp3 = SoundProbe::mp3(SoundProbe::tone(0.2, 800, 0.3));
         for (const char *path : {"/ctmp3/s/x0.mp3", "/ctmp3/s/x1.mp3"})
             server.serve(QLatin1String(path), mp3, "audio/mpeg");
@@ -199,13 +209,15 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("own, no explanation") << 0 << QStringList{QStringLiteral("A")} << QList<int>{0}
                                              << QStringList{"btn_Next@-255", "btn_Master@105", "btn_UnMaster@-75"};
-        QTest::newRow("own, explanation") << 1 << QStringList{QStringLiteral("B")} << QList<int>{0}
-                                          << QStringList{"btn_Video@-345", "btn_Next@-165", "btn_Master@195", "btn_UnMaster@15"};
+        QTest::newRow("own, explanation")
+            << 1 << QStringList{QStringLiteral("B")} << QList<int>{0}
+            << QStringList{"btn_Video@-345", "btn_Next@-165", "btn_Master@195", "btn_UnMaster@15"};
         // The panel is 840 units wide in portrait: end at 30 - 420.
         QTest::newRow("explained, last") << 2 << QStringList{QStringLiteral("X")} << QList<int>{1}
                                          << QStringList{"btn_Video@15", "btn_Over@-390", "mc_Tips"};
-        QTest::newRow("explained, more follow, no explanation") << 2 << QStringList{QStringLiteral("Y"), QStringLiteral("X")}
-                                                                << QList<int>{1, 1} << QStringList{"btn_NextExam@-390"};
+        QTest::newRow("explained, more follow, no explanation")
+            << 2 << QStringList{QStringLiteral("Y"), QStringLiteral("X")} << QList<int>{1, 1}
+            << QStringList{"btn_NextExam@-390"};
     }
     void finishPanel()
     {
@@ -486,7 +498,8 @@ private slots:
         QVERIFY(p->sprite_Video);
         Platform::Clock::setFixed(Platform::Clock::now().addMSecs(2500));
         Platform::Stage::instance()->tickNow();
-        QTRY_COMPARE(shownButtons(p), (QStringList{"btn_Again@-345", "btn_Next@-165", "btn_Master@195", "btn_UnMaster@15"}));
+        QTRY_COMPARE(shownButtons(p),
+                     (QStringList{"btn_Again@-345", "btn_Next@-165", "btn_Master@195", "btn_UnMaster@15"}));
         Clip *screen = p->sprite_Video->sprite_Video;
         for (const char *name : {"mc_PlayBtn", "mc_PlayControl", "mc_ShowControlBtn"})
             QVERIFY2(!screen->part(QLatin1String(name))->isVisible(), name);
@@ -588,7 +601,8 @@ private slots:
         QVERIFY(first);
         Show_WrongBook::fun_ShowPractice(0, 1, {QStringLiteral("A")}, {0}, first->FunRemoveCallback());
         QTRY_VERIFY(!first);
-        QVERIFY(GuiTest::find(QStringLiteral("face_Practice")) || GuiTest::find(QStringLiteral("mc_Control.mc_FinishBtn")));
+        QVERIFY(GuiTest::find(QStringLiteral("face_Practice")) ||
+                GuiTest::find(QStringLiteral("mc_Control.mc_FinishBtn")));
         GuiTest::back();
         QTRY_VERIFY((book = openedBook()));
         QVERIFY(book->FunBook());

@@ -76,7 +76,8 @@ void setBook(int due = 7)
     Var_Main::TodayWrong_Exam_Id.clear();
     Var_Main::TodayWrong_Exam_Pass.clear();
     for (int i = 0; i < 7; ++i) {
-        Var_Main::All_Exam_Data.append(record(101 + i, QStringLiteral("own") + QString::number(i), 1, i == 0 ? 5 : i % 3));
+        Var_Main::All_Exam_Data.append(
+            record(101 + i, QStringLiteral("own") + QString::number(i), 1, i == 0 ? 5 : i % 3));
         if (i < due) {
             Var_Main::TodayWrong_Exam_Id.append(QString::number(101 + i));
             Var_Main::TodayWrong_Exam_Pass.append(0);
@@ -213,7 +214,10 @@ private slots:
     {
         QFETCH(int, success);
         Var_Net::Net_Recommend_Success = 0;
-        server.reply(kPlan, standInReply(kPlan, QStringLiteral("<ctimg>%1/ctimg/</ctimg><ctmp3>%1/ctmp3/</ctmp3>").arg(server.origin()), success));
+        server.reply(
+            kPlan,
+            standInReply(kPlan, QStringLiteral("<ctimg>%1/ctimg/</ctimg><ctmp3>%1/ctmp3/</ctmp3>").arg(server.origin()),
+                         success));
         server.hold(kPlan);
         int removed = 0, failed = 0;
         controller = Show_PracticeMathBook::FunCreate([&removed] { ++removed; }, [&failed] { ++failed; });
@@ -267,7 +271,8 @@ private slots:
         Face_P_MathBook *b = open();
         QCOMPARE(b->arr_Unit.size(), 2); // today, unit 1 (the only one with work)
         b->UnitBtn(1);
-        QCOMPARE(text(b, QStringLiteral("mc_ExamList.mc_Wrong.txt_Tips")), QStringLiteral("本单元您登记了 2 题错题，您已完成复习 1 题"));
+        QCOMPARE(text(b, QStringLiteral("mc_ExamList.mc_Wrong.txt_Tips")),
+                 QStringLiteral("本单元您登记了 2 题错题，您已完成复习 1 题"));
         QCOMPARE(b->arr_RecommendExam_VCode, (QStringList{"B", "C", "A"}));
         QCOMPARE(text(b, QStringLiteral("mc_ExamList.mc_Recommend.txt_Tips")), QStringLiteral("共 3 题。"));
         QVERIFY(!b->cards_Recommend->FunCard(0)->part(QStringLiteral("mc_Num"))->isVisible());

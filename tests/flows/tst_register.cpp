@@ -103,10 +103,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("15 units") << "abcdefghijklmno" << "abcdefghijklmno";
-        QTest::newRow("16 units") << "abcdefghijklmnop" << "ab";
-        QTest::newRow("paste past the limit") << "ab小明小明小明小明小明小明小明" << "ab";
-        QTest::newRow("15 with an astral character") << QString::fromUtf8("abcdefghijklm\U0001F600") << QString::fromUtf8("abcdefghijklm\U0001F600");
+        QTest::newRow("15 units") << "abcdefghijklmno"
+                                  << "abcdefghijklmno";
+        QTest::newRow("16 units") << "abcdefghijklmnop"
+                                  << "ab";
+        QTest::newRow("paste past the limit") << "ab小明小明小明小明小明小明小明"
+                                              << "ab";
+        QTest::newRow("15 with an astral character")
+            << QString::fromUtf8("abcdefghijklm\U0001F600") << QString::fromUtf8("abcdefghijklm\U0001F600");
     }
     void nameLimit()
     {
@@ -151,7 +155,8 @@ private slots:
         QFETCH(int, frame);
         QFETCH(QString, status);
         if (kind == 1)
-            server.reply(kCheck, standInReply(kCheck, msg.isEmpty() ? QString() : QStringLiteral("<msg>%1</msg>").arg(msg), 0));
+            server.reply(kCheck,
+                         standInReply(kCheck, msg.isEmpty() ? QString() : QStringLiteral("<msg>%1</msg>").arg(msg), 0));
         else if (kind == 2)
             server.replyRaw(kCheck, "garbage");
         else if (kind == 3)
@@ -181,7 +186,8 @@ private slots:
     void lateCheckReplyIsIgnored()
     {
         server.reply(kCheck, [](const StandInRequest &r) {
-            return standInReply(kCheck, QStringLiteral("<msg>用户已存在</msg>"), nameOf(r) == QStringLiteral("old") ? 0 : 1);
+            return standInReply(kCheck, QStringLiteral("<msg>用户已存在</msg>"),
+                                nameOf(r) == QStringLiteral("old") ? 0 : 1);
         });
         server.hold(kCheck);
         const int held = server.heldCount();
@@ -209,11 +215,16 @@ private slots:
         QTest::addColumn<QString>("again");
         QTest::addColumn<bool>("againFirst");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name taken") << "xm" << true << "a" << "a" << false << "用户已存在";
-        QTest::newRow("no password") << "xm" << false << "" << "a" << false << "用户密码不能为空";
-        QTest::newRow("no confirmation") << "xm" << false << "a" << "" << false << "核对密码不能为空";
-        QTest::newRow("letter case differs") << "xm" << false << "Abc" << "abc" << false << "两次密码输入不一致";
-        QTest::newRow("confirmation first") << "xm" << false << "abc" << "abc" << true << "注册账号中...";
+        QTest::newRow("name taken") << "xm" << true << "a"
+                                    << "a" << false << "用户已存在";
+        QTest::newRow("no password") << "xm" << false << ""
+                                     << "a" << false << "用户密码不能为空";
+        QTest::newRow("no confirmation") << "xm" << false << "a"
+                                         << "" << false << "核对密码不能为空";
+        QTest::newRow("letter case differs") << "xm" << false << "Abc"
+                                             << "abc" << false << "两次密码输入不一致";
+        QTest::newRow("confirmation first") << "xm" << false << "abc"
+                                            << "abc" << true << "注册账号中...";
     }
     void nextButton()
     {
@@ -239,7 +250,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("l_Register.mc_NextBtn")));
         QCOMPARE(tips(), message);
         const bool registering = message == QStringLiteral("注册账号中...");
-        QVERIFY(GuiTest::waitFor([&] { return server.commands(kReg).size() == (registering ? 1 : 0); }, registering ? 5000 : 100));
+        QVERIFY(GuiTest::waitFor([&] { return server.commands(kReg).size() == (registering ? 1 : 0); },
+                                 registering ? 5000 : 100));
         if (registering)
             QCOMPARE(mark(QStringLiteral("mc_PasswordStatus2"))->currentFrame(), 1);
     }
@@ -255,13 +267,15 @@ private slots:
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
         QVERIFY(!GuiTest::shown(QStringLiteral("l_Register")));
         QCOMPARE(server.commands(kReg).value(0).text,
-                 QStringLiteral("<user.LGN_Reg><username>xm&amp;1</username><password>p&lt;1&gt;</password><mackey>%1</mackey>"
-                                "<email></email><autoreg>0</autoreg><flag>1</flag></user.LGN_Reg>")
+                 QStringLiteral(
+                     "<user.LGN_Reg><username>xm&amp;1</username><password>p&lt;1&gt;</password><mackey>%1</mackey>"
+                     "<email></email><autoreg>0</autoreg><flag>1</flag></user.LGN_Reg>")
                      .arg(Var_Basic::Equipment_Id));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(kTrack).size() == 1; }));
         QCOMPARE(server.commandNames().indexOf(kTrack), server.commandNames().indexOf(kReg) + 1);
         // The profile form starts from the account name.
-        QCOMPARE(inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"))->text(),
+        QCOMPARE(inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"))
+                     ->text(),
                  QStringLiteral("xm&1"));
         Local_UserMessage::FunGet();
         QCOMPARE(Var_Basic::User_Local_Name, QStringLiteral("xm&1"));
@@ -375,7 +389,9 @@ private slots:
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
         const QString guest = Var_Basic::User_Name;
         QVERIFY(guest.startsWith(QStringLiteral("guest")));
-        QCOMPARE(inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"))->text(), guest);
+        QCOMPARE(inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"))
+                     ->text(),
+                 guest);
         QCOMPARE(GuiTest::clip(QStringLiteral("mc_Sex2"))->currentFrame(), 1);
         QCOMPARE(GuiTest::clip(QStringLiteral("mc_Semester2"))->currentFrame(), 1);
         QCOMPARE(GuiTest::clip(QStringLiteral("mc_Grade0"))->currentFrame(), 1);
@@ -383,8 +399,9 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("mc_FinishBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         QCOMPARE(server.commands(kInfo).value(0).text,
-                 QStringLiteral("<user.UINFO_UpdUinfo><uid>%1</uid><nianji>0</nianji><updown>2</updown><nickname>%2</nickname>"
-                                "<age>0</age><tel></tel><email></email><birthday></birthday><sex>2</sex></user.UINFO_UpdUinfo>")
+                 QStringLiteral(
+                     "<user.UINFO_UpdUinfo><uid>%1</uid><nianji>0</nianji><updown>2</updown><nickname>%2</nickname>"
+                     "<age>0</age><tel></tel><email></email><birthday></birthday><sex>2</sex></user.UINFO_UpdUinfo>")
                      .arg(Var_Basic::User_Session, guest));
         Local_UserMessage::FunGet();
         QCOMPARE(Var_Basic::User_Local_Password, QString::fromLatin1(BuildSettings::GuestPassword));
@@ -398,7 +415,8 @@ private slots:
         QVERIFY(GuiTest::startAtChoice());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
-        InputField *nick = inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"));
+        InputField *nick =
+            inputField(GuiTest::clip(QStringLiteral("l_RegisterOver")), QStringLiteral("mc_NickName.txt_NickName"));
         nick->typeText(QString());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_FinishBtn")));
         QCOMPARE(GuiTest::field(QStringLiteral("l_RegisterOver.txt_Tips"))->text(), QStringLiteral("昵称不能为空"));
@@ -414,7 +432,9 @@ private slots:
         nick->typeText(QStringLiteral(" 小<&> "));
         server.replySequence(kInfo, {standInReply(kInfo, QString(), 0), standInReply(kInfo)});
         QVERIFY(GuiTest::tap(QStringLiteral("mc_FinishBtn")));
-        QVERIFY(GuiTest::waitFor([] { return GuiTest::field(QStringLiteral("l_RegisterOver.txt_Tips"))->text() == QStringLiteral("设置失败"); }));
+        QVERIFY(GuiTest::waitFor([] {
+            return GuiTest::field(QStringLiteral("l_RegisterOver.txt_Tips"))->text() == QStringLiteral("设置失败");
+        }));
         Local_UserMessage::FunGet();
         QCOMPARE(Var_Basic::User_Local_LoginHasFirst, 1);
         QVERIFY(!GuiTest::shown(QStringLiteral("l_RegisterOver.mc_Isolation")));

@@ -28,7 +28,7 @@
 namespace {
 const QString kUpd = QStringLiteral("user.UINFO_UpdUinfo");
 const QString kGHP = QStringLiteral("user.CT_GHP");
-}
+} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -76,15 +76,21 @@ private slots:
         QTest::addColumn<QList<QPointF>>("places");
         QTest::addColumn<QSizeF>("back");
         QTest::addColumn<QString>("firstLabel");
-        const QList<QPointF> column8{{40, 20}, {40, 85}, {40, 150}, {40, 215}, {40, 280}, {40, 345}, {40, 410}, {40, 475}};
-        const QList<QPointF> grid8{{30, 30}, {185, 30}, {340, 30}, {495, 30}, {30, 127}, {185, 127}, {340, 127}, {495, 127}};
+        const QList<QPointF> column8{{40, 20},  {40, 85},  {40, 150}, {40, 215},
+                                     {40, 280}, {40, 345}, {40, 410}, {40, 475}};
+        const QList<QPointF> grid8{{30, 30},  {185, 30},  {340, 30},  {495, 30},
+                                   {30, 127}, {185, 127}, {340, 127}, {495, 127}};
         QList<QPointF> column7 = column8.mid(0, 7), grid7 = grid8.mid(0, 7);
         column7.insert(1, QPointF(-1, -1));
         grid7.insert(1, QPointF(-1, -1));
-        QTest::newRow("landscape, 8") << QSize(1136, 640) << 1 << column8 << QSizeF(320, 540) << QStringLiteral("修改基本信息");
-        QTest::newRow("landscape, 7") << QSize(1136, 640) << 2 << column7 << QSizeF(320, 475) << QStringLiteral("修改基本信息");
-        QTest::newRow("portrait, 8") << QSize(640, 1136) << 1 << grid8 << QSizeF(640, 224) << QStringLiteral("基本信息");
-        QTest::newRow("portrait, 7") << QSize(640, 1136) << 2 << grid7 << QSizeF(640, 224) << QStringLiteral("基本信息");
+        QTest::newRow("landscape, 8") << QSize(1136, 640) << 1 << column8 << QSizeF(320, 540)
+                                      << QStringLiteral("修改基本信息");
+        QTest::newRow("landscape, 7") << QSize(1136, 640) << 2 << column7 << QSizeF(320, 475)
+                                      << QStringLiteral("修改基本信息");
+        QTest::newRow("portrait, 8") << QSize(640, 1136) << 1 << grid8 << QSizeF(640, 224)
+                                     << QStringLiteral("基本信息");
+        QTest::newRow("portrait, 7") << QSize(640, 1136) << 2 << grid7 << QSizeF(640, 224)
+                                     << QStringLiteral("基本信息");
     }
     void menuLayout()
     {
@@ -108,14 +114,19 @@ private slots:
             QCOMPARE(GuiTest::fieldIn(entry, QStringLiteral("txt_Name"))->text(),
                      QString::fromUtf8(portrait ? Face_Set::kMenu[i].portrait : Face_Set::kMenu[i].landscape));
         }
-        QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_ChangeInformationBtn"))->field(QStringLiteral("txt_Name"))->text(), firstLabel);
+        QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_ChangeInformationBtn"))
+                     ->field(QStringLiteral("txt_Name"))
+                     ->text(),
+                 firstLabel);
         Clip *menuBack = SettingsTest::menuPart(QStringLiteral("mc_Back"));
         QCOMPARE(QSizeF(menuBack->width(), menuBack->height()), back);
         Clip *dot = SettingsTest::menuPart(QStringLiteral("mc_FeedbackTips"));
         QCOMPARE(dot->pos(), SettingsTest::menuPart(QStringLiteral("mc_FeedbackBtn"))->pos() + QPointF(7, 6));
         QVERIFY(dot->isVisible()); // the default list has an unread answer
         QVERIFY(!dot->takesPointer());
-        GuiTest::screenshot(QStringLiteral("settings-menu-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
+        GuiTest::screenshot(
+            QStringLiteral("settings-menu-") +
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
     }
 
     // A turn re-lays the menu, keeps the pane with what was typed in it, and keeps the dot.
@@ -132,7 +143,8 @@ private slots:
         QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_FeedbackBtn"))->currentFrame(), 1);
         QCOMPARE(SettingsTest::view()->int_Show_Type, 1);
         QCOMPARE(SettingsTest::view()->sprite_ChangePassword, pane);
-        QCOMPARE(SettingsTest::input(QStringLiteral("set_Password.mc_Show.txt_OldPassword"))->text(), QStringLiteral("半"));
+        QCOMPARE(SettingsTest::input(QStringLiteral("set_Password.mc_Show.txt_OldPassword"))->text(),
+                 QStringLiteral("半"));
         QVERIFY(SettingsTest::menuPart(QStringLiteral("mc_FeedbackTips"))->isVisible());
         QCOMPARE(pane->sprite_SetPassword->pos(), QPointF(320 * 1280 * 640.0 / 720 / 1136, 60));
     }
@@ -143,10 +155,13 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("field");
-        QTest::newRow("password") << QStringLiteral("mc_ChangePasswordBtn") << QStringLiteral("set_Password.mc_Show.txt_Password1");
+        QTest::newRow("password") << QStringLiteral("mc_ChangePasswordBtn")
+                                  << QStringLiteral("set_Password.mc_Show.txt_Password1");
         QTest::newRow("feedback") << QStringLiteral("mc_FeedbackBtn") << QStringLiteral("set_Feedback.txt_Enter");
-        QTest::newRow("logout") << QStringLiteral("mc_RegisterBtn") << QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password");
-        QTest::newRow("profile") << QStringLiteral("mc_ChangeInformationBtn") << QStringLiteral("mc_Information.mc_NickName.txt_NickName");
+        QTest::newRow("logout") << QStringLiteral("mc_RegisterBtn")
+                                << QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password");
+        QTest::newRow("profile") << QStringLiteral("mc_ChangeInformationBtn")
+                                 << QStringLiteral("mc_Information.mc_NickName.txt_NickName");
     }
     void currentEntryKeepsThePane()
     {
@@ -166,7 +181,8 @@ private slots:
         QVERIFY(GuiTest::shown(QStringLiteral("mc_AboutUs")));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + entry));
         QVERIFY(GuiTest::waitFor([&] { return SettingsTest::input(field) != nullptr; }));
-        QCOMPARE(SettingsTest::input(field)->text(), entry == QLatin1String("mc_ChangeInformationBtn") ? QStringLiteral("半截") : QString());
+        QCOMPARE(SettingsTest::input(field)->text(),
+                 entry == QLatin1String("mc_ChangeInformationBtn") ? QStringLiteral("半截") : QString());
     }
 
     // --- leaving -------------------------------------------------------------------------------
@@ -181,7 +197,8 @@ private slots:
         QTest::addColumn<bool>("fetchAgain");
         QTest::newRow("no change") << QStringList{} << 5 << false;
         QTest::newRow("term changed") << QStringList{"mc_Semester.mc_Semester2"} << 6 << true;
-        QTest::newRow("changed back") << QStringList{"mc_Semester.mc_Semester2", "mc_Semester.mc_Semester1"} << 5 << false;
+        QTest::newRow("changed back") << QStringList{"mc_Semester.mc_Semester2", "mc_Semester.mc_Semester1"} << 5
+                                      << false;
     }
     void leaving()
     {
@@ -201,7 +218,8 @@ private slots:
         QVERIFY(!GuiTest::find(QStringLiteral("face_Set")));
         QCOMPARE(Var_Net::Net_Print_Success + Var_Net::Net_Recommend_Success, fetchAgain ? 0 : 4);
         QCOMPARE(Var_Basic::FunGradeIndex(), gradeIndex);
-        QCOMPARE(Var_Main::Local_BookFile_Address, Var_Basic::FunUserFolder(57, gradeIndex) + QStringLiteral("Book.xml"));
+        QCOMPARE(Var_Main::Local_BookFile_Address,
+                 Var_Basic::FunUserFolder(57, gradeIndex) + QStringLiteral("Book.xml"));
         if (fetchAgain) {
             QTRY_COMPARE(server.commands(kGHP).size(), catalogues + 1);
             QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
@@ -253,9 +271,10 @@ private slots:
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         QVERIFY(!Basic_Loading::FunIsShown());
         QCOMPARE(Var_Basic::FunGradeIndex(), gradeIndex);
-        QCOMPARE(Var_Main::Local_BookFile_Address, Var_Basic::FunUserFolder(57, gradeIndex) + QStringLiteral("Book.xml"));
-        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml")).contains(
-            QStringLiteral("<gracesemester>%1</gracesemester>").arg(gradeIndex - 4).toUtf8()));
+        QCOMPARE(Var_Main::Local_BookFile_Address,
+                 Var_Basic::FunUserFolder(57, gradeIndex) + QStringLiteral("Book.xml"));
+        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml"))
+                    .contains(QStringLiteral("<gracesemester>%1</gracesemester>").arg(gradeIndex - 4).toUtf8()));
     }
 
     // After the textbook pane's own dialog has closed the back key leaves the settings.
@@ -265,8 +284,8 @@ private slots:
         QVERIFY(SettingsTest::menu("mc_ChangeVersionBtn"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_NextStepBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Version_Book2")));
-        QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Book2")));   // 英语
-        QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Btn1")));    // 外研版, with books, none chosen
+        QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Book2"))); // 英语
+        QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Btn1")));  // 外研版, with books, none chosen
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_ChangeBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("t_Tips")));
         GuiTest::back(); // closes only the dialog
@@ -329,7 +348,8 @@ private slots:
         QFETCH(QString, result);
         QVERIFY(SettingsTest::open(QSize(1280, 720)));
         QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
-        server.reply(QStringLiteral("user.UINFO_UpdSyn"), standInReply(QStringLiteral("user.UINFO_UpdSyn"), QString(), success));
+        server.reply(QStringLiteral("user.UINFO_UpdSyn"),
+                     standInReply(QStringLiteral("user.UINFO_UpdSyn"), QString(), success));
         server.hold(QStringLiteral("user.UINFO_UpdSyn"));
         QVERIFY(SettingsTest::menu("mc_UpDataBtn"));
         QCOMPARE(SettingsTest::menuPart(QStringLiteral("mc_UpDataBtn"))->currentFrame(), 1);
@@ -380,7 +400,9 @@ private slots:
     void road()
     {
         std::function<void()> visitBack;
-        Show_Set::fun_ShowExample = [&](int, std::function<void()>, std::function<void()> b, Basic_View *) { visitBack = std::move(b); };
+        Show_Set::fun_ShowExample = [&](int, std::function<void()>, std::function<void()> b, Basic_View *) {
+            visitBack = std::move(b);
+        };
         QVERIFY(SettingsTest::open(QSize(720, 1280)));
         const std::pair<const char *, const char *> panes[] = {{"mc_ChangePasswordBtn", "set_Password"},
                                                                {"mc_ChangeVersionBtn", "set_Version"},
@@ -400,7 +422,8 @@ private slots:
         SettingsTest::input(QStringLiteral("set_Feedback.txt_Enter"))->typeText(QStringLiteral("请问怎么打印？"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Feedback.mc_SendBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("set_Feedback_Item3")));
-        QCOMPARE(GuiTest::field(QStringLiteral("set_Feedback_Item0.txt_Ask"))->text(), QStringLiteral("请问怎么打印？"));
+        QCOMPARE(GuiTest::field(QStringLiteral("set_Feedback_Item0.txt_Ask"))->text(),
+                 QStringLiteral("请问怎么打印？"));
         QVERIFY(SettingsTest::menu("mc_SeeOtherBtn"));
         QVERIFY(visitBack);
         Var_Basic::Android_FaceBack = visitBack;
@@ -416,7 +439,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("face_Set")));
         QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
-        SettingsTest::input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))->typeText(QStringLiteral("pw-1"));
+        SettingsTest::input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))
+            ->typeText(QStringLiteral("pw-1"));
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
     }
@@ -438,19 +462,22 @@ private slots:
         Var_Basic::User_Local_OpenId = QStringLiteral("openid-58");
         QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         if (loginType == 1) {
-            SettingsTest::input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))->typeText(Var_Basic::User_Password);
+            SettingsTest::input(QStringLiteral("set_ExitTips.mc_OrdinaryLogin.txt_Password"))
+                ->typeText(Var_Basic::User_Password);
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_Detail")));
         QVERIFY(!GuiTest::find(QStringLiteral("face_Set")));
         const QByteArray file = TestEnv::readFile(QStringLiteral("UserLister.xml"));
-        QVERIFY2(file.contains("<id>0</id><nickname>小明</nickname><sex>2</sex><name></name><gradeid>2</gradeid>"
-                               "<gracesemester>1</gracesemester><password></password><openid></openid><logintype>0</logintype>"
-                               "<loginhasfirst>0</loginhasfirst><appintroduction>1</appintroduction>"),
+        QVERIFY2(file.contains(
+                     "<id>0</id><nickname>小明</nickname><sex>2</sex><name></name><gradeid>2</gradeid>"
+                     "<gracesemester>1</gracesemester><password></password><openid></openid><logintype>0</logintype>"
+                     "<loginhasfirst>0</loginhasfirst><appintroduction>1</appintroduction>"),
                  file.constData());
         QVERIFY(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()).isEmpty());
         QVERIFY(Platform::SecretStore::value(Local_UserMessage::FunOpenIdKey()).isEmpty());
-        QVERIFY(Var_Basic::User_Password.isEmpty() && Var_Basic::User_Session.isEmpty() && Var_Basic::User_Local_Password.isEmpty());
+        QVERIFY(Var_Basic::User_Password.isEmpty() && Var_Basic::User_Session.isEmpty() &&
+                Var_Basic::User_Local_Password.isEmpty());
         QCOMPARE(Var_Basic::User_Id, 0);
         QCOMPARE(Var_Basic::User_NickName, QStringLiteral("小明")); // the profile stays in memory
         QCOMPARE(Var_Net::Net_Detail_Success + Var_Net::Net_Feedback_Success, 0);

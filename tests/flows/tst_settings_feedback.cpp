@@ -27,7 +27,8 @@ const QString kAsk = QStringLiteral("user.FB_Ask");
 
 QString item(int id, const QString &ask, const QString &answer, int read)
 {
-    return QStringLiteral("<item><id>%1</id><ask>%2</ask><askdt>2026-12-2%3</askdt><answer>%4</answer><replydt>%5</replydt><read>%6</read></item>")
+    return QStringLiteral("<item><id>%1</id><ask>%2</ask><askdt>2026-12-2%3</askdt><answer>%4</answer><replydt>%5</"
+                          "replydt><read>%6</read></item>")
         .arg(id)
         .arg(ask)
         .arg(id % 10)
@@ -41,8 +42,14 @@ class TestSettingsFeedback : public QObject {
     Q_OBJECT
     StandIn server;
 
-    static bool dot() { return SettingsTest::view()->sprite_Set->partVisible(QStringLiteral("mc_ChooseBtn.mc_FeedbackTips")); }
-    static InputField *enterField() { return dynamic_cast<InputField *>(GuiTest::find(QStringLiteral("set_Feedback.txt_Enter"))); }
+    static bool dot()
+    {
+        return SettingsTest::view()->sprite_Set->partVisible(QStringLiteral("mc_ChooseBtn.mc_FeedbackTips"));
+    }
+    static InputField *enterField()
+    {
+        return dynamic_cast<InputField *>(GuiTest::find(QStringLiteral("set_Feedback.txt_Enter")));
+    }
     static Clip *itemClip(int i) { return SettingsTest::view()->sprite_Feedback->arr_List_Movie.value(i); }
 
 private slots:
@@ -131,8 +138,9 @@ private slots:
         if (how == QLatin1String("stall")) {
             server.stall(kGet);
         } else {
-            server.reply(kGet, how == QLatin1String("list") ? list(item(1, "问", "答", 0))
-                                                            : standInReply(kGet, QString(), how == QLatin1String("refused") ? 0 : -1));
+            server.reply(kGet, how == QLatin1String("list")
+                                   ? list(item(1, "问", "答", 0))
+                                   : standInReply(kGet, QString(), how == QLatin1String("refused") ? 0 : -1));
             server.hold(kGet);
         }
         QVERIFY(SettingsTest::open(QSize(720, 1280), 1, false));
@@ -192,9 +200,10 @@ private slots:
     // question), the answer adds its text's height + 40 and starts at the question part.
     void listLayout()
     {
-        const QString longAsk = QStringLiteral("这道题的答案我看不懂，能不能再讲得详细一点？特别是第二步为什么要这样移项，老师上课讲的和这里的不一样。");
-        server.reply(kGet, list(item(1, longAsk, QStringLiteral("第二步两边同时减去3。"), 0) + item(2, "还有一个问题", "", 1) +
-                                item(3, "", "欢迎使用！", 1)));
+        const QString longAsk = QStringLiteral(
+            "这道题的答案我看不懂，能不能再讲得详细一点？特别是第二步为什么要这样移项，老师上课讲的和这里的不一样。");
+        server.reply(kGet, list(item(1, longAsk, QStringLiteral("第二步两边同时减去3。"), 0) +
+                                item(2, "还有一个问题", "", 1) + item(3, "", "欢迎使用！", 1)));
         QVERIFY(SettingsTest::open());
         QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         Face_S_Feedback *pane = SettingsTest::view()->sprite_Feedback;
@@ -283,7 +292,8 @@ private slots:
         QCOMPARE(Var_Main::Feedback_UnReadNum, 2);
         QVERIFY(SettingsTest::menu("mc_FeedbackBtn"));
         QTRY_COMPARE(server.commands(kRead).size(), 1);
-        QCOMPARE(server.commands(kRead).first().text, QStringLiteral("<user.FB_UpdRead><uid>standin-session-57</uid></user.FB_UpdRead>"));
+        QCOMPARE(server.commands(kRead).first().text,
+                 QStringLiteral("<user.FB_UpdRead><uid>standin-session-57</uid></user.FB_UpdRead>"));
         QTRY_COMPARE(Var_Main::Feedback_UnReadNum, success ? 0 : 2);
         QCOMPARE(Var_Main::Feedback_HasRead.mid(0, 2), success ? (QList<int>{1, 1}) : (QList<int>{0, 0}));
         QVERIFY(itemClip(0)->partVisible(QStringLiteral("mc_FeedbackTips")));

@@ -35,7 +35,6 @@ class TestSettingsPanes : public QObject {
     Q_OBJECT
     StandIn server;
 
-
 private slots:
     void initTestCase()
     {
@@ -76,7 +75,8 @@ private slots:
         QFETCH(QString, status);
         QVERIFY(SettingsTest::open(QSize(720, 1280)));
         QCOMPARE(SettingsTest::text(kInfo + QStringLiteral("txt_UserName")), QStringLiteral("xiaoming"));
-        QCOMPARE(SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->text(), QStringLiteral("小明"));
+        QCOMPARE(SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->text(),
+                 QStringLiteral("小明"));
         server.reply(kUpd, standInReply(kUpd, QString(), success));
         server.hold(kUpd);
         SettingsTest::input(kInfo + QStringLiteral("mc_NickName.txt_NickName"))->typeText(QStringLiteral(" 小红<&> "));
@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(Var_Basic::User_Sex, 1);
         QCOMPARE(Var_Basic::User_Email, QStringLiteral("a@b"));
         QCOMPARE(Var_Basic::User_Phone, QStringLiteral("123"));
-        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("<nickname> 小红&lt;&amp;&gt; </nickname><sex>1</sex>"));
+        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml"))
+                    .contains("<nickname> 小红&lt;&amp;&gt; </nickname><sex>1</sex>"));
         QTRY_COMPARE(server.heldCount(), 1);
         QCOMPARE(server.commands(kUpd).first().text,
                  QStringLiteral("<user.UINFO_UpdUinfo><uid>standin-session-57</uid><nianji>2</nianji><updown>1</updown>"
@@ -158,15 +159,18 @@ private slots:
         QFETCH(int, direction);
         QVERIFY(SettingsTest::open(screen));
         if (option == 2) { // "任意" is the first start's setting: choose another one first
-            QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(Var_Basic::Screen_Direction)));
+            QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_Screen.mc_Screen") +
+                                 QString::number(Var_Basic::Screen_Direction)));
             QCOMPARE(Var_Basic::SetScreen_Type, Var_Basic::Screen_Direction);
         }
         const QByteArray before = TestEnv::readFile(QStringLiteral("App_SetData.xml"));
         QVERIFY(GuiTest::tap(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(option)));
         QCOMPARE(Var_Basic::SetScreen_Type, stored);
-        QVERIFY(TestEnv::readFile(QStringLiteral("App_SetData.xml")).contains(QStringLiteral("<screentype>%1</screentype>").arg(stored).toUtf8()));
+        QVERIFY(TestEnv::readFile(QStringLiteral("App_SetData.xml"))
+                    .contains(QStringLiteral("<screentype>%1</screentype>").arg(stored).toUtf8()));
         for (int v = 0; v <= 2; ++v)
-            QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(v)), v == stored ? 1 : 2);
+            QCOMPARE(SettingsTest::frame(kInfo + QStringLiteral("mc_Screen.mc_Screen") + QString::number(v)),
+                     v == stored ? 1 : 2);
         QTRY_COMPARE(Var_Basic::Screen_Direction, direction);
         QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
         QCOMPARE(SettingsTest::view()->num_Face_ZoomRate, direction == 0 ? 1.0 : Var_Basic::Screen_ShowWidth / 1136);
@@ -231,10 +235,12 @@ private slots:
             const QString p = SettingsTest::text(QStringLiteral("mc_AboutUs.mc_Text%1.txt_Name").arg(i));
             QVERIFY2(p.startsWith(QLatin1String("       ")) && p.at(7) != QLatin1Char(' '), qPrintable(p));
         }
-        QVERIFY(SettingsTest::text(QStringLiteral("mc_AboutUs.mc_Text2.txt_Name")).startsWith(QStringLiteral("       orvel错题本")));
+        QVERIFY(SettingsTest::text(QStringLiteral("mc_AboutUs.mc_Text2.txt_Name"))
+                    .startsWith(QStringLiteral("       orvel错题本")));
         QCOMPARE(SettingsTest::text(QStringLiteral("mc_AboutUs.txt_Name")),
                  QStringLiteral("官网：%1\n邮箱：%2\n电话：%3\n QQ：%4")
-                     .arg(QString::fromUtf8(BuildSettings::ContactWebsite), QString::fromUtf8(BuildSettings::ContactEmail),
+                     .arg(QString::fromUtf8(BuildSettings::ContactWebsite),
+                          QString::fromUtf8(BuildSettings::ContactEmail),
                           QString::fromUtf8(BuildSettings::ContactPhone), QString::fromUtf8(BuildSettings::ContactQQ)));
         Clip *pane = GuiTest::clip(QStringLiteral("mc_AboutUs"));
         QCOMPARE(pane->pos(), place);
@@ -258,7 +264,8 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         const QString up = QStringLiteral("您当前版本：1.10.150724.1\n您已经是最新版本了");
         QTest::newRow("newer") << QStringLiteral("2V1.11.160101.2")
-                               << QStringLiteral("您当前版本：1.10.150724.1\n最新版本：1.11.160101.2") << QStringList{"退 出", "更 新"};
+                               << QStringLiteral("您当前版本：1.10.150724.1\n最新版本：1.11.160101.2")
+                               << QStringList{"退 出", "更 新"};
         QTest::newRow("same four") << QStringLiteral("2V1.10.160101.1") << up << QStringList{"确 定"};
         QTest::newRow("1.9. is no number") << QStringLiteral("2V1.9.160101") << up << QStringList{"确 定"};
         QTest::newRow("greater major only") << QStringLiteral("3V1.10.150724.1") << up << QStringList{"确 定"};
@@ -287,7 +294,8 @@ private slots:
         QCOMPARE(GuiTest::shown(QStringLiteral("t_Tips.mc_Btn1")), buttons.size() == 2);
         if (buttons.size() == 2)
             QCOMPARE(SettingsTest::text(QStringLiteral("t_Tips.mc_Btn1.txt_Name")), buttons.at(1));
-        GuiTest::screenshot(QStringLiteral("settings-update-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        GuiTest::screenshot(QStringLiteral("settings-update-") +
+                            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
         QVERIFY(!GuiTest::shown(QStringLiteral("t_Tips")));
         QVERIFY(Stage::instance()->lastOpenedUrl().isEmpty());
@@ -325,12 +333,30 @@ private slots:
         QTest::addColumn<QString>("repeat");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("marks"); // 0 hidden, 1 right, 2 wrong
-        QTest::newRow("all empty") << "" << "" << "" << "原密码错误" << QList<int>{0, 0, 0};
-        QTest::newRow("wrong old") << "pw-2" << "n" << "n" << "原密码错误" << QList<int>{2, 1, 1};
-        QTest::newRow("no new") << "pw-1" << "" << "" << "新密码不能为空" << QList<int>{1, 0, 0};
-        QTest::newRow("no repeat") << "pw-1" << "n" << "" << "核对密码不能为空" << QList<int>{1, 1, 0};
-        QTest::newRow("repeat differs") << "pw-1" << "n" << "m" << "两次密码输入不一致" << QList<int>{1, 1, 2};
-        QTest::newRow("old with a blank") << "pw-1 " << "n" << "n" << "原密码错误" << QList<int>{2, 1, 1};
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << ""
+                                   << "原密码错误" << QList<int>{0, 0, 0};
+        QTest::newRow("wrong old") << "pw-2"
+                                   << "n"
+                                   << "n"
+                                   << "原密码错误" << QList<int>{2, 1, 1};
+        QTest::newRow("no new") << "pw-1"
+                                << ""
+                                << ""
+                                << "新密码不能为空" << QList<int>{1, 0, 0};
+        QTest::newRow("no repeat") << "pw-1"
+                                   << "n"
+                                   << ""
+                                   << "核对密码不能为空" << QList<int>{1, 1, 0};
+        QTest::newRow("repeat differs") << "pw-1"
+                                        << "n"
+                                        << "m"
+                                        << "两次密码输入不一致" << QList<int>{1, 1, 2};
+        QTest::newRow("old with a blank") << "pw-1 "
+                                          << "n"
+                                          << "n"
+                                          << "原密码错误" << QList<int>{2, 1, 1};
     }
     void passwordChecks()
     {
@@ -344,11 +370,13 @@ private slots:
         for (const char *f : {"txt_OldPassword", "txt_Password1", "txt_Password2"})
             QVERIFY(SettingsTest::input(kForm + QString::fromLatin1(f))->password());
         QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_OldPasswordTips")), QStringLiteral("请输入原密码"));
-        const QString fields[3] = {QStringLiteral("txt_OldPassword"), QStringLiteral("txt_Password1"), QStringLiteral("txt_Password2")};
+        const QString fields[3] = {QStringLiteral("txt_OldPassword"), QStringLiteral("txt_Password1"),
+                                   QStringLiteral("txt_Password2")};
         const QString values[3] = {oldPassword, newPassword, repeat};
         for (int i = 0; i < 3; ++i)
             QVERIFY(SettingsTest::enter(kForm + fields[i], values[i]));
-        const QString markNames[3] = {QStringLiteral("mc_OldPasswordStatus"), QStringLiteral("mc_PasswordStatus1"), QStringLiteral("mc_PasswordStatus2")};
+        const QString markNames[3] = {QStringLiteral("mc_OldPasswordStatus"), QStringLiteral("mc_PasswordStatus1"),
+                                      QStringLiteral("mc_PasswordStatus2")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(GuiTest::shown(kForm + markNames[i]), marks.at(i) != 0);
             if (marks.at(i))
@@ -462,13 +490,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "pw-1" << "请输入用户名";
-        QTest::newRow("other name") << "xiaohong" << "pw-1" << "用户名不正确";
-        QTest::newRow("name with a blank") << "xiaoming " << "pw-1" << "用户名不正确";
-        QTest::newRow("name in capitals") << "XIAOMING" << "pw-1" << "用户名不正确";
-        QTest::newRow("no password") << "xiaoming" << "" << "请输入密码";
-        QTest::newRow("wrong password") << "xiaoming" << "pw-1 " << "密码不正确";
-        QTest::newRow("right") << "xiaoming" << "pw-1" << "";
+        QTest::newRow("no name") << ""
+                                 << "pw-1"
+                                 << "请输入用户名";
+        QTest::newRow("other name") << "xiaohong"
+                                    << "pw-1"
+                                    << "用户名不正确";
+        QTest::newRow("name with a blank") << "xiaoming "
+                                           << "pw-1"
+                                           << "用户名不正确";
+        QTest::newRow("name in capitals") << "XIAOMING"
+                                          << "pw-1"
+                                          << "用户名不正确";
+        QTest::newRow("no password") << "xiaoming"
+                                     << ""
+                                     << "请输入密码";
+        QTest::newRow("wrong password") << "xiaoming"
+                                        << "pw-1 "
+                                        << "密码不正确";
+        QTest::newRow("right") << "xiaoming"
+                               << "pw-1"
+                               << "";
     }
     void logoutChecks()
     {
@@ -511,7 +553,9 @@ private slots:
         QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         const QString hint = kBlock + QStringLiteral("mc_TextTips");
         QCOMPARE(GuiTest::shown(hint), canChange == 1);
-        QCOMPARE(GuiTest::fieldIn(SettingsTest::view()->sprite_ExitTips->sprite_ExitTips, QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))->text(),
+        QCOMPARE(GuiTest::fieldIn(SettingsTest::view()->sprite_ExitTips->sprite_ExitTips,
+                                  QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))
+                     ->text(),
                  QStringLiteral("随便逛逛用户，初始密码为:") + QString::fromLatin1(BuildSettings::GuestPassword));
         InputField *password = SettingsTest::input(kBlock + QStringLiteral("txt_Password"));
         password->raiseKeyboard();
@@ -544,11 +588,13 @@ private slots:
         Var_Basic::User_Local_LoginType = loginType;
         QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         QCOMPARE(SettingsTest::text(QStringLiteral("set_ExitTips.txt_Name0")), QStringLiteral("注销账号"));
-        QVERIFY(SettingsTest::text(QStringLiteral("set_ExitTips.txt_Name1")).startsWith(QStringLiteral("       如果这不是您的设备")));
+        QVERIFY(SettingsTest::text(QStringLiteral("set_ExitTips.txt_Name1"))
+                    .startsWith(QStringLiteral("       如果这不是您的设备")));
         QVERIFY(!GuiTest::shown(QStringLiteral("set_ExitTips.mc_OrdinaryLogin")));
         if (!block.isEmpty()) {
             QVERIFY(GuiTest::shown(QStringLiteral("set_ExitTips.") + block));
-            QVERIFY(SettingsTest::text(QStringLiteral("set_ExitTips.") + block + QStringLiteral(".txt_Name")).endsWith(QStringLiteral("确定注销吗？")));
+            QVERIFY(SettingsTest::text(QStringLiteral("set_ExitTips.") + block + QStringLiteral(".txt_Name"))
+                        .endsWith(QStringLiteral("确定注销吗？")));
             GuiTest::screenshot(QStringLiteral("settings-logout-") + block);
         }
         QVERIFY(GuiTest::tap(QStringLiteral("set_ExitTips.mc_YesBtn")));

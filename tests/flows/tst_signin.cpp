@@ -86,7 +86,8 @@ private slots:
             QCOMPARE(Platform::WebView::shownViews().size(), 1);
             QVERIFY(GuiTest::waitFor([&] {
                 return Platform::WebView::shownViews().value(0)->location().contains(
-                    loginType == 2 ? QStringLiteral("/zpkra_v2/auth/qq_login.php?v=12") : QStringLiteral("/zpkra_v2/auth/wb_login.php?v=12"));
+                    loginType == 2 ? QStringLiteral("/zpkra_v2/auth/qq_login.php?v=12")
+                                   : QStringLiteral("/zpkra_v2/auth/wb_login.php?v=12"));
             }));
         }
         QCOMPARE(Var_Basic::Tips_HasShow_StartFace, 0);
@@ -140,10 +141,11 @@ private slots:
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("l_Introduction")); }));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_StrollBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("l_RegisterOver")));
-        QCOMPARE(server.commands(kReg).value(0).text,
-                 QStringLiteral("<user.LGN_Reg><username></username><password></password><email></email><autoreg>1</autoreg>"
-                                "<mackey>%1</mackey><flag>1</flag></user.LGN_Reg>")
-                     .arg(Var_Basic::Equipment_Id));
+        QCOMPARE(
+            server.commands(kReg).value(0).text,
+            QStringLiteral("<user.LGN_Reg><username></username><password></password><email></email><autoreg>1</autoreg>"
+                           "<mackey>%1</mackey><flag>1</flag></user.LGN_Reg>")
+                .arg(Var_Basic::Equipment_Id));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(kTrack).size() == 1; }));
         Local_UserMessage::FunGet();
         QCOMPARE(Var_Basic::User_Local_LoginType, 1);
@@ -169,8 +171,9 @@ private slots:
     void guestRegistrationRunsOnce()
     {
         store(0, 1);
-        server.replySequence(kReg, {standInReply(kReg, QStringLiteral("<msg>busy</msg>"), 0),
-                                    standInReply(kReg, QStringLiteral("<uid>70</uid><ssid>s70</ssid><username>g70</username>"))});
+        server.replySequence(
+            kReg, {standInReply(kReg, QStringLiteral("<msg>busy</msg>"), 0),
+                   standInReply(kReg, QStringLiteral("<uid>70</uid><ssid>s70</ssid><username>g70</username>"))});
         server.hold(kReg);
         const int held = server.heldCount();
         GuiTest::startApp(QSize(720, 1280));

@@ -29,7 +29,8 @@ bool signInFlowOpen()
 QString versionReply(const QString &version)
 {
     return standInReply(QStringLiteral("user.Vs_GetVs"),
-                        QStringLiteral("<version>") + version + QStringLiteral("</version><url>http://update.example/app</url>"));
+                        QStringLiteral("<version>") + version +
+                            QStringLiteral("</version><url>http://update.example/app</url>"));
 }
 } // namespace
 
@@ -116,11 +117,14 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("openId");
-        QTest::newRow("both whole") << QByteArray("<root><id>57</id><password>pw&amp;clear</password><openid>oid-9</openid><logint")
-                                   << "pw&clear" << "oid-9";
+        QTest::newRow("both whole")
+            << QByteArray("<root><id>57</id><password>pw&amp;clear</password><openid>oid-9</openid><logint")
+            << "pw&clear"
+            << "oid-9";
         QTest::newRow("password cut off") << QByteArray("<root><id>57</id><openid>oid-9</openid><password>pw-cle") << ""
                                           << "oid-9";
-        QTest::newRow("not XML at all") << QByteArray("\x01\x02<password>pw-bin</password>\xff") << "pw-bin" << "";
+        QTest::newRow("not XML at all") << QByteArray("\x01\x02<password>pw-bin</password>\xff") << "pw-bin"
+                                        << "";
     }
     void unreadableUserFileKeepsNoCredentialInTheClear()
     {
@@ -161,10 +165,12 @@ private slots:
         for (int i = 0; i < 5; ++i)
             TestEnv::writeFile(folder + QStringLiteral("Book.xml.unreadable-2026120%1-101010-000").arg(i), "old copy");
         GuiTest::startApp(QSize(720, 1280));
-        QTRY_VERIFY(std::none_of(leftovers.begin(), leftovers.end(), [](const QString &f) { return TestEnv::fileExists(f); }));
-        QTRY_COMPARE(QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("Book.xml.unreadable-*")}),
-                     (QStringList{"Book.xml.unreadable-20261202-101010-000", "Book.xml.unreadable-20261203-101010-000",
-                                  "Book.xml.unreadable-20261204-101010-000"}));
+        QTRY_VERIFY(
+            std::none_of(leftovers.begin(), leftovers.end(), [](const QString &f) { return TestEnv::fileExists(f); }));
+        QTRY_COMPARE(
+            QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("Book.xml.unreadable-*")}),
+            (QStringList{"Book.xml.unreadable-20261202-101010-000", "Book.xml.unreadable-20261203-101010-000",
+                         "Book.xml.unreadable-20261204-101010-000"}));
         for (const QString &f : kept)
             QVERIFY2(TestEnv::fileExists(f), qPrintable(f));
     }

@@ -25,7 +25,8 @@ void catalogue()
     Var_Main::Subject_Name = {"语文", "数学", "英语"};
     Var_Main::Subject_Version = {"12", "0", "0"};
     Var_Main::Subject_AllVersion = {"12,14", "12,13", "12,15|31-30-33"};
-    Var_Main::Subject_AllVersion_PictureAddress = {"covers/yw-rj.jpg,covers/yw-sj.jpg", "covers/sx-rj.jpg,covers/sx-bsd.jpg",
+    Var_Main::Subject_AllVersion_PictureAddress = {"covers/yw-rj.jpg,covers/yw-sj.jpg",
+                                                   "covers/sx-rj.jpg,covers/sx-bsd.jpg",
                                                    "covers/yy-rj.jpg,covers/b1.jpg|covers/b2.jpg|"};
     Var_Main::Subject_Num = 3;
     Var_Main::Book_Num = 0;
@@ -64,12 +65,17 @@ class TestTextbook : public QObject {
     }
     int gradeFrame(int grade) const
     {
-        const QString row = grade < 6 ? QStringLiteral("mc_Grade1") : grade < 9 ? QStringLiteral("mc_Grade2") : QStringLiteral("mc_Grade3");
-        return pane->sprite_Version->part(QStringLiteral("mc_ChangeGrade.") + row + QStringLiteral(".mc_Grade") + QString::number(grade))->currentFrame();
+        const QString row = grade < 6   ? QStringLiteral("mc_Grade1")
+                            : grade < 9 ? QStringLiteral("mc_Grade2")
+                                        : QStringLiteral("mc_Grade3");
+        return pane->sprite_Version
+            ->part(QStringLiteral("mc_ChangeGrade.") + row + QStringLiteral(".mc_Grade") + QString::number(grade))
+            ->currentFrame();
     }
     QString upd(int grade, int term) const
     {
-        return QStringLiteral("<user.UINFO_UpdUinfo><uid>s1</uid><nianji>%1</nianji><updown>%2</updown><nickname></nickname><age>0</age>"
+        return QStringLiteral("<user.UINFO_UpdUinfo><uid>s1</uid><nianji>%1</nianji><updown>%2</updown><nickname></"
+                              "nickname><age>0</age>"
                               "<tel></tel><email></email><birthday></birthday><sex>0</sex></user.UINFO_UpdUinfo>")
             .arg(grade)
             .arg(term);
@@ -88,7 +94,8 @@ private slots:
         QVERIFY(TestEnv::useDefaultScript(server));
         for (const char *c : {"b1", "b2"})
             server.serve(QStringLiteral("/covers/%1.jpg").arg(QLatin1String(c)),
-                         StandInScript::picture(QStringLiteral("外研"), QStringLiteral("#9999FF"), 200, 260), "image/jpeg");
+                         StandInScript::picture(QStringLiteral("外研"), QStringLiteral("#9999FF"), 200, 260),
+                         "image/jpeg");
         Var_Main::Address_LogoPicture = server.origin() + QStringLiteral("/");
         Var_Basic::User_Session = QStringLiteral("s1");
         Var_Basic::User_Id = 57;
@@ -120,7 +127,8 @@ private slots:
         QVERIFY(!shownPart(QStringLiteral("mc_ChangeBtn")));
         enterStep1();
         QVERIFY(server.commands(QStringLiteral("user.UINFO_UpdUinfo")).isEmpty());
-        QCOMPARE(GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Grade"))->text(), QStringLiteral("三年级上"));
+        QCOMPARE(GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Grade"))->text(),
+                 QStringLiteral("三年级上"));
         QVERIFY(!shownPart(QStringLiteral("mc_ChangeGrade")));
         QVERIFY(!shownPart(QStringLiteral("mc_NextStepBtn")));
         QVERIFY(shownPart(QStringLiteral("mc_ChangeBtn")));
@@ -134,12 +142,16 @@ private slots:
         Var_Basic::User_Grace_Semester = 0;
         Var_Basic::User_Local_GradeId = 2;
         Var_Basic::User_Local_GraceSemester = 0;
-        server.reply(QStringLiteral("user.UINFO_UpdUinfo"),
-                     standInReply(QStringLiteral("user.UINFO_UpdUinfo"),
-                                  QStringLiteral("<bbi><id>40</id><bb>沪教版</bb></bbi><pcs><csid>7</csid><csname>物理</csname><bb>0</bb>"
-                                                 "<allbb>40</allbb><logoimg></logoimg></pcs>")));
+        server.reply(
+            QStringLiteral("user.UINFO_UpdUinfo"),
+            standInReply(
+                QStringLiteral("user.UINFO_UpdUinfo"),
+                QStringLiteral("<bbi><id>40</id><bb>沪教版</bb></bbi><pcs><csid>7</csid><csname>物理</csname><bb>0</bb>"
+                               "<allbb>40</allbb><logoimg></logoimg></pcs>")));
         showPane(QSize(720, 1280));
-        QCOMPARE(GuiTest::partIn(pane->sprite_Version, QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester2"))->currentFrame(), 1);
+        QCOMPARE(GuiTest::partIn(pane->sprite_Version, QStringLiteral("mc_ChangeGrade.mc_Semester.mc_Semester2"))
+                     ->currentFrame(),
+                 1);
         QVERIFY(GuiTest::tap(QStringLiteral("mc_ChangeGrade.mc_Grade3.mc_Grade9")));
         QCOMPARE(gradeFrame(9), 1);
         QCOMPARE(gradeFrame(2), 2);
@@ -150,7 +162,8 @@ private slots:
         QCOMPARE(GuiTest::fieldIn(pane->sprite_Version, QStringLiteral("txt_Grade"))->text(), QStringLiteral("高一下"));
         QCOMPARE(Var_Basic::User_Grade_Id, 9);
         QCOMPARE(Var_Basic::User_Grace_Semester, 2);
-        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("<gradeid>9</gradeid><gracesemester>2</gracesemester>"));
+        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml"))
+                    .contains("<gradeid>9</gradeid><gracesemester>2</gracesemester>"));
     }
 
     // A failed change puts the grade back, also in UserLister.xml; the pane stays at
@@ -159,7 +172,8 @@ private slots:
     {
         Var_Basic::User_Local_GradeId = 2;
         Var_Basic::User_Local_GraceSemester = 1;
-        server.reply(QStringLiteral("user.UINFO_UpdUinfo"), standInReply(QStringLiteral("user.UINFO_UpdUinfo"), QString(), 0));
+        server.reply(QStringLiteral("user.UINFO_UpdUinfo"),
+                     standInReply(QStringLiteral("user.UINFO_UpdUinfo"), QString(), 0));
         server.hold(QStringLiteral("user.UINFO_UpdUinfo"));
         const int held = server.heldCount();
         showPane(QSize(720, 1280));
@@ -176,7 +190,8 @@ private slots:
         QVERIFY(GuiTest::waitFor([this] { return status() == QStringLiteral("设置失败"); }));
         QCOMPARE(Var_Basic::User_Grade_Id, 2);
         QCOMPARE(Var_Basic::User_Local_GradeId, 2);
-        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml")).contains("<gradeid>2</gradeid><gracesemester>1</gracesemester>"));
+        QVERIFY(TestEnv::readFile(QStringLiteral("UserLister.xml"))
+                    .contains("<gradeid>2</gradeid><gracesemester>1</gracesemester>"));
         QCOMPARE(gradeFrame(4), 1);
         QCOMPARE(pane->int_Now_StepNum, 0);
         QCOMPARE(Var_Main::Subject_Num, 3);
@@ -201,7 +216,8 @@ private slots:
         enterStep1();
         QCOMPARE(pane->int_NowChoose_Subject, chosen);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(GuiTest::clip(QStringLiteral("set_Version_Book") + QString::number(i))->currentFrame(), i == chosen ? 2 : 1);
+            QCOMPARE(GuiTest::clip(QStringLiteral("set_Version_Book") + QString::number(i))->currentFrame(),
+                     i == chosen ? 2 : 1);
         // Captions name the chosen edition.
         QCOMPARE(GuiTest::field(QStringLiteral("set_Version_Book0.txt_Version"))->text(), QStringLiteral("人教版"));
     }
@@ -246,7 +262,9 @@ private slots:
         QCOMPARE(pane->int_SeccendVersion_Num, 3);
         QCOMPARE(pane->arr_SeccendVersion_Id, (QList<QString>{"31", "30", "33"})); // table order
         QVERIFY(GuiTest::shown(QStringLiteral("mc_Show.txt_Tips")));
-        const auto tapBook = [](int i) { QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Book_Btn") + QString::number(i))); };
+        const auto tapBook = [](int i) {
+            QVERIFY(GuiTest::tap(QStringLiteral("set_Version_Book_Btn") + QString::number(i)));
+        };
         tapBook(0);
         tapBook(1);
         QCOMPARE(pane->arr_Subject_Version.at(2), QStringLiteral("15|31-30"));
@@ -291,7 +309,8 @@ private slots:
         QVERIFY(!GuiTest::shown(QStringLiteral("set_Version_Book0")));
         QVERIFY(GuiTest::tap(QStringLiteral("set_Version.mc_ChangeBtn")));
         QVERIFY(GuiTest::waitFor([this] { return !server.commands(QStringLiteral("user.CT_UpdPbb")).isEmpty(); }));
-        QCOMPARE(server.commands(QStringLiteral("user.CT_UpdPbb")).value(0).text, QStringLiteral("<user.CT_UpdPbb><uid>s1</uid></user.CT_UpdPbb>"));
+        QCOMPARE(server.commands(QStringLiteral("user.CT_UpdPbb")).value(0).text,
+                 QStringLiteral("<user.CT_UpdPbb><uid>s1</uid></user.CT_UpdPbb>"));
         QVERIFY(GuiTest::waitFor([this] { return !result().isEmpty(); }));
         QCOMPARE(result(), QStringLiteral("设置完成。点击科目可以再次设置书本。"));
     }
@@ -327,9 +346,11 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
         QCOMPARE(status(), QStringLiteral("设置版本中..."));
         QVERIFY(GuiTest::waitFor([this] { return !result().isEmpty(); }));
-        QCOMPARE(server.commands(QStringLiteral("user.CT_UpdPbb")).value(0).text,
-                 QStringLiteral("<user.CT_UpdPbb><uid>s1</uid><pcs><csid>1</csid><bb>12</bb></pcs><pcs><csid>2</csid><bb>0</bb></pcs>"
-                                "<pcs><csid>3</csid><bb>15</bb></pcs></user.CT_UpdPbb>"));
+        QCOMPARE(
+            server.commands(QStringLiteral("user.CT_UpdPbb")).value(0).text,
+            QStringLiteral(
+                "<user.CT_UpdPbb><uid>s1</uid><pcs><csid>1</csid><bb>12</bb></pcs><pcs><csid>2</csid><bb>0</bb></pcs>"
+                "<pcs><csid>3</csid><bb>15</bb></pcs></user.CT_UpdPbb>"));
         QCOMPARE(result(), QStringLiteral("设置完成。您没有选择相应的课本，以后仍可在此设置书本。"));
         QCOMPARE(pane->int_NowChoose_Subject, -1);
         QVERIFY(!shownPart(QStringLiteral("mc_ChangeBtn")));

@@ -50,7 +50,8 @@ void addBook(int subject, const QString &edition, const QList<QPair<int, QString
     Var_Example::Book_Num = static_cast<int>(Var_Example::Book_Subject.size());
 }
 
-void setProblems(const QList<Data_Exam> &analysed, const QList<Data_Exam> &unanalysed = {}, const QStringList &latest = {})
+void setProblems(const QList<Data_Exam> &analysed, const QList<Data_Exam> &unanalysed = {},
+                 const QStringList &latest = {})
 {
     Var_Example::All_Exam_Data = analysed;
     Var_Example::All_Exam_Num = static_cast<int>(analysed.size());
@@ -144,7 +145,8 @@ private slots:
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QList<int>>("counts");
-        QTest::newRow("merge by name") << 0 << QList<int>{11, 13, 11} << QStringList{"同名", "十三", "同名"} << QList<int>{2, 1, 2};
+        QTest::newRow("merge by name") << 0 << QList<int>{11, 13, 11} << QStringList{"同名", "十三", "同名"}
+                                       << QList<int>{2, 1, 2};
         QTest::newRow("empty names merge, kept by id") << 1 << QList<int>{21} << QStringList{""} << QList<int>{2};
         QTest::newRow("unit in no book, yet latest") << 2 << QList<int>{-1} << QStringList{"最新录入"} << QList<int>{1};
         QTest::newRow("latest ids 5, 9, 5 and another subject's")
@@ -216,7 +218,8 @@ private slots:
         QList<Data_Exam> analysed;
         for (int u = 0; u < units; ++u) {
             bookUnits.append({50 + u, QStringLiteral("单元") + QString::number(u)});
-            analysed.append(exam(100 + u, QStringLiteral("U%1").arg(u), 2, 50 + u, QStringLiteral("单元") + QString::number(u)));
+            analysed.append(
+                exam(100 + u, QStringLiteral("U%1").arg(u), 2, 50 + u, QStringLiteral("单元") + QString::number(u)));
         }
         addBook(2, "1", bookUnits);
         QList<Data_Exam> open_;
@@ -247,8 +250,8 @@ private slots:
     void unitOrderAndTicksAcrossGroups()
     {
         addBook(2, "1", {{61, "甲"}, {62, "乙"}});
-        setProblems({exam(1, "A", 2, 61, "甲"), exam(2, "B", 2, 61, "甲"), exam(3, "C", 2, 61, "甲"), exam(4, "D", 2, 61, "甲"),
-                     exam(5, "E", 2, 62, "乙"), exam(6, "F", 2, 62, "乙")},
+        setProblems({exam(1, "A", 2, 61, "甲"), exam(2, "B", 2, 61, "甲"), exam(3, "C", 2, 61, "甲"),
+                     exam(4, "D", 2, 61, "甲"), exam(5, "E", 2, 62, "乙"), exam(6, "F", 2, 62, "乙")},
                     {}, {"4", "2"});
         Var_Example::WrongBook_ShowType = 1;
         Var_Example::WrongBook_NowUnit = 1; // 甲: after the latest group
@@ -265,7 +268,8 @@ private slots:
         b->ChooseAllBtn();
         QCOMPARE(b->arr_PracticeExam_VCode, (QList<QString>{"D", "B", "C", "F", "E"}));
         QVERIFY(mark(b->arr_Unit_Movie.at(2)));
-        QCOMPARE(b->sprite_WrongBook->field(QStringLiteral("mc_ChooseFinish.txt_Tips"))->text(), QStringLiteral("已选 5 题"));
+        QCOMPARE(b->sprite_WrongBook->field(QStringLiteral("mc_ChooseFinish.txt_Tips"))->text(),
+                 QStringLiteral("已选 5 题"));
         b->ChooseAllBtn();
         QCOMPARE(b->arr_PracticeExam_VCode, (QList<QString>{"D", "B", "C"}));
         QVERIFY(!mark(b->arr_Unit_Movie.at(2)));
@@ -301,7 +305,8 @@ private slots:
         QVERIFY(b->FunChooseBarShown());
         settle();
         QCOMPARE(b->sprite_WrongBook->part(QStringLiteral("mc_ChooseFinish"))->y(), 1136 - 90 * b->num_Face_ZoomRate);
-        QCOMPARE(b->sprite_WrongBook->field(QStringLiteral("mc_ChooseFinish.txt_Tips"))->text(), QStringLiteral("已选 2 题"));
+        QCOMPARE(b->sprite_WrongBook->field(QStringLiteral("mc_ChooseFinish.txt_Tips"))->text(),
+                 QStringLiteral("已选 2 题"));
         QCOMPARE(b->sprite_WrongBook->part(QStringLiteral("mc_ChooseFinish.mc_ChooseAll"))->currentFrame(), 2);
         QCOMPARE(b->int_UnAnalysis_ChooseNum, 2);
         // Both unticked: the bar slides out; "浏 览" meanwhile opens nothing.
@@ -415,11 +420,12 @@ private slots:
     // acts as "取 消", "确 定" gives the back key to the opener.
     void leaving()
     {
-        server.reply(VisitTest::kCommand,
-                     VisitTest::reply(server.origin(),
-                                      QStringLiteral("<pcs><csid>2</csid><csname>数学</csname></pcs>") +
-                                          VisitTest::problem(QStringLiteral("item"), {{"course", "2"}, {"verify", "v1"}}),
-                                      1));
+        server.reply(
+            VisitTest::kCommand,
+            VisitTest::reply(server.origin(),
+                             QStringLiteral("<pcs><csid>2</csid><csname>数学</csname></pcs>") +
+                                 VisitTest::problem(QStringLiteral("item"), {{"course", "2"}, {"verify", "v1"}}),
+                             1));
         GuiTest::startStage(QSize(640, 1136));
         Stage::instance()->setFrameTimerRunning(false);
         Var_Basic::User_Session = kSession;

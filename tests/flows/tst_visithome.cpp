@@ -119,13 +119,17 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QList<int>>("subjects");
         QTest::addColumn<QString>("title");
-        QTest::newRow("four subjects") << kFour << 3 << 1 << QStringList{"数学", "语文", "英语", "物理"} << QList<int>{2, 1, 3, 4} << "四年级上";
+        QTest::newRow("four subjects") << kFour << 3 << 1 << QStringList{"数学", "语文", "英语", "物理"}
+                                       << QList<int>{2, 1, 3, 4} << "四年级上";
         QTest::newRow("only unanalysed, and subject 0")
             << subject(1, "语文") + subject(3, "英语") + topic(3, "c") + topic(0, "z") << 11 << 2 << QStringList{"英语"}
             << QList<int>{3} << "高三下";
-        QTest::newRow("no problem") << subject(1, "语文") + topic(0, "z") << 0 << 1 << QStringList{"数学"} << QList<int>{2} << "一年级上";
-        QTest::newRow("no subjects, grade outside") << item(5, "x") << 12 << 1 << QStringList{"数学"} << QList<int>{2} << "";
-        QTest::newRow("term outside") << kFour << 3 << 3 << QStringList{"数学", "语文", "英语", "物理"} << QList<int>{2, 1, 3, 4} << "五年级上";
+        QTest::newRow("no problem") << subject(1, "语文") + topic(0, "z") << 0 << 1 << QStringList{"数学"}
+                                    << QList<int>{2} << "一年级上";
+        QTest::newRow("no subjects, grade outside")
+            << item(5, "x") << 12 << 1 << QStringList{"数学"} << QList<int>{2} << "";
+        QTest::newRow("term outside") << kFour << 3 << 3 << QStringList{"数学", "语文", "英语", "物理"}
+                                      << QList<int>{2, 1, 3, 4} << "五年级上";
     }
     void cards()
     {
@@ -177,8 +181,9 @@ private slots:
         QTest::newRow("landscape, wide") << QSize(1136, 640) << QPointF(120 * z, (580 - 290 * z) / 2 + 60 - 30 * z) << z
                                          << QPointF(686 * z, 350) << QPointF(916 * z, 350);
         const double r = 853.33333333333337 / 960; // 1280 x 960 pixels: 853.3 units wide
-        QTest::newRow("landscape, narrow") << QSize(1280, 960) << QPointF(100 * r, (580 - 290 * 0.9) / 2 + 60 - 30 * 0.9) << 0.9
-                                           << QPointF(710 * r, 200) << QPointF(710 * r, 450);
+        QTest::newRow("landscape, narrow")
+            << QSize(1280, 960) << QPointF(100 * r, (580 - 290 * 0.9) / 2 + 60 - 30 * 0.9) << 0.9
+            << QPointF(710 * r, 200) << QPointF(710 * r, 450);
     }
     void layouts()
     {
@@ -188,8 +193,11 @@ private slots:
         QFETCH(QPointF, camera);
         QFETCH(QPointF, gallery);
         QVERIFY(openVisit(screen));
-        auto near = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01; };
-        QVERIFY2(near(shelf()->pos(), shelfAt), qPrintable(QStringLiteral("%1,%2").arg(shelf()->x()).arg(shelf()->y())));
+        auto near = [](QPointF a, QPointF b) {
+            return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01;
+        };
+        QVERIFY2(near(shelf()->pos(), shelfAt),
+                 qPrintable(QStringLiteral("%1,%2").arg(shelf()->x()).arg(shelf()->y())));
         QCOMPARE(shelf()->scaleXValue(), scale);
         QVERIFY(near(home()->sprite_Detail->part(QStringLiteral("mc_PatBtn"))->pos(), camera));
         QVERIFY(near(home()->sprite_Detail->part(QStringLiteral("mc_PictureBtn"))->pos(), gallery));
@@ -198,7 +206,9 @@ private slots:
         QVERIFY(near(home()->sprite_Detail->part(QStringLiteral("mc_NextBtn"))->pos(), QPointF(w, 60 + (hh - 60) / 2)));
         QCOMPARE(home()->sprite_Detail->field(QStringLiteral("mc_ExitBtn.txt_Name"))->text(), QStringLiteral("退出"));
         QCOMPARE(home()->sprite_Detail->field(QStringLiteral("mc_NextBtn.txt_Name"))->text(), QStringLiteral("下一个"));
-        GuiTest::screenshot(QStringLiteral("visit-home-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
+        GuiTest::screenshot(
+            QStringLiteral("visit-home-") +
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
     }
 
     // A turn keeps the shelf at the same place counted in cards, half way included.
@@ -238,7 +248,8 @@ private slots:
         Var_Example::DetailFace_ShowSubject = subject;
         QPointer<Face_E_Detail> before = home();
         // As the book controller does on its way back; the old view is only hidden here.
-        Show_Example::FunCreate(1, [before] { before->setVisible(false); }, Var_Example::AndroidFaceBack);
+        Show_Example::FunCreate(
+            1, [before] { before->setVisible(false); }, Var_Example::AndroidFaceBack);
         QVERIFY(home() && home() != before);
         QCOMPARE(requests(), 1); // no request
         const Face_Shelf &s = home()->obj_Shelf;

@@ -119,7 +119,10 @@ class TestVisitSeeExam : public QObject {
         advance(500); // the 0.25 s slide has run
         QVERIFY(!Platform::Tween::moving(part(see, "mc_FinishChoose")));
     }
-    static QString counter(Face_E_SeeExam *see) { return see->sprite_SeeExam->field(QStringLiteral("txt_NowNum"))->text(); }
+    static QString counter(Face_E_SeeExam *see)
+    {
+        return see->sprite_SeeExam->field(QStringLiteral("txt_NowNum"))->text();
+    }
     static bool shown(Face_E_SeeExam *see, const char *part)
     {
         const QGraphicsItem *item = see->sprite_SeeExam->item(QLatin1String(part));

@@ -139,7 +139,8 @@ class TestWrongBook : public QObject {
     static QStringList shownButtons(Face_WrongBook *b)
     {
         QList<QPair<double, QString>> shown;
-        for (const char *name : {"mc_SeeBtn", "mc_PrintBtn", "mc_DeleteBtn", "mc_PracticeBtn", "mc_AnalysisBtn", "mc_AnalysisAllBtn"}) {
+        for (const char *name :
+             {"mc_SeeBtn", "mc_PrintBtn", "mc_DeleteBtn", "mc_PracticeBtn", "mc_AnalysisBtn", "mc_AnalysisAllBtn"}) {
             Clip *c = part(b, (QByteArray("mc_ChooseFinish.") + name).constData());
             if (c && c->isVisible())
                 shown.append({c->x(), c->field(QStringLiteral("txt_Name"))->text()});
@@ -208,33 +209,35 @@ private slots:
         QTest::addColumn<int>("showUnit");
         QTest::addColumn<int>("unanalysed");
         const Data_Exam a = exam("A", 11, 1, 12, 102), b = exam("B", 12, 1, 12, 101), c = exam("C", 13, 1, 12, 102);
-        const Data_Exam zero = exam("Z", 14, 1, 12, 0), other = exam("O", 15, 1, 14, 103), maths = exam("M", 16, 2, 0, 201);
+        const Data_Exam zero = exam("Z", 14, 1, 12, 0), other = exam("O", 15, 1, 14, 103),
+                        maths = exam("M", 16, 2, 0, 201);
         const Data_Exam open1 = exam("U", 0, 1, 0, 0), openMaths = exam("V", 0, 2, 0, 0);
-        QTest::newRow("no problem") << QList<Data_Exam>{} << QList<Data_Exam>{} << QStringList{} << "12" << "12" << 0 << 0
-                                    << QStringList{} << 1 << -1 << 0;
-        QTest::newRow("only unanalysed, kept a group") << QList<Data_Exam>{} << QList<Data_Exam>{open1, openMaths}
-                                                       << QStringList{} << "12" << "12" << 1 << 3 << QStringList{} << 0 << 3
-                                                       << 1;
+        QTest::newRow("no problem") << QList<Data_Exam>{} << QList<Data_Exam>{} << QStringList{} << "12"
+                                    << "12" << 0 << 0 << QStringList{} << 1 << -1 << 0;
+        QTest::newRow("only unanalysed, kept a group")
+            << QList<Data_Exam>{} << QList<Data_Exam>{open1, openMaths} << QStringList{} << "12"
+            << "12" << 1 << 3 << QStringList{} << 0 << 3 << 1;
         QTest::newRow("unanalysed and filed, kept type 0")
-            << QList<Data_Exam>{a} << QList<Data_Exam>{open1} << QStringList{} << "12" << "12" << 0 << 0
-            << QStringList{"单元102:1"} << 0 << 0 << 1;
+            << QList<Data_Exam>{a} << QList<Data_Exam>{open1} << QStringList{} << "12"
+            << "12" << 0 << 0 << QStringList{"单元102:1"} << 0 << 0 << 1;
         QTest::newRow("units in book order, named by their newest problem")
-            << QList<Data_Exam>{a, b, c} << QList<Data_Exam>{} << QStringList{} << "12" << "12" << 0 << 0
-            << QStringList{"单元101:1", "单元102:2"} << 1 << 0 << 0;
+            << QList<Data_Exam>{a, b, c} << QList<Data_Exam>{} << QStringList{} << "12"
+            << "12" << 0 << 0 << QStringList{"单元101:1", "单元102:2"} << 1 << 0 << 0;
         QTest::newRow("unit 0 newest: examples first, count 1")
-            << QList<Data_Exam>{zero, a, zero} << QList<Data_Exam>{} << QStringList{} << "12" << "12" << 1 << 0
-            << QStringList{"例题:1", "单元102:1"} << 1 << 0 << 0;
-        QTest::newRow("unit 0 not newest: no group") << QList<Data_Exam>{a, zero} << QList<Data_Exam>{} << QStringList{}
-                                                     << "12" << "12" << 1 << 0 << QStringList{"单元102:1"} << 1 << 0 << 0;
+            << QList<Data_Exam>{zero, a, zero} << QList<Data_Exam>{} << QStringList{} << "12"
+            << "12" << 1 << 0 << QStringList{"例题:1", "单元102:1"} << 1 << 0 << 0;
+        QTest::newRow("unit 0 not newest: no group")
+            << QList<Data_Exam>{a, zero} << QList<Data_Exam>{} << QStringList{} << "12"
+            << "12" << 1 << 0 << QStringList{"单元102:1"} << 1 << 0 << 0;
         QTest::newRow("other edition: only in the latest group")
-            << QList<Data_Exam>{other, a, maths} << QList<Data_Exam>{} << QStringList{"15", "16", "11"} << "12" << "12" << 1
-            << 0 << QStringList{"已分析:2", "单元102:1"} << 1 << 0 << 0;
-        QTest::newRow("kept index past the end") << QList<Data_Exam>{a, b} << QList<Data_Exam>{} << QStringList{"11"} << "12"
-                                                 << "12" << 1 << 7 << QStringList{"已分析:1", "单元101:1", "单元102:1"} << 1
-                                                 << 2 << 0;
-        QTest::newRow("latest ids are texts") << QList<Data_Exam>{a, b} << QList<Data_Exam>{} << QStringList{"012", " 11", "99"}
-                                              << "12" << "12" << 1 << 0
-                                              << QStringList{"已分析:2", "单元101:1", "单元102:1"} << 1 << 0 << 0;
+            << QList<Data_Exam>{other, a, maths} << QList<Data_Exam>{} << QStringList{"15", "16", "11"} << "12"
+            << "12" << 1 << 0 << QStringList{"已分析:2", "单元102:1"} << 1 << 0 << 0;
+        QTest::newRow("kept index past the end")
+            << QList<Data_Exam>{a, b} << QList<Data_Exam>{} << QStringList{"11"} << "12"
+            << "12" << 1 << 7 << QStringList{"已分析:1", "单元101:1", "单元102:1"} << 1 << 2 << 0;
+        QTest::newRow("latest ids are texts")
+            << QList<Data_Exam>{a, b} << QList<Data_Exam>{} << QStringList{"012", " 11", "99"} << "12"
+            << "12" << 1 << 0 << QStringList{"已分析:2", "单元101:1", "单元102:1"} << 1 << 0 << 0;
         QTest::newRow("editions with books") << QList<Data_Exam>{a} << QList<Data_Exam>{} << QStringList{} << "12|7-8"
                                              << "12|7" << 1 << 0 << QStringList{"单元102:1"} << 1 << 0 << 0;
     }
@@ -360,9 +363,9 @@ private slots:
         Var_Main::WrongBook_ShowType = 1;
         Face_WrongBook *b = open();
         const auto sizes = [b] {
-            return QList<double>{part(b, "mc_ExamList")->width(), part(b, "mc_ExamList")->height(),
+            return QList<double>{part(b, "mc_ExamList")->width(),     part(b, "mc_ExamList")->height(),
                                  part(b, "mc_ChooseFinish")->width(), b->num_ExamShow_Height,
-                                 part(b, "mc_Screening")->height(), part(b, "mc_SeeOther")->width()};
+                                 part(b, "mc_Screening")->height(),   part(b, "mc_SeeOther")->width()};
         };
         const QList<double> before = sizes();
         turn(1280, 720);
@@ -439,7 +442,9 @@ private slots:
     {
         setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0)});
         int analysis = 0;
-        Show_WrongBook::fun_ShowAnalysis = [&](int, int, int, const QStringList &, std::function<void()>) { ++analysis; };
+        Show_WrongBook::fun_ShowAnalysis = [&](int, int, int, const QStringList &, std::function<void()>) {
+            ++analysis;
+        };
         Face_WrongBook *b = open();
         b->ChooseAllBtn(); // all ticked: unticks the shown cards
         QVERIFY(b->arr_Analysis_ExamVCode.isEmpty());
@@ -498,8 +503,8 @@ private slots:
     void unitGroupOrderAndPreTicks()
     {
         // Five problems of unit 101, newest first; 13 and 11 are among the latest ids.
-        setLists({exam("E5", 15, 1, 12, 101), exam("E4", 14, 1, 12, 101), exam("E3", 13, 1, 12, 101), exam("E2", 12, 1, 12, 101),
-                  exam("E1", 11, 1, 12, 101), exam("F", 21, 1, 12, 102)},
+        setLists({exam("E5", 15, 1, 12, 101), exam("E4", 14, 1, 12, 101), exam("E3", 13, 1, 12, 101),
+                  exam("E2", 12, 1, 12, 101), exam("E1", 11, 1, 12, 101), exam("F", 21, 1, 12, 102)},
                  {}, {"13", "21", "11"});
         Var_Main::WrongBook_ShowType = 1;
         Var_Main::WrongBook_NowShowUnit = 1; // 已分析, 单元101, 单元102
@@ -561,7 +566,8 @@ private slots:
         setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0)});
         QStringList handed;
         int mode = -1;
-        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int type, int count, const QStringList &codes, std::function<void()>) {
+        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int type, int count, const QStringList &codes,
+                                               std::function<void()>) {
             handed = codes;
             mode = enter * 100 + type * 10 + count;
         };
@@ -663,7 +669,8 @@ private slots:
         QCOMPARE(cards.FunCard(59)->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->currentFrame(), 2);
         QVERIFY(GuiTest::tapAt(cards.FunCard(59)->part(QStringLiteral("mc_ExamBtn"))->sceneBoundingRect().center()));
         QTRY_VERIFY(b->sprite_BrowseExam);
-        QCOMPARE(b->sprite_BrowseExam->arr_Exam_VCode.value(b->sprite_BrowseExam->int_NowShow_Exam), b->arr_ShowExam_VCode.at(59));
+        QCOMPARE(b->sprite_BrowseExam->arr_Exam_VCode.value(b->sprite_BrowseExam->int_NowShow_Exam),
+                 b->arr_ShowExam_VCode.at(59));
         // And back up: every card is in its place again.
         b->FunRemoveBrowseExam();
         list->setPos(list->x(), top);
@@ -786,7 +793,8 @@ private slots:
         a.AnswerPicture = QStringLiteral("CacheSoundAnswer/A0.jpg,,") + folder + QStringLiteral("UnUpData.xml");
         a.AnswerSound = QStringLiteral("CacheSoundAnswer/A0.mp3,upload/mp3/never.mp3");
         c.PictureAddress = QStringLiteral("upload/c.jpg");
-        for (const char *f : {"CachePicture/A.jpg", "CacheSoundAnswer/A0.jpg", "CacheSoundAnswer/A0.mp3", "upload/c.jpg"})
+        for (const char *f :
+             {"CachePicture/A.jpg", "CacheSoundAnswer/A0.jpg", "CacheSoundAnswer/A0.mp3", "upload/c.jpg"})
             TestEnv::writeFile(QLatin1String(f), "x");
         setLists({a, bb, c, keep}, {exam("U", 40, 1, 0, 0)}, {"31", "33", "34"});
         Var_Main::UnUp_Exam_Data = {bb};
@@ -814,7 +822,8 @@ private slots:
         QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
         QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 1);
         QCOMPARE(book->arr_DeleteExam_Id, (QList<int>{31, 33, 0}));
-        for (const char *f : {"CachePicture/A.jpg", "CacheSoundAnswer/A0.jpg", "CacheSoundAnswer/A0.mp3", "upload/c.jpg"})
+        for (const char *f :
+             {"CachePicture/A.jpg", "CacheSoundAnswer/A0.jpg", "CacheSoundAnswer/A0.mp3", "upload/c.jpg"})
             QVERIFY2(!TestEnv::fileExists(QLatin1String(f)), f);
         QVERIFY(TestEnv::fileExists(folder + QStringLiteral("UnUpData.xml"))); // never a list file
         Local_AllListData::FunGet();
@@ -827,7 +836,8 @@ private slots:
         // Two commands, in selection order, each id noted until the server accepts it.
         QTRY_COMPARE(server.heldCount(), 2);
         const QList<StandInRequest> sent = server.commands(QStringLiteral("user.CT_DelTopic"));
-        QCOMPARE(sent.at(0).text, QStringLiteral("<user.CT_DelTopic><uid>session-57</uid><topicid>31</topicid></user.CT_DelTopic>"));
+        QCOMPARE(sent.at(0).text,
+                 QStringLiteral("<user.CT_DelTopic><uid>session-57</uid><topicid>31</topicid></user.CT_DelTopic>"));
         QVERIFY(sent.at(1).text.contains(QLatin1String("<topicid>33</topicid>")));
         QCOMPARE(Local_DeleteData::FunRead(folder + QStringLiteral("DeleteData.xml")), (QList<int>{31, 33}));
         QCOMPARE(Var_Main::TodayWrong_Exam_Num, 4); // only a success changes the due list
@@ -845,7 +855,8 @@ private slots:
     {
         Net_DeleteExam::int_Retry_Ms = 150;
         Net_DeleteExam::int_Retry_Max = 2;
-        server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic"), QString(), 0));
+        server.reply(QStringLiteral("user.CT_DelTopic"),
+                     standInReply(QStringLiteral("user.CT_DelTopic"), QString(), 0));
         Net_DeleteExam::FunStart(501);
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_DelTopic")).size(), 1);
         Var_Basic::User_Session = QStringLiteral("session-57-again"); // the same pupil, signed in again
@@ -880,7 +891,8 @@ private slots:
         Var_Main::All_GetData_Over = 0;
         Var_Main::Analysis_GetData_Over = 0;
         const auto item = [](int id, const char *code) {
-            return QStringLiteral("<item><id>%1</id><verify>%2</verify><course>1</course><bbid>12</bbid><dyid>101</dyid></item>")
+            return QStringLiteral(
+                       "<item><id>%1</id><verify>%2</verify><course>1</course><bbid>12</bbid><dyid>101</dyid></item>")
                 .arg(id)
                 .arg(QLatin1String(code));
         };
@@ -888,7 +900,8 @@ private slots:
                      standInReply(QStringLiteral("user.CT_GTopics4Finished"),
                                   item(501, "C501") + item(504, "C504") + QStringLiteral("<nextpage>0</nextpage>")));
         server.reply(QStringLiteral("user.CT_GUTopics"),
-                     standInReply(QStringLiteral("user.CT_GUTopics"), item(502, "C502") + QStringLiteral("<nextpage>0</nextpage>")));
+                     standInReply(QStringLiteral("user.CT_GUTopics"),
+                                  item(502, "C502") + QStringLiteral("<nextpage>0</nextpage>")));
         server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic")));
         server.hold(QStringLiteral("user.CT_DelTopic"));
         Net_ExamList::FunStart();
@@ -913,22 +926,26 @@ private slots:
         QTest::addColumn<QByteArray>("comments");
         QTest::newRow("marks") << QStringLiteral("a&b=c#d+e%f") << QByteArray("a%26b%3Dc%23d%2Be%25f");
         QTest::newRow("blanks only") << QStringLiteral("   ") << QByteArray("%20%20%20");
-        QTest::newRow("chinese") << QStringLiteral("期中 复习") << QByteArray("%E6%9C%9F%E4%B8%AD%20%E5%A4%8D%E4%B9%A0");
+        QTest::newRow("chinese") << QStringLiteral("期中 复习")
+                                 << QByteArray("%E6%9C%9F%E4%B8%AD%20%E5%A4%8D%E4%B9%A0");
     }
     void printAddressByteForByte()
     {
         QFETCH(QString, remark);
         QFETCH(QByteArray, comments);
         const QUrl url = Net_PrintExam::FunAddress({31, 7}, 0, remark);
-        QCOMPARE(url.toEncoded(), server.origin().toUtf8() + "/zpkra_v2/api4vek_v13/toctdoc.php?uid=57&topicids=31,7&tbl=0&comments=" +
-                                      comments);
+        QCOMPARE(url.toEncoded(),
+                 server.origin().toUtf8() +
+                     "/zpkra_v2/api4vek_v13/toctdoc.php?uid=57&topicids=31,7&tbl=0&comments=" + comments);
         // What the server reads back is the remark, in comments alone.
         server.serve(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php"), [](const StandInRequest &) {
-            return StandIn::Raw(StandIn::FrameReply(QStringLiteral("<r><success>1</success><id>1</id><dt>d</dt><uri>u</uri></r>")),
-                                "text/html");
+            return StandIn::Raw(
+                StandIn::FrameReply(QStringLiteral("<r><success>1</success><id>1</id><dt>d</dt><uri>u</uri></r>")),
+                "text/html");
         });
         bool done = false;
-        Net_PrintExam::FunStart({31, 7}, 0, remark, [&] { done = true; }, [&] { done = true; });
+        Net_PrintExam::FunStart(
+            {31, 7}, 0, remark, [&] { done = true; }, [&] { done = true; });
         QTRY_VERIFY(done);
         const StandInRequest r = server.requests.last();
         QCOMPARE(r.query.queryItemValue(QStringLiteral("comments"), QUrl::FullyDecoded), remark);
@@ -939,16 +956,17 @@ private slots:
     void printPanelMakesADocumentAndCopiesItsAddress()
     {
         // Five ticked, in this order; B has no id anywhere, U's id comes from the unanalysed list.
-        setLists({exam("A", 11, 1, 12, 101), exam("B", 0, 1, 12, 101), exam("C", 13, 1, 12, 101), exam("D", 0, 1, 12, 101),
-                  exam("E", 15, 1, 12, 101)},
+        setLists({exam("A", 11, 1, 12, 101), exam("B", 0, 1, 12, 101), exam("C", 13, 1, 12, 101),
+                  exam("D", 0, 1, 12, 101), exam("E", 15, 1, 12, 101)},
                  {exam("D", 44, 1, 0, 0)}, {"11", "13", "15"});
         Var_Main::WrongBook_ShowType = 1;
         Var_Main::WrongBook_NowShowUnit = 1;
         const QString uri = QStringLiteral("http://print.example/doc/77.pdf");
         QString reply = QStringLiteral("<r><success>1</success><id>77</id><dt>2026-12-28 10:20:31</dt><uri>") + uri +
                         QStringLiteral("</uri></r>");
-        server.serve(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php"),
-                     [&reply](const StandInRequest &) { return StandIn::Raw(StandIn::FrameReply(reply), "text/html"); });
+        server.serve(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php"), [&reply](const StandInRequest &) {
+            return StandIn::Raw(StandIn::FrameReply(reply), "text/html");
+        });
         Face_WrongBook *b = open();
         b->PrintBtn();
         for (const char *code : {"E", "B", "A", "D", "C"})
@@ -961,7 +979,8 @@ private slots:
         QVERIFY(!part(b, "mc_ChooseFinish")->isVisible());
         TextField *tips = panel->sprite_Print->field(QStringLiteral("mc_Print.txt_Tips"));
         InputField *input = inputField(panel->sprite_Print, QStringLiteral("mc_Print.txt_Name"));
-        QVERIFY(GuiTest::tapAt(panel->sprite_Print->part(QStringLiteral("mc_Print.mc_PrintBtn"))->sceneBoundingRect().center()));
+        QVERIFY(GuiTest::tapAt(
+            panel->sprite_Print->part(QStringLiteral("mc_Print.mc_PrintBtn"))->sceneBoundingRect().center()));
         QCOMPARE(tips->text(), QStringLiteral("请填写备注"));
         QCOMPARE(server.hits(QStringLiteral("/zpkra_v2/api4vek_v13/toctdoc.php")), 0);
         GuiTest::screenshot(QStringLiteral("wrongbook-print-form"));
@@ -987,7 +1006,8 @@ private slots:
         QCOMPARE(clipboard->str_Text, uri);
         QCOMPARE(panel->sprite_Print->field(QStringLiteral("mc_PrintFinish.txt_Address"))->text(), uri);
         QCOMPARE(panel->str_CreateFile_Remarks, QStringLiteral("第三单元"));
-        QCOMPARE(server.requests.last().query.queryItemValue(QStringLiteral("topicids")), QStringLiteral("15,11,44,13"));
+        QCOMPARE(server.requests.last().query.queryItemValue(QStringLiteral("topicids")),
+                 QStringLiteral("15,11,44,13"));
         // The ticks went, the action bar is hidden; not fetched yet: nothing put in the history.
         QVERIFY(b->arr_Print_ExamVCode.isEmpty());
         QVERIFY(!part(b, "mc_ChooseFinish")->isVisible());
@@ -1017,10 +1037,13 @@ private slots:
     {
         setLists({exam("A", 11, 1, 12, 101)}, {}, {"11"});
         Var_Main::WrongBook_ShowType = 1;
-        server.reply(QStringLiteral("user.CT_GetPrintDoc"),
-                     standInReply(QStringLiteral("user.CT_GetPrintDoc"),
-                                  QStringLiteral("<item><id>9</id><dt>2026-12-28 10:20:31</dt><uri>http://p/9</uri><comments>期中 &lt;b&gt;</comments></item>"
-                                                 "<item><id>8</id><dt>2026-12-20</dt><uri>http://p/8</uri><comments>x</comments></item>")));
+        server.reply(
+            QStringLiteral("user.CT_GetPrintDoc"),
+            standInReply(QStringLiteral("user.CT_GetPrintDoc"),
+                         QStringLiteral(
+                             "<item><id>9</id><dt>2026-12-28 10:20:31</dt><uri>http://p/9</uri><comments>期中 "
+                             "&lt;b&gt;</comments></item>"
+                             "<item><id>8</id><dt>2026-12-20</dt><uri>http://p/8</uri><comments>x</comments></item>")));
         Face_WrongBook *b = open();
         b->PrintBtn();
         QVERIFY(tapPart(b, QStringLiteral("mc_ChooseBtn.mc_HistoryBtn")));
@@ -1034,7 +1057,8 @@ private slots:
         QCOMPARE(first->pos(), QPointF(43, 20));
         QCOMPARE(b->arr_HistoryList_Movie.at(1)->pos(), QPointF(43, 140));
         QCOMPARE(first->field(QStringLiteral("txt_Date"))->text(), QStringLiteral("2026-12-28\n10:20:31"));
-        QCOMPARE(b->arr_HistoryList_Movie.at(1)->field(QStringLiteral("txt_Date"))->text(), QStringLiteral("2026-12-20\n"));
+        QCOMPARE(b->arr_HistoryList_Movie.at(1)->field(QStringLiteral("txt_Date"))->text(),
+                 QStringLiteral("2026-12-20\n"));
         QCOMPARE(first->field(QStringLiteral("txt_Remarks"))->text(), QStringLiteral("期中 <b>")); // plain text
         QVERIFY(part(b, "mc_HistoryList")->isVisible());
         QVERIFY(!part(b, "mc_ExamList")->isVisible());
@@ -1088,7 +1112,8 @@ private slots:
     void historyWaitsEnd()
     {
         QFETCH(int, success);
-        server.reply(QStringLiteral("user.CT_GetPrintDoc"), standInReply(QStringLiteral("user.CT_GetPrintDoc"), QString(), success));
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"),
+                     standInReply(QStringLiteral("user.CT_GetPrintDoc"), QString(), success));
         Face_WrongBook *b = open();
         b->PrintBtn();
         b->HistoryBtn();
@@ -1106,7 +1131,8 @@ private slots:
 
     void aWaitingHistoryFetchSendsWhenTheRunningOneFails()
     {
-        server.reply(QStringLiteral("user.CT_GetPrintDoc"), standInReply(QStringLiteral("user.CT_GetPrintDoc"), QString(), 0));
+        server.reply(QStringLiteral("user.CT_GetPrintDoc"),
+                     standInReply(QStringLiteral("user.CT_GetPrintDoc"), QString(), 0));
         server.hold(QStringLiteral("user.CT_GetPrintDoc"));
         int first = 0, second = 0;
         Net_PrintList::FunStart([] {}, [&] { ++first; });
@@ -1194,7 +1220,8 @@ private slots:
         setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0), exam("U3", 0, 1, 0, 0)});
         QStringList handed;
         std::function<void()> remove;
-        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int, int count, const QStringList &codes, std::function<void()> r) {
+        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int, int count, const QStringList &codes,
+                                               std::function<void()> r) {
             QCOMPARE(enter, 0);
             QCOMPARE(count, int(codes.size()));
             handed = codes;
@@ -1214,7 +1241,8 @@ private slots:
 
     void practiceAndVisitHooksGetCopies()
     {
-        setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 101), exam("C", 13, 1, 12, 101)}, {}, {"11", "12", "13"});
+        setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 101), exam("C", 13, 1, 12, 101)}, {},
+                 {"11", "12", "13"});
         Var_Main::WrongBook_ShowType = 1;
         Face_WrongBook *b = open();
         // An unset practice hook leaves the book as it is.
@@ -1224,7 +1252,8 @@ private slots:
         QStringList codes;
         QList<int> types;
         std::function<void()> removeBook;
-        Show_WrongBook::fun_ShowPractice = [&](int e, int count, const QStringList &c, const QList<int> &t, std::function<void()> r) {
+        Show_WrongBook::fun_ShowPractice = [&](int e, int count, const QStringList &c, const QList<int> &t,
+                                               std::function<void()> r) {
             entry = e;
             QCOMPARE(count, int(c.size()));
             codes = c;
@@ -1238,7 +1267,8 @@ private slots:
         QCOMPARE(types, (QList<int>{0, 0}));
         int mode = -1;
         std::function<void()> back;
-        Show_WrongBook::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> bk, Basic_View *opener) {
+        Show_WrongBook::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> bk,
+                                              Basic_View *opener) {
             mode = m;
             QCOMPARE(opener, static_cast<Basic_View *>(b));
             r(); // empty: the book stays

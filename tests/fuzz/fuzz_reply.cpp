@@ -30,10 +30,10 @@ QByteArray frame(const QString &text)
         .toLatin1();
 }
 
-const QStringList kWireItem = {"id",       "width",    "path",    "imgdeal",  "course",  "bbid",  "dyid",
-                               "knowledge", "rsnids",  "cids",    "handwrite", "imgpath", "mp3path", "verify",
-                               "lookcnt",  "docnt",    "wrongcnt", "video",   "formula", "dcrbtxt", "analysistxt",
-                               "rst3",     "createdt", "doview",  "daytimes", "imgdir",  "pass"};
+const QStringList kWireItem = {"id",        "width",    "path",     "imgdeal",   "course",  "bbid",    "dyid",
+                               "knowledge", "rsnids",   "cids",     "handwrite", "imgpath", "mp3path", "verify",
+                               "lookcnt",   "docnt",    "wrongcnt", "video",     "formula", "dcrbtxt", "analysistxt",
+                               "rst3",      "createdt", "doview",   "daytimes",  "imgdir",  "pass"};
 
 template <class F>
 void guarded(F f)
@@ -67,7 +67,8 @@ int fuzzReply(const uint8_t *data, size_t size)
         Ass_Catalogue::FunAssBody(reply);
     });
     guarded([&] {
-        for (const QDomElement &item : Basic_Xml::FunChildren(reply, QStringLiteral("item"), Net_ListDownload::int_Max_PageItems))
+        for (const QDomElement &item :
+             Basic_Xml::FunChildren(reply, QStringLiteral("item"), Net_ListDownload::int_Max_PageItems))
             Data_ExamXml::FunReadWire(item, kWireItem);
         Basic_Xml::FunInt(reply, QStringLiteral("nextpage"));
     });

@@ -15,7 +15,8 @@ class TestFuzzCases : public QObject {
     static void addCases(const QString &harness)
     {
         for (const char *kind : {"seeds", "regressions"}) {
-            const QString dir = QStringLiteral(CUOTIBEN_FUZZ_CASES "/") + QLatin1String(kind) + QLatin1Char('/') + harness;
+            const QString dir =
+                QStringLiteral(CUOTIBEN_FUZZ_CASES "/") + QLatin1String(kind) + QLatin1Char('/') + harness;
             QDirIterator it(dir, QDir::Files);
             QStringList files;
             while (it.hasNext())

@@ -21,7 +21,7 @@ public:
     // The host's view on the screen stack and the editor in it, shown.
     static EditorOpener *FunOpen(int enterType, const Data_Exam &problem);
 
-    void FunShowAgain();  // browse: the hidden editor again, rows as they were
+    void FunShowAgain(); // browse: the hidden editor again, rows as they were
     void FunChangeScreen() override;
     void FunRemove() override;
     void FunExit() override { ++int_HostExits; }
@@ -30,11 +30,11 @@ public:
     int int_Slot = -1;
     int int_Editor_Slot = -1;
     QPointer<Face_A_AddAnswer> editor;
-    QStringList arr_Events;       // in order: "FunExit", "FunNext"
+    QStringList arr_Events;        // in order: "FunExit", "FunNext"
     QString str_Formula, str_Draw; // written from the arrays after the last event
     int int_PictureNum = 0;
     QList<QImage> arr_Pictures;
-    int int_HostExits = 0;         // the back key while the host holds it
+    int int_HostExits = 0; // the back key while the host holds it
 
 private:
     void FunEvent(const QString &event);

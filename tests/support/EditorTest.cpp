@@ -26,7 +26,8 @@ Data_Exam EditorTest::FunExam(int subject, const QString &formula, const QString
     return e;
 }
 
-Face_A_AddAnswer *EditorTest::FunShow(const Data_Exam &exam, int enterType, int pictureNum, const QList<QImage> &pictures)
+Face_A_AddAnswer *EditorTest::FunShow(const Data_Exam &exam, int enterType, int pictureNum,
+                                      const QList<QImage> &pictures)
 {
     auto *editor = new Face_A_AddAnswer();
     Basic_Parents::FunShow(editor);
@@ -37,11 +38,11 @@ Face_A_AddAnswer *EditorTest::FunShow(const Data_Exam &exam, int enterType, int 
 void EditorTest::FunKeys(Face_A_AddAnswer *editor, const QStringList &keys)
 {
     static const QHash<QString, QString> names = {
-        {"+", "mc_AdditiveBtn"},     {"-", "mc_SubtractionBtn"},   {"x", "mc_MultiplicationBtn"},
-        {"/", "mc_DivisionBtn"},     {"=", "mc_EqualBtn"},         {".", "mc_PointBtn"},
-        {"sign", "mc_PlusMinusBtn"}, {"(", "mc_BracketsLeftBtn"},  {")", "mc_BracketsRightBtn"},
-        {"del", "mc_DeleteBtn"},     {"text", "mc_TextBtn"},       {"more", "mc_MoreBtn"},
-        {"%", "mc_PercentBtn"},      {"unit", "mc_UnitBtn"},       {"draw", "mc_DrawBtn"},
+        {"+", "mc_AdditiveBtn"},      {"-", "mc_SubtractionBtn"},  {"x", "mc_MultiplicationBtn"},
+        {"/", "mc_DivisionBtn"},      {"=", "mc_EqualBtn"},        {".", "mc_PointBtn"},
+        {"sign", "mc_PlusMinusBtn"},  {"(", "mc_BracketsLeftBtn"}, {")", "mc_BracketsRightBtn"},
+        {"del", "mc_DeleteBtn"},      {"text", "mc_TextBtn"},      {"more", "mc_MoreBtn"},
+        {"%", "mc_PercentBtn"},       {"unit", "mc_UnitBtn"},      {"draw", "mc_DrawBtn"},
         {"picture", "mc_PictureBtn"}, {"explain", "mc_ExplainBtn"}};
     Face_A_Keyboard *k = editor->sprite_Keyboard;
     for (const QString &key : keys) {
@@ -139,7 +140,8 @@ QString EditorTest::FunFormula(const QString &rows)
                 quote = name.mid(b + 1).chopped(1);
                 name = name.left(b);
             }
-            items << QString::number(r) + QLatin1Char(',') + name + QLatin1Char(',') + quote + QLatin1Char(',') + remark;
+            items << QString::number(r) + QLatin1Char(',') + name + QLatin1Char(',') + quote + QLatin1Char(',') +
+                         remark;
         }
     return items.join(QLatin1Char('|'));
 }

@@ -42,14 +42,24 @@ void ExplainHost::open(const Data_Exam &e, bool ownProblem, const QString &pictu
             done();
         } else {
             Basic_Loader::FunLoaderSound(
-                soundBase + entries[i], [this, i, done](const QByteArray &b) { sounds[i] = b; done(); }, done);
+                soundBase + entries[i],
+                [this, i, done](const QByteArray &b) {
+                    sounds[i] = b;
+                    done();
+                },
+                done);
         }
     }
     if (exam.PictureAddress.isEmpty())
         done();
     else
-        Basic_Loader::FunLoaderPicture(pictureBase, exam.PictureAddress, [this, done](const QImage &p) { picture = p; done(); },
-                                       done);
+        Basic_Loader::FunLoaderPicture(
+            pictureBase, exam.PictureAddress,
+            [this, done](const QImage &p) {
+                picture = p;
+                done();
+            },
+            done);
 }
 
 void ExplainHost::FunOpenPlayer()

@@ -129,16 +129,22 @@ void FilingHost::FunCatalogue()
         "<rsn><rsnid>12</rsnid><rsnname>记忆错误</rsnname></rsn></reason>"
         "<reason><prtid>2</prtid><prtname>非知识性错误</prtname><rsn><rsnid>21</rsnid><rsnname>粗心大意</rsnname></rsn>"
         "<rsn><rsnid>22</rsnid><rsnname>审题不清</rsnname></rsn></reason>");
-    const QString reply = QStringLiteral(
-        "<r><bbi><id>12</id><bb>人教版</bb></bbi><bbi><id>13</id><bb>北师大版</bb></bbi><bbi><id>14</id><bb>苏教版</bb></bbi>"
-        "<bbi><id>15</id><bb>外研版</bb></bbi><bbi><id>31</id><bb>一年级起点</bb></bbi><bbi><id>30</id><bb>三年级起点</bb></bbi>"
-        "<pcs><csid>1</csid><csname>语文</csname><bb>12</bb><allbb>12,14</allbb><logoimg>covers/yw-rj.jpg,covers/yw-sj.jpg</logoimg></pcs>"
-        "<pcs><csid>2</csid><csname>数学</csname><bb>0</bb><allbb>12,13</allbb><logoimg>covers/sx-rj.jpg,covers/sx-bsd.jpg</logoimg></pcs>"
-        "<pcs><csid>3</csid><csname>英语</csname><bb>0</bb><allbb>12,15|31-30</allbb><logoimg>covers/yy-rj.jpg,covers/yy-wy1.jpg|covers/yy-wy3.jpg</logoimg></pcs>"
-        "<group><course>1</course><bb>12</bb><dy><id>101</id><name>第一单元 识字</name>%1</dy>"
-        "<dy><id>102</id><name>第二单元 课文</name><reason><prtid>2</prtid><prtname>非知识性错误</prtname>"
-        "<rsn><rsnid>21</rsnid><rsnname>粗心大意</rsnname></rsn></reason></dy></group></r>")
-                              .arg(reasons);
+    const QString reply =
+        QStringLiteral(
+            "<r><bbi><id>12</id><bb>人教版</bb></bbi><bbi><id>13</id><bb>北师大版</bb></bbi><bbi><id>14</"
+            "id><bb>苏教版</bb></bbi>"
+            "<bbi><id>15</id><bb>外研版</bb></bbi><bbi><id>31</id><bb>一年级起点</bb></bbi><bbi><id>30</"
+            "id><bb>三年级起点</bb></bbi>"
+            "<pcs><csid>1</csid><csname>语文</csname><bb>12</bb><allbb>12,14</allbb><logoimg>covers/yw-rj.jpg,covers/"
+            "yw-sj.jpg</logoimg></pcs>"
+            "<pcs><csid>2</csid><csname>数学</csname><bb>0</bb><allbb>12,13</allbb><logoimg>covers/sx-rj.jpg,covers/"
+            "sx-bsd.jpg</logoimg></pcs>"
+            "<pcs><csid>3</csid><csname>英语</csname><bb>0</bb><allbb>12,15|31-30</allbb><logoimg>covers/"
+            "yy-rj.jpg,covers/yy-wy1.jpg|covers/yy-wy3.jpg</logoimg></pcs>"
+            "<group><course>1</course><bb>12</bb><dy><id>101</id><name>第一单元 识字</name>%1</dy>"
+            "<dy><id>102</id><name>第二单元 课文</name><reason><prtid>2</prtid><prtname>非知识性错误</prtname>"
+            "<rsn><rsnid>21</rsnid><rsnname>粗心大意</rsnname></rsn></reason></dy></group></r>")
+            .arg(reasons);
     Ass_Catalogue::FunAssBody(Basic_Xml::FunParse(reply, true));
     Var_Main::Date_Today = QStringLiteral("2026-12-26");
     Local_BookData::FunSave();

@@ -74,7 +74,7 @@ public:
     static StandInAddAnswer *editor();
     static StandInExplainExam *recorder();
 
-    static inline QStringList arr_Return;  // "book", "practice", "over" in the order they came
+    static inline QStringList arr_Return;    // "book", "practice", "over" in the order they came
     static inline int int_OpenerRemoved = 0; // the opener's own screen taken away
     static inline int int_Editors = 0, int_Recorders = 0;
 

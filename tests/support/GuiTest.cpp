@@ -25,7 +25,8 @@ namespace {
 QList<QGraphicsItem *> topFirst(QGraphicsItem *item)
 {
     QList<QGraphicsItem *> kids = item->childItems();
-    std::stable_sort(kids.begin(), kids.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() > b->zValue(); });
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() > b->zValue(); });
     return kids;
 }
 
@@ -77,7 +78,8 @@ void collect(QGraphicsItem *item, QStringList &out)
     if (auto *t = dynamic_cast<TextField *>(item); t && !t->text().isEmpty())
         out.append(t->text());
     QList<QGraphicsItem *> kids = item->childItems();
-    std::stable_sort(kids.begin(), kids.end(), [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() < b->zValue(); });
     for (QGraphicsItem *k : kids)
         collect(k, out);
 }
@@ -153,12 +155,14 @@ TextField *GuiTest::field(const QString &path) { return needed(dynamic_cast<Text
 
 Clip *GuiTest::partIn(const Clip *root, const QString &path)
 {
-    return needed(root ? root->part(path) : nullptr, (root ? root->name() : QStringLiteral("(none)")) + QLatin1Char('.') + path);
+    return needed(root ? root->part(path) : nullptr,
+                  (root ? root->name() : QStringLiteral("(none)")) + QLatin1Char('.') + path);
 }
 
 TextField *GuiTest::fieldIn(const Clip *root, const QString &path)
 {
-    return needed(root ? root->field(path) : nullptr, (root ? root->name() : QStringLiteral("(none)")) + QLatin1Char('.') + path);
+    return needed(root ? root->field(path) : nullptr,
+                  (root ? root->name() : QStringLiteral("(none)")) + QLatin1Char('.') + path);
 }
 
 bool GuiTest::settle(int extra) { return TestEnv::settle(extra); }

@@ -17,7 +17,8 @@ bool SettingsTest::open(const QSize &screen, int loginType, bool listIn)
         return false;
     if (!GuiTest::waitFor([] { return Var_Net::Net_Detail_Success == 2; }))
         return false;
-    if (listIn && !GuiTest::waitFor([] { return Var_Net::Net_Feedback_Success >= 2 && Platform::HttpClient::inFlight() == 0; }))
+    if (listIn &&
+        !GuiTest::waitFor([] { return Var_Net::Net_Feedback_Success >= 2 && Platform::HttpClient::inFlight() == 0; }))
         return false;
     if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
         GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
@@ -30,7 +31,10 @@ Face_Set *SettingsTest::view()
     return drawn ? qobject_cast<Face_Set *>(drawn->parentObject()) : nullptr;
 }
 
-bool SettingsTest::menu(const char *entry) { return GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + QString::fromLatin1(entry)); }
+bool SettingsTest::menu(const char *entry)
+{
+    return GuiTest::tap(QStringLiteral("mc_ChooseBtn.") + QString::fromLatin1(entry));
+}
 
 Clip *SettingsTest::menuPart(const QString &name)
 {

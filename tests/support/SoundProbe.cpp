@@ -183,8 +183,8 @@ QByteArray SoundProbe::mp3(std::span<const float> s)
         return {};
     in.close();
     QProcess lame;
-    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), in.fileName(),
-                                         dir.filePath(QStringLiteral("out.mp3"))});
+    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"),
+                                        in.fileName(), dir.filePath(QStringLiteral("out.mp3"))});
     if (!lame.waitForFinished(20000) || lame.exitCode() != 0)
         return {};
     QFile out(dir.filePath(QStringLiteral("out.mp3")));

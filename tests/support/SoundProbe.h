@@ -11,7 +11,7 @@
 namespace Platform {
 class Microphone;
 class SoundChannel;
-}
+} // namespace Platform
 
 class SoundProbe {
 public:

@@ -256,7 +256,8 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
             return true;
         }
         if (mode == QLatin1String("hold")) {
-            held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), text, socket, std::nullopt});
+            held.push_back(
+                Held{std::make_unique<QHttpServerResponder>(std::move(responder)), text, socket, std::nullopt});
             return true;
         }
         answerText(responder, text);

@@ -20,14 +20,14 @@
 class QHttpServerResponder;
 
 struct StandInRequest {
-    QString path;            // URL path
-    QString command;         // root element of a command, "" for other requests
-    QString text;            // the decoded request text of a command
-    QByteArray body;         // raw body as received
-    QUrlQuery query;         // as received
+    QString path;                        // URL path
+    QString command;                     // root element of a command, "" for other requests
+    QString text;                        // the decoded request text of a command
+    QByteArray body;                     // raw body as received
+    QUrlQuery query;                     // as received
     QMap<QString, QString> decodedQuery; // query values Base64-decoded where they decode
     QByteArray method;
-    QByteArray contentType;  // the Content-Type header as received
+    QByteArray contentType; // the Content-Type header as received
 };
 
 class StandIn : public QAbstractHttpServer {
@@ -50,10 +50,10 @@ public:
 
     quint16 start(quint16 port = 0);
     quint16 port() const { return int_Port; }
-    void stop(); // stops listening: new connections are refused
-    QString origin() const;        // http://127.0.0.1:port
-    QString requestPath() const;   // the request script's path
-    QString scriptFolder() const;  // the folder of the request script (uploads lie beside it)
+    void stop();                  // stops listening: new connections are refused
+    QString origin() const;       // http://127.0.0.1:port
+    QString requestPath() const;  // the request script's path
+    QString scriptFolder() const; // the folder of the request script (uploads lie beside it)
 
     // Commands: a fixed reply text, a reply built from the request, or a queue of replies
     // used one per request (the last one then stays).

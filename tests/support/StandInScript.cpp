@@ -95,8 +95,10 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
                 return withOrigin(withSeq(*at));
             if (hasOther)
                 return withOrigin(withSeq(other));
-            return standInReply(command, QStringLiteral("<msg>no reply scripted for ") + element + QLatin1Char(' ') +
-                                             value.toHtmlEscaped() + QStringLiteral("</msg>"), 0);
+            return standInReply(command,
+                                QStringLiteral("<msg>no reply scripted for ") + element + QLatin1Char(' ') +
+                                    value.toHtmlEscaped() + QStringLiteral("</msg>"),
+                                0);
         });
     }
     for (const QDomElement &u : Basic_Xml::FunChildren(root, QStringLiteral("upload"))) {
@@ -161,9 +163,8 @@ bool StandInScript::logTo(StandIn &server, const QString &file)
     if (!f->open(QIODevice::Append | QIODevice::Text))
         return false;
     server.onRequest = [f](const StandInRequest &r) {
-        const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
-                             r.path + QLatin1Char(' ') + (r.command.isEmpty() ? r.query.toString() : r.text) +
-                             QLatin1Char('\n');
+        const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + r.path +
+                             QLatin1Char(' ') + (r.command.isEmpty() ? r.query.toString() : r.text) + QLatin1Char('\n');
         f->write(line.toUtf8());
         f->flush();
     };

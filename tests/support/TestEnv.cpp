@@ -61,8 +61,9 @@ void TestEnv::watchWarnings()
         // the camera's picture pipeline without a graphics card
         QStringLiteral("QRhi\\* initializeRHI\\(QRhi\\*\\) : No RHI backend"),
     };
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!(?:") + allowed.join(QLatin1Char('|')) + QStringLiteral(")).*"),
-                                            QRegularExpression::DotMatchesEverythingOption));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!(?:") + allowed.join(QLatin1Char('|')) + QStringLiteral(")).*"),
+                           QRegularExpression::DotMatchesEverythingOption));
 }
 
 void TestEnv::freshStorage()
@@ -155,7 +156,8 @@ bool TestEnv::useDefaultScript(StandIn &server)
     server.clearScripts();
     server.requests.clear();
     QString error;
-    const bool ok = StandInScript::load(server, QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/default-script.xml"), &error);
+    const bool ok =
+        StandInScript::load(server, QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/default-script.xml"), &error);
     if (!ok)
         qWarning("default script: %s", qPrintable(error));
     return ok;

@@ -23,13 +23,16 @@ QString VisitTest::problem(const QString &kind, const QList<QPair<QString, QStri
 {
     QString t = QLatin1Char('<') + kind + QLatin1Char('>');
     for (const auto &e : elements)
-        t += QLatin1Char('<') + e.first + QLatin1Char('>') + e.second + QStringLiteral("</") + e.first + QLatin1Char('>');
+        t += QLatin1Char('<') + e.first + QLatin1Char('>') + e.second + QStringLiteral("</") + e.first +
+             QLatin1Char('>');
     return t + QStringLiteral("</") + kind + QLatin1Char('>');
 }
 
 QString VisitTest::request(const QString &session, int next)
 {
-    return QStringLiteral("<user.PRS_XML><success>1</success><uid>%1</uid><next>%2</next></user.PRS_XML>").arg(session).arg(next);
+    return QStringLiteral("<user.PRS_XML><success>1</success><uid>%1</uid><next>%2</next></user.PRS_XML>")
+        .arg(session)
+        .arg(next);
 }
 
 #include "Basic/Basic_Guard.h"
@@ -49,7 +52,8 @@ VisitOpener *VisitOpener::FunCreate()
 void VisitOpener::FunOpenVisit()
 {
     Var_Example::Page_Now = 0;
-    Show_Example::FunOpen(0, [] {}, Basic_Guard::FunWhile(this, [this] { FunExit(); }), this);
+    Show_Example::FunOpen(
+        0, [] {}, Basic_Guard::FunWhile(this, [this] { FunExit(); }), this);
 }
 
 void VisitOpener::FunExit()

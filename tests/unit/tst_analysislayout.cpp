@@ -17,7 +17,11 @@ QString points(const QList<QPointF> &ps)
 QList<Ass_ReasonGroup> unitGroups()
 {
     Ass_ReasonGroup three{QStringLiteral("3"), QStringLiteral("知识性错误"), {"7", "8"}, {"概念不清", "记忆错误"}, {}};
-    Ass_ReasonGroup five{QStringLiteral("5"), QStringLiteral("非知识性错误"), {"1", "2", "12", "13"}, {"粗心", "审题", "抄错", "漏写"}, {}};
+    Ass_ReasonGroup five{QStringLiteral("5"),
+                         QStringLiteral("非知识性错误"),
+                         {"1", "2", "12", "13"},
+                         {"粗心", "审题", "抄错", "漏写"},
+                         {}};
     Ass_ReasonGroup empty{QStringLiteral("9"), QStringLiteral("其他"), {}, {}, {}};
     return {three, five, empty};
 }
@@ -75,7 +79,8 @@ private slots:
         QTest::addColumn<double>("end");
         // 640 wide: 130 and 300 fit (300 + 170 = 470), then 470 + 170 > 640 starts a row.
         QTest::newRow("covers in rows of 220") << 3 << 0 << false << 640.0 << "130,20 300,20 470,20" << 240.0 << 320.0;
-        QTest::newRow("four covers wrap") << 4 << 0 << false << 640.0 << "130,20 300,20 470,20 130,240" << 460.0 << 540.0;
+        QTest::newRow("four covers wrap")
+            << 4 << 0 << false << 640.0 << "130,20 300,20 470,20 130,240" << 460.0 << 540.0;
         QTest::newRow("tabs in rows of 80, two volumes below")
             << 2 << 2 << true << 640.0 << "130,20 300,20 | 130,100 300,100" << 320.0 << 400.0;
         QTest::newRow("no edition marked yet") << 2 << 0 << true << 640.0 << "130,20 300,20 |" << 100.0 << 180.0;
@@ -92,7 +97,8 @@ private slots:
         const auto e = Ass_AnalysisLayout::FunEditionPlaces(editions, volumes, inUse, P);
         QString got = points(e.arr_Edition);
         if (inUse)
-            got += QStringLiteral(" |") + (e.arr_Volume.isEmpty() ? QString() : QStringLiteral(" ") + points(e.arr_Volume));
+            got += QStringLiteral(" |") +
+                   (e.arr_Volume.isEmpty() ? QString() : QStringLiteral(" ") + points(e.arr_Volume));
         QCOMPARE(got, placed);
         QCOMPARE(e.pos_Hint, QPointF(135, hintY));
         QCOMPARE(e.pos_Note, QPointF(130, hintY + 50));

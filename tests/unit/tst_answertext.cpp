@@ -103,25 +103,21 @@ private slots:
         QTest::newRow("a tail from %#* is dropped") << "%#*0,s:1,-1," << true << ";" << 0 << 0;
         QTest::newRow("rows 0 and 2 give an empty row between and one after")
             << "0,s:3,-1,|0,f:5,-1,|2,s:3,7,长" << true << "s:3/-1/ f:5/-1/;;s:3/7/长;" << 0 << 8;
-        QTest::newRow("tail after the answer")
-            << "0,s:1,2,%#*0,s:9,99," << false << "s:1/2/;" << 0 << 3;
+        QTest::newRow("tail after the answer") << "0,s:1,2,%#*0,s:9,99," << false << "s:1/2/;" << 0 << 3;
         QTest::newRow("drawing count from the d boxes")
             << "0,d:1,-1,|1,p:0,-1,|1,d:0,-1," << false << "d:1/-1/;p:0/-1/ d:0/-1/;" << 2 << 0;
         QTest::newRow("row that is no number reads as 0") << "x,s:1,-1," << false << "s:1/-1/;" << 0 << 0;
-        QTest::newRow("quote that is no number is kept and counts as 0")
-            << "0,s:1,q,r" << true << "s:1/q/r;" << 0 << 1;
-        QTest::newRow("further parts of an item are dropped")
-            << "0,s:1,-1,re,mark" << false << "s:1/-1/re;" << 0 << 0;
+        QTest::newRow("quote that is no number is kept and counts as 0") << "0,s:1,q,r" << true << "s:1/q/r;" << 0 << 1;
+        QTest::newRow("further parts of an item are dropped") << "0,s:1,-1,re,mark" << false << "s:1/-1/re;" << 0 << 0;
         QTest::newRow("missing remark reads as empty") << "0,s:1,5" << false << "s:1/5/;" << 0 << 6;
         QTest::newRow("an item without name or quote is skipped")
             << "0,s:1,-1,a|cd|1,s:2|1,,-1,|1,s:3,-1," << false << "s:1/-1/a;s:3/-1/;" << 0 << 0;
         QTest::newRow("rows beyond 500 or below 0 are skipped")
             << "1,s:1,-1,|501,s:2,-1,|-1,s:3,-1," << false << ";s:1/-1/;" << 0 << 0;
-        QTest::newRow("a drawing beyond 500 is skipped")
-            << "0,d:501,-1,|0,d:2,-1," << false << "d:2/-1/;" << 3 << 0;
+        QTest::newRow("a drawing beyond 500 is skipped") << "0,d:501,-1,|0,d:2,-1," << false << "d:2/-1/;" << 3 << 0;
         QTest::newRow("quote beyond an int is skipped")
-            << "0,s:1,2147483648,|0,s:2,2147483647,|0,s:3,-2147483649,|0,s:4,1e10," << true << "s:2/2147483647/;"
-            << 0 << 2147483647;
+            << "0,s:1,2147483648,|0,s:2,2147483647,|0,s:3,-2147483649,|0,s:4,1e10," << true << "s:2/2147483647/;" << 0
+            << 2147483647;
         QTest::newRow("nothing readable is an empty answer, editor") << "9999,s:1,-1," << true << ";" << 0 << 0;
         QTest::newRow("nothing readable is an empty answer, viewer") << "||" << false << "" << 0 << 0;
     }
@@ -155,7 +151,8 @@ private slots:
         // Strokes of a drawing whose d box is not in the formula are lost; order is kept.
         Data_Answer b;
         Ass_AnswerText::FunAssFormulaData(QStringLiteral("0,d:0,-1,|0,d:1,-1,"), b, Ass_AnswerText::Reader::Viewer);
-        Ass_AnswerText::FunAssDrawData(QStringLiteral("1|5|1|1,1|0#0|5|1|2,2|0#2|5|1|3,3|0##0|3|1|4,4|0#-1|5|1|0,0|0"), b);
+        Ass_AnswerText::FunAssDrawData(QStringLiteral("1|5|1|1,1|0#0|5|1|2,2|0#2|5|1|3,3|0##0|3|1|4,4|0#-1|5|1|0,0|0"),
+                                       b);
         QCOMPARE(b.arr_AnswerDraw, QStringList({"0|5|1|2,2|0#0|3|1|4,4|0", "1|5|1|1,1|0"}));
 
         // No d box: every stroke is dropped.

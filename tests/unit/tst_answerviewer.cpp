@@ -56,15 +56,23 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("analysis");
         QTest::addColumn<Steps>("steps");
-        QTest::newRow("nothing") << "" << "" << Steps{10};
-        QTest::newRow("only a tail") << "%#*0,s:1,-1," << "" << Steps{10};
+        QTest::newRow("nothing") << ""
+                                 << "" << Steps{10};
+        QTest::newRow("only a tail") << "%#*0,s:1,-1,"
+                                     << "" << Steps{10};
         // One line of analysis: 31 + 23.2.
-        QTest::newRow("analysis only") << "" << "先算括号" << Steps{10, 54.2};
-        QTest::newRow("two rows") << "0,s:1,-1,|1,s:2,-1," << "" << Steps{10, 60, 110, 160};
-        QTest::newRow("rows 0 and 2") << "0,s:1,-1,|2,s:2,-1," << "" << Steps{10, 60, 110, 160, 210};
-        QTest::newRow("a remark makes the row 80") << "0,s:1,-1,|0,s:2,-1,两个|0,s:3,-1," << "" << Steps{10, 90, 140};
-        QTest::newRow("analysis and a row") << "0,s:1,-1," << "先算括号" << Steps{10, 54.2, 104.2, 154.2};
-        QTest::newRow("absent picture: row 60") << "0,p:0,-1," << "" << Steps{10, 70, 120};
+        QTest::newRow("analysis only") << ""
+                                       << "先算括号" << Steps{10, 54.2};
+        QTest::newRow("two rows") << "0,s:1,-1,|1,s:2,-1,"
+                                  << "" << Steps{10, 60, 110, 160};
+        QTest::newRow("rows 0 and 2") << "0,s:1,-1,|2,s:2,-1,"
+                                      << "" << Steps{10, 60, 110, 160, 210};
+        QTest::newRow("a remark makes the row 80") << "0,s:1,-1,|0,s:2,-1,两个|0,s:3,-1,"
+                                                   << "" << Steps{10, 90, 140};
+        QTest::newRow("analysis and a row") << "0,s:1,-1,"
+                                            << "先算括号" << Steps{10, 54.2, 104.2, 154.2};
+        QTest::newRow("absent picture: row 60") << "0,p:0,-1,"
+                                                << "" << Steps{10, 70, 120};
     }
     void steps()
     {
@@ -150,13 +158,15 @@ private slots:
         QTest::addColumn<double>("boxWidth");
         QTest::addColumn<double>("boxHeight");
         QTest::addColumn<double>("rowHeight");
-        QTest::newRow("absent picture") << "0,p:3,-1," << "" << 100.0 << 40.0 << 60.0;
+        QTest::newRow("absent picture") << "0,p:3,-1,"
+                                        << "" << 100.0 << 40.0 << 60.0;
         // 400 x 300 in a content 600 wide: 0.6, so 240 x 180.
-        QTest::newRow("drawing scaled to 180 high") << "0,d:0,-1," << "0|5|1|0,0,384,284|3355443" << 256.0 << 196.0
-                                                    << 216.0;
-        QTest::newRow("small drawing at least 100 x 50") << "0,d:0,-1," << "0|5|1|0,0,10,10|3355443" << 100.0 << 50.0
-                                                         << 70.0;
-        QTest::newRow("empty drawing slot") << "0,d:1,-1," << "" << 100.0 << 50.0 << 70.0;
+        QTest::newRow("drawing scaled to 180 high") << "0,d:0,-1,"
+                                                    << "0|5|1|0,0,384,284|3355443" << 256.0 << 196.0 << 216.0;
+        QTest::newRow("small drawing at least 100 x 50") << "0,d:0,-1,"
+                                                         << "0|5|1|0,0,10,10|3355443" << 100.0 << 50.0 << 70.0;
+        QTest::newRow("empty drawing slot") << "0,d:1,-1,"
+                                            << "" << 100.0 << 50.0 << 70.0;
     }
     void boxesByKind()
     {

@@ -108,19 +108,19 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("result");
         const char *rows[][2] = {
-            {"1.50+1", "2.5"},      // decimals counted on the number's own form
-            {"1.25*1", "1.25"},     // k = 2: nothing to round
+            {"1.50+1", "2.5"},  // decimals counted on the number's own form
+            {"1.25*1", "1.25"}, // k = 2: nothing to round
             {"0.125+0.5", "0.625"},
             {"1.05*1", "1.05"},
             {"2.675*1", "2.675"},
-            {"1.25+0.1", "1.35"},   // 1.35 exactly is not a double: judged on its value
+            {"1.25+0.1", "1.35"}, // 1.35 exactly is not a double: judged on its value
             {"0.3-0.1", "0.2"},
             {"0.000001*1", "0.000001"},
             {"0.0000001*1", "1e-7"},
             {"0.00000081*1", "8.1e-7"},
             {"123456789*123456789", "15241578750190520"},
             {"1000000000000*1000000000", "1e+21"},
-            {"0*~1", "0"},           // negative zero prints as 0
+            {"0*~1", "0"}, // negative zero prints as 0
             {"~0.5*0", "0"},
             {"1/8", "0.125"},
             {"1/7", "0.14285714"},
@@ -195,16 +195,26 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("entered");
-        QTest::newRow("12.5") << "12.5" << "0.125";
-        QTest::newRow("33.3") << "33.3" << "0.333";
-        QTest::newRow("50") << "50" << "0.5";
-        QTest::newRow("-50") << "-50" << "-0.5";
-        QTest::newRow("5") << "5" << "0.05";
-        QTest::newRow("0.001") << "0.001" << "0.00001";
-        QTest::newRow("tiny, no exponent") << "0.00001" << "0.0000001";
-        QTest::newRow("exponent form") << "1e+21" << "10000000000000000000";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("lone sign") << "-" << "NaN";
+        QTest::newRow("12.5") << "12.5"
+                              << "0.125";
+        QTest::newRow("33.3") << "33.3"
+                              << "0.333";
+        QTest::newRow("50") << "50"
+                            << "0.5";
+        QTest::newRow("-50") << "-50"
+                             << "-0.5";
+        QTest::newRow("5") << "5"
+                           << "0.05";
+        QTest::newRow("0.001") << "0.001"
+                               << "0.00001";
+        QTest::newRow("tiny, no exponent") << "0.00001"
+                                           << "0.0000001";
+        QTest::newRow("exponent form") << "1e+21"
+                                       << "10000000000000000000";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("lone sign") << "-"
+                                   << "NaN";
     }
     void percent()
     {

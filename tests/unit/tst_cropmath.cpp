@@ -46,7 +46,8 @@ private slots:
         // Small pictures are enlarged until they touch the area's sides, large ones reduced.
         QTest::newRow("small, enlarged") << QSizeF(300, 100) << QRectF(20, 380, 600, 200) << QRectF(20, 380, 600, 200);
         QTest::newRow("large, reduced") << QSizeF(1200, 1200) << QRectF(20, 180, 600, 600) << QRectF(20, 380, 600, 200);
-        QTest::newRow("tall, height bound") << QSizeF(1000, 4000) << QRectF(220, 80, 200, 800) << QRectF(220, 380, 200, 200);
+        QTest::newRow("tall, height bound")
+            << QSizeF(1000, 4000) << QRectF(220, 80, 200, 800) << QRectF(220, 380, 200, 200);
         // Shown lower than 200: the start frame takes its whole height.
         QTest::newRow("low picture") << QSizeF(1200, 300) << QRectF(20, 405, 600, 150) << QRectF(20, 405, 600, 150);
     }
@@ -93,7 +94,8 @@ private slots:
         // Turned: the cut comes from the turned picture, k from the source width over the shown height.
         QTest::newRow("turned 90") << 90 << QRectF(0, 0, 600, 800) << QRect(0, 0, 900, 1200);
         QTest::newRow("turned 180") << 180 << QRectF(300, 0, 300, 450) << QRect(600, 0, 600, 900);
-        QTest::newRow("turned 270, fractions dropped") << 270 << QRectF(10.3, 0.7, 100.9, 50.2) << QRect(15, 1, 151, 75);
+        QTest::newRow("turned 270, fractions dropped")
+            << 270 << QRectF(10.3, 0.7, 100.9, 50.2) << QRect(15, 1, 151, 75);
     }
     void cut()
     {
@@ -135,8 +137,10 @@ private slots:
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<QRectF>("result");
         // Frame 600 x 200 at (20, 380) on a picture shown 600 x 450 at (20, 255).
-        QTest::newRow("body moves, size kept") << int(Ass_CutFrame::Body) << QPointF(20, 300) << QRectF(20, 300, 600, 200);
-        QTest::newRow("body held on the picture") << int(Ass_CutFrame::Body) << QPointF(-50, 900) << QRectF(20, 505, 600, 200);
+        QTest::newRow("body moves, size kept")
+            << int(Ass_CutFrame::Body) << QPointF(20, 300) << QRectF(20, 300, 600, 200);
+        QTest::newRow("body held on the picture")
+            << int(Ass_CutFrame::Body) << QPointF(-50, 900) << QRectF(20, 505, 600, 200);
         QTest::newRow("corner 1 past the opposite stops 50 / 20 short")
             << int(Ass_CutFrame::Corner1) << QPointF(900, 900) << QRectF(570, 560, 50, 20);
         QTest::newRow("corner 3 off the picture stops at its edge")
@@ -213,8 +217,10 @@ private slots:
         QTest::newRow("six, portrait: one row") << 6 << 0 << 640.0 << QSizeF(530, 80) << 55.0 << 6 << -1.0 << 1.0;
         QTest::newRow("seven, portrait: 4 and 3") << 7 << 0 << 640.0 << QSizeF(360, 147.5) << 140.0 << 4 << 62.5 << 1.0;
         QTest::newRow("eight, portrait: 4 and 4") << 8 << 0 << 640.0 << QSizeF(360, 147.5) << 140.0 << 4 << 20.0 << 1.0;
-        QTest::newRow("nine, landscape: fits") << 9 << 1 << 1137.8 << QSizeF(785, 80) << 1137.8 - 785 << 9 << -1.0 << 1.0;
-        QTest::newRow("ten, landscape: scaled") << 10 << 1 << 1137.8 << QSizeF(787.8, 80) << 350.0 << 10 << -1.0 << 787.8 / 870;
+        QTest::newRow("nine, landscape: fits")
+            << 9 << 1 << 1137.8 << QSizeF(785, 80) << 1137.8 - 785 << 9 << -1.0 << 1.0;
+        QTest::newRow("ten, landscape: scaled")
+            << 10 << 1 << 1137.8 << QSizeF(787.8, 80) << 350.0 << 10 << -1.0 << 787.8 / 870;
     }
     void subjectBands()
     {
@@ -249,7 +255,8 @@ private slots:
 
     void questionCode()
     {
-        QCOMPARE(Ass_VCode::FunAssFrom(QDateTime(QDate(2015, 7, 24), QTime(9, 5, 3)), 42), QStringLiteral("201572495342"));
+        QCOMPARE(Ass_VCode::FunAssFrom(QDateTime(QDate(2015, 7, 24), QTime(9, 5, 3)), 42),
+                 QStringLiteral("201572495342"));
         Platform::Clock::setFixed(QDateTime(QDate(2026, 12, 26), QTime(23, 59, 59)));
         QSet<QString> seen;
         for (int i = 0; i < 200; ++i) {

@@ -36,9 +36,9 @@ private slots:
 
     void readsTheScript()
     {
-        const auto s = Ass_ExplainScript::FunRead(QStringLiteral(
-            "sanswer:0,3|dstart:120,300,9,0.8,0xFF0000|don:121,302|dover:700|move:1030,-40.5|over:61230"
-            "#sound:3,61010#width:1024"));
+        const auto s = Ass_ExplainScript::FunRead(
+            QStringLiteral("sanswer:0,3|dstart:120,300,9,0.8,0xFF0000|don:121,302|dover:700|move:1030,-40.5|over:61230"
+                           "#sound:3,61010#width:1024"));
         QCOMPARE(s.arr_Step.size(), 6);
         QCOMPARE(s.arr_Step.at(1).str_Name, QStringLiteral("dstart"));
         QCOMPARE(s.arr_Step.at(1).int_Time, 120);
@@ -224,7 +224,8 @@ private slots:
     void samplesIn16Bits()
     {
         const float nan = std::numeric_limits<float>::quiet_NaN();
-        const QByteArray clip = FilingHost::FunClip({0.5f, -0.5f, 1.0f, -1.0f, 0.99999f, 1.5f, -7.0f, nan, 0.0f, 1e-6f}) + "xyz";
+        const QByteArray clip =
+            FilingHost::FunClip({0.5f, -0.5f, 1.0f, -1.0f, 0.99999f, 1.5f, -7.0f, nan, 0.0f, 1e-6f}) + "xyz";
         QCOMPARE(Ass_VoiceClip::FunSampleCount(clip), 10);
         const std::vector<short> s = Ass_VoiceClip::FunSamples16(clip);
         // Cut toward zero: 0.5 gives 16383, not the rounded 16384.

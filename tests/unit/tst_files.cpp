@@ -232,7 +232,8 @@ private slots:
         TestEnv::writeFile(QStringLiteral("../elsewhere/victim.jpg"), "keep");
         QVERIFY(QFile::link(outer + QStringLiteral("/elsewhere"), outer + QStringLiteral("/inner/linked")));
         QVERIFY(QFile::link(outer + QStringLiteral("/elsewhere/victim.jpg"), outer + QStringLiteral("/inner/v.jpg")));
-        QVERIFY(QFile::link(outer + QStringLiteral("/elsewhere/new.jpg"), outer + QStringLiteral("/inner/dangling.jpg")));
+        QVERIFY(
+            QFile::link(outer + QStringLiteral("/elsewhere/new.jpg"), outer + QStringLiteral("/inner/dangling.jpg")));
         for (const QString &path : {QStringLiteral("linked/victim.jpg"), QStringLiteral("linked/new/x.jpg"),
                                     QStringLiteral("v.jpg"), QStringLiteral("dangling.jpg")}) {
             QVERIFY2(!Basic_Local::FunSafePath(path), qPrintable(path));
@@ -242,7 +243,8 @@ private slots:
             Basic_Local::FunDeleteFile(path);
         }
         QCOMPARE(TestEnv::readFile(QStringLiteral("../elsewhere/victim.jpg")), QByteArray("keep"));
-        QCOMPARE(QDir(outer + QStringLiteral("/elsewhere")).entryList(QDir::Files), QStringList{QStringLiteral("victim.jpg")});
+        QCOMPARE(QDir(outer + QStringLiteral("/elsewhere")).entryList(QDir::Files),
+                 QStringList{QStringLiteral("victim.jpg")});
         // A plain folder inside storage is fine.
         QVERIFY(Basic_Local::FunMediaPath(QStringLiteral("plain/new/x.jpg")));
     }
@@ -307,8 +309,8 @@ private slots:
         QTest::newRow("control characters dropped")
             << (QStringLiteral("a") + QChar(1) + QChar(0x0B) + QChar(0x1F) + QStringLiteral("b") + QChar(0))
             << QStringLiteral("ab");
-        QTest::newRow("non-characters dropped") << (QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("y"))
-                                                << QStringLiteral("xy");
+        QTest::newRow("non-characters dropped")
+            << (QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("y")) << QStringLiteral("xy");
         QTest::newRow("lone surrogates dropped")
             << (QStringLiteral("p") + QChar(0xD800) + QStringLiteral("q") + QChar(0xDC00)) << QStringLiteral("pq");
         QTest::newRow("emoji kept") << QStringLiteral("错题😀") << QStringLiteral("错题😀");
@@ -318,7 +320,10 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, read);
         Basic_XmlText x;
-        x.Begin(QStringLiteral("root")).Add(QStringLiteral("v"), written).Add(QStringLiteral("n"), 7).End(QStringLiteral("root"));
+        x.Begin(QStringLiteral("root"))
+            .Add(QStringLiteral("v"), written)
+            .Add(QStringLiteral("n"), 7)
+            .End(QStringLiteral("root"));
         Basic_Local::FunSaveXML(QStringLiteral("v.xml"), x.FunText());
         const QDomElement root = Basic_Local::FunGetXML(QStringLiteral("v.xml"));
         QCOMPARE(Basic_Xml::FunText(root, QStringLiteral("v")), read);
@@ -452,8 +457,10 @@ private slots:
 
     void saveRefusedKeepsGoing()
     {
-        QVERIFY(!Local_Files::FunTrySave([] { Basic_Local::FunSaveXML(QStringLiteral("../x.xml"), QStringLiteral("<r/>")); }));
-        QVERIFY(Local_Files::FunTrySave([] { Basic_Local::FunSaveXML(QStringLiteral("x.xml"), QStringLiteral("<r/>")); }));
+        QVERIFY(!Local_Files::FunTrySave(
+            [] { Basic_Local::FunSaveXML(QStringLiteral("../x.xml"), QStringLiteral("<r/>")); }));
+        QVERIFY(
+            Local_Files::FunTrySave([] { Basic_Local::FunSaveXML(QStringLiteral("x.xml"), QStringLiteral("<r/>")); }));
     }
 
     // --- moving a file ------------------------------------------------------------------
@@ -525,7 +532,7 @@ private slots:
         QCOMPARE(stored->picture.size(), QSize(40, 30));
         const QColor c = stored->picture.pixelColor(20, 15);
         QVERIFY2(c.blue() > 200 && c.red() < 60 && c.green() < 60, qPrintable(c.name())); // JPEG, near enough
-        QVERIFY(Basic_SavePicture::FunJugePicture(paths[2])); // the path stays in the queue
+        QVERIFY(Basic_SavePicture::FunJugePicture(paths[2]));                             // the path stays in the queue
         QVERIFY(Basic_SavePicture::arr_SavePicture_Detail.at(0).isNull()); // the picture itself is dropped
     }
 

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(GuiTest::partIn(remark, QStringLiteral("mc_Back"))->width(), tw + 9);
         QCOMPARE(inputField(remark.get(), QStringLiteral("txt_Name"))->fieldWidth(), tw + 5);
         // Being typed: shown even when empty, 15 wider for the field.
-        QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QString(), true), Basic_Text::FunAssTextWidth(QString(), 16) + 39);
+        QCOMPARE(Ass_FormulaBox::FunShowRemark(remark.get(), QString(), true),
+                 Basic_Text::FunAssTextWidth(QString(), 16) + 39);
         QVERIFY(remark->isVisible());
     }
 

@@ -170,7 +170,7 @@ private slots:
     void faultyRecords_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("lines");  // strokes drawn (with a visible path)
+        QTest::addColumn<int>("lines"); // strokes drawn (with a visible path)
         QTest::addColumn<int>("rects");
         QTest::newRow("one point: kept, no mark") << "12.5*560*10,10" << 0 << 0;
         QTest::newRow("odd last coordinate ignored") << "12.5*560*10,10,20,20,30" << 1 << 0;

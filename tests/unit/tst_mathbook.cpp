@@ -29,8 +29,10 @@ void setCatalogue(const QString &choice = QStringLiteral("7|71-72"))
     Var_Main::Subject_Id = {QStringLiteral("1"), QStringLiteral("2")};
     Var_Main::Subject_Version = {QStringLiteral("3"), choice};
     Var_Main::Subject_Num = 2;
-    Var_Main::Book_Subject = {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2")};
-    Var_Main::Book_Version = {QStringLiteral("7|71"), QStringLiteral("8"), QStringLiteral("7"), QStringLiteral("7|72"), QStringLiteral("9")};
+    Var_Main::Book_Subject = {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
+                              QStringLiteral("2")};
+    Var_Main::Book_Version = {QStringLiteral("7|71"), QStringLiteral("8"), QStringLiteral("7"), QStringLiteral("7|72"),
+                              QStringLiteral("9")};
     Var_Main::Book_UnitData = {units({1, 2, 3}), units({4, 5}), units({1, 9}), units({0, 6}), units({0, 1})};
     Var_Main::Book_Num = 5;
 }
@@ -108,15 +110,15 @@ private slots:
         const QString today = QStringLiteral("-1:今日错题练习");
         QTest::newRow("units of the edition, catalogue order")
             << QStringLiteral("7|71-72") << QList<int>{6, 2} << QString() << today + "|2:目录2|6:目录6";
-        QTest::newRow("own problems count too") << QStringLiteral("7") << QList<int>{} << QStringLiteral("31,32")
-                                                << today + "|3:目录3";
+        QTest::newRow("own problems count too")
+            << QStringLiteral("7") << QList<int>{} << QStringLiteral("31,32") << today + "|3:目录3";
         // Unit 0 collected first: "例题" stands for it, and it is listed once.
-        QTest::newRow("unit 0 first: 例题") << QStringLiteral("9") << QList<int>{0, 1} << QString()
-                                            << today + "|0:例题|1:目录1";
-        QTest::newRow("unit 0 later: a unit like the others") << QStringLiteral("7") << QList<int>{6, 0, 1} << QString()
-                                                              << today + "|1:目录1|0:目录0|6:目录6";
-        QTest::newRow("other editions are not listed") << QStringLiteral("7") << QList<int>{4} << QString()
-                                                       << today + "|1:目录1|2:目录2|3:目录3";
+        QTest::newRow("unit 0 first: 例题")
+            << QStringLiteral("9") << QList<int>{0, 1} << QString() << today + "|0:例题|1:目录1";
+        QTest::newRow("unit 0 later: a unit like the others")
+            << QStringLiteral("7") << QList<int>{6, 0, 1} << QString() << today + "|1:目录1|0:目录0|6:目录6";
+        QTest::newRow("other editions are not listed")
+            << QStringLiteral("7") << QList<int>{4} << QString() << today + "|1:目录1|2:目录2|3:目录3";
         QTest::newRow("no edition: the today unit alone") << QStringLiteral("0") << QList<int>{1} << QString() << today;
         QTest::newRow("edition 8") << QStringLiteral("8") << QList<int>{5} << QString() << today + "|5:目录5";
     }
@@ -162,18 +164,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("start");
         const QString go = QStringLiteral("练 习");
-        QTest::newRow("today: open entries, list order") << -1 << QStringList{"3", "5", "4"} << QList<int>{0, 0, 1} << false
-                                                         << QStringList{"c5", "c3"} << QStringLiteral("您今日还须练习 2 题。") << go;
-        QTest::newRow("today: redo lists the done ones") << -1 << QStringList{"3", "4"} << QList<int>{1, 1} << true
-                                                         << QStringList{"c4", "c3"} << QStringLiteral("已完成今日的错题练习") << go;
+        QTest::newRow("today: open entries, list order")
+            << -1 << QStringList{"3", "5", "4"} << QList<int>{0, 0, 1} << false << QStringList{"c5", "c3"}
+            << QStringLiteral("您今日还须练习 2 题。") << go;
+        QTest::newRow("today: redo lists the done ones")
+            << -1 << QStringList{"3", "4"} << QList<int>{1, 1} << true << QStringList{"c4", "c3"}
+            << QStringLiteral("已完成今日的错题练习") << go;
         QTest::newRow("today: all done, redo offered")
             << -1 << QStringList{"3"} << QList<int>{1} << false << QStringList{}
             << QStringLiteral("已完成今日的错题练习，您可以重复今日练习") << QStringLiteral("今日重练");
         QTest::newRow("today: due names no problem here, no redo")
             << -1 << QStringList{"77"} << QList<int>{1} << false << QStringList{}
             << QStringLiteral("您今日没有可以做的练习，请登记错题，明天练习") << QString();
-        QTest::newRow("today: nothing due") << -1 << QStringList{} << QList<int>{} << false << QStringList{}
-                                            << QStringLiteral("您今日没有可以做的练习，请登记错题，明天练习") << QString();
+        QTest::newRow("today: nothing due")
+            << -1 << QStringList{} << QList<int>{} << false << QStringList{}
+            << QStringLiteral("您今日没有可以做的练习，请登记错题，明天练习") << QString();
         QTest::newRow("book unit with reviews done")
             << 2 << QStringList{} << QList<int>{} << false << QStringList{"c5", "c4"}
             << QStringLiteral("本单元您登记了 2 题错题，您已完成复习 1 题") << go;
@@ -196,7 +201,8 @@ private slots:
         Var_Main::TodayWrong_Exam_Id = dueIds;
         Var_Main::TodayWrong_Exam_Pass = duePass;
         Var_Main::TodayWrong_Exam_Num = int(dueIds.size());
-        setPlan({{2, QStringLiteral("加法"), QStringLiteral("4, 5"), {}, {}}, {1, QStringLiteral("数数"), QStringLiteral("3"), {}, {}},
+        setPlan({{2, QStringLiteral("加法"), QStringLiteral("4, 5"), {}, {}},
+                 {1, QStringLiteral("数数"), QStringLiteral("3"), {}, {}},
                  {6, QStringLiteral("空"), QString(), {exam("e")}, {}}});
         const Ass_MathBook::Own listed = Ass_MathBook::FunOwnProblems(unit, redo);
         QStringList got;

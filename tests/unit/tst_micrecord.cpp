@@ -49,7 +49,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 5000);
         SoundProbe heard;
         heard.samples = SoundProbe::fromBigEndian(rec.bytearray_Sound);
-        QTRY_VERIFY_WITH_TIMEOUT((heard.samples = SoundProbe::fromBigEndian(rec.bytearray_Sound), heard.heardAndQuiet(0.3, 0.1)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (heard.samples = SoundProbe::fromBigEndian(rec.bytearray_Sound), heard.heardAndQuiet(0.3, 0.1)), 5000);
         const qint64 started = rec.int_RecordTimes;
         QVERIFY(rec.recordStop());
         QCOMPARE(rec.int_RecordTimes, 0);
@@ -149,9 +150,10 @@ private slots:
             at(t);
             mics.last()->deliver({0.5f, 0.5f});
         }
-        QCOMPARE(ev.seen, (QStringList{QStringLiteral("micLevel:50"), QStringLiteral("micLevel:50"), QStringLiteral("complete"),
-                                       QStringLiteral("micLevel:50"), QStringLiteral("complete"), QStringLiteral("micLevel:50"),
-                                       QStringLiteral("complete"), QStringLiteral("micLevel:50")}));
+        QCOMPARE(ev.seen,
+                 (QStringList{QStringLiteral("micLevel:50"), QStringLiteral("micLevel:50"), QStringLiteral("complete"),
+                              QStringLiteral("micLevel:50"), QStringLiteral("complete"), QStringLiteral("micLevel:50"),
+                              QStringLiteral("complete"), QStringLiteral("micLevel:50")}));
         QCOMPARE(rec.soundLength(), 1200);
         QCOMPARE(rec.bytearray_Sound.size(), 5 * 2 * 4);
         at(3000);

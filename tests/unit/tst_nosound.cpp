@@ -34,7 +34,12 @@ private slots:
     void generatedEndsAtOnce()
     {
         int requests = 0, ends = 0;
-        auto channel = SoundChannel::playGenerated([&](float *, int max) { ++requests; return max; }, 1.0);
+        auto channel = SoundChannel::playGenerated(
+            [&](float *, int max) {
+                ++requests;
+                return max;
+            },
+            1.0);
         channel->fun_End = [&] { ++ends; };
         QCOMPARE(ends, 0); // never from inside the call that starts it
         QTRY_COMPARE(ends, 1);

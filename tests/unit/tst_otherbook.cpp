@@ -85,13 +85,14 @@ private slots:
         QTest::addColumn<QString>("want");
         QTest::newRow("nothing") << QList<Data_Exam>{} << QList<Data_Exam>{} << QString();
         QTest::newRow("only unanalysed, any edition")
-            << QList<Data_Exam>{} << QList<Data_Exam>{exam("u1", 0, 0, 1, 13), exam("u2", 0, 0, 2)} << "练一练:1|未分析:1";
+            << QList<Data_Exam>{} << QList<Data_Exam>{exam("u1", 0, 0, 1, 13), exam("u2", 0, 0, 2)}
+            << "练一练:1|未分析:1";
         QTest::newRow("units in book order, other editions out")
             << QList<Data_Exam>{exam("a", 102, 0), exam("b", 101, 0), exam("c", 102, 1), exam("d", 101, 0, 1, 13)}
             << QList<Data_Exam>{} << "练一练:3|单元101:1|单元102:2";
         QTest::newRow("newest of unit 0: 例题 counts 1")
-            << QList<Data_Exam>{exam("z", 0, 0), exam("y", 0, 0), exam("b", 101, 0)} << QList<Data_Exam>{exam("u", 0, 0)}
-            << "练一练:4|未分析:1|例题:1|单元101:1";
+            << QList<Data_Exam>{exam("z", 0, 0), exam("y", 0, 0), exam("b", 101, 0)}
+            << QList<Data_Exam>{exam("u", 0, 0)} << "练一练:4|未分析:1|例题:1|单元101:1";
         QTest::newRow("units in no book: no group")
             << QList<Data_Exam>{exam("a", 105, 0), exam("b", 0, 0)} << QList<Data_Exam>{} << QString();
     }

@@ -55,7 +55,8 @@ void chunk(QByteArray &out, const QByteArray &type, const QByteArray &data)
     out.append(reinterpret_cast<const char *>(&len), 4);
     const QByteArray body = type + data;
     out.append(body);
-    const quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+    const quint32 crc =
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
     out.append(reinterpret_cast<const char *>(&crc), 4);
 }
 QByteArray pngHeader(quint32 w, quint32 h)
@@ -153,7 +154,7 @@ private slots:
         QTest::addColumn<double>("s");
         QTest::addColumn<QRgb>("in");
         QTest::addColumn<int>("out");
-        QTest::newRow("left end, grey 100") << 0.0 << qRgb(100, 100, 100) << 137; // 137.47
+        QTest::newRow("left end, grey 100") << 0.0 << qRgb(100, 100, 100) << 137;  // 137.47
         QTest::newRow("right end, grey 100") << 1.0 << qRgb(100, 100, 100) << 233; // 233.65
         QTest::newRow("left end, black stays grey") << 0.0 << qRgb(0, 0, 0) << 77;
         QTest::newRow("left end, white stays grey") << 0.0 << qRgb(255, 255, 255) << 230;
@@ -217,9 +218,12 @@ private slots:
     {
         const QImage a = quadrants(64, 48), b = quadrants(32, 24);
         QList<QString> order;
-        Basic_SavePicture::FunSaveNow(a, QStringLiteral("Picture/Pat0.jpg"), [&](bool ok) { order << QStringLiteral("a%1").arg(ok); });
-        Basic_SavePicture::FunSaveNow(b, QStringLiteral("Picture/Pat1.jpg"), [&](bool ok) { order << QStringLiteral("b%1").arg(ok); });
-        Basic_SavePicture::FunSaveNow(b, QStringLiteral("Picture/Pat2.jpg"), [&](bool ok) { order << QStringLiteral("c%1").arg(ok); });
+        Basic_SavePicture::FunSaveNow(a, QStringLiteral("Picture/Pat0.jpg"),
+                                      [&](bool ok) { order << QStringLiteral("a%1").arg(ok); });
+        Basic_SavePicture::FunSaveNow(b, QStringLiteral("Picture/Pat1.jpg"),
+                                      [&](bool ok) { order << QStringLiteral("b%1").arg(ok); });
+        Basic_SavePicture::FunSaveNow(b, QStringLiteral("Picture/Pat2.jpg"),
+                                      [&](bool ok) { order << QStringLiteral("c%1").arg(ok); });
         // Present and served from memory before any file exists.
         QVERIFY(Basic_Local::FunJuge(QStringLiteral("Picture/Pat0.jpg")));
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat0.jpg")));

@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("turned, wide") << 1 << 1136.0 << QSize(1200, 300) << "" << QSizeF(960, 240) << 1;
         QTest::newRow("turned, may grow to 350") << 1 << 1136.0 << QSize(1000, 500) << "" << QSizeF(700, 350) << 1;
         QTest::newRow("turned, tall: side by side") << 1 << 1136.0 << QSize(800, 1000) << "" << QSizeF(352, 440) << 2;
-        QTest::newRow("turned, tall under one line") << 1 << 1136.0 << QSize(800, 1000) << "题" << QSizeF(316, 395) << 2;
+        QTest::newRow("turned, tall under one line")
+            << 1 << 1136.0 << QSize(800, 1000) << "题" << QSizeF(316, 395) << 2;
         QTest::newRow("turned, small: as it is") << 1 << 1136.0 << QSize(500, 200) << "" << QSizeF(500, 200) << 1;
     }
     void scale()

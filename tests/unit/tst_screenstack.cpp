@@ -66,12 +66,12 @@ private slots:
         QCOMPARE(Basic_Parents::FunShow(v[2]), 2);
         Basic_Parents::FunRemove(1);
         auto *d = new Clip();
-        QCOMPARE(Basic_Parents::FunShow(d), 1);                // the freed slot
-        QVERIFY(d->zValue() > v[2]->zValue());                 // drawn above slot 2's view
+        QCOMPARE(Basic_Parents::FunShow(d), 1); // the freed slot
+        QVERIFY(d->zValue() > v[2]->zValue());  // drawn above slot 2's view
         Basic_Parents::FunRemove(0);
         Basic_Parents::FunRemove(1);
         auto *e = new Clip();
-        QCOMPARE(Basic_Parents::FunShow(e), 1);                // the highest free slot
+        QCOMPARE(Basic_Parents::FunShow(e), 1); // the highest free slot
         QCOMPARE(Basic_Parents::face_ShowNum, 3);
         // Freeing a slot twice takes down whatever holds it now.
         Basic_Parents::FunRemove(1);
@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(bad->layouts, 1);
         QCOMPARE(good->layouts, 1);
         QCOMPARE(after->layouts, 1); // the failing view did not stop the walk
-        QCOMPARE(GuiTest::partIn(Basic_Parents::parents_Face, QStringLiteral("mc_TurnBtn"))->y(), Var_Basic::Screen_ShowHeight - 50);
+        QCOMPARE(GuiTest::partIn(Basic_Parents::parents_Face, QStringLiteral("mc_TurnBtn"))->y(),
+                 Var_Basic::Screen_ShowHeight - 50);
     }
 
     void desktopTurnButtonSwapsTheWindow()
@@ -170,7 +171,8 @@ private slots:
         Basic_Parents::FunChangeScreen(Var_Basic::Screen_Height, Var_Basic::Screen_Width);
         const bool nowPortrait = Var_Basic::Screen_Direction == 0;
         QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Box"))->width(), nowPortrait ? 520.0 : 580.0);
-        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Btn1"))->pos(), QPointF(nowPortrait ? 115 : 125, nowPortrait ? 135 : 105));
+        QCOMPARE(GuiTest::partIn(t, QStringLiteral("mc_Btn1"))->pos(),
+                 QPointF(nowPortrait ? 115 : 125, nowPortrait ? 135 : 105));
 
         // The back key belongs to the dialog; the owner hears "FunExit".
         int exits = 0;
@@ -189,7 +191,7 @@ private slots:
         auto *tips = new Basic_Tips();
         Basic_Parents::FunShow(tips);
         const QString longText = QString(60, QChar(0x9898)); // far wider than the field
-        const double fieldW = 176; // the label field of the drawn button
+        const double fieldW = 176;                           // the label field of the drawn button
         // A label twice as wide as its field at size 26 is shown at size 13.
         QString label;
         while (Basic_Text::FunAssTextWidth(label, 26) < 2 * fieldW)
@@ -219,7 +221,8 @@ private slots:
         auto *later = new Clip();
         Basic_Parents::FunShow(later);
         Basic_Loading::FunShow(QStringLiteral("数据同步中..."));
-        QCOMPARE(GuiTest::field(QStringLiteral("l_Loading.mc_Center.txt_Tips"))->text(), QStringLiteral("数据同步中..."));
+        QCOMPARE(GuiTest::field(QStringLiteral("l_Loading.mc_Center.txt_Tips"))->text(),
+                 QStringLiteral("数据同步中..."));
         QVERIFY(Basic_Loading::loading_Face->parentItem()->zValue() > later->zValue()); // lifted on top
         GuiTest::screenshot(QStringLiteral("busy-overlay"));
         GuiTest::tapAt(sceneOf(QPointF(200, 200)));

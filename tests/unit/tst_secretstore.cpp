@@ -14,7 +14,8 @@ class TestSecretStore : public QObject {
     {
         bool done = false;
         Platform::SecretStore::clearMemory();
-        Platform::SecretStore::load({Local_UserMessage::FunPasswordKey(), Local_UserMessage::FunOpenIdKey()}, [&] { done = true; });
+        Platform::SecretStore::load({Local_UserMessage::FunPasswordKey(), Local_UserMessage::FunOpenIdKey()},
+                                    [&] { done = true; });
         return QTest::qWaitFor([&] { return done; }, 10000);
     }
     bool idle()

@@ -83,9 +83,9 @@ private slots:
         sub->dispatch(Basic_Events::FunExit); // nobody listens any more
         QCOMPARE(exits, 1);
         backKey();
-        QCOMPARE(backs, 1); // the owner's handler came back
+        QCOMPARE(backs, 1);          // the owner's handler came back
         QTRY_VERIFY(watch.isNull()); // deleted later
-        slot.FunClose();               // closing an empty slot does nothing
+        slot.FunClose();             // closing an empty slot does nothing
         QCOMPARE(backs, 1);
     }
 
@@ -93,8 +93,9 @@ private slots:
     {
         Basic_SubView slot;
         QList<int> chosen;
-        Basic_Tips *tips = slot.FunOpenTips(QStringLiteral("确定吗？"), {QStringLiteral("确 定"), QStringLiteral("取 消")},
-                                            [&](int i) { chosen << i; });
+        Basic_Tips *tips =
+            slot.FunOpenTips(QStringLiteral("确定吗？"), {QStringLiteral("确 定"), QStringLiteral("取 消")},
+                             [&](int i) { chosen << i; });
         tips->int_Choose_Btn = 1;
         tips->dispatch(Basic_Events::FunBtn);
         QCOMPARE(chosen, QList<int>{1});
@@ -198,7 +199,8 @@ private slots:
         QTest::newRow("portrait 720x1280") << QSize(720, 1280) << QPointF(0, 284) << 1.0 << QSizeF(640, 1137.78 - 284);
         // 1280 x 720 in design units: 1137.78 x 640, scale 1137.78 / 1136.
         const double scale = (1280 * 640.0 / 720) / 1136;
-        QTest::newRow("landscape 1280x720") << QSize(1280, 720) << QPointF(320 * scale, 60) << scale << QSizeF(786, 580 / scale);
+        QTest::newRow("landscape 1280x720")
+            << QSize(1280, 720) << QPointF(320 * scale, 60) << scale << QSizeF(786, 580 / scale);
     }
     void settingsPaneAndCover()
     {

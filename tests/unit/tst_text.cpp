@@ -50,8 +50,8 @@ private slots:
         QFETCH(int, leading);
         QFETCH(int, fitChars);
         QFETCH(double, height);
-        const double width = fitChars == 0 ? 2000.0
-                                            : Basic_Text::FunAssTextWidth(QString(fitChars, QChar(0x4E00)), size) + 1;
+        const double width =
+            fitChars == 0 ? 2000.0 : Basic_Text::FunAssTextWidth(QString(fitChars, QChar(0x4E00)), size) + 1;
         QCOMPARE(Basic_Text::FunAssTextHeight(text, size, width, leading), height);
     }
 

@@ -24,10 +24,10 @@ private slots:
         QTest::newRow("highest code wraps to 32 + amount") << 126 << 5 << 37;
         QTest::newRow("highest code, largest amount") << 126 << 93 << 125;
         QTest::newRow("lowest code, largest amount") << 33 << 93 << 126;
-        QTest::newRow("letter with build amount") << int('A') << BuildSettings::WireRotation
-                                                  << (int('A') + BuildSettings::WireRotation > 126
-                                                          ? int('A') + BuildSettings::WireRotation - 94
-                                                          : int('A') + BuildSettings::WireRotation);
+        QTest::newRow("letter with build amount")
+            << int('A') << BuildSettings::WireRotation
+            << (int('A') + BuildSettings::WireRotation > 126 ? int('A') + BuildSettings::WireRotation - 94
+                                                             : int('A') + BuildSettings::WireRotation);
     }
     void rotation()
     {
@@ -82,7 +82,8 @@ private slots:
 
     void chineseRoundTripBothWays()
     {
-        const QString text = QStringLiteral("<user.LGN_Reg><username>小明&amp;同学</username><msg>数据同步中...</msg></user.LGN_Reg>");
+        const QString text =
+            QStringLiteral("<user.LGN_Reg><username>小明&amp;同学</username><msg>数据同步中...</msg></user.LGN_Reg>");
         QCOMPARE(StandIn::UnframeRequest(Basic_Net::FunFrameRequest(text).toLatin1()), text);
         const QDomElement reply = Basic_Net::FunReadReply(StandIn::FrameReply(text));
         QCOMPARE(reply.tagName(), QStringLiteral("user.LGN_Reg"));

@@ -119,8 +119,8 @@ bool nonBlankFrame(xcb_connection_t *c, xcb_window_t root)
         free(g);
         if (w < 100 || h < 100)
             continue;
-        xcb_get_image_reply_t *img = xcb_get_image_reply(
-            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, kids[i], 0, 0, w, h, ~0u), nullptr);
+        xcb_get_image_reply_t *img =
+            xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, kids[i], 0, 0, w, h, ~0u), nullptr);
         if (!img)
             continue;
         const auto *px = reinterpret_cast<const quint32 *>(xcb_get_image_data(img));
@@ -316,15 +316,15 @@ int main(int argc, char **argv)
                         static_cast<long long>(appMs.size()), static_cast<long long>(bareMs.size()));
             continue;
         }
-        BenchReport::line(QStringLiteral("start to first frame, %1 problems (min %2)").arg(problems).arg(a.min, 0, 'f', 1),
-                          a.median, QStringLiteral("ms"),
-                          QStringLiteral("bare window (min %1)").arg(b.min, 0, 'f', 1), b.median, 1.5);
+        BenchReport::line(
+            QStringLiteral("start to first frame, %1 problems (min %2)").arg(problems).arg(a.min, 0, 'f', 1), a.median,
+            QStringLiteral("ms"), QStringLiteral("bare window (min %1)").arg(b.min, 0, 'f', 1), b.median, 1.5);
         const double limit = 2 * bm.median + listBytes / 1048576.0;
         BenchReport::line(QStringLiteral("peak memory, %1 problems, session sync included").arg(problems), am.median,
                           QStringLiteral("MiB"), QStringLiteral("bare window"), bm.median);
-        BenchReport::plain(QStringLiteral("  limit: 2 x bare + list files (%1 MiB)").arg(listBytes / 1048576.0, 0, 'f', 1),
-                           limit, QStringLiteral("MiB"),
-                           am.median <= limit ? QStringLiteral("met") : QStringLiteral("NOT MET"));
+        BenchReport::plain(
+            QStringLiteral("  limit: 2 x bare + list files (%1 MiB)").arg(listBytes / 1048576.0, 0, 'f', 1), limit,
+            QStringLiteral("MiB"), am.median <= limit ? QStringLiteral("met") : QStringLiteral("NOT MET"));
     }
     xcb_disconnect(c);
     stop(xvfb);
