@@ -24,7 +24,7 @@ Data_Unit unitsOf(const QStringList &ids)
 {
     QList<Fixtures::Unit> units;
     for (const QString &id : ids)
-        units.append({id, QStringLiteral("单元") + id});
+        units.append({id, QStringLiteral("单元") + id, {}});
     return Fixtures::units(units);
 }
 
