@@ -1,5 +1,7 @@
 // cuotiben-standin: the stand-in request and web server for running the app locally.
-//   cuotiben-standin --port N [--script FILE] [--log FILE]
+//   cuotiben-standin --port N [--parts NAME,...] [--script FILE]... [--log FILE]
+// Without --parts and --script it answers from the default script (every built-in part);
+// the named parts load first, then each script on top, a later reply replacing an earlier.
 #include "StandInScript.h"
 
 #include <QCommandLineParser>
@@ -15,16 +17,30 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1"), QStringLiteral("N"),
                             QStringLiteral("8090"));
-    QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Script of replies (default: built in)"),
+    QCommandLineOption parts(QStringLiteral("parts"),
+                             QStringLiteral("Built-in script parts to load, by comma (") +
+                                 StandInScript::parts().join(QLatin1Char(',')) + QStringLiteral(")"),
+                             QStringLiteral("NAMES"));
+    QCommandLineOption script(QStringLiteral("script"),
+                              QStringLiteral("Script of replies, loaded after the parts (may repeat)"),
                               QStringLiteral("FILE"));
     QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write every received request here"),
                            QStringLiteral("FILE"));
-    parser.addOptions({port, script, log});
+    parser.addOptions({port, parts, script, log});
     parser.process(app);
 
     StandIn server;
     QString error;
-    if (!StandInScript::load(server, parser.value(script), &error)) {
+    const QStringList scripts = parser.values(script);
+    QStringList names;
+    if (parser.isSet(parts))
+        names = parser.value(parts).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    else if (scripts.isEmpty())
+        names = StandInScript::parts();
+    bool loaded = StandInScript::loadParts(server, names, &error);
+    for (const QString &file : scripts)
+        loaded = loaded && StandInScript::load(server, file, &error);
+    if (!loaded) {
         QTextStream(stderr) << "cuotiben-standin: " << error << "\n";
         return 2;
     }

@@ -2,7 +2,6 @@
 
 #include "Basic/Basic_Xml.h"
 #include "Platform/Wav.h"
-#include "Platform/Wav.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -11,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <cmath>
 #include <cmath>
 
 namespace {
@@ -146,15 +144,54 @@ QByteArray StandInScript::sound(double seconds, double hz)
     return Platform::Wav::mono16(samples, 44100);
 }
 
-bool StandInScript::load(StandIn &server, const QString &file, QString *error)
+const QStringList &StandInScript::parts()
 {
-    QFile f(file.isEmpty() ? QStringLiteral(":/tools/default-script.xml") : file);
+    static const QStringList names{QStringLiteral("accounts"), QStringLiteral("settings"), QStringLiteral("lists"),
+                                   QStringLiteral("camera"),   QStringLiteral("filing"),   QStringLiteral("wrongbook"),
+                                   QStringLiteral("problems"), QStringLiteral("practice"), QStringLiteral("visit")};
+    return names;
+}
+
+namespace {
+bool loadFile(StandIn &server, const QString &file, QString *error)
+{
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("cannot read ") + f.fileName();
         return false;
     }
-    return loadText(server, QString::fromUtf8(f.readAll()), error);
+    return StandInScript::loadText(server, QString::fromUtf8(f.readAll()), error);
+}
+
+// Built into the stand-in's executable; the test suites read the source tree.
+QString partFile(const QString &name)
+{
+    const QString built = QStringLiteral(":/tools/script/") + name + QStringLiteral(".xml");
+    if (QFile::exists(built))
+        return built;
+    return QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/script/") + name + QStringLiteral(".xml");
+}
+} // namespace
+
+bool StandInScript::loadParts(StandIn &server, const QStringList &names, QString *error)
+{
+    for (const QString &name : names) {
+        if (!parts().contains(name)) {
+            if (error)
+                *error = QStringLiteral("no script part ") + name;
+            return false;
+        }
+    }
+    for (const QString &name : names)
+        if (!loadFile(server, partFile(name), error))
+            return false;
+    return true;
+}
+
+bool StandInScript::load(StandIn &server, const QString &file, QString *error)
+{
+    return file.isEmpty() ? loadParts(server, parts(), error) : loadFile(server, file, error);
 }
 
 bool StandInScript::logTo(StandIn &server, const QString &file)

@@ -18,8 +18,15 @@
 
 class StandInScript {
 public:
-    // An empty file name loads the built-in default script.
-    static bool load(StandIn &server, const QString &file, QString *error);
+    // The default script is one fragment a subsystem in tools/script/ (NAME.xml), built into
+    // cuotiben-standin and read from the source tree by the tests. Its fragments, in the
+    // order the default loads them.
+    static const QStringList &parts();
+    // An empty file name loads the default script: every fragment.
+    static bool load(StandIn &server, const QString &file, QString *error = nullptr);
+    // Loads only the named fragments, on top of what the server has; false (and nothing
+    // loaded) for a name that is not a fragment.
+    static bool loadParts(StandIn &server, const QStringList &names, QString *error = nullptr);
     static bool loadText(StandIn &server, const QString &text, QString *error);
     static bool logTo(StandIn &server, const QString &file);
     static QByteArray picture(const QString &text, const QString &color, int width, int height);

@@ -151,14 +151,15 @@ void TestEnv::storeSignIn(int kind, int hasFirst)
     Local_UserMessage::FunSave();
 }
 
-bool TestEnv::useDefaultScript(StandIn &server)
+bool TestEnv::useDefaultScript(StandIn &server) { return useScriptParts(server, StandInScript::parts()); }
+
+bool TestEnv::useScriptParts(StandIn &server, const QStringList &parts)
 {
     server.clearScripts();
     server.requests.clear();
     QString error;
-    const bool ok =
-        StandInScript::load(server, QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/default-script.xml"), &error);
+    const bool ok = StandInScript::loadParts(server, parts, &error);
     if (!ok)
-        qWarning("default script: %s", qPrintable(error));
+        qWarning("stand-in script: %s", qPrintable(error));
     return ok;
 }

@@ -2,6 +2,7 @@
 // Shared set-up of the suites: a fresh storage folder per test, the install folder of the
 // build, the secret store in memory (unless a suite tests the real one), the app state reset.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -20,8 +21,10 @@ public:
     static QString storage();
     // Points the app's request address at the stand-in.
     static void useServer(const StandIn &server);
-    // Forgets the last test's scripts and requests and loads tools/default-script.xml.
+    // Forgets the last test's scripts and requests and loads the default script (every
+    // fragment in tools/script/), or only the named fragments.
     static bool useDefaultScript(StandIn &server);
+    static bool useScriptParts(StandIn &server, const QStringList &parts);
     static void resetState();
     // Waits until every request in flight has been answered, but those a stand-in holds or
     // stalls on purpose (and extra more waiting elsewhere), and every off-thread decode, and

@@ -7,6 +7,7 @@
 //
 //   cuotiben-startbench [--runs R] [--problems 0,1,1000,5000]
 #include "BenchBook.h"
+#include "StandInScript.h"
 #include "bench_report.h"
 
 #include "Platform/SecretStore.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QThread>
@@ -180,21 +180,16 @@ quint16 freePort()
     return s.serverPort();
 }
 
-// The stand-in's default script, with the wrong-book list reply holding the same records
-// as the book on disk, so the session sync finds nothing changed.
-QString scriptFor(int problems, const QString &dir)
+// The wrong-book list reply holding the same records as the book on disk, so the session
+// sync finds nothing changed: loaded on top of the stand-in's default parts.
+QString listScriptFor(int problems, const QString &dir)
 {
-    QFile f(QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/default-script.xml"));
-    f.open(QIODevice::ReadOnly);
-    QString s = QString::fromUtf8(f.readAll());
-    const QRegularExpression list(QStringLiteral("<command name=\"user.CT_GTopics4Finished\">.*?</command>"),
-                                  QRegularExpression::DotMatchesEverythingOption);
-    s.replace(list, QStringLiteral("<command name=\"user.CT_GTopics4Finished\"><![CDATA[") +
-                        BenchBook::listReply(BenchBook::records(problems)) + QStringLiteral("]]></command>"));
-    const QString path = dir + QStringLiteral("/script.xml");
+    const QString path = dir + QStringLiteral("/list-script.xml");
     QFile out(path);
     out.open(QIODevice::WriteOnly);
-    out.write(s.toUtf8());
+    out.write((QStringLiteral("<standin><command name=\"user.CT_GTopics4Finished\"><![CDATA[") +
+               BenchBook::listReply(BenchBook::records(problems)) + QStringLiteral("]]></command></standin>"))
+                  .toUtf8());
     return path;
 }
 
@@ -288,7 +283,8 @@ int main(int argc, char **argv)
         const quint16 port = freePort();
         const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
         const pid_t standin = spawn({standinExe, QStringLiteral("--port"), QString::number(port),
-                                     QStringLiteral("--script"), scriptFor(problems, work.path())},
+                                     QStringLiteral("--parts"), StandInScript::parts().join(QLatin1Char(',')),
+                                     QStringLiteral("--script"), listScriptFor(problems, work.path())},
                                     env);
         QThread::msleep(300);
 

@@ -1,0 +1,100 @@
+// The stand-in's script in fragments: the default is every fragment in tools/script/, a
+// suite may load only those it names, and a name that is no fragment loads nothing.
+#include "StandIn.h"
+#include "StandInScript.h"
+#include "TestEnv.h"
+
+#include "Net/Net_Command.h"
+#include "Var/Var_Basic.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestStandInScript : public QObject {
+    Q_OBJECT
+    StandIn server;
+
+    // "ok", "refused" (the stand-in's own answer to a command nobody scripted) or "none".
+    QString outcome(const QString &command)
+    {
+        QString out = QStringLiteral("none");
+        Net_Command::FunStart(
+            QStringLiteral("<%1><uid>standin-session-57</uid></%1>").arg(command),
+            [&out](const QDomElement &) { out = QStringLiteral("ok"); }, [&out] { out = QStringLiteral("refused"); },
+            [&out] { out = QStringLiteral("neither"); });
+        if (!QTest::qWaitFor([&out] { return out != QLatin1String("none"); }, 8000))
+            return QStringLiteral("none");
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::initApp();
+        QVERIFY(server.start());
+        TestEnv::useServer(server);
+    }
+    void init() { TestEnv::freshStorage(); }
+
+    // A fragment file left out of the list would silently drop out of the default script.
+    void everyFragmentIsPartOfTheDefault()
+    {
+        QStringList files = QDir(QStringLiteral(CUOTIBEN_SOURCE_DIR "/tools/script"))
+                                .entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        for (QString &f : files)
+            f.chop(4);
+        QStringList named = StandInScript::parts();
+        named.sort();
+        QCOMPARE(named, files);
+    }
+
+    void namedFragmentsAnswerAlone_data()
+    {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("answered");
+        const QStringList all = StandInScript::parts();
+        QTest::newRow("default: sign-in") << all << "user.LGN_Reg" << true;
+        QTest::newRow("default: feedback") << all << "user.FB_Get" << true;
+        QTest::newRow("default: practice plan") << all << "user.CT_G4Examples" << true;
+        QTest::newRow("accounts: sign-in") << QStringList{"accounts"} << "user.LGN_Reg" << true;
+        QTest::newRow("accounts: no units") << QStringList{"accounts"} << "user.CT_GDy" << false;
+        QTest::newRow("accounts, filing: units") << QStringList{"accounts", "filing"} << "user.CT_GDy" << true;
+        QTest::newRow("wrongbook: no sign-in") << QStringList{"wrongbook"} << "user.LGN_Reg" << false;
+        QTest::newRow("wrongbook: delete") << QStringList{"wrongbook"} << "user.CT_DelTopic" << true;
+        QTest::newRow("none") << QStringList{} << "user.Vs_GetVs" << false;
+    }
+    void namedFragmentsAnswerAlone()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, command);
+        QFETCH(bool, answered);
+        QVERIFY(TestEnv::useScriptParts(server, parts));
+        QCOMPARE(outcome(command), answered ? QStringLiteral("ok") : QStringLiteral("refused"));
+    }
+
+    // Fragments load on top of what a suite scripted itself.
+    void fragmentsLoadOnTop()
+    {
+        server.clearScripts();
+        server.reply(QStringLiteral("user.Own"), QStringLiteral("<user.Own><success>1</success></user.Own>"));
+        QString error;
+        QVERIFY2(StandInScript::loadParts(server, {QStringLiteral("settings")}, &error), qPrintable(error));
+        QCOMPARE(outcome(QStringLiteral("user.Own")), QStringLiteral("ok"));
+        QCOMPARE(outcome(QStringLiteral("user.FB_Get")), QStringLiteral("ok"));
+    }
+
+    void unknownFragmentLoadsNothing()
+    {
+        server.clearScripts();
+        QString error;
+        QVERIFY(!StandInScript::loadParts(server, {QStringLiteral("accounts"), QStringLiteral("acounts")}, &error));
+        QVERIFY2(error.contains(QLatin1String("acounts")), qPrintable(error));
+        QCOMPARE(outcome(QStringLiteral("user.LGN_Reg")), QStringLiteral("refused"));
+        QTest::ignoreMessage(QtWarningMsg, "stand-in script: no script part visits");
+        QVERIFY(!TestEnv::useScriptParts(server, {QStringLiteral("visits")}));
+    }
+};
+
+QTEST_MAIN(TestStandInScript)
+#include "tst_standinscript.moc"
