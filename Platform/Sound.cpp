@@ -340,16 +340,16 @@ public:
         format.setChannelCount(2);
         format.setSampleFormat(QAudioFormat::Int16);
         decoder_->setAudioFormat(format);
-        auto *buffer = new QBuffer(decoder_);
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
+        source_ = std::make_unique<QBuffer>();
+        source_->setData(bytes);
+        source_->open(QIODevice::ReadOnly);
         QObject::connect(decoder_, &QAudioDecoder::bufferReady, this, [this] { take(); });
         QObject::connect(decoder_, &QAudioDecoder::finished, this, [this] { decoded(); });
         QObject::connect(decoder_, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this] { fail(); });
-        decoder_->setSourceDevice(buffer);
+        decoder_->setSourceDevice(source_.get());
         decoder_->start();
     }
-    ~LoadedChannel() override { dropLater(decoder_); }
+    ~LoadedChannel() override { dropDecoder(); }
 
     qint64 position() const override { return startMs_ + (playing_ ? playing_->position() : 0); }
     void pause() override
@@ -369,7 +369,7 @@ public:
     void stop() override
     {
         markStopped();
-        dropLater(decoder_);
+        dropDecoder();
         if (playing_)
             playing_->stop();
     }
@@ -417,7 +417,7 @@ private:
         if (!decoder_)
             return;
         take();
-        dropLater(decoder_);
+        dropDecoder();
         if (ended())
             return;
         if (samples_->frames.empty())
@@ -427,8 +427,20 @@ private:
     }
     void fail()
     {
-        dropLater(decoder_);
+        dropDecoder();
         finish();
+    }
+    // The decoder's source element reads the bytes on the app thread, each read queued from
+    // GStreamer's thread when it asks for more. A read still queued when the decoder stops
+    // would push into the stopped pipeline (Qt warns "push buffer wrong state"). So the
+    // decoder stops first, and then the bytes' device goes: the element lets go of a device
+    // that is destroyed, and the queued read finds nothing to push.
+    void dropDecoder()
+    {
+        if (decoder_)
+            decoder_->stop();
+        source_.reset();
+        dropLater(decoder_);
     }
     void play()
     {
@@ -454,6 +466,7 @@ private:
     qint64 startMs_;
     qint64 skipFrames_;
     QPointer<QAudioDecoder> decoder_;
+    std::unique_ptr<QBuffer> source_; // read by the decoder until it stops
     std::shared_ptr<Samples> samples_ = std::make_shared<Samples>();
     std::unique_ptr<SoundChannel> playing_;
     bool paused_ = false;

@@ -244,6 +244,34 @@ private slots:
         QVERIFY2(qAbs(probe.loudSeconds(0.1) - 1.0) <= 0.2, qPrintable(QString::number(probe.loudSeconds(0.1))));
     }
 
+    // The pupil closes the player while its loaded MP3 is still being decoded: nothing of
+    // the decoder's work reaches a stopped decoder (every Qt warning fails the test), and no
+    // end comes. The closes are spread over the decode's first 20 ms, where it asks for the
+    // bytes, as the race with GStreamer's thread needs.
+    void closedWhileLoadedClipDecodes()
+    {
+        const QByteArray mp3 = SoundProbe::mp3(SoundProbe::tone(1.0, 1000, 0.5));
+        QVERIFY(!mp3.isEmpty());
+        for (int ms = 0; ms <= 20; ms += 2) {
+            at(0);
+            auto *p = openPlayer(exam(QStringLiteral("sanswer:0,3|over:9000#sound:0#width:1138")));
+            QVERIFY(p);
+            p->arr_AnswerSound = {mp3};
+            p->arr_AnswerSound_Type = {1};
+            tick(10);
+            QCOMPARE(p->int_HasPlay_Sound, 1);
+            QElapsedTimer since;
+            since.start();
+            while (since.elapsed() < ms)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            QVERIFY(GuiTest::tap(QStringLiteral("btn_Exit")));
+            QTRY_VERIFY(!host->shown());
+            QVERIFY(TestEnv::settle());
+            QCOMPARE(host->int_Exit, 1);
+            QCOMPARE(host->int_Finish, 0);
+        }
+    }
+
     // 61 s of samples: 328 whole requests of 8192 and one of 3724, then nothing.
     void feedRequests()
     {

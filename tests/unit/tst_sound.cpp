@@ -206,6 +206,40 @@ private slots:
         QCoreApplication::processEvents(); // a second end would come from the event loop
         QCOMPARE(p.ends, 1);
     }
+    // A loaded sound stopped while it is still being decoded, as a player closed at once: at
+    // some moment of the first milliseconds the decoder has asked for the bytes and the read
+    // waits in the event queue; what the stop leaves queued must not reach the stopped decoder
+    // (Qt would warn). The race is with GStreamer's thread, so the stops are spread over the
+    // first 20 ms, a few at each moment, and every queued event runs after each stop.
+    void stopWhileDecoding_data()
+    {
+        QTest::addColumn<bool>("wav");
+        QTest::newRow("MP3") << false;
+        QTest::newRow("WAV") << true;
+    }
+    void stopWhileDecoding()
+    {
+        QFETCH(bool, wav);
+        const auto tone = SoundProbe::tone(1.0, 440, 0.5);
+        const QByteArray bytes = wav ? SoundProbe::wav(tone) : SoundProbe::mp3(tone);
+        QVERIFY(!bytes.isEmpty());
+        for (int ms = 0; ms <= 20; ++ms) {
+            for (int round = 0; round < 3; ++round) {
+                Played l{SoundChannel::playLoaded(bytes, 0, 1.0)};
+                l.hook();
+                QElapsedTimer since;
+                since.start();
+                while (since.elapsed() < ms)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+                l.channel->stop();
+                l.channel.reset();
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                QCOMPARE(l.ends, 0);
+            }
+        }
+    }
     void stopGivesNoEnd()
     {
         const QByteArray mp3 = SoundProbe::mp3(SoundProbe::tone(1.0, 1000, 0.5));
