@@ -22,6 +22,7 @@
 #include "Show/Show_OtherLoginTips.h"
 #include "Show/Show_Practice.h"
 #include "Show/Show_PracticeMathBook.h"
+#include "Show/Show_PracticeOtherBook.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 
@@ -35,6 +36,9 @@ App_Morvel::App_Morvel()
         Show_Analysis::fun_CreateAddAnswer = []() -> Face_A_AddAnswerBase * { return new Face_A_AddAnswer(); };
     if (!Show_Analysis::fun_CreateExplainExam)
         Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * { return new Face_A_ExplainExam(); };
+    // The practice books: the main screen's practice button, the practice session's and the
+    // filing flow's returns, the capture flow's return to a practice book.
+    Show_PracticeOtherBook::FunInstall();
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 
