@@ -495,8 +495,11 @@ void Face_P_OtherBook::FunShowFaceLayout()
         units->setVisible(!portrait);
         units->setPos(0, top);
     }
-    if (Clip *unitsBack = FunPart(QStringLiteral("mc_Screening.mc_Back")))
+    if (Clip *unitsBack = FunPart(QStringLiteral("mc_Screening.mc_Back"))) {
         unitsBack->setOpacity(portrait ? 0.2 : 0);
+        // The shade under the open drop-down lets a tap through to the list, which closes it.
+        unitsBack->setTakesPointer(!portrait);
+    }
     int_HasShowScreening = 1;
     if (Clip *toggle = FunPart(QStringLiteral("mc_ShowScreeningBtn"))) {
         toggle->setVisible(portrait);

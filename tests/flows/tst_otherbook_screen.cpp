@@ -24,6 +24,7 @@
 #include "Platform/Tween.h"
 #include "Show/Show_Analysis.h"
 #include "Show/Show_Main.h"
+#include "Show/Show_PictureFlow.h"
 #include "Show/Show_Practice.h"
 #include "Show/Show_PracticeMathBook.h"
 #include "Show/Show_PracticeOtherBook.h"
@@ -283,6 +284,14 @@ private slots:
             QCOMPARE(b->int_HasShowScreening, 0);
             QCOMPARE(text(b, QStringLiteral("mc_ShowScreeningBtn.txt_Name")), QStringLiteral("隐藏单元列表"));
             screenshot(QStringLiteral("otherbook-portrait-groups"));
+            // A tap on the list under the shade closes it.
+            Clip *area = part(b, QStringLiteral("mc_ExamListBack"));
+            QVERIFY(GuiTest::tapAt(area->sceneBoundingRect().bottomLeft() + QPointF(40, -250)));
+            endSlides();
+            QCOMPARE(b->int_HasShowScreening, 1);
+            QVERIFY(!part(b, QStringLiteral("mc_Screening"))->isVisible());
+            QVERIFY(tap(b, QStringLiteral("mc_ShowScreeningBtn")));
+            endSlides();
         }
         // A row chooses its group: the rows are drawn again, the counts are not made again.
         Var_Main::All_Exam_Data[1].UnitId = 101;
@@ -436,6 +445,35 @@ private slots:
         // Given up: the book stays as it was.
         QVERIFY(controller && controller->FunBook() == b);
         QCOMPARE(cards(b).size(), 3);
+    }
+
+    // Every screen that returns to a practice book reaches this one for a subject other
+    // than maths, taking itself away once.
+    void routesInstalledAtStartUp_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("main screen") << 0;
+        QTest::newRow("practice session") << 1;
+        QTest::newRow("filing flow") << 2;
+        QTest::newRow("capture flow") << 3;
+    }
+    void routesInstalledAtStartUp()
+    {
+        QFETCH(int, route);
+        setLists(many(2));
+        Show_PracticeOtherBook::FunInstall();
+        int removed = 0;
+        const auto remove = [&removed] { ++removed; };
+        switch (route) {
+        case 0: Show_Main::fun_ShowPracticeBook(remove); break;
+        case 1: Show_Practice::fun_ShowOtherBook(remove, [] { QFAIL("the book gave up"); }); break;
+        case 2: Show_Analysis::fun_ShowPracticeOtherBook(remove); break;
+        default: Var_Picture::Pat_EnterType = 2; Show_PictureFlow::FunBackToStart(remove);
+        }
+        auto *book = newest<Show_PracticeOtherBook>();
+        QVERIFY(book && book->FunBook());
+        QCOMPARE(removed, 1);
+        QCOMPARE(cards(book->FunBook()).size(), 2);
     }
 
     void filingModes_data()
