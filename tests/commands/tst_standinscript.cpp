@@ -1,5 +1,6 @@
 // The stand-in's script in fragments: the default is every fragment in tools/script/, a
-// suite may load only those it names, and a name that is no fragment loads nothing.
+// suite may load only those it names (or the list downloads with only the problems it
+// names), and a name that is no fragment loads nothing.
 #include "StandIn.h"
 #include "StandInScript.h"
 #include "TestEnv.h"
@@ -82,6 +83,42 @@ private slots:
         QVERIFY2(StandInScript::loadParts(server, {QStringLiteral("settings")}, &error), qPrintable(error));
         QCOMPARE(outcome(QStringLiteral("user.Own")), QStringLiteral("ok"));
         QCOMPARE(outcome(QStringLiteral("user.FB_Get")), QStringLiteral("ok"));
+    }
+
+    // The list downloads narrowed to the named problems; the QQ pupil's stay empty.
+    void listsKeepTheNamedProblems_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("expected");
+        const QString filed = QStringLiteral("user.CT_GTopics4Finished");
+        const QString unfiled = QStringLiteral("user.CT_GUTopics");
+        QTest::newRow("filed, one kept") << "standin-session-57" << filed << QStringList{"501"} << QStringList{"501"};
+        QTest::newRow("filed, none kept") << "standin-session-57" << filed << QStringList{"502"} << QStringList{};
+        QTest::newRow("unfiled kept") << "standin-session-57" << unfiled << QStringList{"501", "502"}
+                                      << QStringList{"502"};
+        QTest::newRow("QQ pupil") << "standin-session-58" << filed << QStringList{"501"} << QStringList{};
+    }
+    void listsKeepTheNamedProblems()
+    {
+        QFETCH(QString, session);
+        QFETCH(QString, command);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, expected);
+        server.clearScripts();
+        QVERIFY(StandInScript::loadLists(server, kept));
+        QStringList ids;
+        bool done = false;
+        Net_Command::FunStart(QStringLiteral("<%1><uid>%2</uid><page>0</page></%1>").arg(command, session),
+                              [&](const QDomElement &reply) {
+                                  const QDomNodeList items = reply.elementsByTagName(QStringLiteral("item"));
+                                  for (int i = 0; i < items.size(); ++i)
+                                      ids << items.at(i).firstChildElement(QStringLiteral("id")).text();
+                                  done = true;
+                              });
+        QTRY_VERIFY(done);
+        QCOMPARE(ids, expected);
     }
 
     void unknownFragmentLoadsNothing()

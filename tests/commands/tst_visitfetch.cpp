@@ -311,6 +311,7 @@ private slots:
     void defaultScript()
     {
         QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(StandInScript::loadLists(server, {"501", "502"})); // the lists this counts on
         QVERIFY(fetch());
         QCOMPARE(Var_Example::Page_HasNext, 1);
         QCOMPARE(Var_Example::Subject_Num, 3);

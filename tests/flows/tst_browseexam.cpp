@@ -6,6 +6,7 @@
 // hooks, and what late or failed loads do.
 #include "GuiTest.h"
 #include "StandIn.h"
+#include "StandInScript.h"
 #include "Fixtures.h"
 #include "TestEnv.h"
 
@@ -728,6 +729,7 @@ private slots:
         Face_BrowseExam::fun_CreateDoExam = nullptr;
         auto *clipboard = Platform::TestClipboard::install();
         QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(StandInScript::loadLists(server, {"501", "502"})); // the lists this counts on
         TestEnv::storeSignIn();
         GuiTest::startApp(QSize(720, 1280));
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));

@@ -6,6 +6,7 @@
 #include "FilingHost.h"
 #include "GuiTest.h"
 #include "StandIn.h"
+#include "StandInScript.h"
 #include "TestEnv.h"
 
 #include "Ass/Ass_ExamList.h"
@@ -120,6 +121,7 @@ private slots:
         TestEnv::freshStorage();
         TestEnv::useServer(server);
         QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(StandInScript::loadLists(server, {"501", "502"})); // the lists this counts on
         TestEnv::storeSignIn();
         Var_Basic::Reset(1, 13);
         Local_SetInformation::FunDefaults();

@@ -153,7 +153,7 @@ const QStringList &StandInScript::parts()
 }
 
 namespace {
-bool loadFile(StandIn &server, const QString &file, QString *error)
+bool readFile(const QString &file, QString *text, QString *error)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -161,7 +161,14 @@ bool loadFile(StandIn &server, const QString &file, QString *error)
             *error = QStringLiteral("cannot read ") + f.fileName();
         return false;
     }
-    return StandInScript::loadText(server, QString::fromUtf8(f.readAll()), error);
+    *text = QString::fromUtf8(f.readAll());
+    return true;
+}
+
+bool loadFile(StandIn &server, const QString &file, QString *error)
+{
+    QString text;
+    return readFile(file, &text, error) && StandInScript::loadText(server, text, error);
 }
 
 // Built into the stand-in's executable; the test suites read the source tree.
@@ -187,6 +194,25 @@ bool StandInScript::loadParts(StandIn &server, const QStringList &names, QString
         if (!loadFile(server, partFile(name), error))
             return false;
     return true;
+}
+
+bool StandInScript::loadLists(StandIn &server, const QStringList &problems, QString *error)
+{
+    QString text;
+    if (!readFile(partFile(QStringLiteral("lists")), &text, error))
+        return false;
+    static const QRegularExpression item(QStringLiteral("<item><id>(\\d+)</id>.*?</item>"));
+    QString kept;
+    qsizetype from = 0;
+    for (auto it = item.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        kept += QStringView(text).mid(from, m.capturedStart() - from);
+        if (problems.contains(m.captured(1)))
+            kept += m.captured();
+        from = m.capturedEnd();
+    }
+    kept += QStringView(text).mid(from);
+    return loadText(server, kept, error);
 }
 
 bool StandInScript::load(StandIn &server, const QString &file, QString *error)

@@ -27,6 +27,9 @@ public:
     // Loads only the named fragments, on top of what the server has; false (and nothing
     // loaded) for a name that is not a fragment.
     static bool loadParts(StandIn &server, const QStringList &names, QString *error = nullptr);
+    // The "lists" fragment with only the named problems in the pupil's list downloads: for a
+    // suite that counts on exactly those, whatever the default's lists grow to.
+    static bool loadLists(StandIn &server, const QStringList &problems, QString *error = nullptr);
     static bool loadText(StandIn &server, const QString &text, QString *error);
     static bool logTo(StandIn &server, const QString &file);
     static QByteArray picture(const QString &text, const QString &color, int width, int height);
