@@ -1,0 +1,77 @@
+#include "AppStart.h"
+
+#include "GuiTest.h"
+#include "StandIn.h"
+#include "TestEnv.h"
+#include "Platform/Stage.h"
+#include "Platform/TextField.h"
+#include "Var/Var_Main.h"
+
+bool AppStart::serve(StandIn &server, const QStringList &parts)
+{
+    TestEnv::useServer(server);
+    return TestEnv::useScriptParts(server, parts);
+}
+
+bool AppStart::listsIn() { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }
+
+bool AppStart::mainScreen(const QSize &screen, const std::function<bool()> &ready, int loginType)
+{
+    TestEnv::storeSignIn(loginType);
+    GuiTest::startApp(screen);
+    if (!GuiTest::waitShown(QStringLiteral("f_Main")))
+        return false;
+    if (ready && !GuiTest::waitFor(ready, 10000))
+        return false;
+    if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
+        GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
+    return true;
+}
+
+bool AppStart::shelf(const QSize &screen, const std::function<void()> &between)
+{
+    if (!mainScreen(screen))
+        return false;
+    GuiTest::stopApp();
+    if (between)
+        between();
+    return mainScreen(screen);
+}
+
+QString AppStart::book(const QString &subject)
+{
+    for (int i = 0; i < 8; ++i) {
+        const QString path = QStringLiteral("mc_Book%1").arg(i);
+        auto *name = dynamic_cast<TextField *>(GuiTest::find(path + QStringLiteral(".txt_Name")));
+        if (name && name->text() == subject)
+            return path;
+    }
+    return QString();
+}
+
+bool AppStart::bookButton(const QString &subject, const QString &button)
+{
+    const QString at = book(subject);
+    if (at.isEmpty())
+        return false;
+    const QString path = at + QLatin1Char('.') + button;
+    const qreal width = Platform::Stage::instance()->screenPixels().width();
+    // The shelf scrolls sideways; its buttons take taps once it has come to rest.
+    for (int drags = 0; GuiTest::centre(path).x() > width - 20; ++drags) {
+        if (drags == 6)
+            return false;
+        GuiTest::drag(QPointF(width * 0.8, GuiTest::centre(path).y()),
+                      QPointF(width * 0.15, GuiTest::centre(path).y()));
+    }
+    return GuiTest::tap(path);
+}
+
+bool AppStart::wrongBook(const QString &subject, const QSize &screen)
+{
+    if (!shelf(screen))
+        return false;
+    return GuiTest::waitFor([&subject] {
+        bookButton(subject, QStringLiteral("mc_WrongBtn"));
+        return GuiTest::waitShown(QStringLiteral("face_WrongBook"), 300);
+    });
+}
