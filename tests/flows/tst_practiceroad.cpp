@@ -10,9 +10,6 @@
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_P_MathBook.h"
 #include "Platform/Clip.h"
-#include "Show/Show_Main.h"
-#include "Show/Show_Practice.h"
-#include "Show/Show_PracticeMathBook.h"
 
 #include <QFile>
 #include <QtTest>
@@ -50,14 +47,8 @@ private slots:
     {
         TestEnv::freshStorage();
         QVERIFY(AppStart::serve(server));
-        Show_PracticeMathBook::FunInstall();
     }
-    void cleanup()
-    {
-        GuiTest::stopApp();
-        Show_Practice::fun_ShowMathBook = nullptr;
-        Show_Main::fun_ShowPracticeBook = nullptr;
-    }
+    void cleanup() { GuiTest::stopApp(); }
 
     // Today's list names 503 (due) and 504 (done): the pupil's list holds both.
     void todaysProblemIsDue()
