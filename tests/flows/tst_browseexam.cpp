@@ -4,6 +4,7 @@
 // situation, the attempt in a scripted answer editor with the verdict's report, the delete
 // of the shown problem, the explanation with its clip wait and "重 听", the book's filing
 // hooks, and what late or failed loads do.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "StandInScript.h"
@@ -728,23 +729,11 @@ private slots:
         Platform::Clock::setFixed(std::nullopt);
         Face_BrowseExam::fun_CreateDoExam = nullptr;
         auto *clipboard = Platform::TestClipboard::install();
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         QVERIFY(StandInScript::loadLists(server, {"501", "502"})); // the lists this counts on
-        TestEnv::storeSignIn();
-        GuiTest::startApp(QSize(720, 1280));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        QVERIFY(
-            GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
-        // The next start shows the subjects the lists brought.
-        GuiTest::startApp(QSize(720, 1280));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        QVERIFY(
-            GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
-        QCOMPARE(GuiTest::field(QStringLiteral("mc_Book0.txt_Name"))->text(), QStringLiteral("语文"));
-        QVERIFY(GuiTest::tap(QStringLiteral("mc_Book0.mc_WrongBtn")));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook")));
+        QVERIFY(AppStart::shelf());
+        QCOMPARE(AppStart::book(QStringLiteral("语文")), QStringLiteral("mc_Book0"));
+        QVERIFY(AppStart::wrongBook(QStringLiteral("语文")));
         auto *b = qobject_cast<Face_WrongBook *>(GuiTest::clip(QStringLiteral("face_WrongBook"))->parentObject());
         QVERIFY(b);
         QCOMPARE(b->arr_ShowExam_VCode, QList<QString>{"20261220093012345"});

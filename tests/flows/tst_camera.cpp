@@ -2,6 +2,7 @@
 // publishes a GStreamer test picture through PipeWire), from the main screen's button to the
 // batch preview, and a cancel. The test source serves one camera session with pictures, so
 // the shot comes first.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
@@ -49,13 +50,8 @@ private slots:
     {
         // The road from the main screen's button through the real camera screen.
         GuiTest::stopApp();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
-        TestEnv::storeSignIn();
-        GuiTest::startApp(QSize(720, 1280));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
+        QVERIFY(AppStart::serve(server));
+        QVERIFY(AppStart::mainScreen());
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("c_Camera.mc_ShootBtn"), firstFrameMs));
         QVERIFY(GuiTest::waitFor([] { return !GuiTest::shown(QStringLiteral("c_Camera.txt_Tips")); }, firstFrameMs));

@@ -1,6 +1,7 @@
 // The capture flow from the main screen's buttons to the saved problems, driven through the
 // named parts with made pictures: the batch preview, the crop controller's shots, the cover
 // step's saves and the end of a batch with its uploads against the stand-in.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
@@ -62,19 +63,6 @@ class TestCaptureFlow : public QObject {
     StandIn server;
     TestPictureSource *source = nullptr;
 
-    bool atMain(const QSize &screen = QSize(720, 1280))
-    {
-        TestEnv::storeSignIn();
-        GuiTest::startApp(screen);
-        if (!GuiTest::waitShown(QStringLiteral("f_Main")))
-            return false;
-        // The session's list downloads are over, so they no longer change the lists.
-        if (!GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }))
-            return false;
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
-        return true;
-    }
     int uploads() const { return server.hits(server.scriptFolder() + QStringLiteral("/ct_uploadimgpyp.php")); }
     // The cover step of the crop view's result: a box, then the finish.
     static Face_P_Handle *cover() { return top<Face_P_Handle>("p_Handle"); }
@@ -115,8 +103,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         Platform::HttpClient::setTimeoutMs(5000);
         source = TestPictureSource::install();
         Var_Picture::Reset();
@@ -129,7 +116,7 @@ private slots:
 
     void cancellingTheCameraLeavesTheMainScreen()
     {
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         source->arr_Queued = {TestPictureSource::cancel()};
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
         QTRY_COMPARE(source->arr_Opened.size(), 1);
@@ -142,7 +129,7 @@ private slots:
 
     void previewInLandscape()
     {
-        QVERIFY(atMain(QSize(1280, 720)));
+        QVERIFY(AppStart::mainScreen(QSize(1280, 720)));
         source->arr_Queued = {TestPictureSource::image(photo(4000, 1000, Qt::darkCyan))};
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
@@ -159,7 +146,7 @@ private slots:
 
     void wholeRoad()
     {
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         // Two shots from the camera, the second cropped from two pieces, filtered and covered.
         source->arr_Queued = {TestPictureSource::image(photo(1600, 1200, Qt::red))};
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
@@ -239,7 +226,7 @@ private slots:
 
     void exitAfterThreeShotsDeletesThem()
     {
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         source->boo_Library = true;
         source->arr_Queued = {TestPictureSource::image(photo(300, 200, Qt::red))};
         QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PictureBtn")));
@@ -263,7 +250,7 @@ private slots:
 
     void stepsThroughTheShots()
     {
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         QVERIFY(batch(3));
         GuiTest::tap(QStringLiteral("p_Preview.mc_HandlePictureBtn"));
         QVERIFY(GuiTest::waitShown(QStringLiteral("p_Cut")));
@@ -282,7 +269,7 @@ private slots:
     {
         // Three shots, only the second cut and covered: the list starts with shot 2, then
         // shot 0, then the covered one; each upload of the walk waits for the one before.
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         QVERIFY(batch(3));
         Var_Picture::Pat_NowShow = 1;
         server.hold(QStringLiteral("user.CT_UplTopic4Undeal"));
@@ -330,7 +317,7 @@ private slots:
     void theWalkGoesOnWhateverTheUploadSays()
     {
         QFETCH(int, kind);
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
         if (kind == 0)
             server.reply(cmd, standInReply(cmd, QStringLiteral("<msg>no</msg>"), 0));
@@ -360,7 +347,7 @@ private slots:
 
     void markAgainAndAShotThatCannotBeRead()
     {
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         QVERIFY(batch(1));
         QVERIFY(toCrop(0));
         // "再标一题" twice on one shot: three problems from it, each with its own code.
@@ -390,7 +377,7 @@ private slots:
 
     void givingUpTheNextBatchSavesNothing()
     {
-        QVERIFY(atMain());
+        QVERIFY(AppStart::mainScreen());
         QVERIFY(batch(1));
         QVERIFY(toCrop(0));
         QVERIFY(toCover());

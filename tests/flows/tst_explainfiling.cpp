@@ -3,6 +3,7 @@
 // with the voice upload; and the road from the answer editor's explain key (the editor's
 // stand-in sends it) on a machine without a microphone: the message, a silent explanation,
 // the filing saved.
+#include "AppStart.h"
 #include "FilingHost.h"
 #include "GuiTest.h"
 #include "SoundProbe.h"
@@ -74,8 +75,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         GuiTest::startStage(QSize(720, 1280));
         Var_Basic::User_Id = 57;
         Var_Basic::User_Session = QStringLiteral("s1");

@@ -2,6 +2,7 @@
 // book's "错题", the card of its unanalysed problem; the pupil chooses an edition in volumes, a
 // volume, a unit of the fetched units and a reason, and finishes; the book shows again and the
 // filing reaches the stand-in. Then a maths problem on the same road through the answer step.
+#include "AppStart.h"
 #include "EditorTest.h"
 #include "FilingHost.h"
 #include "GuiTest.h"
@@ -36,31 +37,22 @@ namespace {
 // the next start, which shows a book for each subject the pupil has problems in.
 void startTwice(const std::function<void()> &between)
 {
-    GuiTest::startApp(QSize(720, 1280));
-    QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-    QTRY_COMPARE_WITH_TIMEOUT(Var_Main::Analysis_GetData_Over, 1, 10000);
+    QVERIFY(AppStart::mainScreen());
     QTRY_VERIFY(Ass_ExamList::FunHas(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num,
                                      QStringLiteral("20261224101530888")));
     GuiTest::stopApp();
     if (between)
         between();
-    GuiTest::startApp(QSize(720, 1280));
-    QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-    QTRY_COMPARE_WITH_TIMEOUT(Var_Main::Analysis_GetData_Over, 1, 10000);
+    QVERIFY(AppStart::restart());
 }
 
 // The shelf scrolls sideways to a book, whose "错题" opens its first problem's filing.
 void openFirstProblem(const QString &book, const QString &subject)
 {
     QTRY_VERIFY(GuiTest::shown(book + QStringLiteral(".mc_WrongBtn")));
-    QCOMPARE(GuiTest::field(book + QStringLiteral(".txt_Name"))->text(), subject);
-    GuiTest::drag(QPointF(600, 1150), QPointF(100, 1150));
-    QTRY_VERIFY(GuiTest::centre(book + QStringLiteral(".mc_WrongBtn")).x() < 700);
-    // Its buttons take taps again once the shelf has come to rest.
-    QVERIFY(GuiTest::waitFor([&] {
-        GuiTest::tap(book + QStringLiteral(".mc_WrongBtn"));
-        return GuiTest::waitShown(QStringLiteral("mc_Exam0.mc_ExamBtn"), 300);
-    }));
+    QCOMPARE(AppStart::book(subject), book);
+    QVERIFY(AppStart::wrongBook(subject));
+    QVERIFY(GuiTest::waitShown(QStringLiteral("mc_Exam0.mc_ExamBtn")));
     GuiTest::screenshot(QStringLiteral("road-book"));
     QVERIFY(GuiTest::tap(QStringLiteral("mc_Exam0.mc_ExamBtn")));
     QVERIFY(GuiTest::waitShown(QStringLiteral("mc_VersionBtn1")));
@@ -119,10 +111,8 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         QVERIFY(StandInScript::loadLists(server, {"501", "502"})); // the lists this counts on
-        TestEnv::storeSignIn();
         Var_Basic::Reset(1, 13);
         Local_SetInformation::FunDefaults();
         Var_Basic::Tips_StartFace_Num = 10; // no first-use tip

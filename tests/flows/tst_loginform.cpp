@@ -1,5 +1,6 @@
 // The login dialog of the choice screen, the other-device prompt and the keyboard lift,
 // driven through the views against the stand-in.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "StandInScript.h"
@@ -72,8 +73,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         storeAccount();
     }
     void cleanup()

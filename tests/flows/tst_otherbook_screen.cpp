@@ -4,6 +4,7 @@
 // capture origin, the four filing modes with the return to the same problem, and the road
 // from the main screen's 语文 book through "顺序浏览" and a verdict back to the reordered book.
 #include "Fixtures.h"
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
@@ -581,17 +582,7 @@ private slots:
                                       item.arg("501", "upload/p501.jpg", "20261220093012345", "", "0", "0") +
                                       QStringLiteral("<nextpage>0</nextpage>")));
         server.reply(kReport, standInReply(kReport, QStringLiteral("<rst3>1</rst3><daytimes>2</daytimes>")));
-        TestEnv::storeSignIn();
-        GuiTest::startApp(QSize(720, 1280));
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        QVERIFY(
-            GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
-        GuiTest::startApp(QSize(720, 1280)); // the next start shows the subjects the lists brought
-        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
-        QVERIFY(
-            GuiTest::waitFor([] { return Var_Main::Analysis_GetData_Over == 1 && Var_Main::All_GetData_Over == 1; }));
-        if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-            GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
+        QVERIFY(AppStart::shelf()); // the second start shows the subjects the lists brought
         QCOMPARE(GuiTest::field(QStringLiteral("mc_Book0.txt_Name"))->text(), QStringLiteral("语文"));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Book0.mc_PracticeBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("practice_OtherBook")));

@@ -1,6 +1,7 @@
 // The QQ and Weibo road through the web view: the web server's sign-in page leads to the
 // result address with a code, the code is exchanged for a session, and the flow goes on
 // to the profile form, the session or the other-device prompt.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "StandInScript.h"
@@ -53,8 +54,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         server.serve(kQQPage, pageTo(QStringLiteral("/zpkra_v2/wap/?code=qq-1&state=x")), "text/html");
         server.serve(kWeiboPage, pageTo(QStringLiteral("/zpkra_v2/wap/wb-2")), "text/html");
         // The Weibo road's result page lies under the result path, not at it: served too, so

@@ -1,6 +1,7 @@
 // The registration form and the profile form, driven through the views against the
 // stand-in: the name limit and check, the field checks of "下一步", the registration, the
 // profile request and what each leaves stored.
+#include "AppStart.h"
 #include "BuildSettings.h"
 #include "GuiTest.h"
 #include "StandIn.h"
@@ -73,8 +74,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
     }
     void cleanup()
     {

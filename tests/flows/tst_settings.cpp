@@ -1,6 +1,7 @@
 // The settings screen reached from the main screen: the menu in both orientations, pane
 // switching, the textbook pane hosted as a pane, leaving with and without a grade change,
 // the visit hook, logout, and one road through every pane.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "SettingsTest.h"
 #include "StandIn.h"
@@ -51,8 +52,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         Platform::HttpClient::setTimeoutMs(5000);
         Show_Set::fun_ShowExample = nullptr;
     }

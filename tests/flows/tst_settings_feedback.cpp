@@ -1,5 +1,6 @@
 // Feedback in the settings: the red dot, the wait for the list and its failures, the list's
 // layout and scrolling, the read report, sending a question, "留 言" from the textbook pane.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "SettingsTest.h"
 #include "StandIn.h"
@@ -61,8 +62,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         Platform::HttpClient::setTimeoutMs(5000);
     }
     void cleanup()

@@ -1,6 +1,7 @@
 // The settings panes one by one, inside the settings screen: the profile pane with the
 // screen orientation and its keyboard lift, the about pane with the update check, the
 // password pane, the logout pane.
+#include "AppStart.h"
 #include "BuildSettings.h"
 #include "GuiTest.h"
 #include "SettingsTest.h"
@@ -44,8 +45,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         Var_Basic::Version_Net.clear();
         Var_Basic::Version_Net_Address.clear();
     }

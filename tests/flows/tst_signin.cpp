@@ -1,5 +1,6 @@
 // The sign-in flow and its choice screen: what opens first by the stored sign-in, the
 // introduction pages seen once, the guest road to the main screen, the exit dialog.
+#include "AppStart.h"
 #include "BuildSettings.h"
 #include "GuiTest.h"
 #include "StandIn.h"
@@ -49,8 +50,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
     }
     void cleanup()
     {

@@ -1,5 +1,6 @@
 // The textbook pane on its own, shown on the screen stack as the settings view shows it:
 // grade and term, the grade change, the subject row, editions and books, covers, saving.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "Basic/Basic_Events.h"
 #include "StandIn.h"
@@ -90,8 +91,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         for (const char *c : {"b1", "b2"})
             server.serve(QStringLiteral("/covers/%1.jpg").arg(QLatin1String(c)),
                          StandInScript::picture(QStringLiteral("外研"), QStringLiteral("#9999FF"), 200, 260),

@@ -18,6 +18,11 @@ bool AppStart::listsIn() { return Var_Main::Analysis_GetData_Over == 1 && Var_Ma
 bool AppStart::mainScreen(const QSize &screen, const std::function<bool()> &ready, int loginType)
 {
     TestEnv::storeSignIn(loginType);
+    return restart(screen, ready);
+}
+
+bool AppStart::restart(const QSize &screen, const std::function<bool()> &ready)
+{
     GuiTest::startApp(screen);
     if (!GuiTest::waitShown(QStringLiteral("f_Main")))
         return false;
@@ -35,7 +40,7 @@ bool AppStart::shelf(const QSize &screen, const std::function<void()> &between)
     GuiTest::stopApp();
     if (between)
         between();
-    return mainScreen(screen);
+    return restart(screen);
 }
 
 QString AppStart::book(const QString &subject)
@@ -66,10 +71,8 @@ bool AppStart::bookButton(const QString &subject, const QString &button)
     return GuiTest::tap(path);
 }
 
-bool AppStart::wrongBook(const QString &subject, const QSize &screen)
+bool AppStart::wrongBook(const QString &subject)
 {
-    if (!shelf(screen))
-        return false;
     return GuiTest::waitFor([&subject] {
         bookButton(subject, QStringLiteral("mc_WrongBtn"));
         return GuiTest::waitShown(QStringLiteral("face_WrongBook"), 300);

@@ -24,6 +24,8 @@ public:
     // once ready holds (the session's lists, unless told otherwise), the first-use tip closed.
     static bool mainScreen(const QSize &screen = kPhone, const std::function<bool()> &ready = listsIn,
                            int loginType = 1);
+    // The app started again on what the last run stored, at the main screen once ready holds.
+    static bool restart(const QSize &screen = kPhone, const std::function<bool()> &ready = listsIn);
     // The main screen started twice, between run in between: the second start shows a book
     // for each subject the first one's lists brought.
     static bool shelf(const QSize &screen = kPhone, const std::function<void()> &between = {});
@@ -31,6 +33,6 @@ public:
     // none; bookButton brings it into view and taps its button ("mc_WrongBtn", "mc_PracticeBtn").
     static QString book(const QString &subject);
     static bool bookButton(const QString &subject, const QString &button);
-    // The shelf, then "错题" of this subject: its wrong-question book.
-    static bool wrongBook(const QString &subject, const QSize &screen = kPhone);
+    // From the main screen, "错题" of this subject: its wrong-question book.
+    static bool wrongBook(const QString &subject);
 };

@@ -1,7 +1,7 @@
 #include "SettingsTest.h"
 
+#include "AppStart.h"
 #include "GuiTest.h"
-#include "TestEnv.h"
 #include "Face/Face_Set.h"
 #include "Platform/Clip.h"
 #include "Platform/Http.h"
@@ -11,18 +11,12 @@
 
 bool SettingsTest::open(const QSize &screen, int loginType, bool listIn)
 {
-    TestEnv::storeSignIn(loginType);
-    GuiTest::startApp(screen);
-    if (!GuiTest::waitShown(QStringLiteral("f_Main")))
-        return false;
-    if (!GuiTest::waitFor([] { return Var_Net::Net_Detail_Success == 2; }))
-        return false;
-    if (listIn &&
-        !GuiTest::waitFor([] { return Var_Net::Net_Feedback_Success >= 2 && Platform::HttpClient::inFlight() == 0; }))
-        return false;
-    if (GuiTest::shown(QStringLiteral("f_Main.mc_Tips")))
-        GuiTest::tap(QStringLiteral("mc_Tips.mc_Panel.mc_OkBtn"));
-    return GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")) && GuiTest::waitShown(QStringLiteral("face_Set"));
+    const auto ready = [listIn] {
+        return Var_Net::Net_Detail_Success == 2 &&
+               (!listIn || (Var_Net::Net_Feedback_Success >= 2 && Platform::HttpClient::inFlight() == 0));
+    };
+    return AppStart::mainScreen(screen, ready, loginType) && GuiTest::tap(QStringLiteral("f_Main.mc_SetBtn")) &&
+           GuiTest::waitShown(QStringLiteral("face_Set"));
 }
 
 Face_Set *SettingsTest::view()
