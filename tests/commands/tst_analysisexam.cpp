@@ -1,6 +1,7 @@
 // The analysis upload against the in-process stand-in: answer pictures and voice clips as
 // raw uploads, the filing command in its element order, what success moves and keeps, and
 // every way an attempt fails; the voice body; the practice plan addition.
+#include "CommandSuite.h"
 #include "StandIn.h"
 #include "FilingHost.h"
 #include "TestEnv.h"
@@ -94,31 +95,12 @@ void plan(const QStringList &units, const QStringList &ids)
 }
 } // namespace
 
-class TestAnalysisExam : public QObject {
+class TestAnalysisExam : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0, picSeq = 0, voiceSeq = 0;
+    int picSeq = 0, voiceSeq = 0;
     QString voiceProblem; // what the voice script found wrong with a body
 
-    std::shared_ptr<Net_AnalysisExam> start()
-    {
-        return Net_AnalysisExam::FunStart(
-            kCode, [this] { ++ok; }, [this] { ++fail; });
-    }
-    void oneOutcome()
-    {
-        QTRY_COMPARE(ok + fail, 1);
-        QVERIFY(TestEnv::settle());
-        QCOMPARE(ok + fail, 1);
-    }
-    QList<StandInRequest> posts(const QString &script) const
-    {
-        QList<StandInRequest> out;
-        for (const auto &r : server.requests)
-            if (r.path.endsWith(QLatin1Char('/') + script))
-                out.append(r);
-        return out;
-    }
+    std::shared_ptr<Net_AnalysisExam> start() { return Net_AnalysisExam::FunStart(kCode, onOk(), onFail()); }
     QString sentElement(const QString &name, int at = 0) const
     {
         const auto c = server.commands(kCmd);
@@ -132,22 +114,13 @@ class TestAnalysisExam : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-        TestEnv::useServer(server);
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        server.clearScripts();
-        server.requests.clear();
-        ok = fail = picSeq = voiceSeq = 0;
+        freshTest(QStringLiteral("s&1"));
+        picSeq = voiceSeq = 0;
         voiceProblem.clear();
         Net_AnalysisExam::set_Uploading.clear();
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s&1");
         Var_Net::Net_Recommend_Success = 0;
         plan({}, {});
         server.upload(kPictureScript, [this](const StandInRequest &) {

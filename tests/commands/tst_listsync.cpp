@@ -1,6 +1,7 @@
 // The start-up list downloads against the stand-in: paging, the merges by question code,
 // the prunes with their picture deletes, the done flags, the queue retry of the download
 // that finishes second with the end of a full sync, the picture fetch, and unit names.
+#include "CommandSuite.h"
 #include "BenchBook.h"
 #include "StandIn.h"
 #include "Fixtures.h"
@@ -81,9 +82,8 @@ QStringList codes(const QList<Data_Exam> &list, int num)
 
 } // namespace
 
-class TestListSync : public QObject {
+class TestListSync : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
     int refreshes = 0;
     QStringList analysisStarts;
 
@@ -108,14 +108,7 @@ class TestListSync : public QObject {
         });
     }
 
-    QList<StandInRequest> uploads() const
-    {
-        QList<StandInRequest> out;
-        for (const auto &r : server.requests)
-            if (r.path.endsWith(QLatin1Char('/') + kUpScript))
-                out.append(r);
-        return out;
-    }
+    QList<StandInRequest> uploads() const { return posts(kUpScript); }
 
     void writeOutside(const QString &name)
     {
@@ -125,25 +118,16 @@ class TestListSync : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-        TestEnv::useServer(server);
-    }
+    void initTestCase() { QVERIFY(startServer()); }
 
     void init()
     {
-        TestEnv::freshStorage();
-        server.clearScripts();
-        server.requests.clear();
+        freshTest(QStringLiteral("s&1"));
         refreshes = 0;
         analysisStarts.clear();
         Var_Main::RefreshFace = [this] { ++refreshes; };
         Net_AnalysisUpStart::fun_Watch = [this](const QString &code) { analysisStarts << code; };
         Net_UpExam::set_Uploading.clear();
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s&1");
         Var_Basic::Login_NeedUpData = 0;
         Var_Main::All_GetData_Over = 0;
         Var_Main::Analysis_GetData_Over = 0;

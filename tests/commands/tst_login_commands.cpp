@@ -2,6 +2,7 @@
 // handling and the state they leave, the guest road, the other-device continuation, the
 // name check's race, the QQ / Weibo exchange and its result address, and the stored
 // credentials in the protected store.
+#include "CommandSuite.h"
 #include "BuildSettings.h"
 #include "StandIn.h"
 #include "TestEnv.h"
@@ -40,37 +41,17 @@ QString nameOf(const StandInRequest &r)
 }
 } // namespace
 
-class TestLoginCommands : public QObject {
+class TestLoginCommands : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0;
-    std::function<void()> onOk()
-    {
-        return [this] { ++ok; };
-    }
-    std::function<void()> onFail()
-    {
-        return [this] { ++fail; };
-    }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        ok = fail = 0;
+        freshTest(QStringLiteral("s<1>"));
         Net_L_Login::fun_ShowOtherLogin = nullptr;
         Var_Basic::Equipment_Id = QStringLiteral("20261226103045123");
         Var_Basic::AndroidTrack_Type = 16;
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s<1>");
         Var_Basic::User_Name = QStringLiteral("小明<&>");
         Var_Basic::User_Password = QStringLiteral("p&1");
         Var_Basic::User_LoginHasFirst = 0;

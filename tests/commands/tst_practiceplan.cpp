@@ -3,6 +3,7 @@
 // state that keeps a session to one request: a fetch that waits for a running one on the
 // frame tick, the plan already there, failures of every kind (a refusal, an unreadable
 // reply, success -1, no reply within the time limit) and a reply for a session left since.
+#include "CommandSuite.h"
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
@@ -48,15 +49,10 @@ QString plan()
 }
 } // namespace
 
-class TestPracticePlan : public QObject {
+class TestPracticePlan : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0;
 
-    std::shared_ptr<Net_PracticeMathBook> fetch()
-    {
-        return Net_PracticeMathBook::FunStart([this] { ++ok; }, [this] { ++fail; });
-    }
+    std::shared_ptr<Net_PracticeMathBook> fetch() { return Net_PracticeMathBook::FunStart(onOk(), onFail()); }
     void answer(const QString &inner, int success = 1) { server.reply(kCmd, standInReply(kCmd, inner, success)); }
     static Platform::Stage *stage() { return Platform::Stage::instance(); }
     // Frames stepped by hand until the condition holds (at most a few seconds of events).
@@ -71,22 +67,12 @@ class TestPracticePlan : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        freshTest(QStringLiteral("s1"));
         GuiTest::startStage(QSize(720, 1280));
         stage()->setFrameTimerRunning(false);
-        ok = fail = 0;
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s1");
         Var_Net::Reset();
         Net_PracticeMathBook::int_TimeLimit_Ms = 30000;
         Net_PracticeMathBook::FunStore({});

@@ -1,6 +1,7 @@
 // The settings' commands against the in-process stand-in: request texts, the feedback
 // fetch and its states, the read report, a question, the password change and the data
 // sync with its uploads.
+#include "CommandSuite.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 #include "Basic/Basic_Xml.h"
@@ -47,26 +48,8 @@ QString rootText(const QString &root, const QList<QPair<QString, QString>> &elem
 }
 } // namespace
 
-class TestSettingsCommands : public QObject {
+class TestSettingsCommands : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0;
-    std::function<void()> onOk()
-    {
-        return [this] { ++ok; };
-    }
-    std::function<void()> onFail()
-    {
-        return [this] { ++fail; };
-    }
-    // Waits for the one outcome, then a little longer for a second that must not come.
-    void oneOutcome()
-    {
-        QTRY_COMPARE(ok + fail, 1);
-        QVERIFY(TestEnv::settle());
-        QCOMPARE(ok + fail, 1);
-    }
-
     // A problem saved by the capture flow, queued for upload and in the unanalysed list.
     void queueProblem(const QString &code, bool inList = true)
     {
@@ -123,24 +106,14 @@ class TestSettingsCommands : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        ok = fail = 0;
+        freshTest(QStringLiteral("s<1>"));
         Net_UpExam::set_Uploading.clear();
         Net_AnalysisExam::set_Uploading.clear();
         Platform::HttpClient::setTimeoutMs(5000);
         Net_S_SynchroData::int_Upload_TimeLimit_Ms = 5000;
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s<1>");
         Var_Main::Feedback_Num = 0;
         Var_Main::Feedback_UnReadNum = 0;
     }

@@ -1,5 +1,6 @@
 // The unit and reason commands against the in-process stand-in: the request texts in their
 // element order, and how each reply is merged into the catalogue's books and Book.xml.
+#include "CommandSuite.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 
@@ -60,39 +61,13 @@ QStringList storedBooks()
 }
 } // namespace
 
-class TestUnitCommands : public QObject {
+class TestUnitCommands : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0;
-    std::function<void()> onOk()
-    {
-        return [this] { ++ok; };
-    }
-    std::function<void()> onFail()
-    {
-        return [this] { ++fail; };
-    }
-    void oneOutcome()
-    {
-        QTRY_COMPARE(ok + fail, 1);
-        QVERIFY(TestEnv::settle());
-        QCOMPARE(ok + fail, 1);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-        TestEnv::useServer(server);
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        server.clearScripts();
-        server.requests.clear();
-        ok = fail = 0;
-        Var_Basic::User_Session = QStringLiteral("s<1>");
+        freshTest(QStringLiteral("s<1>"));
         setBooks({{"1", "12"}, {"3", "15|31"}, {"3", "15"}});
         Local_BookData::FunSave();
     }

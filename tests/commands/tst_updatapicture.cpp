@@ -1,5 +1,6 @@
 // The edited-picture upload against the stand-in: what it sends, and that nothing else
 // happens whatever the server answers.
+#include "CommandSuite.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 
@@ -16,33 +17,16 @@ const QString kPath = QStringLiteral("upload/2026/01/p501.jpg");
 const QByteArray kJpeg("\xFF\xD8\xFF\xE0 new picture \xFF\xD9", 17);
 } // namespace
 
-class TestUpDataPicture : public QObject {
+class TestUpDataPicture : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
 
-    QList<StandInRequest> uploads() const
-    {
-        QList<StandInRequest> out;
-        for (const auto &r : server.requests)
-            if (r.path.endsWith(QLatin1Char('/') + kScript))
-                out.append(r);
-        return out;
-    }
+    QList<StandInRequest> uploads() const { return posts(kScript); }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s-57");
+        freshTest(QStringLiteral("s-57"));
         TestEnv::writeFile(kPath, kJpeg);
     }
 

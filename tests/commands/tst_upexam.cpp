@@ -1,5 +1,6 @@
 // The upload of a new problem (picture, then user.CT_UplTopic4Undeal) against the stand-in,
 // and the server-side delete it sends for a problem deleted meanwhile.
+#include "CommandSuite.h"
 #include "StandIn.h"
 #include "TestEnv.h"
 
@@ -52,16 +53,13 @@ void putFirst(QList<Data_Exam> &list, int &num, const Data_Exam &e)
 }
 } // namespace
 
-class TestUpExam : public QObject {
+class TestUpExam : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0;
     QStringList analysisStarts;
 
     std::shared_ptr<Net_UpExam> start(const QString &code = kCode)
     {
-        return Net_UpExam::FunStart(
-            code, [this] { ++ok; }, [this] { ++fail; });
+        return Net_UpExam::FunStart(code, onOk(), onFail());
     }
 
     // A problem just saved by the capture flow: picture file, queue record, unanalysed record.
@@ -76,42 +74,18 @@ class TestUpExam : public QObject {
         Local_AnalysisListData::FunSave();
     }
 
-    QList<StandInRequest> uploads() const
-    {
-        QList<StandInRequest> out;
-        for (const auto &r : server.requests)
-            if (r.path.endsWith(QLatin1Char('/') + kScript))
-                out.append(r);
-        return out;
-    }
-
-    void waitForEnd()
-    {
-        QTRY_COMPARE(ok + fail, 1);
-        QVERIFY(TestEnv::settle()); // a second callback would come now
-        QCOMPARE(ok + fail, 1);
-    }
+    QList<StandInRequest> uploads() const { return posts(kScript); }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-        TestEnv::useServer(server);
-    }
+    void initTestCase() { QVERIFY(startServer()); }
 
     void init()
     {
-        TestEnv::freshStorage();
-        server.clearScripts();
-        server.requests.clear();
-        ok = fail = 0;
+        freshTest(QStringLiteral("s&1"));
         analysisStarts.clear();
         Net_AnalysisUpStart::fun_Watch = [this](const QString &code) { analysisStarts << code; };
         Net_UpExam::set_Uploading.clear();
         Net_DeleteExam::int_Retry_Ms = 10;
-        Var_Basic::User_Id = 57;
-        Var_Basic::User_Session = QStringLiteral("s&1");
         Var_Main::Recently_Exam_Id = {QStringLiteral("7"), QStringLiteral("501"), QStringLiteral("3")};
         Var_Main::Recently_Exam_Num = 3;
         Var_Main::TodayWrong_Exam_Id.clear();
@@ -129,7 +103,7 @@ private slots:
         queueProblem();
         start();
         QCOMPARE(ok + fail, 0);
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(ok, 1);
 
         // The raw upload: the stored bytes as the body, the query values in Base64.
@@ -185,7 +159,7 @@ private slots:
         putFirst(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, filed);
         putFirst(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, filed);
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(ok, 1);
 
         for (auto *list : {&Var_Main::All_Exam_Data, &Var_Main::AnalysisUnUp_Exam_Data}) {
@@ -281,7 +255,7 @@ private slots:
 
         start();
         QCOMPARE(ok + fail, 0); // never from inside FunStart
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(fail, 1);
         QCOMPARE(uploads().size(), uploadsSent);
         // A dropped connection may make the network layer send the request once more.
@@ -314,7 +288,7 @@ private slots:
         queueProblem();
         Platform::Files::simulateCrashOnNextWrite(5, QStringLiteral("UnUpData.xml"));
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(fail, 1); // the crash: nothing after it ran
         QCOMPARE(server.commands(kCmd).size(), 1);
 
@@ -335,7 +309,7 @@ private slots:
         QVERIFY(!TestEnv::fileExists(Local_UpExamJournal::FunFile()));
         ok = fail = 0;
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(uploads().size(), 1);
         QCOMPARE(server.commands(kCmd).size(), 1);
     }
@@ -368,7 +342,7 @@ private slots:
         Var_Main::UnUp_Exam_Num = 1;
         putFirst(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, e);
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(ok, 1);
         QVERIFY(uploads().isEmpty());
         QCOMPARE(server.commands(kCmd).size(), 1);
@@ -388,7 +362,7 @@ private slots:
             return okPicture();
         });
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(fail, 1);
         QCOMPARE(uploads().size(), 1);
         QVERIFY(server.commands(kCmd).isEmpty());
@@ -402,11 +376,11 @@ private slots:
         server.replySequence(kCmd,
                              {standInReply(kCmd, QString(), 0), standInReply(kCmd, QStringLiteral("<id>501</id>"))});
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(fail, 1);
         ok = fail = 0;
         start();
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(ok, 1);
         QCOMPARE(uploads().size(), 2); // the server's first copy is uploaded again
         QCOMPARE(TestEnv::readFile(kServerPath), kBytes);
@@ -428,7 +402,7 @@ private slots:
         QCOMPARE(uploads().size(), 1);
 
         server.release(held);
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(ok, 1);
         // After its success the code is no longer queued: a third attempt fails at once.
         int thirdFail = 0;
@@ -461,7 +435,7 @@ private slots:
             Var_Main::AnalysisList_Exam_Num = 0;
         }
         server.release(held);
-        waitForEnd();
+        oneOutcome();
         QCOMPARE(ok, 1);
         QCOMPARE(TestEnv::readFile(kServerPath), kBytes); // written all the same
         QVERIFY(!TestEnv::fileExists(kLocal));

@@ -2,6 +2,7 @@
 // reply read into the visit state (problem elements, unit names, latest ids), a reply that
 // fails in any way leaving the state exactly as it was, a page no longer wanted, and the
 // picture preload into the visit's own cache, which touches nothing of the pupil's own.
+#include "CommandSuite.h"
 #include "StandIn.h"
 #include "StandInScript.h"
 #include "TestEnv.h"
@@ -60,16 +61,14 @@ QStringList snapshot()
 }
 } // namespace
 
-class TestVisitFetch : public QObject {
+class TestVisitFetch : public QObject, public CommandSuite {
     Q_OBJECT
-    StandIn server;
-    int ok = 0, fail = 0;
 
     // Sends one page and waits for its end; wanted says whether the asker still wants it.
     bool fetch(std::function<bool()> wanted = {})
     {
         const int before = ok + fail;
-        Net_Example::FunStart([this] { ++ok; }, [this] { ++fail; }, std::move(wanted));
+        Net_Example::FunStart(onOk(), onFail(), std::move(wanted));
         return QTest::qWaitFor([&] { return ok + fail == before + 1; }, 8000);
     }
     void answer(const QString &inner, int nextbln = 1)
@@ -90,22 +89,13 @@ class TestVisitFetch : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestEnv::initApp();
-        QVERIFY(server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        freshTest(kSession);
         VisitTest::reset();
-        Var_Basic::User_Session = kSession;
         Basic_SavePicture::int_Slot_Ms = 1;
         Platform::HttpClient::setTimeoutMs(3000);
-        ok = fail = 0;
     }
     void cleanup()
     {
