@@ -4,6 +4,7 @@
 // clip, a real MP3, into the tests' sound server and is closed while it sounds; "讲解" again
 // to the end, "结 束", the book's back button to the home view, "下一个", "退出" with
 // "确 定", and the back key works on the wrong-question book again.
+#include "AppStart.h"
 #include "GuiTest.h"
 #include "SoundProbe.h"
 #include "StandIn.h"
@@ -61,8 +62,7 @@ private slots:
     void init()
     {
         TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        QVERIFY(TestEnv::useDefaultScript(server));
+        QVERIFY(AppStart::serve(server));
         // The visited pupil's voice clip as the real server keeps it: an MP3, 1.5 s at 440 Hz.
         mp3 = SoundProbe::mp3(SoundProbe::tone(1.5, 440, 0.5));
         QVERIFY(!mp3.isEmpty());
