@@ -246,6 +246,10 @@ void Face_PlayVideo::FunBarFull(bool full)
 {
     if (Clip *back = part("mc_PlayControl.mc_Back"))
         back->setVisible(full);
+    // The thin bar is the track alone along the screen's lower edge; the knob would stand
+    // half below it.
+    if (Clip *knob = part("mc_PlayControl.mc_ProgressBar.mc_Slider"))
+        knob->setVisible(full);
     if (Clip *bar = part("mc_PlayControl"))
         bar->setY(Var_Basic::Screen_ShowHeight - (full ? 80 : 10));
 }

@@ -155,6 +155,71 @@ private slots:
         Var_Basic::SetScreen_Type = 0;
     }
 
+    // What the pupil sees at the end of a replay, the whole answer shown: on a phone upright
+    // and across and in the desktop window, for a recording made across and one made upright.
+    void looks_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("canvas");
+        for (const auto &[name, size] :
+             {std::pair{"phone-portrait", QSize(720, 1280)}, std::pair{"phone-landscape", QSize(1280, 720)},
+              std::pair{"desktop", QSize(568, 320)}}) {
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + QStringLiteral("-across"))) << size << "width:1138";
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + QStringLiteral("-upright"))) << size << "height:1138";
+        }
+    }
+    void looks()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, canvas);
+        GuiTest::startStage(screen);
+        Stage::instance()->setFrameTimerRunning(false);
+        QImage problem(640, 300, QImage::Format_RGB32);
+        problem.fill(QColor(0xE8F4FF));
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        problem.save(&out, "JPG");
+        TestEnv::writeFile(QStringLiteral("upload/p1.jpg"), jpeg);
+        Data_Exam e = exam(QStringLiteral("sanswer:0,1|dstart:100,160,180,6,0.8,0xF0483E|don:200,260,200|dover:300|"
+                                          "sanswer:400,3|sanswer:500,5|over:1000#sound:#") +
+                               canvas,
+                           QString(),
+                           QStringLiteral("0,s:12,-1,|0,f:1,-1,|0,s:30,-1,十位|0,f:5,-1,|0,s:42,-1,|"
+                                          "1,e:先算十位再算个位,-1,|2,p:0,-1,|3,d:0,-1,"));
+        e.PictureAddress = QStringLiteral("upload/p1.jpg");
+        e.AnswerAnalysis = QStringLiteral("两位数加两位数，先把十位相加，再把个位相加。");
+        e.AnswerDraw = QStringLiteral("0|6|1|20,60,60,20,100,60,140,20|15745086");
+        delete host;
+        host = new ExplainHost();
+        QImage drawn(300, 120, QImage::Format_RGB32);
+        drawn.fill(QColor(0xFFF3D6));
+        host->arr_AnswerPicture = {drawn};
+        host->open(e, true, QString(), QStringLiteral("http://127.0.0.1:1/sound/"));
+        QTRY_VERIFY(host->shown());
+        Face_PlayVideo *p = host->player;
+        tick(100);
+        tick(450);
+        GuiTest::screenshot(QStringLiteral("player-playing-") + QTest::currentDataTag());
+        const QRectF screenRect = part(p, QStringLiteral("mc_Back"))->sceneBoundingRect();
+        Clip *track = part(p, QStringLiteral("mc_PlayControl.mc_ProgressBar.mc_Back"));
+        Clip *knob = part(p, QStringLiteral("mc_PlayControl.mc_ProgressBar.mc_Slider"));
+        QVERIFY(knob->isVisible());
+        QVERIFY(screenRect.contains(knob->sceneBoundingRect()));
+        // The answer stays inside the recorded canvas, nothing of it cut off at the side.
+        QVERIFY(p->movie_Answer->sceneBoundingRect().right() <=
+                part(p, QStringLiteral("mc_Show"))->sceneBoundingRect().right() + 0.5);
+        tick(1200);
+        QCOMPARE(host->int_Finish, 1);
+        GuiTest::screenshot(QStringLiteral("player-end-") + QTest::currentDataTag());
+        // The thin bar: the whole track along the lower edge, in sight, and no knob half off it.
+        QVERIFY2(
+            screenRect.contains(track->sceneBoundingRect()),
+            qPrintable(
+                QStringLiteral("track %1 on %2").arg(track->sceneBoundingRect().bottom()).arg(screenRect.bottom())));
+        QVERIFY(!knob->isVisible());
+    }
+
     // The answer reveals by the script's steps; a replay of a script without any reveals the
     // whole answer from the start.
     void replays_data()

@@ -87,6 +87,8 @@ void ExplainHost::FunOpenPlayer()
     params.examproblemtext = exam.ProblemText;
     params.examanswerdraw = exam.AnswerDraw;
     params.examanswerformula = exam.AnswerFormula;
+    params.examanswerpicturenum = int(arr_AnswerPicture.size());
+    params.examanswerpicture = arr_AnswerPicture;
     params.examansweranalysis = exam.AnswerAnalysis;
     params.answervideo = exam.AnswerVideo;
     params.answersoundnum = int(sounds.size());

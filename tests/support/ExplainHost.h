@@ -26,7 +26,8 @@ public:
     QPointer<Face_PlayVideo> player;
     int int_Finish = 0;
     int int_Exit = 0;
-    QList<int> arr_Kind; // the kind chosen for each clip
+    QList<int> arr_Kind;             // the kind chosen for each clip
+    QList<QImage> arr_AnswerPicture; // the answer's pictures, as the host has them decoded
 
 private:
     void FunOpenPlayer();
