@@ -7,6 +7,7 @@
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Xml.h"
+#include "Platform/Codec.h"
 #include "Platform/Http.h"
 #include "Var/Var_Basic.h"
 
@@ -24,8 +25,38 @@ QString Basic_Net::FunFrameRequest(const QString &text)
 
 QDomElement Basic_Net::FunReadReply(const QByteArray &body)
 {
-    const QString cut = Ass_B_Decryption::FunCutReply(QString::fromUtf8(body));
-    return Basic_Xml::FunParse(Ass_B_Decryption::FunReturnDecryption(cut), true);
+    return Basic_Xml::FunParse(QString::fromUtf8(FunUnframe(body)), true);
+}
+
+QByteArray Basic_Net::FunUnframe(const QByteArray &body)
+{
+    const qsizetype offset = BuildSettings::WireReplyCutOffset;
+    const qsizetype length = BuildSettings::WireReplyCutLength;
+    for (const char c : body)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // Not the server's ASCII: read as text, the filler counted in characters.
+            const QString cut = Ass_B_Decryption::FunCutReply(QString::fromUtf8(body));
+            return Ass_B_Decryption::FunReturnDecryption(cut).toUtf8();
+        }
+    if (body.size() < offset + length)
+        throw Basic_Error(QStringLiteral("reply too short"));
+    QByteArray b(body.size() - length, Qt::Uninitialized);
+    char *out = b.data();
+    const auto turn = [](char c) {
+        const int u = static_cast<unsigned char>(c);
+        if (u < 33 || u > 126)
+            return c;
+        const int back = u - BuildSettings::WireRotation;
+        return static_cast<char>(back < 33 ? back + 94 : back);
+    };
+    for (qsizetype i = 0; i < offset; ++i)
+        *out++ = turn(body.at(i));
+    for (qsizetype i = offset + length; i < body.size(); ++i)
+        *out++ = turn(body.at(i));
+    auto bytes = Platform::Codec::fromBase64(b);
+    if (!bytes)
+        throw Basic_Error(QStringLiteral("reply does not decode"));
+    return *bytes;
 }
 
 int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
@@ -37,9 +68,10 @@ int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
 }
 
 Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
-                                  std::function<void()> onNeither)
+                                  std::function<void()> onNeither, Reader reader)
 {
     Ptr net(new Basic_Net());
+    net->fun_Read = std::move(reader);
     net->fun_Success = std::move(onSuccess);
     net->fun_Failure = std::move(onFailure);
     net->fun_Neither = std::move(onNeither);
@@ -65,7 +97,7 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
         return;
     }
     if (reply.body.size() < int_ReadOffThread) {
-        FunJudge(FunTryRead(reply.body), 2);
+        FunJudge(FunTryRead(reply.body, fun_Read), 2);
         return;
     }
     // A long reply (a list page of thousands of problems) is read on the thread pool, so the
@@ -76,13 +108,13 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
         watcher->deleteLater();
         keep->FunJudge(read, 2);
     });
-    watcher->setFuture(QtConcurrent::run([body = reply.body] { return FunTryRead(body); }));
+    watcher->setFuture(QtConcurrent::run([body = reply.body, read = fun_Read] { return FunTryRead(body, read); }));
 }
 
-QDomElement Basic_Net::FunTryRead(const QByteArray &body)
+QDomElement Basic_Net::FunTryRead(const QByteArray &body, const Reader &reader)
 {
     try {
-        return FunReadReply(body);
+        return reader ? reader(body) : FunReadReply(body);
     } catch (...) {
         return QDomElement();
     }
@@ -127,4 +159,5 @@ void Basic_Net::FunJudge(const QDomElement &read, int failure)
     fun_Success = nullptr;
     fun_Failure = nullptr;
     fun_Neither = nullptr;
+    fun_Read = nullptr;
 }

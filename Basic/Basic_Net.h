@@ -22,14 +22,20 @@ struct HttpReply;
 class Basic_Net : public std::enable_shared_from_this<Basic_Net> {
 public:
     using Ptr = std::shared_ptr<Basic_Net>;
+    // Reads a reply body into the element the callbacks judge (raises Basic_Error when it is
+    // unreadable); it may run off the app thread and keep what else it reads for the command.
+    using Reader = std::function<QDomElement(const QByteArray &body)>;
     static Ptr FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
-                       std::function<void()> onNeither = {});
+                       std::function<void()> onNeither = {}, Reader reader = {});
 
     QDomElement xml_Return;
 
     // The framing, shared with the raw uploads.
     static QString FunFrameRequest(const QString &text);
     static QDomElement FunReadReply(const QByteArray &body); // raises Basic_Error
+    // The reply's XML as UTF-8: the filler cut out, the rotation turned back and the Base64
+    // decoded, in one pass over the bytes. Raises Basic_Error like FunReadReply.
+    static QByteArray FunUnframe(const QByteArray &body);
 
     // What the reply's success element asks for; kept here so raw uploads judge alike.
     static int FunSuccessOf(const QDomElement &reply, bool *present);
@@ -40,7 +46,8 @@ public:
 private:
     Basic_Net() = default;
     void FunOutcome(const Platform::HttpReply &reply);
-    static QDomElement FunTryRead(const QByteArray &body); // a null element when unreadable
+    // A null element when unreadable.
+    static QDomElement FunTryRead(const QByteArray &body, const Reader &reader);
     // Runs the callbacks for a reply as read; a null one fails with the given kind.
     void FunJudge(const QDomElement &read, int failure);
     void FunFail(int kind);
@@ -48,5 +55,6 @@ private:
     std::function<void()> fun_Success;
     std::function<void()> fun_Failure;
     std::function<void()> fun_Neither;
+    Reader fun_Read;
     bool boo_FailureCalled = false;
 };

@@ -205,6 +205,19 @@ Data_Exam Data_ExamXml::FunRead(QXmlStreamReader &reader, const Set &set)
     return exam;
 }
 
+void Data_ExamXml::FunSetAt(Data_Exam &exam, const Set &set, qsizetype position, const QString &text)
+{
+    const QStringView t = trimmed(text);
+    ::set(exam, kFields[set.fields.at(position)], t.size() == text.size() ? text : t.toString());
+}
+
+void Data_ExamXml::FunSetMissing(Data_Exam &exam, const Set &set, const QList<bool> &seen)
+{
+    for (qsizetype i = 0; i < set.names.size(); ++i)
+        if (!seen.value(i) && !set.optional.at(i))
+            ::set(exam, kFields[set.fields.at(i)], QString());
+}
+
 void Data_ExamXml::FunWrite(QByteArray &out, const Data_Exam &exam, const Set &set)
 {
     for (qsizetype i = 0; i < set.names.size(); ++i) {

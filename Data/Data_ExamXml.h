@@ -40,6 +40,11 @@ public:
     // first element of each name counts; a missing one reads as "" or 0, an optional one
     // keeps the record's default.
     static Data_Exam FunRead(QXmlStreamReader &reader, const Set &set);
+    // For a reader that walks the tokens itself: sets the field at a position of the set from
+    // its element's text (trimmed here), and, once the record's end is reached, every field
+    // not seen (missing ones read as "" or 0, optional ones keep the record's default).
+    static void FunSetAt(Data_Exam &exam, const Set &set, qsizetype position, const QString &text);
+    static void FunSetMissing(Data_Exam &exam, const Set &set, const QList<bool> &seen);
     // Appends the set's elements of the record as escaped UTF-8, in the set's order.
     static void FunWrite(QByteArray &out, const Data_Exam &exam, const Set &set);
 };

@@ -11,12 +11,20 @@
 #include "Data/Data_ExamXml.h"
 
 #include <QString>
+#include <exception>
+#include <functional>
 
 class Local_AllListData {
 public:
     static const Data_ExamXml::Set &FunElements(); // the elements of its file
     static void FunGet();
     static void FunSave();
+    // The same save made on the thread pool from the list as it is now; done runs on the app
+    // thread afterwards with the error the save raised, if any. Saves are written in the
+    // order they were asked for: one that a later save overtook writes nothing.
+    static void FunSaveLater(std::function<void(std::exception_ptr)> done);
+    // Waits for the saves still running (a read of the files waits for them itself).
+    static void FunWaitSaves();
     // The list has files (or a save to finish): the session start reads it rather than
     // starting empty.
     static bool FunExists();

@@ -5,6 +5,7 @@
 #include "Platform/Storage.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentMap>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@ struct Known {
     quint64 inode = 0;
 };
 QHash<QString, Known> g_known;
+QMutex g_knownLock; // saves of the wrong-book list run on the thread pool as well
 
 struct Parsed {
     QByteArray bytes;
@@ -141,18 +143,22 @@ void Local_ListFile::FunDropPreloaded() { g_preloaded.clear(); }
 
 bool Local_ListFile::FunUnchanged(const QString &path, const QByteArray &bytes)
 {
-    const auto known = g_known.constFind(path);
-    if (known == g_known.constEnd() || known->size != bytes.size() || known->hash != qHash(bytes))
+    Known known;
+    {
+        const QMutexLocker lock(&g_knownLock);
+        known = g_known.value(path);
+    }
+    if (known.size < 0 || known.size != bytes.size() || known.hash != qHash(bytes))
         return false;
     const Known now = stamp(path, QByteArray());
-    return now.fileSize == known->fileSize && now.changed == known->changed && now.inode == known->inode;
+    return now.fileSize == known.fileSize && now.changed == known.changed && now.inode == known.inode;
 }
 
 bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
 {
     if (FunUnchanged(path, bytes))
         return false;
-    g_known.remove(path);
+    FunForget(path);
     Basic_Local::FunSaveXMLBytes(path, bytes);
     FunRemember(path, bytes);
     return true;
@@ -160,7 +166,13 @@ bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
 
 void Local_ListFile::FunRemember(const QString &path, const QByteArray &bytes)
 {
-    g_known.insert(path, stamp(path, bytes));
+    const Known known = stamp(path, bytes);
+    const QMutexLocker lock(&g_knownLock);
+    g_known.insert(path, known);
 }
 
-void Local_ListFile::FunForget(const QString &path) { g_known.remove(path); }
+void Local_ListFile::FunForget(const QString &path)
+{
+    const QMutexLocker lock(&g_knownLock);
+    g_known.remove(path);
+}

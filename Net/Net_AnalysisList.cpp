@@ -27,7 +27,13 @@ int &Net_AnalysisList::FunDoneFlag() const { return Var_Main::Analysis_GetData_O
 
 int Net_AnalysisList::FunOtherDoneFlag() const { return Var_Main::All_GetData_Over; }
 
-void Net_AnalysisList::FunAssPage(const QList<QDomElement> &items)
+const Data_ExamXml::Set &Net_AnalysisList::FunWireSet() const
+{
+    static const Data_ExamXml::Set set = Data_ExamXml::FunWireSet(kItem);
+    return set;
+}
+
+void Net_AnalysisList::FunAssPage(const QList<Data_Exam> &items, bool, std::function<void()> done)
 {
     QList<Data_Exam> list = Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
     QHash<QString, int> first; // first position of each code
@@ -35,8 +41,7 @@ void Net_AnalysisList::FunAssPage(const QList<QDomElement> &items)
         first.insert(list.at(i).VCode, i);
     const QSet<QString> filed =
         Ass_ExamList::FunCodes(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
-    for (const QDomElement &item : items) {
-        Data_Exam exam = Data_ExamXml::FunReadWire(item, kItem);
+    for (Data_Exam exam : items) {
         if (FunSkipDeleted(exam.Id))
             continue;
         // Filed on the device and waiting for its upload: the server's unanalysed copy is old.
@@ -54,6 +59,7 @@ void Net_AnalysisList::FunAssPage(const QList<QDomElement> &items)
     }
     Var_Main::AnalysisList_Exam_Data = list;
     Var_Main::AnalysisList_Exam_Num = static_cast<int>(list.size());
+    done();
 }
 
 void Net_AnalysisList::FunSaveList() { Local_AnalysisListData::FunSave(); }

@@ -13,7 +13,8 @@ public:
 
 protected:
     QString FunCommand() const override;
-    void FunAssPage(const QList<QDomElement> &items) override;
+    const Data_ExamXml::Set &FunWireSet() const override;
+    void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void()> done) override;
     QStringList FunPrune() override;
     void FunSaveList() override;
     QList<Data_Exam> FunList() const override;

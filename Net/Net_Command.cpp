@@ -63,7 +63,7 @@ void Net_Command::FunSendNext()
     auto self = shared_from_this();
     net = Basic_Net::FunSend(
         str_UpData, [self] { self->FunReply(End::Success); }, [self] { self->FunReply(End::Failure); },
-        [self] { self->FunReply(End::Neither); });
+        [self] { self->FunReply(End::Neither); }, fun_ReadReply);
 }
 
 void Net_Command::FunReply(End outcome)

@@ -71,6 +71,8 @@ protected:
                     std::function<void()> onNeither = {});
     // Sends str_UpData again for the same ends and session (a retry, the next page or step).
     void FunSendNext();
+    // Reads this command's reply bodies instead of the plain parse (see Basic_Net::Reader).
+    Basic_Net::Reader fun_ReadReply;
 
     virtual void FunOnSuccess() { FunEndSuccess(); }
     virtual void FunOnFailure() { FunEndFailure(); }

@@ -13,13 +13,16 @@ public:
 
 protected:
     QString FunCommand() const override;
-    void FunAssPage(const QList<QDomElement> &items) override;
+    const Data_ExamXml::Set &FunWireSet() const override;
+    void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void()> done) override;
     QStringList FunPrune() override;
     void FunSaveList() override;
+    void FunSaveListLater(std::function<void(std::exception_ptr)> done) override;
     QList<Data_Exam> FunList() const override;
     int &FunDoneFlag() const override;
     int FunOtherDoneFlag() const override;
 
 private:
     Net_ExamList() = default;
+    QStringList arr_Dropped; // the files of the records the last page's merge pruned
 };

@@ -1,9 +1,12 @@
 #include "Net/Net_ListDownload.h"
 
 #include "Ass/Ass_ExamList.h"
+#include "Basic/Basic_Error.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
+#include "Basic/Basic_Net.h"
+#include "Basic/Basic_SavePicture.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Local/Local_DeleteData.h"
@@ -12,8 +15,16 @@
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_UpExam.h"
+#include "Platform/Storage.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFutureWatcher>
+#include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentRun>
+#include <array>
 
 namespace {
 // Per download command: the deleted problems' ids its items still held in this session, and
@@ -41,10 +52,126 @@ void endFullSync()
         // a display update ignores its own errors
     }
 }
+
+// The pictures of the records a download brought, in reply order, each once, and only where
+// the list still names them (a record the merge collapsed brings nothing), that are not on
+// the disk. Touches only its arguments and the files.
+QStringList missingPictures(const QList<Data_Exam> &list, const QList<Data_Exam> &brought)
+{
+    QSet<std::pair<QString, QString>> named;
+    named.reserve(list.size());
+    for (const Data_Exam &e : list)
+        named.insert({e.VCode, e.PictureAddress});
+    QSet<QString> asked;
+    QStringList missing;
+    for (const Data_Exam &e : brought) {
+        if (!named.contains({e.VCode, e.PictureAddress}) || asked.contains(e.PictureAddress))
+            continue;
+        asked.insert(e.PictureAddress);
+        if (Basic_Local::FunMediaPath(e.PictureAddress) &&
+            !Platform::Files::isFile(Platform::Storage::inStorage(e.PictureAddress)))
+            missing.append(e.PictureAddress);
+    }
+    return missing;
+}
 } // namespace
+
+QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_ExamXml::Set &set, Page &page)
+{
+    const QString text = QString::fromUtf8(Basic_Net::FunUnframe(body));
+    const auto space = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    if (std::all_of(text.cbegin(), text.cend(), space))
+        throw Basic_Error(QStringLiteral("empty XML text"));
+    QXmlStreamReader r(text);
+    r.setNamespaceProcessing(false);
+    QDomDocument doc;
+    QDomElement root, top; // top: the element under the root being read, when it is no item
+    bool inItem = false;
+    bool capturing = false; // the text met belongs to the element being read
+    QString captured;
+    qsizetype field = -1; // the set position of the item's element being read
+    Data_Exam exam;
+    QList<bool> seen;
+    int depth = 0, elements = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        // The same refusals as every parse of a reply (Basic_Xml::FunParse), in the same pass.
+        case QXmlStreamReader::DTD: throw Basic_Error(QStringLiteral("XML with a document type declaration"));
+        case QXmlStreamReader::EntityReference: throw Basic_Error(QStringLiteral("XML with an entity reference"));
+        case QXmlStreamReader::StartElement:
+            if (++depth > Basic_Xml::int_Max_Depth)
+                throw Basic_Error(QStringLiteral("XML nested too deep"));
+            if (++elements > Basic_Xml::int_Max_Elements)
+                throw Basic_Error(QStringLiteral("XML with too many elements"));
+            if (depth == 1) {
+                root = doc.createElement(r.qualifiedName().toString());
+                doc.appendChild(root);
+            } else if (depth == 2 && r.qualifiedName() == QLatin1String("item")) {
+                inItem = true;
+                exam = Data_Exam();
+                seen.fill(false, set.names.size());
+            } else if (depth == 2) {
+                top = doc.createElement(r.qualifiedName().toString());
+                capturing = true;
+                captured.clear();
+            } else if (depth == 3 && inItem) {
+                // The first element of each name counts, as in the item's other readers.
+                const auto at = set.position.constFind(r.qualifiedName().toString());
+                if (at != set.position.constEnd() && !seen.at(*at)) {
+                    field = *at;
+                    seen[field] = true;
+                    capturing = true;
+                    captured.clear();
+                }
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (capturing)
+                captured += r.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 3 && field >= 0) {
+                Data_ExamXml::FunSetAt(exam, set, field, captured);
+                field = -1;
+                capturing = false;
+            } else if (depth == 2 && inItem) {
+                inItem = false;
+                Data_ExamXml::FunSetMissing(exam, set, seen);
+                if (page.items.size() >= int_Max_PageItems) {
+                    page.boo_TooMany = true;
+                    page.items.clear();
+                } else if (!page.boo_TooMany) {
+                    page.items.append(exam);
+                }
+            } else if (depth == 2) {
+                top.appendChild(doc.createTextNode(captured));
+                root.appendChild(top);
+                top = QDomElement();
+                capturing = false;
+            }
+            --depth;
+            break;
+        default: break;
+        }
+    }
+    if (r.hasError())
+        throw Basic_Error(QStringLiteral("XML not well-formed: ") + r.errorString());
+    if (root.isNull())
+        throw Basic_Error(QStringLiteral("XML without element"));
+    return root;
+}
 
 void Net_ListDownload::FunStartDownload()
 {
+    // Pages are read as a stream into records (off the app thread when long), never as a tree.
+    fun_ReadReply = [page = obj_Page, set = &FunWireSet()](const QByteArray &body) {
+        Page read;
+        const QDomElement top = FunReadPage(body, *set, read);
+        *page = std::move(read);
+        return top;
+    };
     str_User_Session = Var_Basic::User_Session;
     metDeleted()[FunCommand()] = Met();
     int_Now_Page = 0;
@@ -80,14 +207,26 @@ void Net_ListDownload::FunOnNeither()
 
 void Net_ListDownload::FunOnSuccess()
 {
-    // A file error while pruning or saving reaches the request layer, which reports it as
-    // this page's failure.
-    const QList<QDomElement> items = Basic_Xml::FunChildren(xml_Return, QStringLiteral("item"), int_Max_PageItems);
+    // A file error while merging, pruning or saving fails this page (kind 2).
+    if (obj_Page->boo_TooMany)
+        throw Basic_Error(QStringLiteral("too many item"));
+    const QList<Data_Exam> items = std::exchange(obj_Page->items, {});
+    const bool more = Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1;
     const QSet<QString> before = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num);
-    FunAssPage(items);
     boo_Merged = boo_Merged || !items.isEmpty();
+    auto self = FunSelf<Net_ListDownload>();
+    FunAssPage(items, !more, [self, more, before] {
+        self->FunGuarded([&] {
+            if (!self->FunLeft())
+                self->FunAfterPage(more, before);
+        });
+    });
+}
+
+void Net_ListDownload::FunAfterPage(bool more, const QSet<QString> &before)
+{
     const bool fresh = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num).size() > before.size();
-    if (Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1) {
+    if (more) {
         if (fresh && int_Now_Page + 1 < int_Max_Pages) {
             ++int_Now_Page;
             FunGetPage();
@@ -107,28 +246,105 @@ void Net_ListDownload::FunEndPages(bool prune)
     boo_Merged = false;
     const QStringList dropped = prune ? FunPrune() : QStringList();
     metDeleted()[FunCommand()].whole = prune;
-    FunSaveList();
-    FunDeleteUnnamed(dropped);
+    auto self = FunSelf<Net_ListDownload>();
+    FunSaveListLater([self, dropped](std::exception_ptr error) {
+        self->FunGuarded([&] {
+            if (error)
+                std::rethrow_exception(error);
+            if (!self->FunLeft())
+                self->FunAfterSave(dropped);
+        });
+    });
+}
+
+void Net_ListDownload::FunAfterSave(const QStringList &dropped)
+{
+    auto self = FunSelf<Net_ListDownload>();
+    FunDeleteUnnamedLater(dropped, [self](std::exception_ptr error) {
+        self->FunGuarded([&] {
+            if (error)
+                std::rethrow_exception(error);
+            if (!self->FunLeft())
+                self->FunAfterDelete();
+        });
+    });
+}
+
+void Net_ListDownload::FunAfterDelete()
+{
     FunDoneFlag() = 1;
     // Exactly one of the two downloads finds the other one done: the one finishing second.
     if (FunOtherDoneFlag() == 1)
         FunUpQueue();
-    // The pictures of the records this download brought, in reply order, each once, and only
-    // where the list still names them (a record the merge collapsed brings nothing).
-    QSet<QString> named;
-    for (const Data_Exam &e : FunList())
-        named.insert(e.VCode + QLatin1Char('\n') + e.PictureAddress);
-    QSet<QString> asked;
-    arr_Fetch_Path.clear();
-    for (const Data_Exam &e : Ass_ExamList::FunHead(arr_NetExam_Data, int_NetExam_Num))
-        if (named.contains(e.VCode + QLatin1Char('\n') + e.PictureAddress) && !asked.contains(e.PictureAddress)) {
-            asked.insert(e.PictureAddress);
-            arr_Fetch_Path.append(e.PictureAddress);
-        }
+    const QList<Data_Exam> list = FunList();
+    const QList<Data_Exam> brought = Ass_ExamList::FunHead(arr_NetExam_Data, int_NetExam_Num);
     int_Now_Loader = 0;
+    arr_Fetch_Path.clear();
     FunEndSuccess();
-    FunLoaderPicture();
+    // Which pictures are missing takes a file check each: found on the thread pool.
+    auto self = FunSelf<Net_ListDownload>();
+    const auto fetch = [self](const QStringList &missing) {
+        if (!self->obj_Session.FunMatches(Net_Session::FunNow(), self->obj_Scope))
+            return;
+        self->arr_Fetch_Path = missing;
+        self->int_Now_Loader = 0;
+        try {
+            self->FunLoaderPicture();
+        } catch (...) {
+            // the download has ended; a picture that cannot be fetched is fetched next time
+        }
+    };
+    if (!QCoreApplication::instance()) {
+        fetch(missingPictures(list, brought));
+        return;
+    }
+    auto *watcher = new QFutureWatcher<QStringList>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<QStringList>::finished, watcher, [watcher, fetch] {
+        const QStringList missing = watcher->result();
+        watcher->deleteLater();
+        fetch(missing);
+    });
+    watcher->setFuture(QtConcurrent::run([list, brought] { return missingPictures(list, brought); }));
 }
+
+void Net_ListDownload::FunSaveListLater(std::function<void(std::exception_ptr)> done)
+{
+    std::exception_ptr error;
+    try {
+        FunSaveList();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done(error);
+}
+
+bool Net_ListDownload::FunLeft()
+{
+    if (FunEnded())
+        return true;
+    if (obj_Session.FunMatches(Net_Session::FunNow(), obj_Scope))
+        return false;
+    boo_Dropped = true;
+    FunOnNeither();
+    return true;
+}
+
+void Net_ListDownload::FunGuarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (...) {
+        if (FunEnded())
+            return;
+        Var_Basic::Net_Failure_Type = 2;
+        try {
+            FunOnFailure();
+        } catch (...) {
+        }
+    }
+}
+
+void Net_ListDownload::FunNoteDeleted(const QSet<int> &ids) { metDeleted()[FunCommand()].ids.unite(ids); }
 
 void Net_ListDownload::FunPageFailure()
 {
@@ -222,16 +438,72 @@ void Net_ListDownload::FunAddNetExam(const Data_Exam &exam)
     int_NetExam_Num = static_cast<int>(arr_NetExam_Data.size());
 }
 
-void Net_ListDownload::FunDeleteUnnamed(const QStringList &paths)
+void Net_ListDownload::FunDeleteUnnamedLater(const QStringList &paths, std::function<void(std::exception_ptr)> done)
 {
-    if (paths.isEmpty())
+    if (paths.isEmpty()) {
+        done(nullptr);
         return;
-    const QSet<QString> named =
-        Ass_ExamList::FunFiles(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num) +
-        Ass_ExamList::FunFiles(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num) +
-        Ass_ExamList::FunFiles(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num) +
-        Ass_ExamList::FunFiles(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+    }
+    // A picture still in the write queue leaves it on the app thread, where the queue lives;
+    // the rest is decided and removed on the thread pool, from the lists as they are now.
+    QSet<QString> waiting;
     for (const QString &path : paths)
-        if (!path.isEmpty() && !named.contains(path) && Basic_Local::FunJuge(path))
-            Basic_Local::FunDeleteFile(path);
+        if (!path.isEmpty() && Basic_SavePicture::FunWaiting(path))
+            waiting.insert(path);
+    const std::array<std::pair<QList<Data_Exam>, int>, 4> lists = {{
+        {Var_Main::All_Exam_Data, Var_Main::All_Exam_Num},
+        {Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num},
+        {Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num},
+        {Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num},
+    }};
+    struct Removed {
+        std::exception_ptr error;
+        QStringList queued; // unnamed and in the write queue
+    };
+    const auto remove = [paths, waiting, lists] {
+        Removed out;
+        try {
+            QSet<QString> named;
+            for (const auto &[list, num] : lists)
+                named.unite(Ass_ExamList::FunFiles(list, num));
+            for (const QString &path : paths) {
+                if (path.isEmpty() || named.contains(path))
+                    continue;
+                if (waiting.contains(path)) {
+                    out.queued.append(path);
+                    continue;
+                }
+                if (!Basic_Local::FunMediaPath(path))
+                    continue;
+                const QString full = Platform::Storage::inStorage(path);
+                if (Platform::Files::isFile(full) && !Platform::Files::remove(full))
+                    throw Basic_Error(QStringLiteral("cannot delete ") + path);
+            }
+        } catch (...) {
+            out.error = std::current_exception();
+        }
+        return out;
+    };
+    const auto finish = [done = std::move(done)](const Removed &removed) {
+        std::exception_ptr error = removed.error;
+        try {
+            for (const QString &path : removed.queued)
+                Basic_Local::FunDeleteFile(path);
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+        done(error);
+    };
+    if (!QCoreApplication::instance()) {
+        finish(remove());
+        return;
+    }
+    auto *watcher = new QFutureWatcher<Removed>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<Removed>::finished, watcher, [watcher, finish] {
+        const Removed removed = watcher->result();
+        watcher->deleteLater();
+        finish(removed);
+    });
+    watcher->setFuture(QtConcurrent::run(remove));
 }

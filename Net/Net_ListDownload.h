@@ -15,8 +15,11 @@
 #include "BuildSettings.h"
 #include "Net/Net_Command.h"
 #include "Data/Data_Exam.h"
+#include "Data/Data_ExamXml.h"
 
 #include <QList>
+#include <exception>
+#include <functional>
 #include <memory>
 
 class Net_ListDownload : public Net_Command {
@@ -39,27 +42,54 @@ public:
     // was deleted) and saves the queue, so it is not uploaded again.
     static void FunCutUpQueue();
 
+    // What a page reply holds besides its top elements: its items as records.
+    struct Page {
+        QList<Data_Exam> items;
+        bool boo_TooMany = false; // more than int_Max_PageItems items (then none are kept)
+    };
+    // Reads a page reply body in one stream pass: each item becomes a record by the set, the
+    // other top elements (success, msg, nextpage) stay in the returned element with their
+    // texts. Refuses what Basic_Net::FunReadReply refuses (raises Basic_Error). Touches no
+    // shared state, so it runs off the app thread for a long reply.
+    static QDomElement FunReadPage(const QByteArray &body, const Data_ExamXml::Set &set, Page &page);
+
 protected:
     Net_ListDownload() = default;
     void FunStartDownload(); // takes the session and sends page 0
 
     virtual QString FunCommand() const = 0;
-    virtual void FunAssPage(const QList<QDomElement> &items) = 0; // merge one page into the list
+    virtual const Data_ExamXml::Set &FunWireSet() const = 0; // the elements its items are read by
+    // Merges one page into the list (last: no page follows, so the merge may prune as well);
+    // done runs on the app thread once the page is in, at once or later.
+    virtual void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void()> done) = 0;
     // After the last page: drops from the list what the server no longer lists and returns
     // the files the dropped records take with them.
     virtual QStringList FunPrune() = 0;
     virtual void FunSaveList() = 0;
+    // The save at the end of the download; done gets the error it raised, if any. This one
+    // saves at once.
+    virtual void FunSaveListLater(std::function<void(std::exception_ptr)> done);
     virtual QList<Data_Exam> FunList() const = 0; // the list as it stands
     virtual int &FunDoneFlag() const = 0;
     virtual int FunOtherDoneFlag() const = 0;
 
     void FunAddNetExam(const Data_Exam &exam);
     // Deletes each file that no list or queue names any more, where it exists; a path that
-    // names no picture or sound of ours (Basic_Local::FunMediaPath) is never touched.
-    static void FunDeleteUnnamed(const QStringList &paths);
+    // names no picture or sound of ours (Basic_Local::FunMediaPath) is never touched. The
+    // files on the disk go on the thread pool; done runs on the app thread afterwards with
+    // the error the deletes raised, if any.
+    static void FunDeleteUnnamedLater(const QStringList &paths, std::function<void(std::exception_ptr)> done);
     // An item of a problem deleted on the device whose delete waits for the server: it is
     // skipped, and noted as still held by this download.
     bool FunSkipDeleted(int id);
+    // The same for ids a merge made elsewhere skipped.
+    void FunNoteDeleted(const QSet<int> &ids);
+    // For a step that comes back later: whether the session was left meanwhile, in which case
+    // the download has ended in neither, touching nothing.
+    bool FunLeft();
+    // Runs a step that comes back later as the reply's reading would: an error it raises
+    // fails the download (kind 2).
+    void FunGuarded(const std::function<void()> &step);
 
 private:
     void FunGetPage();
@@ -67,8 +97,12 @@ private:
     void FunOnFailure() override;
     void FunOnNeither() override;
     void FunPageFailure();
+    void FunAfterPage(bool more, const QSet<QString> &before);
     void FunEndPages(bool prune);
+    void FunAfterSave(const QStringList &dropped);
+    void FunAfterDelete();
     void FunLoaderPicture();
     bool boo_Merged = false;    // pages merged and not saved yet (none once the end is saved)
     QStringList arr_Fetch_Path; // missing pictures of the records brought, fetched at the end
+    std::shared_ptr<Page> obj_Page = std::make_shared<Page>(); // the last page as read
 };

@@ -53,6 +53,12 @@ int fuzzReply(const uint8_t *data, size_t size)
         return 0;
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
     const QByteArray body = (data[0] & 1) ? frame(QString::fromUtf8(rest)) : rest;
+    // A list page is read as a stream, not as a tree.
+    static const Data_ExamXml::Set wireSet = Data_ExamXml::FunWireSet(kWireItem);
+    guarded([&] {
+        Net_ListDownload::Page page;
+        Net_ListDownload::FunReadPage(body, wireSet, page);
+    });
     QDomElement reply;
     try {
         reply = Basic_Net::FunReadReply(body);

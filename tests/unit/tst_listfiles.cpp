@@ -338,6 +338,54 @@ private slots:
         QCOMPARE(Var_Main::All_Exam_Data.at(70).ProblemText, QStringLiteral("changed"));
     }
 
+    void wrongBookSaveOnThePoolKeepsTheOrderOfSaves()
+    {
+        // Asked first but overtaken by a save made at once: the later list stays on the disk.
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        int ends = 0;
+        bool failed = false;
+        Local_AllListData::FunSaveLater([&](std::exception_ptr e) {
+            ++ends;
+            failed = e != nullptr;
+        });
+        Var_Main::All_Exam_Data = records(60, 500);
+        Var_Main::All_Exam_Num = 60;
+        Local_AllListData::FunSave();
+        QTRY_COMPARE(ends, 1);
+        QVERIFY(!failed);
+        QCOMPARE(itemsInAllFile(2), -1);
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 60);
+        QCOMPARE(Var_Main::All_Exam_Data.at(59).VCode, records(60, 500).at(59).VCode);
+
+        // Alone, it writes the list as it stood when asked; a read waits for it.
+        Var_Main::All_Exam_Data = records(73);
+        Var_Main::All_Exam_Num = 73;
+        Local_AllListData::FunSaveLater([&](std::exception_ptr) { ++ends; });
+        Var_Main::All_Exam_Data = records(10, 900);
+        Var_Main::All_Exam_Num = 10;
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 73);
+        QCOMPARE(Var_Main::All_Exam_Data.at(72).VCode, full(72).VCode);
+        QTRY_COMPARE(ends, 2);
+
+        // A write that fails reaches the callback as its error, and the files stay whole.
+        Platform::Files::simulateCrashOnNextWrite(40);
+        Var_Main::All_Exam_Data = records(120, 700);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSaveLater([&](std::exception_ptr e) {
+            ++ends;
+            failed = e != nullptr;
+        });
+        QTRY_COMPARE(ends, 3);
+        QVERIFY(failed);
+        Local_AllListData::FunGet();
+        QCOMPARE(Var_Main::All_Exam_Num, 73);
+    }
+
     void wrongBookDamagedFileRaisesAndKeepsList()
     {
         Var_Main::All_Exam_Data = records(60);

@@ -8,8 +8,42 @@
 #include "Basic/Ass/Ass_B_NetRandom.h"
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Net.h"
+#include "Basic/Basic_Xml.h"
+#include "Data/Data_ExamXml.h"
+#include "Net/Net_ListDownload.h"
 
 #include <QtTest>
+
+namespace {
+const QStringList kWire = {"id",        "width",    "path",     "imgdeal",   "course",  "bbid",    "dyid",
+                           "knowledge", "rsnids",   "cids",     "handwrite", "imgpath", "mp3path", "verify",
+                           "lookcnt",   "docnt",    "wrongcnt", "video",     "formula", "dcrbtxt", "analysistxt",
+                           "rst3",      "createdt", "doview",   "daytimes"};
+
+// What a reply gives a list download: refused, or its top texts, its records (as the bytes
+// they write) and whether it holds too many items.
+struct PageRead {
+    bool refused = false;
+    bool tooMany = false;
+    QStringList top;
+    QList<QByteArray> records;
+};
+
+QStringList topTexts(const QDomElement &reply)
+{
+    QStringList out;
+    for (const char *name : {"success", "msg", "nextpage"})
+        out << Basic_Xml::FunText(reply, QString::fromLatin1(name));
+    return out;
+}
+
+QByteArray bytesOf(const Data_Exam &e, const Data_ExamXml::Set &set)
+{
+    QByteArray out;
+    Data_ExamXml::FunWrite(out, e, set);
+    return out;
+}
+} // namespace
 
 class TestWire : public QObject {
     Q_OBJECT
@@ -103,6 +137,105 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QVERIFY_THROWS_EXCEPTION(Basic_Error, Basic_Net::FunReadReply(body));
+        Net_ListDownload::Page page;
+        QVERIFY_THROWS_EXCEPTION(Basic_Error,
+                                 Net_ListDownload::FunReadPage(body, Data_ExamXml::FunWireSet(kWire), page));
+    }
+
+    void unframingInBytesMatchesTheTextRoute_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("Chinese text") << StandIn::FrameReply(QStringLiteral("<r><msg>小明 ~ 同学</msg></r>"));
+        QTest::newRow("every printable character")
+            << StandIn::FrameReply(QStringLiteral("<r><t>!\"#$%&amp;'()*+,-./09:;&lt;=>?@AZ[\\]^_`az{|}~</t></r>"));
+        QByteArray odd = StandIn::FrameReply(QStringLiteral("<r><msg>é</msg></r>"));
+        odd.insert(3, "\xc3\xa9"); // a byte past ASCII before the filler shifts the cut
+        QTest::newRow("a byte past ASCII") << odd;
+    }
+    void unframingInBytesMatchesTheTextRoute()
+    {
+        QFETCH(QByteArray, body);
+        QByteArray viaText;
+        bool textRefused = false;
+        try {
+            viaText =
+                Ass_B_Decryption::FunReturnDecryption(Ass_B_Decryption::FunCutReply(QString::fromUtf8(body))).toUtf8();
+        } catch (const Basic_Error &) {
+            textRefused = true;
+        }
+        bool bytesRefused = false;
+        QByteArray viaBytes;
+        try {
+            viaBytes = Basic_Net::FunUnframe(body);
+        } catch (const Basic_Error &) {
+            bytesRefused = true;
+        }
+        QCOMPARE(bytesRefused, textRefused);
+        QCOMPARE(viaBytes, viaText);
+    }
+
+    void pageReadAsStreamMatchesTheTree_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString item1 = QStringLiteral(
+            "<item><id> 7 </id><verify>A1</verify><verify>second</verify><course>2</course>"
+            "<dcrbtxt><![CDATA[1 < 2]]> &amp; 小明</dcrbtxt><width>612.5</width><unknown>x</unknown>"
+            "<imgpath>a/1.jpg,a/2.jpg</imgpath><analysistxt>a<b>bold</b>c</analysistxt><lookcnt>x9</lookcnt></item>");
+        const QString item2 = QStringLiteral("<item><verify>B2</verify><rst3>2</rst3><!-- a note --></item>");
+        QTest::newRow("page of records") << QStringLiteral("<root><success>1</success><nextpage> 1 </nextpage>") +
+                                                item1 + QStringLiteral("<msg>m</msg>") + item2 +
+                                                QStringLiteral("<other><item><id>9</id></item></other></root>");
+        QTest::newRow("no item") << QStringLiteral("<r><success>1</success></r>");
+        QTest::newRow("empty item") << QStringLiteral("<r><success>0</success><msg>no</msg><item/></r>");
+        QTest::newRow("document type") << QStringLiteral(
+            "<!DOCTYPE r [<!ENTITY e \"x\">]><r><success>1</success><item><id>&e;</id></item></r>");
+        QString deep = QStringLiteral("<r><success>1</success><item><dcrbtxt>");
+        for (int i = 0; i < Basic_Xml::int_Max_Depth; ++i)
+            deep += QStringLiteral("<d>");
+        for (int i = 0; i < Basic_Xml::int_Max_Depth; ++i)
+            deep += QStringLiteral("</d>");
+        QTest::newRow("nested too deep in an item") << deep + QStringLiteral("</dcrbtxt></item></r>");
+        QTest::newRow("cut short") << QStringLiteral("<r><success>1</success><item><id>1</id>");
+        QTest::newRow("content after the root") << QStringLiteral("<r><success>1</success></r><r/>");
+        QTest::newRow("blank") << QStringLiteral(" \n ");
+        QTest::newRow("items beyond the bound")
+            << QStringLiteral("<r><success>1</success>") +
+                   QStringLiteral("<item><id>1</id></item>").repeated(Net_ListDownload::int_Max_PageItems + 1) +
+                   QStringLiteral("</r>");
+    }
+    void pageReadAsStreamMatchesTheTree()
+    {
+        QFETCH(QString, text);
+        const QByteArray body = StandIn::FrameReply(text);
+        const Data_ExamXml::Set set = Data_ExamXml::FunWireSet(kWire);
+        PageRead tree, stream;
+        try {
+            const QDomElement reply = Basic_Net::FunReadReply(body);
+            tree.top = topTexts(reply);
+            try {
+                for (const QDomElement &item :
+                     Basic_Xml::FunChildren(reply, QStringLiteral("item"), Net_ListDownload::int_Max_PageItems))
+                    tree.records << bytesOf(Data_ExamXml::FunReadWire(item, kWire), set);
+            } catch (const Basic_Error &) {
+                tree.tooMany = true;
+                tree.records.clear();
+            }
+        } catch (const Basic_Error &) {
+            tree.refused = true;
+        }
+        try {
+            Net_ListDownload::Page page;
+            stream.top = topTexts(Net_ListDownload::FunReadPage(body, set, page));
+            stream.tooMany = page.boo_TooMany;
+            for (const Data_Exam &e : page.items)
+                stream.records << bytesOf(e, set);
+        } catch (const Basic_Error &) {
+            stream.refused = true;
+        }
+        QCOMPARE(stream.refused, tree.refused);
+        QCOMPARE(stream.tooMany, tree.tooMany);
+        QCOMPARE(stream.top, tree.top);
+        QCOMPARE(stream.records, tree.records);
     }
 };
 
