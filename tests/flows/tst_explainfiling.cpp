@@ -1,9 +1,10 @@
 // The recorder in the filing flow: an explanation recorded with the real microphone from
 // the tests' sound server (a tone played into it) is saved with its voice clip and goes up
-// with the voice upload; and the road from the answer editor's explain key (the editor's
-// stand-in sends it) on a machine without a microphone: the message, a silent explanation,
-// the filing saved.
+// with the voice upload; the road through the real answer editor's explain key to the real
+// recorder and the upload; and the road from the explain key (the editor's stand-in sends
+// it) on a machine without a microphone: the message, a silent explanation, the filing saved.
 #include "AppStart.h"
+#include "EditorTest.h"
 #include "FilingHost.h"
 #include "GuiTest.h"
 #include "SoundProbe.h"
@@ -13,11 +14,14 @@
 #include "Ass/Ass_ExamList.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Tips.h"
+#include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Analysis/Face_A_ExplainExam.h"
 #include "Face/Answer/Face_A_Answer.h"
 #include "Platform/Clock.h"
+#include "Platform/InputField.h"
 #include "Platform/Sound.h"
 #include "Platform/Stage.h"
+#include "Platform/Tween.h"
 #include "Show/Show_Analysis.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -148,6 +152,84 @@ private slots:
                  Z_OK);
         QCOMPARE(qsizetype(n), wav.size());
         QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QTRY_COMPARE_WITH_TIMEOUT(Var_Main::AnalysisUnUp_Exam_Num, 0, 10000);
+    }
+
+    // The whole road through the real answer editor: the pupil types the answer, the editor's
+    // explain key opens the recorder, which records the voice from the real microphone (a
+    // tone played into the tests' sound server), a stroke and two answer steps; finished, the
+    // filing holds the answer, the script and the clip, and goes up after its voice.
+    void throughTheEditorsExplainKey()
+    {
+        QVERIFY2(SoundProbe::serverRunning(), "run the suite through scripts/with-sound.sh");
+        Show_Analysis::fun_CreateAddAnswer = []() -> Face_A_AddAnswerBase * { return new Face_A_AddAnswer(); };
+        Data_Exam e = FilingHost::FunProblem(QStringLiteral("1002"), 502);
+        e.Version = 12;
+        e.UnitId = 101;
+        e.UnitName = QStringLiteral("第一单元 识字");
+        FilingHost::FunUnanalysed({e});
+        FilingHost::FunOpen(0, {QStringLiteral("1002")});
+        QVERIFY(GuiTest::waitShown(QStringLiteral("btn_Next")));
+        QVERIFY(GuiTest::tap(QStringLiteral("btn_Next")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("btn_AddAnswer")));
+        QVERIFY(GuiTest::tap(QStringLiteral("btn_AddAnswer")));
+        QTRY_VERIFY(shownView<Face_A_AddAnswer>() && shownView<Face_A_AddAnswer>()->sprite_Keyboard);
+        Face_A_AddAnswer *editor = shownView<Face_A_AddAnswer>();
+        QTRY_COMPARE(Platform::Tween::runningCount(), 0);
+        EditorTest::FunKeys(editor, {"text"});
+        Clip *panel = editor->sprite_AddAnswer->part(QStringLiteral("mc_EnterText"));
+        QVERIFY(panel && panel->isVisible());
+        inputField(panel, QStringLiteral("txt_Name"))->typeText(QStringLiteral("识字"));
+        QVERIFY(GuiTest::tapAt(panel->part(QStringLiteral("mc_YesBtn"))->sceneBoundingRect().center()));
+        QCOMPARE(EditorTest::FunFilled(editor), QStringLiteral("e:识字"));
+        EditorTest::FunKeys(editor, {"explain"});
+        QTRY_VERIFY(shownView<Face_A_ExplainExam>());
+        Face_A_ExplainExam *rec = shownView<Face_A_ExplainExam>();
+        QTRY_VERIFY(rec->movie_Answer);
+        QVERIFY(!shownView<Face_A_AddAnswer>());
+
+        at(0);
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
+        QCOMPARE(rec->int_HasStart_Sound, 1);
+        int ends = 0;
+        const auto out = SoundProbe::play(SoundProbe::tone(0.6, 600, 0.5), ends);
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 5000);
+        SoundProbe heard;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (heard.samples = SoundProbe::fromBigEndian(rec->FunSoundBytes(0)), heard.heardAndQuiet(0.3, 0.1)), 5000);
+        at(400);
+        Clip *layer = rec->sprite_ExplainExam->part(QStringLiteral("mc_Show.mc_HandWriting"));
+        Stage::instance()->pointerDown(layer->mapToScene(QPointF(100, 300)));
+        Stage::instance()->pointerMove(layer->mapToScene(QPointF(140, 320)));
+        Stage::instance()->pointerUp(layer->mapToScene(QPointF(140, 320)));
+        at(700);
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_AnswerBtn"))); // from the whole answer to none
+        at(1100);
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_AnswerBtn"))); // the first row
+        at(2000);
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_OverBtn")));
+        const QByteArray clip = rec->FunSoundBytes(0);
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_FinishBtn")));
+        QCOMPARE(FilingHost::arr_Return, QStringList({"book"}));
+        QVERIFY2(qAbs(heard.dominantHz() - 600) <= 3, qPrintable(QString::number(heard.dominantHz())));
+
+        const Data_Exam filed = inBook(QStringLiteral("1002"));
+        QCOMPARE(filed.AnswerFormula, QStringLiteral("0,e:识字,-1,"));
+        QCOMPARE(
+            filed.AnswerVideo,
+            QStringLiteral("sanswer:0,2|dstart:400,100,300,5,0.8,0x333333|don:400,140,320|dover:400|"
+                           "sanswer:700,0|move:700,60|sanswer:1100,1|over:2000#sound:0#height:1137.7777777777778"));
+        QCOMPARE(filed.AnswerSound, QStringLiteral("CacheSoundAnswer/10020.mp3"));
+        QCOMPARE(TestEnv::readFile(filed.AnswerSound), clip);
+        // The voice goes up first (the stand-in logs it), then the filing with its server path.
+        QTRY_COMPARE_WITH_TIMEOUT(server.commands(QStringLiteral("user.CT_EOneUndealTopic")).size(), 1, 10000);
+        int voices = 0;
+        for (const StandInRequest &r : std::as_const(server.requests))
+            voices += r.path.endsWith(QLatin1String("/ct_uploadwma2mp3.php"));
+        QCOMPARE(voices, 1);
+        const QString sent = server.commands(QStringLiteral("user.CT_EOneUndealTopic")).at(0).text;
+        QVERIFY2(sent.contains(QRegularExpression(QStringLiteral("<mp3path>upload/mp3/v\\d+\\.mp3</mp3path>"))),
+                 qPrintable(sent));
         QTRY_COMPARE_WITH_TIMEOUT(Var_Main::AnalysisUnUp_Exam_Num, 0, 10000);
     }
 
