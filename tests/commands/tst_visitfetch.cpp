@@ -459,7 +459,7 @@ private slots:
         QStringList added = storedFiles();
         for (const QString &f : filesBefore)
             added.removeOne(f);
-        QCOMPARE(added, QStringList{keyed});
+        QVERIFY2(added == QStringList{keyed}, qPrintable(added.join(QLatin1Char(' ')))); // says what else came
         QCOMPARE(Var_Main::All_Exam_Num, 1);
         QCOMPARE(Var_Main::All_Exam_Data.first().VCode, QStringLiteral("own-1"));
         QCOMPARE(Var_Main::Address_Picture, QStringLiteral("http://own.example/pictures/"));

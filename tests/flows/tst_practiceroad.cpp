@@ -9,7 +9,11 @@
 
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_P_MathBook.h"
+#include "Local/Local_SetInformation.h"
 #include "Platform/Clip.h"
+#include "Platform/Tween.h"
+#include "Show/Show_Practice.h"
+#include "Var/Var_Basic.h"
 
 #include <QFile>
 #include <QtTest>
@@ -50,14 +54,27 @@ private slots:
     }
     void cleanup() { GuiTest::stopApp(); }
 
-    // Today's list names 503 (due) and 504 (done): the pupil's list holds both.
+    // Today's list names 503 (due) and 504 (done): the pupil's list holds both, and "练 习"
+    // practises 503.
     void todaysProblemIsDue()
     {
+        Var_Basic::Reset(1, 13);
+        Local_SetInformation::FunDefaults();
+        Var_Basic::Tips_PracticeFace_Num = 10; // no first-use tip over the book
+        Local_SetInformation::FunSave();
         Face_P_MathBook *b = openMathsBook();
         QVERIFY(b);
         GuiTest::screenshot(QStringLiteral("practiceroad-today"));
         QCOMPARE(b->arr_WrongExam_VCode, QStringList{"20261222190500503"});
         QVERIFY(GuiTest::texts().contains(QStringLiteral("您今日还须练习 1 题。")));
+        QTRY_COMPARE(Platform::Tween::runningCount(), 0);
+        Clip *start = b->sprite_RecommendBook->part(QStringLiteral("mc_ExamList.mc_Wrong.mc_StartBtn"));
+        QVERIFY(start && start->isVisible());
+        QVERIFY(GuiTest::tapAt(start->sceneBoundingRect().center()));
+        Show_Practice *session = nullptr;
+        QTRY_VERIFY((session = QCoreApplication::instance()->findChild<Show_Practice *>(
+                         QString(), Qt::FindDirectChildrenOnly)) != nullptr);
+        QCOMPARE(session->arr_Practice_ExamVCode, QStringList{"20261222190500503"});
     }
 
     // With 人教版 chosen for maths (as after the filing road), the tab "练习" lists today and
