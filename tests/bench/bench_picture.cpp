@@ -128,10 +128,10 @@ private slots:
             Basic_Loader::FunLoaderPicture(
                 server.origin() + QStringLiteral("/pictures/"), QStringLiteral("upload/photo.jpg"),
                 [&](const QImage &) { done = true; }, [&] { done = true; });
-            QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
-            QVERIFY(QTest::qWaitFor([] { return !Basic_SavePicture::FunWaiting(QStringLiteral("upload/photo.jpg")); },
-                                    30000));
-            QTest::qWait(50);
+            QVERIFY(BenchReport::waitFor([&] { return done; }, 30000));
+            QVERIFY(BenchReport::waitFor(
+                [] { return !Basic_SavePicture::FunWaiting(QStringLiteral("upload/photo.jpg")); }, 30000));
+            BenchReport::waitFor([] { return false; }, 50); // what the save set off runs too
             block = watch.longestMs();
         }
         Basic_SavePicture::int_Slot_Ms = 1000;

@@ -1,5 +1,6 @@
 #include "bench_report.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
@@ -48,6 +49,23 @@ BlockWatch::BlockWatch() : timer(new QTimer)
 }
 
 BlockWatch::~BlockWatch() { delete timer; }
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return done();
+}
 
 double peakMiB()
 {

@@ -55,6 +55,11 @@ private:
     double num_Longest = 0;
 };
 
+// Waits in the event loop until done() holds or ms pass, and returns done(). Unlike
+// QTest::qWaitFor it never sleeps on the app thread, so a BlockWatch meanwhile sees only the
+// app's own blocks.
+bool waitFor(const std::function<bool()> &done, int ms);
+
 // Peak resident memory of this process so far, in MiB (VmHWM).
 double peakMiB();
 

@@ -73,16 +73,11 @@ class BenchSession : public QObject {
         const auto run = [] {
             Var_Main::All_GetData_Over = 0;
             Var_Main::Analysis_GetData_Over = 0;
-            Net_ExamList::FunStart();
-            // Ends on the reply as well, so a refused reply fails at once instead of waiting.
-            // (a long reply is still being read on the thread pool after the request is done).
-            return QTest::qWaitFor(
-                       [] {
-                           return Var_Main::All_GetData_Over == 1 ||
-                                  (Platform::HttpClient::inFlight() == 0 &&
-                                   QThreadPool::globalInstance()->activeThreadCount() == 0);
-                       },
-                       120000) &&
+            const auto download = Net_ExamList::FunStart();
+            // Ends when the download does, so a refused reply fails at once instead of waiting
+            // (its reading, merge and save run on the thread pool between the app's steps).
+            return BenchReport::waitFor([&] { return Var_Main::All_GetData_Over == 1 || download->FunEnded(); },
+                                        120000) &&
                    Var_Main::All_GetData_Over == 1;
         };
         Local_AllListData::FunGet();
@@ -144,7 +139,7 @@ private slots:
             QElapsedTimer t;
             t.start();
             openSession();
-            QVERIFY(QTest::qWaitFor([] { return loaded(5000); }, 60000));
+            QVERIFY(BenchReport::waitFor([] { return loaded(5000); }, 60000));
             ms = t.nsecsElapsed() / 1e6;
             block = watch.longestMs();
         }
