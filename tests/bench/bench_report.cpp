@@ -67,6 +67,13 @@ bool waitFor(const std::function<bool()> &done, int ms)
     return done();
 }
 
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 double peakMiB()
 {
     QFile f(QStringLiteral("/proc/self/status"));

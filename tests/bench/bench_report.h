@@ -62,5 +62,8 @@ bool waitFor(const std::function<bool()> &done, int ms);
 
 // Peak resident memory of this process so far, in MiB (VmHWM).
 double peakMiB();
+// Lets the peak start again from the memory in use now, so peakMiB() afterwards is the peak
+// of what runs between.
+void resetPeak();
 
 } // namespace BenchReport

@@ -86,6 +86,8 @@ class BenchSession : public QObject {
         const QList<Data_Exam> local = Var_Main::All_Exam_Data;
         const auto before = BenchBook::snapshot();
         double ms = 0, block = 0;
+        BenchReport::resetPeak();
+        const double memory = BenchReport::peakMiB();
         {
             BenchReport::BlockWatch watch;
             QElapsedTimer t;
@@ -94,6 +96,7 @@ class BenchSession : public QObject {
             ms = t.nsecsElapsed() / 1e6;
             block = watch.longestMs();
         }
+        const double growth = BenchReport::peakMiB() - memory;
         QCOMPARE(Var_Main::All_Exam_Num, expectedAfter);
         // The reference: the same records joined by question code in a plain hash.
         const double join = BenchReport::time(5, [&] {
@@ -117,6 +120,9 @@ class BenchSession : public QObject {
             QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
         BenchReport::plain(QStringLiteral("sync %1: list files written").arg(what), BenchBook::filesWritten(before),
                            QStringLiteral("files"));
+        // The reply's bytes arrive once whatever the reading; what the reading adds is the rest.
+        BenchReport::line(QStringLiteral("sync %1: peak memory growth").arg(what), growth, QStringLiteral("MiB"),
+                          QStringLiteral("the framed reply's size"), framed.size() / 1048576.0);
     }
 
 private slots:

@@ -31,7 +31,7 @@ void setCatalogue()
     Var_Main::Subject_Num = 3;
     QList<Fixtures::Unit> units;
     for (int u = kUnit; u < kUnit + 8; ++u)
-        units.append({QString::number(u), QStringLiteral("第%1单元").arg(u - kUnit + 1)});
+        units.append({QString::number(u), QStringLiteral("第%1单元").arg(u - kUnit + 1), {}});
     Var_Main::Book_Subject = {QStringLiteral("1")};
     Var_Main::Book_Version = {QStringLiteral("12")};
     Var_Main::Book_UnitData = {Fixtures::units(units)};
