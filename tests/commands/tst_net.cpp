@@ -159,7 +159,8 @@ private slots:
         QTest::newRow("empty body") << QByteArray();
         QTest::newRow("garbage") << QByteArray("<html>502 Bad Gateway</html>");
         QTest::newRow("cut") << StandIn::FrameReply(standInReply(kCmd)).left(30);
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01\x80 zz \x00\x00", 13);
+        static constexpr char binary[] = "\x00\xff\xfe\x01\x80 zz \x00\x00";
+        QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1);
         const QString plain = standInReply(kCmd);
         QTest::newRow("UTF-16") << QByteArray("\xff\xfe") +
                                        QByteArray(reinterpret_cast<const char *>(plain.utf16()), plain.size() * 2);

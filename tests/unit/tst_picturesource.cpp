@@ -234,9 +234,10 @@ private slots:
         QCOMPARE(Picture::decode(TestEnv::readFile(QStringLiteral("Picture/Pat0.jpg"))).size(), QSize(64, 48));
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Picture/Pat2.jpg")));
         // A path the guard refuses is never written.
-        bool refused = true;
-        Basic_SavePicture::FunSaveNow(a, QStringLiteral("../out.jpg"), [&](bool ok) { refused = !ok; });
-        QTRY_VERIFY(refused);
+        QList<bool> refused;
+        Basic_SavePicture::FunSaveNow(a, QStringLiteral("../out.jpg"), [&](bool ok) { refused << !ok; });
+        QTRY_COMPARE(refused, QList<bool>{true});
+        QVERIFY(!QFile::exists(QFileInfo(TestEnv::storage() + QStringLiteral("/../out.jpg")).absoluteFilePath()));
     }
 
     void sourceScreens_data()

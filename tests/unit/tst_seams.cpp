@@ -40,15 +40,15 @@ private slots:
 
     void backendIsRealUntilATestInstallsOne()
     {
-        Clipboard &real = Clipboard::current();
+        // The real one at first; installing a test backend lets it go.
+        QVERIFY(!dynamic_cast<TestClipboard *>(&Clipboard::current()));
         TestClipboard *fake = TestClipboard::install();
         QCOMPARE(&Clipboard::current(), fake);
         fake->boo_Refuse = true;
         Clipboard::current().setText(QStringLiteral("丢了"));
         QCOMPARE(Clipboard::current().text(), QString());
         Clipboard::setForTests(nullptr);
-        QVERIFY(&Clipboard::current() != fake);
-        QVERIFY(dynamic_cast<TestClipboard *>(&real) == nullptr);
+        QVERIFY(!dynamic_cast<TestClipboard *>(&Clipboard::current()));
     }
 
     void realClipboardKeepsText()
