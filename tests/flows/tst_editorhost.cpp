@@ -61,6 +61,7 @@ private slots:
         int exits = 0;
         e->listen(Basic_Events::FunExit, [&] { ++exits; });
         Face_A_Keyboard *k = e->sprite_Keyboard;
+        QVERIFY(k);
         for (int n = 0; n < 2; ++n) {
             tapClip(k->FunKey(QStringLiteral("mc_DrawBtn")));
             QVERIFY(k->sprite_AnswerDraw);

@@ -26,6 +26,23 @@
 #include <QTest>
 #include <QThreadPool>
 
+namespace {
+// What a suite needs from its environment, for a suite run as a program of its own as well as
+// under CTest (which sets the same): headless screens, the built assets of this build, and a
+// web engine that runs as root. Set before main() makes the application.
+void setDefault(const char *name, const QByteArray &value)
+{
+    if (qEnvironmentVariableIsEmpty(name))
+        qputenv(name, value);
+}
+[[maybe_unused]] const bool g_environment = [] {
+    setDefault("QT_QPA_PLATFORM", "offscreen");
+    setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    setDefault("CUOTIBEN_TEST_INSTALL", CUOTIBEN_TEST_INSTALL_DEFAULT);
+    return true;
+}();
+} // namespace
+
 void TestEnv::initApp()
 {
     Platform::Fonts::registerAppFont();
