@@ -31,11 +31,12 @@
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -232,24 +233,26 @@ public:
     static bool quiet()
     {
         return Platform::HttpClient::inFlight() == 0 && !Basic_Loading::FunIsShown() &&
-               Basic_Loader::FunWaitingDownloads() == 0 && Basic_SavePicture::int_HasStart_Save == 0;
+               Basic_Loader::FunWaitingDownloads() == 0 && Basic_SavePicture::int_HasStart_Save == 0 &&
+               QThreadPool::globalInstance()->activeThreadCount() == 0;
     }
 
-    // Waits until nothing is in flight and no overlay is up, for a while on end; false when
-    // that never comes (a request or an overlay that outlives its end).
+    // Waits until nothing is in flight and no overlay is up, and it stays so once what the
+    // last ends set off from the event loop has run; false when that never comes within the
+    // bound (a request or an overlay that outlives its end). A stalled request is in flight
+    // until the short time limit that fresh() sets ends it.
     static bool settle(int boundMs = 15000)
     {
-        QElapsedTimer clock, calm;
-        clock.start();
-        calm.start();
-        while (clock.elapsed() < boundMs) {
-            QTest::qWait(20);
-            if (!quiet())
-                calm.restart();
-            else if (calm.elapsed() > 200)
-                return true;
+        const QDeadlineTimer bound(boundMs);
+        // An end may post the next request, a retry at once or a save: a few rounds.
+        for (int round = 0; round < 4; ++round) {
+            if (!QTest::qWaitFor(quiet, static_cast<int>(std::max<qint64>(bound.remainingTime(), 0))))
+                return false;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
         }
-        return false;
+        return quiet();
     }
 
     // Every picture of the pupil is somewhere in storage, whatever moved it.

@@ -156,7 +156,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("mc_FinishBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
         QVERIFY(!GuiTest::shown(QStringLiteral("l_Detail")));
-        QCOMPARE(GuiTest::field(QStringLiteral("f_Main.txt_Grade"))->text(), QStringLiteral("三年级上"));
+        // The main screen may be built again as the session's lists arrive: whichever shows.
+        QTRY_COMPARE(GuiTest::field(QStringLiteral("f_Main.txt_Grade"))->text(), QStringLiteral("三年级上"));
         QVERIFY(GuiTest::waitFor([this] { return server.commands(QStringLiteral("user.CT_GTids")).size() == 1; }));
         QCOMPARE(Var_Main::Subject_Num, 3);
         QVERIFY(server.commands(QStringLiteral("user.CT_GHP")).value(0).text.contains(Var_Basic::User_Session));
