@@ -1,10 +1,14 @@
 #include "Face/Face_BookPanel.h"
 
+#include "Basic/Basic_Button.h"
 #include "Basic/Basic_Guard.h"
+#include "Basic/Basic_Move.h"
+#include "Face/Face_BookCards.h"
 #include "Platform/Clip.h"
 #include "Platform/Tween.h"
 
 #include <QPointer>
+#include <QSet>
 
 void Face_BookPanel::FunSlide(Basic_View *view, Clip *panel, double y, bool open, int &state, double seconds)
 {
@@ -20,4 +24,62 @@ void Face_BookPanel::FunSlide(Basic_View *view, Clip *panel, double y, bool open
                               if (!open && slid)
                                   slid->setVisible(false);
                           }));
+}
+
+void Face_BookPanel::FunKeepGroup(int &type, int &unit, int units, int unanalysed)
+{
+    if (type == 0 && unanalysed == 0) {
+        type = 1;
+        unit = 0;
+    }
+    if (type == 1 && units == 0 && unanalysed > 0)
+        type = 0;
+    if (type == 1 && unit > units - 1)
+        unit = units - 1;
+    if (type == 1 && unit == -1 && units > 0)
+        unit = 0;
+}
+
+void Face_BookPanel::FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content,
+                                 std::unique_ptr<Basic_Move> &move)
+{
+    Basic_Move::FunStop(move);
+    if (list)
+        move = Basic_Move::FunVertical(list, view, rest, visible, content);
+}
+
+void Face_BookPanel::FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, std::unique_ptr<Basic_Move> &move)
+{
+    Basic_Button::FunDropAll(panel, QList<Clip *>{firstRow} + rows);
+    firstRow = nullptr;
+    rows.clear();
+    Basic_Move::FunStop(move);
+}
+
+int Face_BookPanel::FunTickShown(const QList<QString> &selection, const QList<QString> &shown, int count,
+                                 QList<int> &marks, Face_BookCards &cards, bool &allChosen)
+{
+    const QSet<QString> chosen(selection.cbegin(), selection.cend());
+    allChosen = true;
+    int ticked = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool on = chosen.contains(shown.at(i));
+        marks[i] = on ? 1 : 0;
+        cards.FunSetTick(i, on);
+        ticked += on ? 1 : 0;
+        allChosen = allChosen && on;
+    }
+    return ticked;
+}
+
+void Face_BookPanel::FunChooseAll(QList<QString> &selection, const QList<QString> &shown, bool allChosen)
+{
+    if (!allChosen) {
+        for (const QString &code : shown)
+            if (!selection.contains(code))
+                selection.append(code);
+    } else {
+        const QSet<QString> cards(shown.cbegin(), shown.cend());
+        selection.removeIf([&cards](const QString &code) { return cards.contains(code); });
+    }
 }

@@ -1,9 +1,38 @@
 #pragma once
-// The portrait group panel of a book screen (the own wrong-question book and a visited one)
-// sliding open down to y, or shut up to y and then hidden. `state` is 2 while it slides,
-// then 0 open or 1 shut; it belongs to the view, whose going ends the slide untouched.
+// What the two book screens (the own wrong-question book and a visited one) share about their
+// group panel and its cards: the panel sliding in portrait, the shown group kept within the
+// book, the panel's list drag and rows, and "全选" over the shown cards.
 #include "Basic/Basic_View.h"
 
+#include <QList>
+#include <QString>
+#include <memory>
+
+class Basic_Move;
+class Face_BookCards;
+
 namespace Face_BookPanel {
+// The panel sliding open down to y, or shut up to y and then hidden. `state` is 2 while it
+// slides, then 0 open or 1 shut; it belongs to the view, whose going ends the slide untouched.
 void FunSlide(Basic_View *view, Clip *panel, double y, bool open, int &state, double seconds);
-}
+
+// The shown group carried over from before, kept within this book: the unanalysed group
+// (type 0) only while it has problems, else a unit group (type 1) whose index is in the list
+// of `units` groups.
+void FunKeepGroup(int &type, int &unit, int units, int unanalysed);
+
+// A list of the screen (the panel's rows, the cards) dragged up and down instead of the drag it
+// had, at rest at `rest`: `visible` of `content` units seen. No list, no drag.
+void FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content,
+                 std::unique_ptr<Basic_Move> &move);
+// The panel's rows lose their taps and their drag: the first (unanalysed) row and the unit rows.
+void FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, std::unique_ptr<Basic_Move> &move);
+
+// "全选": with every shown card chosen, the shown cards leave the selection (choices made in
+// other groups stay); else every shown card not yet chosen joins it, in the cards' order.
+// The shown cards (the first `count` codes) ticked as the selection has them, on the cards and
+// in `marks`; gives how many are, and whether all are.
+int FunTickShown(const QList<QString> &selection, const QList<QString> &shown, int count, QList<int> &marks,
+                 Face_BookCards &cards, bool &allChosen);
+void FunChooseAll(QList<QString> &selection, const QList<QString> &shown, bool allChosen);
+} // namespace Face_BookPanel

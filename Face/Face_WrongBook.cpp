@@ -6,6 +6,7 @@
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
+#include "Face/Face_BookPanel.h"
 #include "Face/Face_WrongBookPrint.h"
 #include "Platform/Clip.h"
 #include "Platform/ClipLibrary.h"
@@ -256,18 +257,8 @@ void Face_WrongBook::FunAssScreeningData()
         if (Var_Main::AnalysisList_Exam_Data.at(i).Subject == subject)
             ++int_AnalysisExam_Num;
 
-    int &type = Var_Main::WrongBook_ShowType;
-    int &unit = Var_Main::WrongBook_NowShowUnit;
-    if (type == 0 && int_AnalysisExam_Num == 0) {
-        type = 1;
-        unit = 0;
-    }
-    if (type == 1 && int_Unit_Num == 0 && int_AnalysisExam_Num > 0)
-        type = 0;
-    if (type == 1 && unit > int_Unit_Num - 1)
-        unit = int_Unit_Num - 1;
-    if (type == 1 && unit == -1 && int_Unit_Num > 0)
-        unit = 0;
+    Face_BookPanel::FunKeepGroup(Var_Main::WrongBook_ShowType, Var_Main::WrongBook_NowShowUnit, int_Unit_Num,
+                                 int_AnalysisExam_Num);
 }
 
 // ---------------------------------------------------------------- layout
@@ -540,19 +531,14 @@ void Face_WrongBook::FunShowScreeningList()
 
 void Face_WrongBook::FunRemoveScreeningList()
 {
-    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")),
-                             QList<Clip *>{movie_AnalysisBtn} + arr_Unit_Movie);
-    movie_AnalysisBtn = nullptr;
-    arr_Unit_Movie.clear();
-    FunRemoveScreeningMove();
+    Face_BookPanel::FunDropRows(FunPart(QStringLiteral("mc_Screening")), movie_AnalysisBtn, arr_Unit_Movie,
+                                move_Screening);
 }
 
 void Face_WrongBook::FunShowScreeningMove()
 {
-    FunRemoveScreeningMove();
-    if (Clip *screening = FunPart(QStringLiteral("mc_Screening")))
-        move_Screening = Basic_Move::FunVertical(screening, this, QPointF(0, listTop()), num_ScreeningMask_Height,
-                                                 num_ScreeningShow_Height);
+    Face_BookPanel::FunMoveList(this, FunPart(QStringLiteral("mc_Screening")), QPointF(0, listTop()),
+                                num_ScreeningMask_Height, num_ScreeningShow_Height, move_Screening);
 }
 
 void Face_WrongBook::FunRemoveScreeningMove() { Basic_Move::FunStop(move_Screening); }

@@ -311,16 +311,7 @@ void Face_WrongBook::ChooseBtn(int i)
 
 void Face_WrongBook::ChooseAllBtn()
 {
-    QList<QString> &selection = FunCurrentSelection();
-    if (!boo_JugeChooseAll) {
-        const QSet<QString> chosen(selection.cbegin(), selection.cend());
-        for (const QString &code : std::as_const(arr_ShowExam_VCode))
-            if (!chosen.contains(code) && !selection.contains(code))
-                selection.append(code);
-    } else {
-        const QSet<QString> shown(arr_ShowExam_VCode.cbegin(), arr_ShowExam_VCode.cend());
-        selection.removeIf([&shown](const QString &code) { return shown.contains(code); });
-    }
+    Face_BookPanel::FunChooseAll(FunCurrentSelection(), arr_ShowExam_VCode, boo_JugeChooseAll);
     FunSyncCounts();
     FunShowChooseBtn();
 }

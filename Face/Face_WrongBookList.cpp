@@ -4,6 +4,7 @@
 
 #include "Basic/Basic_Move.h"
 #include "Basic/Basic_Value.h"
+#include "Face/Face_BookPanel.h"
 #include "Platform/Clip.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -166,10 +167,9 @@ void Face_WrongBook::FunRemoveExamList()
 
 void Face_WrongBook::FunShowExamMove()
 {
-    FunRemoveExamMove();
-    if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
-        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), listTop()), num_ExamMask_Height,
-                                            num_ExamShow_Height);
+    Clip *list = FunPart(QStringLiteral("mc_ExamList"));
+    Face_BookPanel::FunMoveList(this, list, QPointF(list ? list->x() : 0, listTop()), num_ExamMask_Height,
+                                num_ExamShow_Height, move_Exam);
 }
 
 void Face_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
@@ -177,18 +177,8 @@ void Face_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
 void Face_WrongBook::FunShowChooseBtn()
 {
     const QList<QString> &selection = FunCurrentSelection();
-    const QSet<QString> chosen(selection.cbegin(), selection.cend());
-    boo_JugeChooseAll = true;
-    int n = 0;
-    for (int i = 0; i < int_ShowExam_Num; ++i) {
-        const bool on = chosen.contains(arr_ShowExam_VCode.at(i));
-        arr_ShowExam_Choose[i] = on ? 1 : 0;
-        obj_Cards.FunSetTick(i, on);
-        if (on)
-            ++n;
-        else
-            boo_JugeChooseAll = false;
-    }
+    const int n = Face_BookPanel::FunTickShown(selection, arr_ShowExam_VCode, int_ShowExam_Num, arr_ShowExam_Choose,
+                                               obj_Cards, boo_JugeChooseAll);
     FunShowChooseFinishBtn(n);
     if (Var_Main::WrongBook_ShowType == 1 && FunLatestShown()) {
         for (int k = 0; k < int_Unit_Num; ++k) {

@@ -9,6 +9,7 @@
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_Loader.h"
+#include "Face/Face_BookPanel.h"
 #include "Platform/Clip.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/TextField.h"
@@ -195,18 +196,8 @@ void Face_E_WrongBook::FunAssScreeningData()
     int_Unit_Num = static_cast<int>(arr_Unit_Id.size());
 
     // The shown group, carried over from the last visited book, corrected against this one.
-    int &type = Var_Example::WrongBook_ShowType;
-    int &unit = Var_Example::WrongBook_NowUnit;
-    if (type == 0 && int_AnalysisList_ExamNum == 0) {
-        unit = 0;
-        type = 1;
-    }
-    if (type == 1 && int_Unit_Num == 0 && int_AnalysisList_ExamNum > 0)
-        type = 0;
-    if (type == 1 && unit > int_Unit_Num - 1)
-        unit = int_Unit_Num - 1;
-    if (type == 1 && unit == -1 && int_Unit_Num > 0)
-        unit = 0;
+    Face_BookPanel::FunKeepGroup(Var_Example::WrongBook_ShowType, Var_Example::WrongBook_NowUnit, int_Unit_Num,
+                                 int_AnalysisList_ExamNum);
 }
 
 void Face_E_WrongBook::FunUnitDataSorting()
@@ -421,19 +412,14 @@ void Face_E_WrongBook::FunShowScreeningList()
 
 void Face_E_WrongBook::FunRemoveScreeningList()
 {
-    Basic_Button::FunDropAll(FunPart(QStringLiteral("mc_Screening")),
-                             QList<Clip *>{movie_UnAnalysisBtn} + arr_Unit_Movie);
-    movie_UnAnalysisBtn = nullptr;
-    arr_Unit_Movie.clear();
-    FunRemoveScreeningMove();
+    Face_BookPanel::FunDropRows(FunPart(QStringLiteral("mc_Screening")), movie_UnAnalysisBtn, arr_Unit_Movie,
+                                move_Screening);
 }
 
 void Face_E_WrongBook::FunShowScreeningMove()
 {
-    FunRemoveScreeningMove();
-    if (Clip *screening = FunPart(QStringLiteral("mc_Screening")))
-        move_Screening = Basic_Move::FunVertical(screening, this, QPointF(0, FunListTop()), num_ScreeningMask_Height,
-                                                 num_ScreeningShow_Height);
+    Face_BookPanel::FunMoveList(this, FunPart(QStringLiteral("mc_Screening")), QPointF(0, FunListTop()),
+                                num_ScreeningMask_Height, num_ScreeningShow_Height, move_Screening);
 }
 
 void Face_E_WrongBook::FunRemoveScreeningMove() { Basic_Move::FunStop(move_Screening); }

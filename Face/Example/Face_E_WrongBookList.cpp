@@ -16,8 +16,6 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
-#include <QSet>
-
 namespace {
 constexpr double kPanelSeconds = 0.15;
 constexpr double kBarSeconds = 0.25;
@@ -101,10 +99,9 @@ void Face_E_WrongBook::FunRemoveExamList()
 
 void Face_E_WrongBook::FunShowExamMove()
 {
-    FunRemoveExamMove();
-    if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
-        move_Exam = Basic_Move::FunVertical(list, this, QPointF(list->x(), FunListTop()), num_ExamMask_Height,
-                                            num_ExamShow_Height);
+    Clip *list = FunPart(QStringLiteral("mc_ExamList"));
+    Face_BookPanel::FunMoveList(this, list, QPointF(list ? list->x() : 0, FunListTop()), num_ExamMask_Height,
+                                num_ExamShow_Height, move_Exam);
 }
 
 void Face_E_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
@@ -114,16 +111,8 @@ void Face_E_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
 void Face_E_WrongBook::FunShowChooseBtn()
 {
     const QList<QString> &selection = FunCurrentSelection();
-    const QSet<QString> chosen(selection.cbegin(), selection.cend());
-    boo_JugeChooseAll = true;
-    int ticked = 0;
-    for (int i = 0; i < int_ShowExam_Num; ++i) {
-        const bool on = chosen.contains(arr_ShowExam_VCode.at(i));
-        arr_ShowExam_Choose[i] = on ? 1 : 0;
-        obj_Cards.FunSetTick(i, on);
-        ticked += on ? 1 : 0;
-        boo_JugeChooseAll = boo_JugeChooseAll && on;
-    }
+    const int ticked = Face_BookPanel::FunTickShown(selection, arr_ShowExam_VCode, int_ShowExam_Num,
+                                                    arr_ShowExam_Choose, obj_Cards, boo_JugeChooseAll);
     if (int_ShowExam_Num > 0) {
         if (selection.isEmpty() && boo_BarShown)
             FunRemoveChooseFinish();
@@ -205,16 +194,7 @@ void Face_E_WrongBook::ChooseBtn(int i)
 
 void Face_E_WrongBook::ChooseAllBtn()
 {
-    QList<QString> &selection = FunCurrentSelection();
-    if (!boo_JugeChooseAll) {
-        for (const QString &code : std::as_const(arr_ShowExam_VCode))
-            if (!selection.contains(code))
-                selection.append(code);
-    } else {
-        // Only the shown cards: ticks made in other unit groups stay.
-        const QSet<QString> shown(arr_ShowExam_VCode.cbegin(), arr_ShowExam_VCode.cend());
-        selection.removeIf([&shown](const QString &code) { return shown.contains(code); });
-    }
+    Face_BookPanel::FunChooseAll(FunCurrentSelection(), arr_ShowExam_VCode, boo_JugeChooseAll);
     FunSyncCounts();
     FunShowChooseBtn();
 }
