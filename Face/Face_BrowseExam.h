@@ -17,7 +17,6 @@
 // works on its own copy of the lists; an entry whose code is in neither list leaves it. The
 // view takes the back key while shown and hands it to the editor, the player and the delete
 // question in turn.
-#include "Ass/Ass_VoiceClip.h"
 #include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 #include "Face/Answer/Face_A_Answer.h"
@@ -111,7 +110,6 @@ public:
     // The wrong reason a record shows: the names of its reason (and sub-reason) in the
     // catalogue's book of its subject, edition and unit; "" for none.
     static QString FunWrongReasonText(const Data_Exam &record);
-    static constexpr qint64 int_Max_ClipBytes = Ass_VoiceClip::kMaxClipBytes;
 
     // The fields, in the order of the view's description.
     Clip *sprite_BrowseExam = nullptr;
@@ -184,7 +182,6 @@ private:
     void FunBackKeyToView();
     void FunOverlay(const QString &text);
     void FunOverlayDone(int generation);
-    void FunNextClip();
     void FunDropEntry(); // the code is in no list: the entry leaves the browse list
     Data_Answer *FunAttempt() const;
     void FunUpExamSituationAndGo(int pass);

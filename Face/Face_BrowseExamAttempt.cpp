@@ -4,12 +4,9 @@
 
 #include "Ass/Ass_AnswerText.h"
 #include "Ass/Ass_ExamList.h"
-#include "Ass/Ass_VoiceClip.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Local.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Xml.h"
@@ -20,6 +17,7 @@
 #include "Net/Net_UpExamSituation.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Face_PlayVideo.h"
+#include "Face/Face_VoiceClips.h"
 #include "Platform/Clip.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
@@ -318,48 +316,13 @@ void Face_BrowseExam::FunAssDeleteExamData()
 
 void Face_BrowseExam::FunLoaderAnswerSound()
 {
-    int_AnswerSound_NowLoader = 0;
-    arr_AnswerSound_Address =
-        str_Exam_AnswerSound.isEmpty() ? QStringList() : str_Exam_AnswerSound.split(QLatin1Char(','));
-    int_AnswerSound_Num = static_cast<int>(arr_AnswerSound_Address.size());
-    arr_AnswerSound = QList<QByteArray>(int_AnswerSound_Num);
-    arr_AnswerSound_Type = QList<int>(int_AnswerSound_Num, 1);
-    FunNextClip();
-}
-
-void Face_BrowseExam::FunNextClip()
-{
-    const int generation = int_Generation;
-    while (int_AnswerSound_NowLoader < int_AnswerSound_Num) {
-        const int i = int_AnswerSound_NowLoader;
-        const QString entry = arr_AnswerSound_Address.at(i);
-        if (Ass_VoiceClip::FunClipKind(entry, true) == 0) {
-            // A clip on the device is read whole only when it is no larger than a segment.
-            try {
-                arr_AnswerSound[i] = Basic_Local::FunGetSound(entry, int_Max_ClipBytes);
-                arr_AnswerSound_Type[i] = 0;
-            } catch (...) {
-                arr_AnswerSound[i].clear();
-                arr_AnswerSound_Type[i] = 1;
-            }
-            ++int_AnswerSound_NowLoader;
-            continue;
-        }
-        const auto arrived = Basic_Guard::FunWhile(this, [this, generation, i](const QByteArray &bytes) {
-            if (generation != int_Generation)
-                return; // an entry no longer shown: its clip count stays its own
-            arr_AnswerSound[i] = bytes;
-            arr_AnswerSound_Type[i] = 1;
-            ++int_AnswerSound_NowLoader;
-            FunNextClip();
-        });
-        if (entry.isEmpty()) {
-            arrived(QByteArray());
-            return;
-        }
-        Basic_Loader::FunLoaderSound(Var_Main::Address_Sound + entry, arrived, [arrived] { arrived(QByteArray()); });
-        return;
-    }
+    // The pupil's own problems: their clips on the device are read, the rest come from the
+    // voice base; an entry no longer shown keeps its clip count its own.
+    Face_VoiceClips::FunLoad(this,
+                             {arr_AnswerSound_Address, int_AnswerSound_Num, int_AnswerSound_NowLoader, arr_AnswerSound,
+                              arr_AnswerSound_Type},
+                             str_Exam_AnswerSound, true, Var_Main::Address_Sound,
+                             [this, generation = int_Generation] { return generation == int_Generation; });
 }
 
 void Face_BrowseExam::ShowExplainBtn()

@@ -145,7 +145,6 @@ private:
     void FunShowUserAnswer();
     void FunRemoveUserAnswer();
     void FunLoaderAnswerSound();
-    void FunNextSound();
     void FunClipWaitFrame();
     void FunStopClipWait();
     void FunShowVideo();

@@ -3,15 +3,13 @@
 #include "Face/Face_Practice.h"
 
 #include "Ass/Ass_AnswerText.h"
-#include "Ass/Ass_VoiceClip.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Local.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Face_PlayVideo.h"
+#include "Face/Face_VoiceClips.h"
 #include "Platform/Clock.h"
 #include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
@@ -142,55 +140,16 @@ void Face_Practice::FunRemoveUserAnswer()
 
 // ---------------------------------------------------------------- voice clips
 
+// The pupil's own problems may hold clips on the device; a plan example's clips all come
+// from the voice base of its kind. A problem no longer shown ends its loading.
 void Face_Practice::FunLoaderAnswerSound()
 {
-    int_AnswerSound_NowLoader = 0;
-    arr_AnswerSound_Address =
-        str_Exam_AnswerSound.isEmpty() ? QStringList() : str_Exam_AnswerSound.split(QLatin1Char(','));
-    int_AnswerSound_Num = static_cast<int>(arr_AnswerSound_Address.size());
-    arr_AnswerSound = QList<QByteArray>(int_AnswerSound_Num);
-    arr_AnswerSound_Type = QList<int>(int_AnswerSound_Num, 1);
-    FunNextSound();
-}
-
-// One clip after another: the pupil's own clips held on the device are read at once (through
-// the media path check, no larger than a recorded segment); every other clip, and every clip of a plan example, is
-// loaded from the voice base of the problem kind.
-void Face_Practice::FunNextSound()
-{
     const bool own = arr_Practice_ExamType.value(int_NowShow_Exam) == 0;
-    const QString base = own ? Var_Main::Address_Sound : Var_Main::Address_ExpandSound;
-    const int turn = int_Turn;
-    while (int_AnswerSound_NowLoader < int_AnswerSound_Num) {
-        const int i = int_AnswerSound_NowLoader;
-        const QString entry = arr_AnswerSound_Address.at(i);
-        if (Ass_VoiceClip::FunClipKind(entry, own) == 0) {
-            try {
-                arr_AnswerSound[i] = Basic_Local::FunGetSound(entry, Ass_VoiceClip::kMaxClipBytes);
-                arr_AnswerSound_Type[i] = arr_AnswerSound.at(i).isEmpty() ? 1 : 0;
-            } catch (...) {
-                arr_AnswerSound[i].clear();
-                arr_AnswerSound_Type[i] = 1;
-            }
-            ++int_AnswerSound_NowLoader;
-            continue;
-        }
-        const auto arrived = Basic_Guard::FunWhile(this, [this, turn, i](const QByteArray &bytes) {
-            if (turn != int_Turn)
-                return; // a problem no longer shown: its loading ends here
-            arr_AnswerSound[i] = bytes;
-            arr_AnswerSound_Type[i] = 1;
-            ++int_AnswerSound_NowLoader;
-            FunNextSound();
-        });
-        const QString address = entry.isEmpty() ? QString() : Basic_Loader::FunJoin(base, entry);
-        if (address.isEmpty()) {
-            arrived(QByteArray());
-            return;
-        }
-        Basic_Loader::FunLoaderSound(address, arrived, [arrived] { arrived(QByteArray()); });
-        return;
-    }
+    Face_VoiceClips::FunLoad(this,
+                             {arr_AnswerSound_Address, int_AnswerSound_Num, int_AnswerSound_NowLoader, arr_AnswerSound,
+                              arr_AnswerSound_Type},
+                             str_Exam_AnswerSound, own, own ? Var_Main::Address_Sound : Var_Main::Address_ExpandSound,
+                             [this, turn = int_Turn] { return turn == int_Turn; });
 }
 
 // ---------------------------------------------------------------- the explanation

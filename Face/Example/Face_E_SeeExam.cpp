@@ -16,6 +16,7 @@
 #include "Face/Answer/Face_A_Answer.h"
 #include "Face/Clip_ClickProblemTips.h"
 #include "Face/Face_PlayVideo.h"
+#include "Face/Face_VoiceClips.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
@@ -543,37 +544,14 @@ void Face_E_SeeExam::ShowAnswerBtn()
 
 void Face_E_SeeExam::FunLoaderAnswerSound()
 {
+    // Another pupil's clips always come from the visit's sound base, never from the device;
+    // a clip of a problem left since, or given up by the clip wait, counts for nothing.
     ++int_SoundGeneration;
-    int_AnswerSound_NowLoader = 0;
-    arr_AnswerSound_Address =
-        obj_Exam.AnswerSound.isEmpty() ? QStringList() : obj_Exam.AnswerSound.split(QLatin1Char(','));
-    int_AnswerSound_Num = static_cast<int>(arr_AnswerSound_Address.size());
-    arr_AnswerSound = QList<QByteArray>(int_AnswerSound_Num);
-    // Another pupil's clips always come from the visit's sound base, never from the device.
-    arr_AnswerSound_Type = QList<int>(int_AnswerSound_Num, 1);
-    FunLoaderNextSound(int_SoundGeneration);
-}
-
-void Face_E_SeeExam::FunLoaderNextSound(int generation)
-{
-    while (int_AnswerSound_NowLoader < int_AnswerSound_Num) {
-        const QString entry = arr_AnswerSound_Address.at(int_AnswerSound_NowLoader);
-        const QString address = entry.isEmpty() ? QString() : Basic_Loader::FunJoin(Var_Example::Address_Sound, entry);
-        if (address.isEmpty()) { // an empty entry or a refused address gives no clip
-            ++int_AnswerSound_NowLoader;
-            continue;
-        }
-        const int at = int_AnswerSound_NowLoader;
-        const auto done = Basic_Guard::FunWhile(this, [this, generation, at](const QByteArray &sound) {
-            if (int_SoundGeneration != generation)
-                return; // a clip of a problem left since counts for nothing
-            arr_AnswerSound[at] = sound;
-            int_AnswerSound_NowLoader = at + 1;
-            FunLoaderNextSound(generation);
-        });
-        Basic_Loader::FunLoaderSound(address, done, [done] { done(QByteArray()); });
-        return;
-    }
+    Face_VoiceClips::FunLoad(this,
+                             {arr_AnswerSound_Address, int_AnswerSound_Num, int_AnswerSound_NowLoader, arr_AnswerSound,
+                              arr_AnswerSound_Type},
+                             obj_Exam.AnswerSound, false, Var_Example::Address_Sound,
+                             [this, generation = int_SoundGeneration] { return generation == int_SoundGeneration; });
 }
 
 void Face_E_SeeExam::ShowExplainBtn()

@@ -107,7 +107,6 @@ private:
     void FunRemoveNowAllExam();
     void FunRemoveNowExam();
     void FunLoaderAnswerSound();
-    void FunLoaderNextSound(int generation);
     void FunJugeShowVideo();
     void FunEndClipWait();
     void FunShowVideo();
