@@ -144,11 +144,13 @@ std::shared_ptr<Net_ExamList> Net_ExamList::FunStart()
 
 QString Net_ExamList::FunCommand() const { return QStringLiteral("user.CT_GTopics4Finished"); }
 
-const Data_ExamXml::Set &Net_ExamList::FunWireSet() const
+const Data_ExamXml::Set &Net_ExamList::FunItemSet()
 {
     static const Data_ExamXml::Set set = Data_ExamXml::FunWireSet(kItem);
     return set;
 }
+
+const Data_ExamXml::Set &Net_ExamList::FunWireSet() const { return FunItemSet(); }
 
 int &Net_ExamList::FunDoneFlag() const { return Var_Main::All_GetData_Over; }
 

@@ -10,6 +10,7 @@
 class Net_ExamList : public Net_ListDownload {
 public:
     static std::shared_ptr<Net_ExamList> FunStart();
+    static const Data_ExamXml::Set &FunItemSet(); // the elements of a reply item
 
 protected:
     QString FunCommand() const override;

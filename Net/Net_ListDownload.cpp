@@ -78,13 +78,23 @@ QStringList missingPictures(const QList<Data_Exam> &list, const QList<Data_Exam>
 
 QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_ExamXml::Set &set, Page &page)
 {
-    const QString text = QString::fromUtf8(Basic_Net::FunUnframe(body));
-    const auto space = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    };
-    if (std::all_of(text.cbegin(), text.cend(), space))
+    const QByteArray xml = Basic_Net::FunUnframe(body);
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    if (std::all_of(xml.cbegin(), xml.cend(), space))
         throw Basic_Error(QStringLiteral("empty XML text"));
-    QXmlStreamReader r(text);
+    // Every reply is read as UTF-8 text. Such bytes are read as they are, without a copy as
+    // text; others (an encoding named, a broken sequence) go through the text the other
+    // replies are read from, as they would there.
+    const qsizetype start = std::find_if_not(xml.cbegin(), xml.cend(), space) - xml.cbegin();
+    const QByteArrayView head = QByteArrayView(xml).sliced(start).first(std::min<qsizetype>(xml.size() - start, 1024));
+    const qsizetype end = head.indexOf("?>");
+    const bool named = head.startsWith("<?xml") && (end < 0 || head.first(end).contains("encoding"));
+    const bool plain = !named && xml.isValidUtf8();
+    QXmlStreamReader r;
+    if (plain)
+        r.addData(xml);
+    else
+        r.addData(QString::fromUtf8(xml));
     r.setNamespaceProcessing(false);
     QDomDocument doc;
     QDomElement root, top; // top: the element under the root being read, when it is no item

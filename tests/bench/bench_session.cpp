@@ -10,19 +10,17 @@
 #include "GuiTest.h"
 #include "StandIn.h"
 #include "TestEnv.h"
-#include "Basic/Basic_Net.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_Main.h"
 #include "Local/Local_AllListData.h"
 #include "Net/Net_ExamList.h"
-#include "Platform/Http.h"
+#include "Net/Net_ListDownload.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
 
 #include <QHash>
-#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -194,17 +192,22 @@ private slots:
 
     void readReply5000()
     {
-        // One reply page of 5,000 records, as the sync receives it, against the plain work
-        // on the same bytes: the unframing and one stream pass.
+        // One reply page of 5,000 records read into records as the sync reads it, against the
+        // plain work on the same bytes: the unframing and one stream pass.
         const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(BenchBook::records(5000)));
-        const double read = BenchReport::time(3, [&] { Basic_Net::FunReadReply(framed); }).median;
+        const double read = BenchReport::time(3, [&] {
+                                Net_ListDownload::Page page;
+                                Net_ListDownload::FunReadPage(framed, Net_ExamList::FunItemSet(), page);
+                                QCOMPARE(page.items.size(), 5000);
+                            }).median;
         const double plain = BenchReport::time(3, [&] {
                                  QXmlStreamReader r(plainUnframe(framed));
                                  while (!r.atEnd())
                                      r.readNext();
                              }).median;
-        BenchReport::line(QStringLiteral("read a reply of 5,000 records (%1 MB)").arg(framed.size() / 1e6, 0, 'f', 1),
-                          read, QStringLiteral("ms"), QStringLiteral("unframe and one stream pass"), plain);
+        BenchReport::line(
+            QStringLiteral("read a reply of 5,000 records into records (%1 MB)").arg(framed.size() / 1e6, 0, 'f', 1),
+            read, QStringLiteral("ms"), QStringLiteral("unframe and one stream pass"), plain);
     }
 };
 

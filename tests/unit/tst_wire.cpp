@@ -186,6 +186,9 @@ private slots:
                                                 item1 + QStringLiteral("<msg>m</msg>") + item2 +
                                                 QStringLiteral("<other><item><id>9</id></item></other></root>");
         QTest::newRow("no item") << QStringLiteral("<r><success>1</success></r>");
+        QTest::newRow("an encoding named")
+            << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><success>1</success><msg>é</msg>"
+                              "<item><dcrbtxt>小明é</dcrbtxt></item></r>");
         QTest::newRow("empty item") << QStringLiteral("<r><success>0</success><msg>no</msg><item/></r>");
         QTest::newRow("document type") << QStringLiteral(
             "<!DOCTYPE r [<!ENTITY e \"x\">]><r><success>1</success><item><id>&e;</id></item></r>");
