@@ -39,6 +39,8 @@ App_Morvel::App_Morvel()
     // The practice books: the main screen's practice button, the practice session's and the
     // filing flow's returns, the capture flow's return to a practice book.
     Show_PracticeOtherBook::FunInstall();
+    // The wrong book's "练 习" opens a practice session.
+    Show_Practice::FunInstall();
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 

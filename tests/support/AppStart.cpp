@@ -60,13 +60,18 @@ bool AppStart::bookButton(const QString &subject, const QString &button)
     if (at.isEmpty())
         return false;
     const QString path = at + QLatin1Char('.') + button;
-    const qreal width = Platform::Stage::instance()->screenPixels().width();
-    // The shelf scrolls sideways; its buttons take taps once it has come to rest.
-    for (int drags = 0; GuiTest::centre(path).x() > width - 20; ++drags) {
+    const QSize screen = Platform::Stage::instance()->screenPixels();
+    const qreal width = screen.width(), height = screen.height();
+    // The shelf scrolls sideways upright and up and down on its side; its buttons take taps
+    // once it has come to rest.
+    for (int drags = 0; GuiTest::centre(path).x() > width - 20 || GuiTest::centre(path).y() > height - 20; ++drags) {
         if (drags == 6)
             return false;
-        GuiTest::drag(QPointF(width * 0.8, GuiTest::centre(path).y()),
-                      QPointF(width * 0.15, GuiTest::centre(path).y()));
+        const QPointF at = GuiTest::centre(path);
+        if (at.x() > width - 20)
+            GuiTest::drag(QPointF(width * 0.8, at.y()), QPointF(width * 0.15, at.y()));
+        else
+            GuiTest::drag(QPointF(at.x(), height * 0.8), QPointF(at.x(), height * 0.3));
     }
     return GuiTest::tap(path);
 }

@@ -30,7 +30,8 @@ public:
     // for each subject the first one's lists brought.
     static bool shelf(const QSize &screen = kPhone, const std::function<void()> &between = {});
     // On the main screen: the shelf's book of this subject ("mc_Book1"), "" when there is
-    // none; bookButton brings it into view and taps its button ("mc_WrongBtn", "mc_PracticeBtn").
+    // none; bookButton brings it into view (the shelf scrolls sideways upright and up and down
+    // on its side) and taps its button ("mc_WrongBtn", "mc_PracticeBtn").
     static QString book(const QString &subject);
     static bool bookButton(const QString &subject, const QString &button);
     // From the main screen, "错题" of this subject: its wrong-question book.
