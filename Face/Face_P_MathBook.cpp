@@ -850,8 +850,8 @@ void Face_P_MathBook::FunShowScreeningMove()
     if (!units)
         return;
     const bool portrait = Var_Basic::Screen_Direction == 0;
-    const double f = portrait ? 1 : num_Face_ZoomRate;
-    const double shown = num_ScreeningShow_Height * f;
+    // The shown height is already at the scale the column is drawn at.
+    const double shown = num_ScreeningShow_Height;
     Basic_Move::Options o;
     o.type = 2;
     o.movie = units;

@@ -414,6 +414,42 @@ private slots:
         GuiTest::screenshot(QStringLiteral("mathbook-portrait"));
     }
 
+    // Landscape on a 4:3 screen, where the unit column is drawn at 0.75: a long column
+    // dragged far up comes to rest with its last unit at the screen's bottom, not below it.
+    void landscapeUnitColumnReachesItsEnd()
+    {
+        const QString video = QStringLiteral("sanswer:0,3|over:2000#sound:#width:640");
+        const int n = 20;
+        Var_Main::Recommend_Unit_Num = n;
+        Var_Main::Recommend_Unit_Id.clear();
+        Var_Main::Recommend_Unit_Name.clear();
+        Var_Main::Recommend_Unit_UserExamId = QStringList(n, QString());
+        Var_Main::Recommend_Unit_ExamData = QList<QList<Data_Exam>>(n);
+        Var_Main::Recommend_Unit_ExamNum = QList<int>(n, 0);
+        Var_Main::Recommend_Unit_ExplainData.clear();
+        Var_Main::Recommend_Unit_ExplainNum = QList<int>(n, 1);
+        Var_Main::Recommend_Unit_ExplainAllNum = n;
+        for (int u = 1; u <= n; ++u) {
+            Var_Main::Recommend_Unit_Id.append(QString::number(u));
+            Var_Main::Recommend_Unit_Name.append(QStringLiteral("计划") + QString::number(u));
+            Var_Main::Recommend_Unit_ExplainData.append({record(900 + u, QStringLiteral("E%1").arg(u), u, 0, video)});
+        }
+        turn(QSize(1024, 768));
+        Face_P_MathBook *b = open();
+        QVERIFY(tap(b, QStringLiteral("mc_ExplainBtn")));
+        QCOMPARE(b->arr_Unit.size(), n);
+        const double f = b->num_Face_ZoomRate;
+        QVERIFY(qAbs(f - 0.75) < 0.01);
+        const double H = Var_Basic::Screen_ShowHeight;
+        QVERIFY(60 + b->num_ScreeningRows_Height * f > H); // longer than the screen
+        Clip *column = b->sprite_RecommendBook->part(QStringLiteral("mc_Screening"));
+        const QPointF from = b->arr_Unit_Movie.at(2)->sceneBoundingRect().center();
+        GuiTest::drag(from, from - QPointF(0, 3000));
+        const auto bottom = [&] { return column->y() + b->num_ScreeningRows_Height * f; };
+        QTRY_VERIFY2(qAbs(bottom() - H) < 0.5, qPrintable(QStringLiteral("bottom %1, screen %2").arg(bottom()).arg(H)));
+        GuiTest::screenshot(QStringLiteral("mathbook-landscape-units-end"));
+    }
+
     // ------------------------------------------------------------ the road
 
     // "练 习" of the today unit → the session → "完成" → mastered on the last problem → back
