@@ -119,7 +119,7 @@ void Face_A_ExplainExam::FunHook()
     button(QStringLiteral("mc_GiveUpBtn"), &Face_A_ExplainExam::GiveUpBtn);
     button(QStringLiteral("mc_AnswerBtn"), &Face_A_ExplainExam::AnswerBtn);
     button(QStringLiteral("mc_DrawControl.mc_RevokeBtn"), &Face_A_ExplainExam::RevokeBtn);
-    for (const QString path : {QStringLiteral("btn_Exit"), QStringLiteral("mc_DrawControl.btn_Clean")})
+    for (const QString &path : {QStringLiteral("btn_Exit"), QStringLiteral("mc_DrawControl.btn_Clean")})
         if (Clip *b = FunPart(path)) {
             const bool exit = path == QLatin1String("btn_Exit");
             Basic_Button::FunHook(b, Basic_Guard::FunWhile(this, [this, exit] { exit ? FunExit() : CleanBtn(); }));

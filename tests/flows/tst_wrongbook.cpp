@@ -80,7 +80,7 @@ void setCatalogue(const QString &choice = QStringLiteral("12"), const QString &b
     Var_Main::Subject_Num = 2;
     QList<Fixtures::Unit> units;
     for (int u : {101, 102, 103})
-        units.append({QString::number(u), QStringLiteral("目录") + QString::number(u)});
+        units.append({QString::number(u), QStringLiteral("目录") + QString::number(u), {}});
     Var_Main::Book_Subject = {QStringLiteral("1")};
     Var_Main::Book_Version = {bookEdition};
     Var_Main::Book_UnitData = {Fixtures::units(units)};
