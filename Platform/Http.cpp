@@ -2,10 +2,12 @@
 
 #include "BuildSettings.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
+#include <utility>
 
 namespace Platform {
 
@@ -90,12 +92,29 @@ void HttpClient::abortAll()
         r->abort();
 }
 
+namespace {
+QNetworkAccessManager *g_manager = nullptr;
+
+// The manager goes with the application, while it still exists: left to the process's exit,
+// its network thread would go on delivering events to an application that has gone. Replies
+// still under way then answer nobody.
+void dropManager()
+{
+    for (QNetworkReply *r : std::as_const(g_replies))
+        QObject::disconnect(r, nullptr, nullptr, nullptr);
+    g_replies.clear();
+    g_inFlight = 0;
+    delete std::exchange(g_manager, nullptr);
+}
+} // namespace
+
 QNetworkAccessManager *HttpClient::manager()
 {
-    static QNetworkAccessManager *m = nullptr;
-    if (!m)
-        m = new QNetworkAccessManager(); // lives for the whole run
-    return m;
+    if (!g_manager) {
+        g_manager = new QNetworkAccessManager(); // for the rest of this application's run
+        qAddPostRoutine(dropManager);
+    }
+    return g_manager;
 }
 
 void HttpClient::postText(const QUrl &url, const QString &body, HttpCallback done)
