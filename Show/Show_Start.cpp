@@ -27,6 +27,9 @@ void Show_Start::FunCreate(std::function<void()> removePrevious)
 
 void Show_Start::FunGetLocalData()
 {
+    // A save of the wrong-book list still under way (a sync that ended just before) is let
+    // finish first, so no file is read half way through it.
+    Local_AllListData::FunWaitSaves();
     // The list files are independent: they are read and parsed side by side on the thread
     // pool first, and the loads below take the results.
     QList<QPair<QString, const Data_ExamXml::Set *>> lists;

@@ -12,6 +12,7 @@
 #include "Local/Local_UnUpData.h"
 #include "Platform/Clock.h"
 #include "Platform/Storage.h"
+#include "Show/Show_Start.h"
 #include "Var/Var_Main.h"
 
 #include <QtTest>
@@ -372,6 +373,19 @@ private slots:
         QCOMPARE(Var_Main::All_Exam_Data.at(72).VCode, full(72).VCode);
         QTRY_COMPARE(ends, 2);
 
+        // The session start reads the files side by side before the lists take them: it waits
+        // for a save under way as well, and never takes some files from before it.
+        Var_Main::All_Exam_Data = records(160, 300);
+        Var_Main::All_Exam_Num = 160;
+        Local_AllListData::FunSaveLater([&](std::exception_ptr) { ++ends; });
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+        Show_Start::FunGetLocalData();
+        QCOMPARE(Var_Main::All_Exam_Num, 160);
+        for (int i = 0; i < 160; ++i)
+            QCOMPARE(Var_Main::All_Exam_Data.at(i).VCode, records(160, 300).at(i).VCode);
+        QTRY_COMPARE(ends, 3);
+
         // A write that fails reaches the callback as its error, and the files stay whole.
         Platform::Files::simulateCrashOnNextWrite(40);
         Var_Main::All_Exam_Data = records(120, 700);
@@ -380,10 +394,10 @@ private slots:
             ++ends;
             failed = e != nullptr;
         });
-        QTRY_COMPARE(ends, 3);
+        QTRY_COMPARE(ends, 4);
         QVERIFY(failed);
         Local_AllListData::FunGet();
-        QCOMPARE(Var_Main::All_Exam_Num, 73);
+        QCOMPARE(Var_Main::All_Exam_Num, 160);
     }
 
     void wrongBookDamagedFileRaisesAndKeepsList()
