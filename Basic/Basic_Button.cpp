@@ -2,6 +2,8 @@
 
 #include "Platform/Clip.h"
 
+#include <utility>
+
 void Basic_Button::FunHook(Clip *button, std::function<void()> onClick)
 {
     if (!button)
@@ -36,4 +38,11 @@ void Basic_Button::FunDropAll(Clip *holder, const QList<Clip *> &buttons)
         if (holder)
             holder->deleteChild(button);
     }
+}
+
+void Basic_Button::FunUnhookAll(QList<QPointer<Clip>> &hooked)
+{
+    for (const QPointer<Clip> &c : std::as_const(hooked))
+        FunUnhook(c);
+    hooked.clear();
 }

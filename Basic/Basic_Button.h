@@ -5,6 +5,7 @@
 #include "Platform/Display.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 
 class Basic_Button {
@@ -14,4 +15,7 @@ public:
     // Buttons made for a list (the rows of a panel) taken away: their taps go, then they do.
     // Null entries are skipped.
     static void FunDropAll(Clip *holder, const QList<Clip *> &buttons);
+    // A going view's controls (buttons and plain tap targets) lose every handler; the list is
+    // emptied. Controls already gone are skipped.
+    static void FunUnhookAll(QList<QPointer<Clip>> &hooked);
 };

@@ -7,6 +7,7 @@
 #include "Basic/Basic_Text.h"
 #include "Data/Data_Exam.h"
 #include "Face/Face_BookCards.h"
+#include "Face/Face_BookPanel.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_SetInformation.h"
 #include "Platform/Clip.h"
@@ -173,12 +174,7 @@ void Face_P_MathBook::FunRemove()
     if (FunRemoved())
         return;
     FunMarkRemoved();
-    for (const QPointer<Clip> &c : std::as_const(arr_Hooked))
-        if (c) {
-            Basic_Button::FunUnhook(c);
-            c->offAllPointers();
-        }
-    arr_Hooked.clear();
+    Basic_Button::FunUnhookAll(arr_Hooked);
     FunRemoveScreeningList();
     FunRemoveExam();
     for (auto *cards : {cards_Wrong.get(), cards_Recommend.get(), cards_Explain.get()})
@@ -534,15 +530,9 @@ void Face_P_MathBook::FunShowExplainExam()
 
 void Face_P_MathBook::FunShowExplainChooseBtn()
 {
-    boo_JugeChooseAll = true;
-    bool any = false;
-    for (int i = 0; i < arr_ExplainExam_VCode.size(); ++i) {
-        const bool chosen = arr_ChooseExplain_VCode.contains(arr_ExplainExam_VCode.at(i));
-        arr_ExplainExam_Choose[i] = chosen ? 1 : 0;
-        cards_Explain->FunSetTick(i, chosen);
-        any = any || chosen;
-        boo_JugeChooseAll = boo_JugeChooseAll && chosen;
-    }
+    const bool any = Face_BookPanel::FunTickShown(arr_ChooseExplain_VCode, arr_ExplainExam_VCode,
+                                                  static_cast<int>(arr_ExplainExam_VCode.size()),
+                                                  arr_ExplainExam_Choose, *cards_Explain, boo_JugeChooseAll) > 0;
     int_ChooseExplain_Num = static_cast<int>(arr_ChooseExplain_VCode.size());
     if (int_ChooseExplain_Num == 0 && boo_ChooseBarShown)
         FunSlideChooseBar(false);
@@ -572,14 +562,7 @@ void Face_P_MathBook::ExplainChooseBtn(int index)
 
 void Face_P_MathBook::ExplainChooseAllBtn()
 {
-    if (boo_JugeChooseAll) {
-        for (const QString &code : std::as_const(arr_ExplainExam_VCode))
-            arr_ChooseExplain_VCode.removeAll(code);
-    } else {
-        for (const QString &code : std::as_const(arr_ExplainExam_VCode))
-            if (!arr_ChooseExplain_VCode.contains(code))
-                arr_ChooseExplain_VCode.append(code);
-    }
+    Face_BookPanel::FunChooseAll(arr_ChooseExplain_VCode, arr_ExplainExam_VCode, boo_JugeChooseAll);
     FunShowExplainChooseBtn();
 }
 
@@ -852,15 +835,8 @@ void Face_P_MathBook::FunShowScreeningMove()
     const bool portrait = Var_Basic::Screen_Direction == 0;
     // The shown height is already at the scale the column is drawn at.
     const double shown = num_ScreeningShow_Height;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = units;
-    o.parentmovie = sprite_RecommendBook;
-    o.startx = 0;
-    o.starty = portrait ? 120 : 60;
-    o.range = num_ScreeningMask_Height >= shown ? 0 : num_ScreeningMask_Height - shown;
-    move_Screening = std::make_unique<Basic_Move>(o);
-    move_Screening->FunShowMove();
+    move_Screening = Basic_Move::FunVertical(units, sprite_RecommendBook, QPointF(0, portrait ? 120 : 60),
+                                             num_ScreeningMask_Height, shown);
 }
 
 void Face_P_MathBook::FunShowExamMove()
@@ -873,20 +849,10 @@ void Face_P_MathBook::FunShowExamMove()
     const double top = portrait ? 120 : 60;
     num_ExamMask_Height = Var_Basic::Screen_ShowHeight - top -
                           (FunShowType() == 1 && boo_ChooseBarShown ? kBarHeight * num_Face_ZoomRate : 0);
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = list;
-    o.parentmovie = sprite_RecommendBook;
-    o.startx = list->x();
-    o.starty = top;
-    if (num_ExamMask_Height >= num_ExamShow_Height) {
-        o.range = 0;
+    if (num_ExamMask_Height >= num_ExamShow_Height)
         list->setY(top);
-    } else {
-        o.range = num_ExamMask_Height - num_ExamShow_Height;
-    }
-    move_Exam = std::make_unique<Basic_Move>(o);
-    move_Exam->FunShowMove();
+    move_Exam = Basic_Move::FunVertical(list, sprite_RecommendBook, QPointF(list->x(), top), num_ExamMask_Height,
+                                        num_ExamShow_Height);
 }
 
 // ---------------------------------------------------------------- the tip and the capture

@@ -118,12 +118,7 @@ void Face_P_OtherBook::FunRemove()
     FunMarkRemoved();
     int_HasShow_Face = 1;
     slot_BrowseExam.FunClose();
-    for (const QPointer<Clip> &c : std::as_const(arr_Hooked))
-        if (c) {
-            Basic_Button::FunUnhook(c);
-            c->offAllPointers();
-        }
-    arr_Hooked.clear();
+    Basic_Button::FunUnhookAll(arr_Hooked);
     FunRemoveScreeningList();
     FunRemoveExamList();
     if (cards_Exam)
@@ -234,19 +229,9 @@ void Face_P_OtherBook::FunRemoveScreeningList()
 void Face_P_OtherBook::FunShowScreeningMove()
 {
     Basic_Move::FunStop(move_Screening);
-    Clip *list = FunPart(QStringLiteral("mc_Screening"));
-    if (!list)
-        return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = list;
-    o.parentmovie = sprite_OtherBook;
-    o.startx = 0;
-    o.starty = FunTop();
-    o.range =
-        num_ScreeningMask_Height >= num_ScreeningShow_Height ? 0 : num_ScreeningMask_Height - num_ScreeningShow_Height;
-    move_Screening = std::make_unique<Basic_Move>(o);
-    move_Screening->FunShowMove();
+    if (Clip *list = FunPart(QStringLiteral("mc_Screening")))
+        move_Screening = Basic_Move::FunVertical(list, sprite_OtherBook, QPointF(0, FunTop()), num_ScreeningMask_Height,
+                                                 num_ScreeningShow_Height);
 }
 
 // ---------------------------------------------------------------- the problem list
@@ -323,21 +308,11 @@ void Face_P_OtherBook::FunShowExamMove()
     Clip *list = FunPart(QStringLiteral("mc_ExamList"));
     if (!list)
         return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = list;
-    o.parentmovie = sprite_OtherBook;
-    o.startx = list->x();
-    o.starty = FunTop();
-    if (num_ExamMask_Height >= num_ExamShow_Height) {
-        o.range = 0;
-        list->setY(FunTop());
-    } else {
-        o.range = num_ExamMask_Height - num_ExamShow_Height;
-        list->setY(std::clamp(list->y(), FunTop() + o.range, FunTop()));
-    }
-    move_Exam = std::make_unique<Basic_Move>(o);
-    move_Exam->FunShowMove();
+    // The list stays where it was dragged to, as far as the new content height allows.
+    const double range = std::min(0.0, num_ExamMask_Height - num_ExamShow_Height);
+    list->setY(std::clamp(list->y(), FunTop() + range, FunTop()));
+    move_Exam = Basic_Move::FunVertical(list, sprite_OtherBook, QPointF(list->x(), FunTop()), num_ExamMask_Height,
+                                        num_ExamShow_Height);
 }
 
 // ---------------------------------------------------------------- taps
