@@ -124,17 +124,7 @@ void Net_AnalysisExam::FunNextPicture()
                                {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
                                 {QStringLiteral("imgexistflag"), QStringLiteral("1")}},
                                bytes, QString(), QStringLiteral("imgpath"),
-                               [self](const QString &path, const QDomElement &) {
-                                   if (self->FunLeft())
-                                       return;
-                                   if (path.isEmpty()) {
-                                       self->FunReport(false);
-                                       return;
-                                   }
-                                   self->arr_Picture_Address << path;
-                                   ++self->int_NowPicture_Loader;
-                                   self->FunNextPicture();
-                               });
+                               [self](const QString &path, const QDomElement &) { self->FunUploaded(path, true); });
         return;
     }
     FunNextSound();
@@ -172,20 +162,31 @@ void Net_AnalysisExam::FunNextSound()
             QStringLiteral("ct_uploadwma2mp3.php"),
             {{QStringLiteral("uid"), Net_RawUpload::FunUserId()}, {QStringLiteral("wma2mp3"), QStringLiteral("1")}},
             body, QStringLiteral("multipart/octet-stream"), QStringLiteral("mp3path"),
-            [self](const QString &path, const QDomElement &) {
-                if (self->FunLeft())
-                    return;
-                if (path.isEmpty()) {
-                    self->FunReport(false);
-                    return;
-                }
-                self->arr_Sound_Address << path;
-                ++self->int_NowSound_Loader;
-                self->FunNextSound();
-            });
+            [self](const QString &path, const QDomElement &) { self->FunUploaded(path, false); });
         return;
     }
     FunSendExam();
+}
+
+// One uploaded file's server path, kept at its position; then the next file. A reply without a
+// path fails the whole filing.
+void Net_AnalysisExam::FunUploaded(const QString &path, bool picture)
+{
+    if (FunLeft())
+        return;
+    if (path.isEmpty()) {
+        FunReport(false);
+        return;
+    }
+    if (picture) {
+        arr_Picture_Address << path;
+        ++int_NowPicture_Loader;
+        FunNextPicture();
+    } else {
+        arr_Sound_Address << path;
+        ++int_NowSound_Loader;
+        FunNextSound();
+    }
 }
 
 void Net_AnalysisExam::FunSendExam()

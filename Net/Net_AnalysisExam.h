@@ -56,6 +56,7 @@ private:
     Net_AnalysisExam() = default;
     void FunNextPicture();
     void FunNextSound();
+    void FunUploaded(const QString &path, bool picture);
     void FunSendExam();
     void FunOnSuccess() override;
     void FunOnFailure() override { FunReport(false); }
