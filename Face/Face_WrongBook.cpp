@@ -30,10 +30,27 @@ constexpr double kSeeOtherSeconds = 0.4;
 // landscape.
 double listTop() { return Var_Basic::Screen_Direction == 0 ? kPortraitTop : kLandscapeTop; }
 
+void showText(TextField *field, const QString &text)
+{
+    if (field)
+        Basic_Text::FunShow(field, text);
+}
+
+void showPart(Clip *c, bool on)
+{
+    if (c)
+        c->setVisible(on);
+}
+} // namespace
+
+Face_WrongBook::Face_WrongBook() : obj_Cards(nullptr, nullptr) {}
+
+Face_WrongBook::~Face_WrongBook() = default;
+
 // The wrong-book positions of the latest group's problems, in the order of the latest ids:
 // for each id the first record with it, when that record is of the subject. Ids are texts
 // compared by value; an id listed twice counts once.
-QList<int> latestRecords(int subject)
+QList<int> Face_WrongBook::FunLatestRecords(int subject)
 {
     QHash<int, int> first;
     const int n = std::min(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
@@ -54,23 +71,6 @@ QList<int> latestRecords(int subject)
     }
     return out;
 }
-
-void showText(TextField *field, const QString &text)
-{
-    if (field)
-        Basic_Text::FunShow(field, text);
-}
-
-void showPart(Clip *c, bool on)
-{
-    if (c)
-        c->setVisible(on);
-}
-} // namespace
-
-Face_WrongBook::Face_WrongBook() : obj_Cards(nullptr, nullptr) {}
-
-Face_WrongBook::~Face_WrongBook() = default;
 
 Clip *Face_WrongBook::FunPart(const QString &path) const
 {
@@ -243,7 +243,7 @@ void Face_WrongBook::FunAssScreeningData()
         }
     }
 
-    int_RecentlyExamNum = static_cast<int>(latestRecords(subject).size());
+    int_RecentlyExamNum = static_cast<int>(FunLatestRecords(subject).size());
     if (int_RecentlyExamNum > 0) {
         arr_Unit_Id.prepend(-1);
         arr_Unit_Name.prepend(QStringLiteral("已分析"));

@@ -179,6 +179,8 @@ private:
     void FunShowList(bool list); // the problem list (true) or the print history
     void FunPlaceCards(double height);
     void FunHidePrint();
+    void FunShowListType(int type); // 0 the practice tab, 1 the print tab
+    static QList<int> FunLatestRecords(int subject);
     void FunShowSeeOther(bool slide);
     void FunDeleteFiles(const Data_Exam &exam, bool answers);
     QStringList FunCodes(const QList<QString> &selection, int count) const;

@@ -6,7 +6,6 @@
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Text.h"
-#include "Basic/Basic_Value.h"
 #include "Face/Face_BookPanel.h"
 #include "Face/Face_WrongBookPrint.h"
 #include "Platform/Clip.h"
@@ -15,8 +14,7 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
-#include <QHash>
-#include <QSet>
+#include <algorithm>
 
 namespace {
 constexpr double kPortraitTop = 120;
@@ -188,11 +186,11 @@ void Face_WrongBook::FunHidePrint()
 
 // ---------------------------------------------------------------- tabs
 
-void Face_WrongBook::WrongBtn()
+void Face_WrongBook::FunShowListType(int type)
 {
-    if (int_ListShow_Type == 1) {
+    if (int_ListShow_Type != type) {
         FunRemoveScreeningList();
-        int_ListShow_Type = 0;
+        int_ListShow_Type = type;
         FunEmptyShowData();
         FunShowScreeningList();
         FunShowChooseBtn();
@@ -202,18 +200,11 @@ void Face_WrongBook::WrongBtn()
     FunShowList(true);
 }
 
+void Face_WrongBook::WrongBtn() { FunShowListType(0); }
+
 void Face_WrongBook::PrintBtn()
 {
-    if (int_ListShow_Type == 0) {
-        FunRemoveScreeningList();
-        int_ListShow_Type = 1;
-        FunEmptyShowData();
-        FunShowScreeningList();
-        FunShowChooseBtn();
-        FunShowTypeBtn();
-    }
-    FunHidePrint();
-    FunShowList(true);
+    FunShowListType(1);
     if (Clip *c = FunPart(QStringLiteral("mc_ChooseBtn.mc_PrintBtn")))
         c->gotoFrame(2);
     if (Clip *c = FunPart(QStringLiteral("mc_ChooseBtn.mc_HistoryBtn")))
@@ -320,34 +311,19 @@ void Face_WrongBook::MoreBtnBtn()
 {
     FunRemoveExamList();
     Var_Main::Recently_ShowNum += 10;
-    QHash<int, int> first;
-    const int n = std::min(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
-    for (int i = n - 1; i >= 0; --i)
-        if (Var_Main::All_Exam_Data.at(i).Id > 0)
-            first.insert(Var_Main::All_Exam_Data.at(i).Id, i);
+    // The next ten of the latest group, unticked.
+    const QList<int> latest = FunLatestRecords(Var_Main::WrongBook_Subject);
+    const int end = std::min(static_cast<int>(latest.size()), Var_Main::Recently_ShowNum);
     QList<Face_BookCards::Entry> added;
-    QSet<int> seen;
-    int counted = 0;
-    const int m = std::min(Var_Main::Recently_Exam_Num, static_cast<int>(Var_Main::Recently_Exam_Id.size()));
-    for (int k = 0; k < m; ++k) {
-        const int id = Basic_Value::FunInt(Var_Main::Recently_Exam_Id.at(k));
-        const auto at = first.constFind(id);
-        if (at == first.constEnd() || seen.contains(id))
-            continue;
-        seen.insert(id);
-        const Data_Exam &e = Var_Main::All_Exam_Data.at(*at);
-        if (e.Subject != Var_Main::WrongBook_Subject)
-            continue;
-        if (counted >= Var_Main::Recently_ShowNum - 10 && counted < Var_Main::Recently_ShowNum) {
-            arr_ShowExam_Id.append(e.Id);
-            arr_ShowExam_VCode.append(e.VCode);
-            arr_ShowExam_CreateDate.append(e.CreateDate);
-            arr_ShowExam_ProblemText.append(e.ProblemText);
-            arr_ShowExam_PictureAddress.append(e.PictureAddress);
-            arr_ShowExam_Choose.append(0);
-            added.append({e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate});
-        }
-        ++counted;
+    for (int k = std::max(0, Var_Main::Recently_ShowNum - 10); k < end; ++k) {
+        const Data_Exam &e = Var_Main::All_Exam_Data.at(latest.at(k));
+        arr_ShowExam_Id.append(e.Id);
+        arr_ShowExam_VCode.append(e.VCode);
+        arr_ShowExam_CreateDate.append(e.CreateDate);
+        arr_ShowExam_ProblemText.append(e.ProblemText);
+        arr_ShowExam_PictureAddress.append(e.PictureAddress);
+        arr_ShowExam_Choose.append(0);
+        added.append({e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate});
     }
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
     obj_Cards.FunAppendCards(added);
