@@ -81,11 +81,11 @@ QString Basic_Loader::FunKeyedPath(const QString &base, const QString &path)
 }
 
 void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
-                                    std::function<void()> fail, Cache cache)
+                                    std::function<void()> fail, Cache cache, const QSize &bound)
 {
     const QString stored = cache == Cache::Keyed ? FunKeyedPath(base, path) : path;
     if (!stored.isEmpty() && Basic_Local::FunJuge(stored)) {
-        Basic_Local::FunGetPicture(stored, std::move(ok), std::move(fail));
+        Basic_Local::FunGetPicture(stored, std::move(ok), std::move(fail), bound);
         return;
     }
     const QString address = Basic_Local::FunMediaPath(stored) ? FunJoin(base, path) : QString();

@@ -14,8 +14,10 @@ public:
     // pupil's pictures, the practice plan's examples), so that such a path can neither read
     // nor overwrite anything of the pupil's own, nor a picture of another base.
     enum class Cache { Plain, Keyed };
+    // A non-empty bound: a stored picture is read scaled down to fit in it (a download is
+    // decoded whole, as it is kept).
     static void FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
-                                 std::function<void()> fail, Cache cache = Cache::Plain);
+                                 std::function<void()> fail, Cache cache = Cache::Plain, const QSize &bound = QSize());
     // The storage path of a keyed picture: "KeyedPicture/" + a key of the base + "/" + path;
     // "" when the path does not pass the media path check.
     static QString FunKeyedPath(const QString &base, const QString &path);

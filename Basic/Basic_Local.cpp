@@ -104,7 +104,8 @@ QByteArray Basic_Local::FunGetXMLBytes(const QString &path) { return FunRead(pat
 
 void Basic_Local::FunSaveXMLBytes(const QString &path, const QByteArray &utf8) { FunWrite(path, utf8, false); }
 
-void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail)
+void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail,
+                                const QSize &bound)
 {
     if (!FunMediaPath(path)) {
         if (fail)
@@ -113,8 +114,11 @@ void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QI
     }
     const QImage waiting = Basic_SavePicture::FunWaitingPicture(path);
     if (!waiting.isNull()) {
-        if (ok)
-            ok(waiting.copy());
+        if (ok) {
+            const bool over =
+                !bound.isEmpty() && (waiting.width() > bound.width() || waiting.height() > bound.height());
+            ok(over ? waiting.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation) : waiting.copy());
+        }
         return;
     }
     auto bytes = Platform::Files::read(Platform::Storage::inStorage(path));
@@ -123,14 +127,17 @@ void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QI
             fail();
         return;
     }
-    Platform::Picture::decodeLater(*bytes, [ok = std::move(ok), fail = std::move(fail)](const QImage &img) {
-        if (img.isNull()) {
-            if (fail)
-                fail();
-        } else if (ok) {
-            ok(img);
-        }
-    });
+    Platform::Picture::decodeLater(
+        *bytes,
+        [ok = std::move(ok), fail = std::move(fail)](const QImage &img) {
+            if (img.isNull()) {
+                if (fail)
+                    fail();
+            } else if (ok) {
+                ok(img);
+            }
+        },
+        Platform::Picture::Oversize::Refuse, bound);
 }
 
 QByteArray Basic_Local::FunGetPictureData(const QString &path) { return FunRead(path, true); }

@@ -33,8 +33,10 @@ public:
     static QByteArray FunGetXMLBytes(const QString &path);
     static void FunSaveXMLBytes(const QString &path, const QByteArray &utf8);
     // ok runs at once for a queued picture, later for a decoded file; fail at once when
-    // there is neither, later when the file is no picture.
-    static void FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail);
+    // there is neither, later when the file is no picture. A non-empty bound: the picture
+    // comes scaled down to fit in it (a view that shows it smaller than it is).
+    static void FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail,
+                              const QSize &bound = QSize());
     static QByteArray FunGetPictureData(const QString &path);
     static void FunSavePicture(const QString &path, const QByteArray &bytes);
     static void FunSaveSound(const QString &path, const QByteArray &bytes);

@@ -5,10 +5,13 @@
 #include "Basic/Basic_Text.h"
 #include "Platform/Clip.h"
 #include "Platform/ClipLibrary.h"
+#include "Platform/Picture.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
+
+#include <cmath>
 
 namespace {
 constexpr double kCardX = 30;
@@ -304,6 +307,18 @@ void Face_BookCards::FunLetGo(int i)
             show->deleteChild(holder);
 }
 
+QSize Face_BookCards::FunPictureBound() const
+{
+    // A stored photo is read no wider than the device pixels a card's width covers (never
+    // below the card's own width), so a 12 MP shot is not decoded whole for a 660-unit card.
+    double pixels = kCardWidth;
+    if (movie_List)
+        pixels = movie_List->mapRectToScene(QRectF(0, 0, kCardWidth, 1)).width();
+    if (Stage *stage = Stage::instance())
+        pixels *= stage->pixelRatio();
+    return QSize(int(std::ceil(std::max(pixels, kCardWidth))), Platform::Picture::kMaxSide);
+}
+
 bool Face_BookCards::FunNeedsPicture(int i) const
 {
     const Detail &d = arr_Detail.at(i);
@@ -341,7 +356,7 @@ void Face_BookCards::FunNextLoads()
         };
         Basic_Loader::FunLoaderPicture(
             str_PictureBase.isEmpty() ? Var_Main::Address_Picture : str_PictureBase, path, ended,
-            [ended] { ended(QImage()); }, obj_Cache);
+            [ended] { ended(QImage()); }, obj_Cache, FunPictureBound());
     }
 }
 

@@ -19,8 +19,8 @@
 // when the card comes back, so the memory stays that of the cards near the screen.
 //
 // Pictures load from the device when present, else from base + path (kept on the device),
-// a few at a time in card order. A picture that arrives for a card that now shows another
-// problem, or after the cards were taken down for good (FunDrop), is dropped.
+// a few at a time in card order; a stored one is read at about the pixels the card covers. A picture that arrives for a
+// card that now shows another problem, or after the cards were taken down for good (FunDrop), is dropped.
 #include "Basic/Basic_Loader.h"
 #include "Platform/Display.h"
 
@@ -98,6 +98,8 @@ public:
     static Band FunBand(double h);
     // A text's height on its card: its wrapped height at size 20, 2 between lines, plus 5.
     static double FunTextHeight(const QString &text, double width = kCardWidth);
+    // The size a card's stored picture is read at: the device pixels a card's width covers.
+    QSize FunPictureBound() const;
 
     std::function<void(int)> fun_Body;
     std::function<void(int)> fun_Tick;

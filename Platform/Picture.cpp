@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Platform {
 
 namespace {
@@ -56,7 +59,18 @@ QSize Picture::declaredSize(const QByteArray &bytes)
     return reader.size();
 }
 
-QImage Picture::decode(const QByteArray &bytes, Oversize oversize)
+namespace {
+// size shrunk to fit in box, proportions kept; never grown, never below one pixel a side.
+QSize shrunkInto(const QSize &size, const QSize &box)
+{
+    if (box.isEmpty() || (size.width() <= box.width() && size.height() <= box.height()))
+        return size;
+    const QSize out = size.scaled(box, Qt::KeepAspectRatio);
+    return QSize(std::clamp(out.width(), 1, box.width()), std::clamp(out.height(), 1, box.height()));
+}
+} // namespace
+
+QImage Picture::decode(const QByteArray &bytes, Oversize oversize, const QSize &bound)
 {
     if (bytes.isEmpty())
         return QImage();
@@ -73,6 +87,17 @@ QImage Picture::decode(const QByteArray &bytes, Oversize oversize)
             return QImage();
         reader.setScaledSize(fitToLimit(declared));
     }
+    if (declared.isValid() && !bound.isEmpty()) {
+        // The reader scales before it turns the picture upright: a photo stored sideways is
+        // bound by the transposed box.
+        QSize box = bound;
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            box.transpose();
+        const QSize from = reader.scaledSize().isValid() ? reader.scaledSize() : declared;
+        const QSize to = shrunkInto(from, box);
+        if (to != from)
+            reader.setScaledSize(to);
+    }
     reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
     QImage img;
     if (!reader.read(&img))
@@ -81,6 +106,8 @@ QImage Picture::decode(const QByteArray &bytes, Oversize oversize)
         return oversize == Oversize::Refuse
                    ? QImage()
                    : img.scaled(fitToLimit(img.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (const QSize to = shrunkInto(img.size(), bound); to != img.size()) // a format that declared nothing
+        return img.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img;
 }
 
@@ -104,9 +131,10 @@ QByteArray Picture::encodeJpeg(const QImage &picture, int quality)
     return out;
 }
 
-void Picture::decodeLater(const QByteArray &bytes, std::function<void(const QImage &)> done, Oversize oversize)
+void Picture::decodeLater(const QByteArray &bytes, std::function<void(const QImage &)> done, Oversize oversize,
+                          const QSize &bound)
 {
-    later<QImage>([bytes, oversize]() { return decode(bytes, oversize); }, std::move(done));
+    later<QImage>([bytes, oversize, bound]() { return decode(bytes, oversize, bound); }, std::move(done));
 }
 
 void Picture::opaqueCopyLater(const QImage &picture, const QByteArray &bytes, std::function<void(const QImage &)> done)

@@ -23,15 +23,17 @@ public:
 
     enum class Oversize { Refuse, ScaleDown };
     // A null image when the bytes are no picture, or exceed the limit and Refuse is asked.
-    // A photo with an orientation record comes out upright.
-    static QImage decode(const QByteArray &bytes, Oversize oversize = Oversize::Refuse);
+    // A photo with an orientation record comes out upright. A non-empty bound is a size the
+    // upright picture is decoded to fit in, proportions kept (a JPEG then decodes scaled, at a
+    // fraction of the work); a picture already within it keeps its own size, it never grows.
+    static QImage decode(const QByteArray &bytes, Oversize oversize = Oversize::Refuse, const QSize &bound = QSize());
     static QSize declaredSize(const QByteArray &bytes); // an invalid size when unreadable
     // Baseline JPEG of the whole picture at the encoder's standard quality 80.
     static QByteArray encodeJpeg(const QImage &picture, int quality = 80);
 
     // done(picture) runs later on the app thread; a null picture means the bytes did not decode.
     static void decodeLater(const QByteArray &bytes, std::function<void(const QImage &)> done,
-                            Oversize oversize = Oversize::Refuse);
+                            Oversize oversize = Oversize::Refuse, const QSize &bound = QSize());
     // An opaque pixel copy (transparent areas white) of a picture, or of the bytes decoded
     // with ScaleDown, made off the app thread; done(null) when the bytes are no picture.
     static void opaqueCopyLater(const QImage &picture, const QByteArray &bytes,

@@ -249,6 +249,8 @@ void Stage::show() { view_Main->show(); }
 
 QSize Stage::screenPixels() const { return view_Main->size(); }
 
+double Stage::pixelRatio() const { return view_Main->devicePixelRatioF(); }
+
 void Stage::resizeStage(const QSize &pixels)
 {
     if (boo_Desktop) {

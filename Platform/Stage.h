@@ -37,6 +37,7 @@ public:
 
     bool desktop() const { return boo_Desktop; }
     QSize screenPixels() const; // the stage's size now
+    double pixelRatio() const;  // device pixels to one of the stage's pixels
     void resizeStage(const QSize &pixels);
 
     // Frame tick and global pointer listeners (the drag follows the pointer on the root).

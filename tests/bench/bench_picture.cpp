@@ -1,7 +1,7 @@
 // A 12 MP photo (4000 x 3000): decoding it whole and for a 568 x 320 screen, and encoding it
 // as JPEG, each beside libjpeg-turbo's own djpeg / cjpeg on the same picture in the same run
-// (package libjpeg-turbo-progs); then a downloaded photo and the write queue on the app
-// thread: the longest block each causes and whether the download is stored as received.
+// (package libjpeg-turbo-progs); decoding it for a book card, beside the whole decode; then a downloaded photo and the
+// write queue on the app thread: the longest block each causes and whether the download is stored as received.
 #include "bench_registry.h"
 #include "bench_report.h"
 
@@ -98,6 +98,22 @@ private slots:
                           QStringLiteral("djpeg -scale 1/8 (libjpeg-turbo's scaled decode)"), ref, 1.2);
         BenchReport::plain(QStringLiteral("  its pixels held (%1 x %2)").arg(back.width()).arg(back.height()),
                            back.sizeInBytes() / 1048576.0, QStringLiteral("MiB"));
+    }
+
+    void decodeForCard()
+    {
+        // A book card's picture at 740 device pixels wide, against the whole decode it replaces.
+        const QSize card(740, Platform::Picture::kMaxSide);
+        QImage back;
+        const double ms = BenchReport::time(5, [&] {
+                              back = Platform::Picture::decode(jpeg, Platform::Picture::Oversize::Refuse, card);
+                          }).median;
+        const double whole = BenchReport::time(5, [&] { Platform::Picture::decode(jpeg); }).median;
+        BenchReport::line(QStringLiteral("decode a 12 MP photo for a book card (740 px wide)"), ms,
+                          QStringLiteral("ms"), QStringLiteral("the same photo decoded whole"), whole, 0.5);
+        BenchReport::plain(QStringLiteral("  its pixels held (%1 x %2)").arg(back.width()).arg(back.height()),
+                           back.sizeInBytes() / 1048576.0, QStringLiteral("MiB"));
+        QCOMPARE(back.size(), QSize(740, 555));
     }
 
     void encodeWhole()

@@ -8,7 +8,10 @@
 #include "Ass/Ass_PictureSource.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
+#include "Basic/Basic_Loader.h"
 #include "Basic/Basic_SavePicture.h"
+#include "Face/Face_BookCards.h"
+#include "Platform/Clip.h"
 #include "Platform/Bitmap.h"
 #include "Platform/Picture.h"
 #include "Platform/PictureClip.h"
@@ -69,6 +72,30 @@ QByteArray pngHeader(quint32 w, quint32 h)
     return b;
 }
 
+QByteArray jpeg(const QImage &img)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG", 90);
+    return out;
+}
+
+// A JPEG whose orientation record says "turn a quarter clockwise to show" (EXIF orientation 6).
+QByteArray turnedJpeg(const QImage &stored)
+{
+    const QByteArray plain = jpeg(stored);
+    const QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08"
+                          "\x00\x01"
+                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                          "\x00\x00\x00\x00",
+                          26);
+    const QByteArray body = QByteArray("Exif\x00\x00", 6) + tiff;
+    const quint16 len = qToBigEndian(quint16(body.size() + 2));
+    return plain.left(2) + QByteArray("\xff\xe1", 2) + QByteArray(reinterpret_cast<const char *>(&len), 2) + body +
+           plain.mid(2);
+}
+
 // The crop view's grey matrix for a knob at s.
 ColorMatrix grey(double s)
 {
@@ -125,6 +152,72 @@ private slots:
         QVERIFY(Picture::withinLimit(fitted.size()));
         QCOMPARE(Picture::decode(png(quadrants(40, 30))).size(), QSize(40, 30));
         QVERIFY(Picture::withinLimit(Picture::fitToLimit(QSize(8000, 8000))));
+    }
+
+    void decodeWithinBound_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("bound");
+        QTest::addColumn<QSize>("expected"); // an invalid size: refused
+        QTest::addColumn<QColor>("topLeft");
+        const QByteArray photo = jpeg(quadrants(1600, 1200));
+        QTest::newRow("no bound") << photo << QSize() << QSize(1600, 1200) << QColor(Qt::red);
+        QTest::newRow("bound larger: never grown")
+            << photo << QSize(4000, 4000) << QSize(1600, 1200) << QColor(Qt::red);
+        QTest::newRow("bound by width") << photo << QSize(740, Picture::kMaxSide) << QSize(740, 555) << QColor(Qt::red);
+        QTest::newRow("bound by height") << photo << QSize(1000, 300) << QSize(400, 300) << QColor(Qt::red);
+        QTest::newRow("png bound") << png(quadrants(400, 300)) << QSize(100, 100) << QSize(100, 75) << QColor(Qt::red);
+        // Stored 400 x 300 lying on its side: upright it is 300 x 400, and the bound is upright.
+        QTest::newRow("turned photo") << turnedJpeg(quadrants(400, 300)) << QSize(150, 1000) << QSize(150, 200)
+                                      << QColor(Qt::white);
+        QTest::newRow("turned photo, no bound")
+            << turnedJpeg(quadrants(400, 300)) << QSize() << QSize(300, 400) << QColor(Qt::white);
+        QTest::newRow("declared oversize still refused")
+            << pngHeader(60000, 60000) << QSize(740, 740) << QSize() << QColor();
+    }
+    void decodeWithinBound()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, bound);
+        QFETCH(QSize, expected);
+        QFETCH(QColor, topLeft);
+        const QImage img = Picture::decode(bytes, Picture::Oversize::Refuse, bound);
+        if (!expected.isValid()) {
+            QVERIFY(img.isNull());
+            return;
+        }
+        QCOMPARE(img.size(), expected);
+        const QColor got = img.pixelColor(img.width() / 8, img.height() / 8);
+        QVERIFY2(qAbs(got.red() - topLeft.red()) + qAbs(got.green() - topLeft.green()) +
+                         qAbs(got.blue() - topLeft.blue()) <
+                     60,
+                 qPrintable(got.name()));
+        // The same off the app thread.
+        QImage later;
+        Picture::decodeLater(
+            bytes, [&](const QImage &p) { later = p; }, Picture::Oversize::Refuse, bound);
+        QTRY_VERIFY(!later.isNull());
+        QCOMPARE(later.size(), expected);
+    }
+
+    void cardReadsStoredPictureAtShownSize()
+    {
+        // A large stored photo, read for a card on a list drawn at twice its units.
+        TestEnv::writeFile(QStringLiteral("upload/big.jpg"), jpeg(quadrants(3000, 2000)));
+        Clip list;
+        list.setScaleXY(2, 2);
+        Face_BookCards cards(&list, nullptr);
+        const QSize bound = cards.FunPictureBound();
+        QCOMPARE(bound.width(), int(Face_BookCards::kCardWidth * 2));
+        QImage got;
+        Basic_Loader::FunLoaderPicture(
+            QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("upload/big.jpg"), [&](const QImage &p) { got = p; },
+            [] { QFAIL("stored picture not read"); }, Basic_Loader::Cache::Plain, bound);
+        QTRY_VERIFY(!got.isNull());
+        QCOMPARE(got.size(), QSize(1320, 880));
+        // Never below the card's own width, whatever the list's scale.
+        list.setScaleXY(0.5, 0.5);
+        QCOMPARE(cards.FunPictureBound().width(), int(Face_BookCards::kCardWidth));
     }
 
     void quarterTurns_data()
