@@ -99,7 +99,11 @@ private slots:
     }
     void cleanup()
     {
+        // A downloaded picture is still decoded off the app thread and then queued for its
+        // write: left running, it would write into the next case's fresh storage.
         QTRY_VERIFY(preloadDone());
+        QVERIFY(TestEnv::settle());
+        QVERIFY(preloadDone());
         Basic_SavePicture::Reset();
     }
 
