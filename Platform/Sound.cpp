@@ -123,7 +123,12 @@ public:
     {
     }
     bool isSequential() const override { return true; }
-    bool atEnd() const override { return ranOut_ && offset_ >= pending_.size(); }
+    // The sink never sees an end. Seeing one, it asks the server to drain at its next underrun,
+    // and the server's answer calls back into the sink on the sound server's thread even after
+    // the sink is stopped and deleted. The channel finds the end itself (ranOut, then its own
+    // drain check), so the sink only ever runs dry and goes idle.
+    bool atEnd() const override { return false; }
+    bool ranOut() const { return ranOut_ && offset_ >= pending_.size(); }
     // Microseconds of sound handed to the sink so far.
     qint64 fedUSecs() const { return fedFrames_ * 1000000 / SoundChannel::kRate; }
     qint64 bytesAvailable() const override
@@ -239,7 +244,7 @@ private:
         }
         // Idle after the feed ran out comes while the server still holds the last buffers:
         // stopping the sink then would cut them off. The end is when all that was fed played.
-        if (s == QAudio::IdleState && feed_->atEnd() && !drain_.isActive()) {
+        if (s == QAudio::IdleState && feed_->ranOut() && !drain_.isActive()) {
             drain_.start(10);
             stillFor_.start();
             playedUSecs_ = -1;
