@@ -23,26 +23,29 @@ QString trimXmlSpace(const QString &s)
 void checkShape(const QString &text)
 {
     QXmlStreamReader reader(text);
-    int depth = 0;
-    int elements = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD: throw Basic_Error(QStringLiteral("XML with a document type declaration"));
-        case QXmlStreamReader::EntityReference: throw Basic_Error(QStringLiteral("XML with an entity reference"));
-        case QXmlStreamReader::StartElement:
-            if (++depth > Basic_Xml::int_Max_Depth)
-                throw Basic_Error(QStringLiteral("XML nested too deep"));
-            if (++elements > Basic_Xml::int_Max_Elements)
-                throw Basic_Error(QStringLiteral("XML with too many elements"));
-            break;
-        case QXmlStreamReader::EndElement: --depth; break;
-        default: break;
-        }
-    }
+    Basic_XmlShape shape;
+    while (!reader.atEnd())
+        shape.FunToken(reader.readNext());
     if (reader.hasError())
         throw Basic_Error(QStringLiteral("XML not well-formed: ") + reader.errorString());
 }
 } // namespace
+
+int Basic_XmlShape::FunToken(QXmlStreamReader::TokenType token)
+{
+    switch (token) {
+    case QXmlStreamReader::DTD: throw Basic_Error(QStringLiteral("XML with a document type declaration"));
+    case QXmlStreamReader::EntityReference: throw Basic_Error(QStringLiteral("XML with an entity reference"));
+    case QXmlStreamReader::StartElement:
+        if (++int_Depth > Basic_Xml::int_Max_Depth)
+            throw Basic_Error(QStringLiteral("XML nested too deep"));
+        if (++int_Elements > Basic_Xml::int_Max_Elements)
+            throw Basic_Error(QStringLiteral("XML with too many elements"));
+        return int_Depth;
+    case QXmlStreamReader::EndElement: return int_Depth--;
+    default: return int_Depth;
+    }
+}
 
 QDomElement Basic_Xml::FunParse(const QString &text, bool emptyIsError)
 {

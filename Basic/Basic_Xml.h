@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QXmlStreamReader>
 
 class Basic_Xml {
 public:
@@ -29,4 +30,17 @@ public:
     // folder): any other value, or none, raises Basic_Error, so the reply is unreadable.
     static int FunIntIn(const QDomElement &parent, const QString &name, int low, int high);
     static double FunNumber(const QDomElement &parent, const QString &name);
+};
+
+// The refusals of every reading of outside XML, for a reader that walks the tokens itself: a
+// document type declaration, an entity reference, nesting deeper than int_Max_Depth or more than
+// int_Max_Elements elements raise Basic_Error. FunToken answers the depth of the element a start
+// token opens or an end token closes (the current depth for any other token).
+class Basic_XmlShape {
+public:
+    int FunToken(QXmlStreamReader::TokenType token);
+
+private:
+    int int_Depth = 0;
+    int int_Elements = 0;
 };

@@ -23,7 +23,6 @@ constexpr double kRowHeight = 65;
 constexpr double kTitleHeight = 40;
 constexpr double kPortraitTop = 120;
 constexpr double kLandscapeTop = 60;
-constexpr double kSlideSeconds = 0.15;
 constexpr double kSeeOtherSeconds = 0.4;
 
 // Where a book's lists start: under the drop-down button in portrait, under the top bar in

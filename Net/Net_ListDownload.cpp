@@ -104,17 +104,13 @@ QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_Exa
     qsizetype field = -1; // the set position of the item's element being read
     Data_Exam exam;
     QList<bool> seen;
-    int depth = 0, elements = 0;
+    // The same refusals as every parse of a reply (Basic_Xml::FunParse), in the same pass.
+    Basic_XmlShape shape;
     while (!r.atEnd()) {
-        switch (r.readNext()) {
-        // The same refusals as every parse of a reply (Basic_Xml::FunParse), in the same pass.
-        case QXmlStreamReader::DTD: throw Basic_Error(QStringLiteral("XML with a document type declaration"));
-        case QXmlStreamReader::EntityReference: throw Basic_Error(QStringLiteral("XML with an entity reference"));
+        const QXmlStreamReader::TokenType token = r.readNext();
+        const int depth = shape.FunToken(token);
+        switch (token) {
         case QXmlStreamReader::StartElement:
-            if (++depth > Basic_Xml::int_Max_Depth)
-                throw Basic_Error(QStringLiteral("XML nested too deep"));
-            if (++elements > Basic_Xml::int_Max_Elements)
-                throw Basic_Error(QStringLiteral("XML with too many elements"));
             if (depth == 1) {
                 root = doc.createElement(r.qualifiedName().toString());
                 doc.appendChild(root);
@@ -161,7 +157,6 @@ QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_Exa
                 top = QDomElement();
                 capturing = false;
             }
-            --depth;
             break;
         default: break;
         }

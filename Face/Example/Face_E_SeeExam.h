@@ -23,7 +23,7 @@
 #include <QStringList>
 #include <memory>
 
-class Ass_BookList;
+struct Ass_BookList;
 class Basic_Move;
 class Basic_ProblemFace;
 class Face_A_Answer;
