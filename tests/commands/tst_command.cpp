@@ -45,10 +45,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         ok = fail = neither = 0;
         Var_Basic::User_Id = 57;
         Var_Basic::User_Session = QStringLiteral("s1");

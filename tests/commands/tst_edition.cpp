@@ -107,10 +107,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         ok = fail = 0;
         Var_Basic::User_Id = 57;
         Var_Basic::User_Session = QStringLiteral("s-1");

@@ -67,10 +67,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         GuiTest::startStage(QSize(720, 1280));
         Basic_SavePicture::int_Slot_Ms = 20;
     }

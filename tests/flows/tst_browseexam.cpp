@@ -118,10 +118,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         Platform::HttpClient::setTimeoutMs(5000);
         Platform::Clock::setFixed(kT0);
         Var_Basic::User_Id = 57;

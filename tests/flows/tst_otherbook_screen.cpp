@@ -173,10 +173,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         Platform::HttpClient::setTimeoutMs(5000);
         Net_UpExamSituation::FunDropHeld();
         Var_Basic::User_Id = 57;

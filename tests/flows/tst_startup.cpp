@@ -46,10 +46,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
     }
     void cleanup() { GuiTest::stopApp(); }
 

@@ -120,10 +120,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         VisitTest::reset();
         Var_Example::WrongBook_ShowType = 0;
         Var_Example::WrongBook_NowUnit = 0;

@@ -91,10 +91,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         VisitTest::reset();
         Platform::HttpClient::setTimeoutMs(5000);
         answer(kFour);

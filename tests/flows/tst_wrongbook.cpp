@@ -160,10 +160,7 @@ private slots:
     }
     void init()
     {
-        TestEnv::freshStorage();
-        TestEnv::useServer(server);
-        server.clearScripts();
-        server.requests.clear();
+        TestEnv::freshCase(server);
         Platform::HttpClient::setTimeoutMs(5000);
         clipboard = Platform::TestClipboard::install();
         Var_Main::WrongBook_ShowType = 0;

@@ -13,10 +13,7 @@ bool CommandSuite::startServer()
 
 void CommandSuite::freshTest(const QString &session)
 {
-    TestEnv::freshStorage();
-    TestEnv::useServer(server);
-    server.clearScripts();
-    server.requests.clear();
+    TestEnv::freshCase(server);
     ok = fail = 0;
     Var_Basic::User_Id = 57;
     Var_Basic::User_Session = session;

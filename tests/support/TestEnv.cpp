@@ -119,6 +119,14 @@ void TestEnv::useServer(const StandIn &server)
     Var_Basic::Reset(1, 13);
 }
 
+void TestEnv::freshCase(StandIn &server)
+{
+    freshStorage();
+    useServer(server);
+    server.clearScripts();
+    server.requests.clear();
+}
+
 void TestEnv::resetState()
 {
     Platform::SecretStore::clearMemory();

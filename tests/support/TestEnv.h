@@ -21,6 +21,9 @@ public:
     static QString storage();
     // Points the app's request address at the stand-in.
     static void useServer(const StandIn &server);
+    // A case's start against the stand-in: new storage, the app pointed at the stand-in, and no
+    // script or request left from the last case.
+    static void freshCase(StandIn &server);
     // Forgets the last test's scripts and requests and loads the default script (every
     // fragment in tools/script/), or only the named fragments.
     static bool useDefaultScript(StandIn &server);
