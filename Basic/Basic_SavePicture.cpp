@@ -4,6 +4,7 @@
 #include "Platform/Picture.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -22,6 +23,11 @@ int g_generation = 0;         // Reset() forgets the saves under way
 bool g_slotWritten = false;   // the download queue's current picture is on disk
 bool g_slotTimeOver = false;  // its slot's time has run out
 QList<QByteArray> g_received; // beside arr_SavePicture_Detail: a file to write as it stands
+// Each queued path's slot: a sync asks about every record's picture, so a scan of the queue
+// per question would grow with the product of the two.
+QHash<QString, qsizetype> g_slotOf;
+
+qsizetype slotOf(const QString &path) { return g_slotOf.value(path, -1); }
 
 std::shared_ptr<SaveNow> latestNow(const QString &path)
 {
@@ -51,6 +57,7 @@ void Basic_SavePicture::Reset()
     arr_SavePicture_Address.clear();
     arr_SavePicture_Detail.clear();
     g_received.clear();
+    g_slotOf.clear();
     int_SavePicture_Num = 0;
     int_NowSave = 0;
     int_HasStart_Save = 0;
@@ -60,6 +67,7 @@ void Basic_SavePicture::FunSave(const QImage &picture, const QString &path, cons
 {
     if (FunJugePicture(path) || !Basic_Local::FunMediaPath(path))
         return;
+    g_slotOf.insert(path, arr_SavePicture_Address.size());
     arr_SavePicture_Address.append(path);
     arr_SavePicture_Detail.append(picture);
     g_received.resize(arr_SavePicture_Detail.size() - 1);
@@ -123,7 +131,7 @@ void Basic_SavePicture::FunSlotOver()
     FunStart();
 }
 
-bool Basic_SavePicture::FunJugePicture(const QString &path) { return arr_SavePicture_Address.contains(path); }
+bool Basic_SavePicture::FunJugePicture(const QString &path) { return slotOf(path) >= 0; }
 
 bool Basic_SavePicture::FunWaiting(const QString &path) { return !FunWaitingPicture(path).isNull(); }
 
@@ -131,7 +139,7 @@ QImage Basic_SavePicture::FunWaitingPicture(const QString &path)
 {
     if (auto now = latestNow(path))
         return now->picture;
-    const qsizetype i = arr_SavePicture_Address.indexOf(path);
+    const qsizetype i = slotOf(path);
     if (i < 0 || i >= arr_SavePicture_Detail.size())
         return QImage();
     // The entry of the current slot counts as on disk once it is written.
@@ -200,7 +208,7 @@ bool Basic_SavePicture::FunDrop(const QString &path)
         }
     if (droppedNow)
         return true;
-    const qsizetype i = arr_SavePicture_Address.indexOf(path);
+    const qsizetype i = slotOf(path);
     if (i < 0 || FunWaitingPicture(path).isNull())
         return false;
     arr_SavePicture_Detail[i] = QImage();
