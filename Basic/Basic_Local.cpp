@@ -7,6 +7,7 @@
 #include "Platform/Storage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtConcurrent>
 
 bool Basic_Local::FunSafePath(const QString &path)
@@ -103,6 +104,31 @@ void Basic_Local::FunSaveXML(const QString &path, const QString &text) { FunWrit
 QByteArray Basic_Local::FunGetXMLBytes(const QString &path) { return FunRead(path, false); }
 
 void Basic_Local::FunSaveXMLBytes(const QString &path, const QByteArray &utf8) { FunWrite(path, utf8, false); }
+
+void Basic_Local::FunSaveTemporary(const QString &path, const QByteArray &bytes)
+{
+    if (!FunSafePath(path))
+        throw Basic_Error(QStringLiteral("path refused"));
+    QString error;
+    if (!Platform::Files::writeSynced(Platform::Storage::inStorage(path), bytes, &error))
+        throw Basic_Error(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + error);
+}
+
+void Basic_Local::FunRenameOwnFile(const QString &from, const QString &to)
+{
+    if (!FunSafePath(from) || !FunSafePath(to))
+        throw Basic_Error(QStringLiteral("path refused"));
+    if (!Platform::Files::rename(Platform::Storage::inStorage(from), Platform::Storage::inStorage(to)))
+        throw Basic_Error(QStringLiteral("cannot rename ") + from);
+}
+
+void Basic_Local::FunSyncFolderOf(const QString &path)
+{
+    if (!FunSafePath(path))
+        throw Basic_Error(QStringLiteral("path refused"));
+    if (!Platform::Files::syncFolder(QFileInfo(Platform::Storage::inStorage(path)).absolutePath()))
+        throw Basic_Error(QStringLiteral("cannot flush the folder of ") + path);
+}
 
 void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QImage &)> ok, std::function<void()> fail,
                                 const QSize &bound)

@@ -32,6 +32,13 @@ public:
     // The same for files built or read as UTF-8 bytes (the problem lists, read as a stream).
     static QByteArray FunGetXMLBytes(const QString &path);
     static void FunSaveXMLBytes(const QString &path, const QByteArray &utf8);
+    // For a save that replaces several files together: writes a temporary whole and flushes
+    // it to the disk (not atomic; a journal names it only afterwards), renames one of the
+    // app's own files over another in one step, and flushes the renames and removals in a
+    // file's folder. Each raises Basic_Error when refused or failed.
+    static void FunSaveTemporary(const QString &path, const QByteArray &bytes);
+    static void FunRenameOwnFile(const QString &from, const QString &to);
+    static void FunSyncFolderOf(const QString &path);
     // ok runs at once for a queued picture, later for a decoded file; fail at once when
     // there is neither, later when the file is no picture. A non-empty bound: the picture
     // comes scaled down to fit in it (a view that shows it smaller than it is).

@@ -2,6 +2,8 @@
 
 #include "Basic/Basic_Value.h"
 
+#include <cstring>
+
 QString Basic_XmlText::FunEscape(const QString &value)
 {
     QString out;
@@ -60,34 +62,44 @@ void Basic_XmlText::FunAppendEscaped(QByteArray &out, QStringView value)
 {
     const qsizetype n = value.size();
     const char16_t *p = value.utf16();
+    // Written in place: room for the longest form of every unit ("&amp;"), cut back after.
+    const qsizetype start = out.size();
+    out.resize(start + n * 5);
+    char *const begin = out.data();
+    char *o = begin + start;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = p[i];
         if (u < 0x80) {
-            if (u == '&')
-                out.append("&amp;", 5);
-            else if (u == '<')
-                out.append("&lt;", 4);
-            else if (u == '>')
-                out.append("&gt;", 4);
-            else if (u >= 0x20 || u == 0x09 || u == 0x0A || u == 0x0D)
-                out.append(char(u));
+            if (u == '&') {
+                std::memcpy(o, "&amp;", 5);
+                o += 5;
+            } else if (u == '<') {
+                std::memcpy(o, "&lt;", 4);
+                o += 4;
+            } else if (u == '>') {
+                std::memcpy(o, "&gt;", 4);
+                o += 4;
+            } else if (u >= 0x20 || u == 0x09 || u == 0x0A || u == 0x0D) {
+                *o++ = char(u);
+            }
         } else if (u < 0x800) {
-            out.append(char(0xC0 | (u >> 6)));
-            out.append(char(0x80 | (u & 0x3F)));
+            *o++ = char(0xC0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3F));
         } else if (QChar::isHighSurrogate(u)) {
             if (i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
                 const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
-                out.append(char(0xF0 | (c >> 18)));
-                out.append(char(0x80 | ((c >> 12) & 0x3F)));
-                out.append(char(0x80 | ((c >> 6) & 0x3F)));
-                out.append(char(0x80 | (c & 0x3F)));
+                *o++ = char(0xF0 | (c >> 18));
+                *o++ = char(0x80 | ((c >> 12) & 0x3F));
+                *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                *o++ = char(0x80 | (c & 0x3F));
             }
         } else if (QChar::isLowSurrogate(u) || u == 0xFFFE || u == 0xFFFF) {
             continue;
         } else {
-            out.append(char(0xE0 | (u >> 12)));
-            out.append(char(0x80 | ((u >> 6) & 0x3F)));
-            out.append(char(0x80 | (u & 0x3F)));
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
         }
     }
+    out.resize(o - begin);
 }

@@ -156,6 +156,20 @@ QStringView trimmed(QStringView s)
     return s.mid(b, e - b);
 }
 
+void appendInt(QByteArray &out, int value)
+{
+    char digits[12];
+    char *end = digits + sizeof digits, *d = end;
+    unsigned int v = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    do {
+        *--d = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        *--d = '-';
+    out.append(d, end - d);
+}
+
 Data_ExamXml::Set makeSet(const QStringList &elements, const QStringList &optional, bool wire)
 {
     Data_ExamXml::Set set;
@@ -228,6 +242,8 @@ void Data_ExamXml::FunWrite(QByteArray &out, const Data_Exam &exam, const Set &s
                 using T = std::remove_cv_t<std::remove_reference_t<decltype(exam.*m)>>;
                 if constexpr (std::is_same_v<T, QString>)
                     Basic_XmlText::FunAppendEscaped(out, exam.*m);
+                else if constexpr (std::is_same_v<T, int>)
+                    appendInt(out, exam.*m); // the same digits Basic_Value::FunText gives a whole number
                 else
                     out.append(Basic_Value::FunText(exam.*m).toLatin1());
             },

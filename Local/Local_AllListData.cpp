@@ -1,14 +1,16 @@
 #include "Local/Local_AllListData.h"
 
+#include "Basic/Basic_Error.h"
 #include "Basic/Basic_Local.h"
 #include "Local/Local_ListFile.h"
 #include "Platform/Storage.h"
 #include "Var/Var_Main.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
-#include <QMutex>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace {
 const QStringList kAllList = {
@@ -29,14 +31,6 @@ bool exists(const QString &path)
     return Basic_Local::FunSafePath(path) && Platform::Files::isFile(Platform::Storage::inStorage(path));
 }
 
-// One writer of the list files at a time. A save is numbered when it is asked for, and one
-// that finds a later save of the same list already written leaves the files alone, so an
-// older list never comes back over a newer one.
-QMutex g_writing;
-QHash<QString, quint64> g_written; // under g_writing: the newest save written, per list
-quint64 g_asked = 0;               // app thread
-QList<QFuture<void>> g_pending;    // app thread: saves still running on the thread pool
-
 // The bytes of the numbered files of the list, each built once per save.
 QList<QByteArray> fileBytes(const QList<Data_Exam> &list, int count)
 {
@@ -45,19 +39,6 @@ QList<QByteArray> fileBytes(const QList<Data_Exam> &list, int count)
         files.append(Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
                                               Local_AllListData::FunElements()));
     return files;
-}
-
-// The files a write of these bytes would change: those whose bytes differ, and the surplus
-// ones it deletes.
-int changes(const QString &prefix, const QList<QByteArray> &files)
-{
-    int n = 0;
-    for (int i = 0; i < files.size(); ++i)
-        n += Local_ListFile::FunUnchanged(allListFile(prefix, i), files.at(i)) ? 0 : 1;
-    for (int i = static_cast<int>(files.size()); i < Local_AllListData::int_Max_Files && exists(allListFile(prefix, i));
-         ++i)
-        ++n;
-    return n;
 }
 
 // Writes the numbered files (each only when its bytes change) and deletes the surplus ones.
@@ -72,57 +53,198 @@ void writeFiles(const QString &prefix, const QList<QByteArray> &files)
     }
 }
 
-// The whole list as one file, joined from the numbered files' bytes.
-QByteArray joined(const QList<QByteArray> &files)
+QString temporaryFile(const QString &prefix, int n) { return allListFile(prefix, n) + QStringLiteral(".new"); }
+
+// The journal of a save under way: how many numbered files the new list has, and the files
+// whose temporaries replace them. Numbers only, so no path is ever read from a file.
+QByteArray journalBytes(int files, const QList<int> &replaced)
 {
-    constexpr qsizetype open = 6, close = 7; // <root> and </root> around each file's items
-    qsizetype size = open + close;
-    for (const QByteArray &f : files)
-        size += f.size() - open - close;
-    QByteArray out;
-    out.reserve(size);
-    out.append("<root>", open);
-    for (const QByteArray &f : files)
-        out.append(f.constData() + open, f.size() - open - close);
-    out.append("</root>", close);
+    QByteArray out("<journal><files>");
+    out += QByteArray::number(files);
+    out += "</files>";
+    for (int n : replaced) {
+        out += "<file>";
+        out += QByteArray::number(n);
+        out += "</file>";
+    }
+    out += "</journal>";
     return out;
 }
 
-// A save that a crash cut short: its journal holds the whole new list. Writes the numbered
-// files from it and removes it; when that fails the list is still taken from the journal,
-// which stays for the next start. An unreadable journal is kept aside and the files read
-// as they are (they were not touched before the journal was whole).
+struct Journal {
+    bool wholeList = false; // the earlier form: the whole new list in the list file format
+    QList<Data_Exam> list;
+    int files = 0;
+    QList<int> replaced;
+};
+
+// Raises Basic_Error for a journal that is no journal of either form.
+Journal readJournal(const QByteArray &bytes)
+{
+    Journal j;
+    QXmlStreamReader r(bytes);
+    r.setNamespaceProcessing(false);
+    if (!r.readNextStartElement())
+        throw Basic_Error(QStringLiteral("empty journal"));
+    if (r.name() == QLatin1String("root")) {
+        j.wholeList = true;
+        j.list = Local_ListFile::FunParse(bytes, Local_AllListData::FunElements());
+        return j;
+    }
+    if (r.name() != QLatin1String("journal"))
+        throw Basic_Error(QStringLiteral("no journal"));
+    bool counted = false;
+    while (r.readNextStartElement()) {
+        const bool files = r.name() == QLatin1String("files");
+        if (!files && r.name() != QLatin1String("file")) {
+            r.skipCurrentElement();
+            continue;
+        }
+        bool ok = false;
+        const int n = r.readElementText().trimmed().toInt(&ok);
+        if (!ok || n < 0 || n > Local_AllListData::int_Max_Files || (!files && n == Local_AllListData::int_Max_Files) ||
+            j.replaced.size() >= Local_AllListData::int_Max_Files)
+            throw Basic_Error(QStringLiteral("journal entry out of range"));
+        if (files) {
+            j.files = n;
+            counted = true;
+        } else if (!j.replaced.contains(n)) {
+            j.replaced.append(n);
+        }
+    }
+    while (!r.atEnd() && !r.hasError())
+        r.readNext();
+    if (r.hasError() || !counted)
+        throw Basic_Error(QStringLiteral("journal not whole"));
+    return j;
+}
+
+// The temporaries a save left that no journal names: it stopped before its journal was
+// whole, so the numbered files hold the old list.
+void dropTemporaries(const QString &prefix)
+{
+    const QFileInfo at(Platform::Storage::inStorage(prefix));
+    const QString base = at.fileName();
+    const QRegularExpression own(QStringLiteral("^") + QRegularExpression::escape(base) +
+                                 QStringLiteral("[0-9]+\\.xml\\.new$"));
+    const QString folder = QFileInfo(prefix).path();
+    for (const QString &name :
+         QDir(at.absolutePath()).entryList({base + QStringLiteral("*.xml.new")}, QDir::Files | QDir::Hidden))
+        if (own.match(name).hasMatch())
+            Basic_Local::FunDeleteOwnFile(folder == QLatin1String(".") ? name : folder + QLatin1Char('/') + name);
+}
+
+// Puts the journal's temporaries in place and removes the numbered files beyond the new
+// list, then the journal. Each step may be repeated, so a crash in here is finished the same
+// way next time.
+void replaceFiles(const QString &prefix, const Journal &j)
+{
+    for (int n : j.replaced) {
+        if (!exists(temporaryFile(prefix, n)))
+            continue; // renamed before
+        Local_ListFile::FunForget(allListFile(prefix, n));
+        Basic_Local::FunRenameOwnFile(temporaryFile(prefix, n), allListFile(prefix, n));
+    }
+    for (int n = j.files; n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n)); ++n) {
+        Local_ListFile::FunForget(allListFile(prefix, n));
+        Basic_Local::FunDeleteOwnFile(allListFile(prefix, n));
+    }
+    Basic_Local::FunSyncFolderOf(journalFile(prefix));
+    Basic_Local::FunDeleteOwnFile(journalFile(prefix));
+}
+
+// A save that a crash cut short. A journal of the earlier form holds the whole new list: the
+// numbered files are written from it. One of today's form names the temporaries that hold
+// the new list's changed files: they are put in place. Either way the list comes from the
+// journal's save; when finishing fails the journal stays for the next time. An unreadable
+// journal is kept aside and the files read as they stand (they were not touched before the
+// journal was whole). Raises Basic_Error when a file the journal's list needs is damaged.
 bool finishFromJournal(const QString &prefix, QList<Data_Exam> &list)
 {
     const QString journal = journalFile(prefix);
-    if (!exists(journal))
-        return false;
-    try {
-        list = Local_ListFile::FunParse(Basic_Local::FunGetXMLBytes(journal), Local_AllListData::FunElements());
-    } catch (...) {
-        Basic_Local::FunMoveAside(journal);
+    if (!exists(journal)) {
+        dropTemporaries(prefix);
         return false;
     }
+    Journal j;
     try {
-        writeFiles(prefix, fileBytes(list, static_cast<int>(list.size())));
-        Basic_Local::FunDeleteOwnFile(journal);
+        j = readJournal(Basic_Local::FunGetXMLBytes(journal));
+    } catch (...) {
+        Basic_Local::FunMoveAside(journal);
+        dropTemporaries(prefix);
+        return false;
+    }
+    if (j.wholeList) {
+        list = j.list;
+        try {
+            writeFiles(prefix, fileBytes(list, static_cast<int>(list.size())));
+            Basic_Local::FunDeleteOwnFile(journal);
+        } catch (...) {
+            // storage refused: the journal stays and is finished next time
+        }
+        return true;
+    }
+    // The new list: a replaced file from its temporary while that is still there.
+    QList<Data_Exam> read;
+    QList<QByteArray> bytes;
+    try {
+        for (int n = 0; n < j.files; ++n) {
+            const QString temporary = temporaryFile(prefix, n);
+            const bool pending = j.replaced.contains(n) && exists(temporary);
+            bytes.append(Basic_Local::FunGetXMLBytes(pending ? temporary : allListFile(prefix, n)));
+            read.append(Local_ListFile::FunParse(bytes.last(), Local_AllListData::FunElements()));
+        }
+    } catch (...) {
+        // The journal's list cannot be had whole: its save is given up, so the caller keeps
+        // the damaged files aside without a journal that would name them again.
+        Basic_Local::FunMoveAside(journal);
+        throw;
+    }
+    list = read;
+    try {
+        replaceFiles(prefix, j);
+        for (int n = 0; n < bytes.size(); ++n)
+            Local_ListFile::FunRemember(allListFile(prefix, n), bytes.at(n));
     } catch (...) {
         // storage refused: the journal stays and is finished next time
     }
     return true;
 }
 
-// Writes the list's files from entries 0 to count - 1; the caller holds g_writing.
+// Writes the list's files from entries 0 to count - 1, as the one writer of the list files.
 void write(const QString &prefix, const QList<Data_Exam> &list, int count)
 {
+    // A save that a crash or a refusal cut short is finished first: its temporaries are
+    // about to be written again.
+    if (exists(journalFile(prefix))) {
+        QList<Data_Exam> unused;
+        finishFromJournal(prefix, unused);
+        if (exists(journalFile(prefix)))
+            throw Basic_Error(QStringLiteral("an earlier save cannot be finished"));
+    }
     const QList<QByteArray> files = fileBytes(list, std::min<int>(count, static_cast<int>(list.size())));
-    // One changed file is replaced atomically on its own; more go through the journal.
-    const bool journal = changes(prefix, files) > 1;
-    if (journal)
-        Basic_Local::FunSaveXMLBytes(journalFile(prefix), joined(files));
-    writeFiles(prefix, files);
-    if (journal)
-        Basic_Local::FunDeleteOwnFile(journalFile(prefix));
+    QList<int> changed;
+    for (int i = 0; i < files.size(); ++i)
+        if (!Local_ListFile::FunUnchanged(allListFile(prefix, i), files.at(i)))
+            changed.append(i);
+    int surplus = 0;
+    for (int n = static_cast<int>(files.size()); n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n));
+         ++n)
+        ++surplus;
+    // One change is atomic on its own; more go through temporaries and a journal naming them.
+    if (changed.size() + surplus <= 1) {
+        writeFiles(prefix, files);
+        return;
+    }
+    for (int n : changed)
+        Basic_Local::FunSaveTemporary(temporaryFile(prefix, n), files.at(n));
+    Basic_Local::FunSaveXMLBytes(journalFile(prefix), journalBytes(static_cast<int>(files.size()), changed));
+    Journal j;
+    j.files = static_cast<int>(files.size());
+    j.replaced = changed;
+    replaceFiles(prefix, j);
+    for (int n : changed)
+        Local_ListFile::FunRemember(allListFile(prefix, n), files.at(n));
 }
 } // namespace
 
@@ -142,17 +264,11 @@ bool Local_AllListData::FunExists()
     return exists(FunFile(0)) || exists(FunJournalFile());
 }
 
-void Local_AllListData::FunWaitSaves()
-{
-    for (QFuture<void> &f : g_pending)
-        f.waitForFinished();
-    g_pending.clear();
-}
+void Local_AllListData::FunWaitSaves() { Local_ListFile::FunWaitSaves(); }
 
 void Local_AllListData::FunGet()
 {
     FunWaitSaves();
-    const QMutexLocker lock(&g_writing);
     QList<Data_Exam> fromJournal;
     if (finishFromJournal(Var_Main::Local_AllListFile_Address, fromJournal)) {
         Var_Main::All_Exam_Data = fromJournal;
@@ -174,48 +290,13 @@ void Local_AllListData::FunGet()
 
 void Local_AllListData::FunSave()
 {
-    const quint64 number = ++g_asked;
     const QString prefix = Var_Main::Local_AllListFile_Address;
-    const QMutexLocker lock(&g_writing);
-    write(prefix, Var_Main::All_Exam_Data, Var_Main::All_Exam_Num);
-    g_written.insert(prefix, number);
+    Local_ListFile::FunSaveNow([&] { write(prefix, Var_Main::All_Exam_Data, Var_Main::All_Exam_Num); });
 }
 
 void Local_AllListData::FunSaveLater(std::function<void(std::exception_ptr)> done)
 {
-    if (!QCoreApplication::instance()) {
-        std::exception_ptr error;
-        try {
-            FunSave();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done(error);
-        return;
-    }
-    g_pending.removeIf([](const QFuture<void> &f) { return f.isFinished(); });
-    const quint64 number = ++g_asked;
-    const QString prefix = Var_Main::Local_AllListFile_Address;
-    const QFuture<std::exception_ptr> job =
-        QtConcurrent::run([prefix, number, list = Var_Main::All_Exam_Data, count = Var_Main::All_Exam_Num] {
-            try {
-                const QMutexLocker lock(&g_writing);
-                if (g_written.value(prefix) < number) {
-                    write(prefix, list, count);
-                    g_written.insert(prefix, number);
-                }
-                return std::exception_ptr();
-            } catch (...) {
-                return std::current_exception();
-            }
-        });
-    g_pending.append(QFuture<void>(job));
-    auto *watcher = new QFutureWatcher<std::exception_ptr>(QCoreApplication::instance());
-    QObject::connect(watcher, &QFutureWatcher<std::exception_ptr>::finished, watcher,
-                     [watcher, done = std::move(done)] {
-                         const std::exception_ptr error = watcher->result();
-                         watcher->deleteLater();
-                         done(error);
-                     });
-    watcher->setFuture(job);
+    Local_ListFile::FunSaveLater([prefix = Var_Main::Local_AllListFile_Address, list = Var_Main::All_Exam_Data,
+                                  count = Var_Main::All_Exam_Num] { write(prefix, list, count); },
+                                 std::move(done));
 }

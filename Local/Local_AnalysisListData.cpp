@@ -24,7 +24,19 @@ void Local_AnalysisListData::FunGet()
 
 void Local_AnalysisListData::FunSave()
 {
-    Local_ListFile::FunSave(
-        Var_Main::Local_AnalysisListFile_Address,
-        Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0, Var_Main::AnalysisList_Exam_Num, FunElements()));
+    Local_ListFile::FunSaveNow([] {
+        Local_ListFile::FunSave(Var_Main::Local_AnalysisListFile_Address,
+                                Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0,
+                                                         Var_Main::AnalysisList_Exam_Num, FunElements()));
+    });
+}
+
+void Local_AnalysisListData::FunSaveLater(std::function<void(std::exception_ptr)> done)
+{
+    Local_ListFile::FunSaveLater(
+        [path = Var_Main::Local_AnalysisListFile_Address, list = Var_Main::AnalysisList_Exam_Data,
+         count = Var_Main::AnalysisList_Exam_Num] {
+            Local_ListFile::FunSave(path, Local_ListFile::FunBytes(list, 0, count, FunElements()));
+        },
+        std::move(done));
 }

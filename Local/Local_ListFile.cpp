@@ -4,8 +4,13 @@
 #include "Basic/Basic_Local.h"
 #include "Platform/Storage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <deque>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentMap>
 #include <sys/stat.h>
@@ -37,6 +42,40 @@ Known stamp(const QString &path, const QByteArray &bytes)
         return {bytes.size(), qHash(bytes), -1, 0, 0};
     return {bytes.size(), qHash(bytes), static_cast<qint64>(st.st_size),
             static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, static_cast<quint64>(st.st_ino)};
+}
+
+// The saves asked and not yet written, oldest first, and whether a runner on the thread pool
+// is taking them one after another (one runner at a time, so one writer of the files).
+struct Writer {
+    QMutex lock;
+    QWaitCondition idle;
+    std::deque<std::function<void()>> queue;
+    bool running = false;
+};
+Writer &writer()
+{
+    static Writer w;
+    return w;
+}
+QMutex g_writing; // held by the save being written
+
+void runSaves()
+{
+    Writer &w = writer();
+    for (;;) {
+        std::function<void()> job;
+        {
+            const QMutexLocker lock(&w.lock);
+            if (w.queue.empty()) {
+                w.running = false;
+                w.idle.wakeAll();
+                return;
+            }
+            job = std::move(w.queue.front());
+            w.queue.pop_front();
+        }
+        job();
+    }
 }
 
 bool onlyBlanks(const QByteArray &b)
@@ -87,6 +126,7 @@ QList<Data_Exam> Local_ListFile::FunParse(const QByteArray &bytes, const Data_Ex
 
 void Local_ListFile::FunRead(const QString &path, const Data_ExamXml::Set &set, QList<Data_Exam> &list, int &count)
 {
+    FunWaitSaves();
     QByteArray bytes;
     list = FunParseFile(path, set, &bytes);
     count = static_cast<int>(list.size());
@@ -175,4 +215,54 @@ void Local_ListFile::FunForget(const QString &path)
 {
     const QMutexLocker lock(&g_knownLock);
     g_known.remove(path);
+}
+
+void Local_ListFile::FunSaveLater(std::function<void()> write, std::function<void(std::exception_ptr)> done)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        std::exception_ptr error;
+        try {
+            FunSaveNow(write);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (done)
+            done(error);
+        return;
+    }
+    auto job = [write = std::move(write), done = std::move(done), app = QPointer<QCoreApplication>(app)] {
+        std::exception_ptr error;
+        try {
+            const QMutexLocker lock(&g_writing);
+            write();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (done && app)
+            QMetaObject::invokeMethod(
+                app, [done, error] { done(error); }, Qt::QueuedConnection);
+    };
+    Writer &w = writer();
+    const QMutexLocker lock(&w.lock);
+    w.queue.push_back(std::move(job));
+    if (!w.running) {
+        w.running = true;
+        QThreadPool::globalInstance()->start(runSaves);
+    }
+}
+
+void Local_ListFile::FunSaveNow(const std::function<void()> &write)
+{
+    FunWaitSaves();
+    const QMutexLocker lock(&g_writing);
+    write();
+}
+
+void Local_ListFile::FunWaitSaves()
+{
+    Writer &w = writer();
+    QMutexLocker lock(&w.lock);
+    while (w.running)
+        w.idle.wait(&w.lock);
 }

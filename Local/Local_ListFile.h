@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <exception>
+#include <functional>
 
 class Local_ListFile {
 public:
@@ -28,6 +30,18 @@ public:
     // Notes the bytes a file holds now (after a read made elsewhere).
     static void FunRemember(const QString &path, const QByteArray &bytes);
     static void FunForget(const QString &path);
+
+    // The one writer of the list files. A save asked with FunSaveLater runs on a thread of
+    // its own after every save asked before it, of any list, so the files are written in the
+    // order the saves were asked and an older list never comes back over a newer one. write
+    // takes by value all it needs (the list as it stands when asked); done, when given, runs
+    // on the app thread afterwards with the error the save raised, if any. Without an app
+    // (a tool), the save is made at once.
+    static void FunSaveLater(std::function<void()> write, std::function<void(std::exception_ptr)> done = {});
+    // A save made at once on this thread, after the saves asked before it.
+    static void FunSaveNow(const std::function<void()> &write);
+    // Waits for the saves asked so far (a read of a list file waits for them itself).
+    static void FunWaitSaves();
 
     // Reads and parses the given files side by side on the thread pool, waiting for them;
     // the next read of each path takes its result instead of going to the disk.

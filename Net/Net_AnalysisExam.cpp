@@ -259,7 +259,7 @@ void Net_AnalysisExam::FunOnSuccess()
     if (w >= 0 && sameFiling(Var_Main::All_Exam_Data.at(w), data_Sent)) {
         Var_Main::All_Exam_Data[w].AnswerPicture = data_Exam.AnswerPicture;
         Var_Main::All_Exam_Data[w].AnswerSound = data_Exam.AnswerSound;
-        Local_AllListData::FunSave();
+        Local_AllListData::FunSaveLater({}); // nothing after it reads the file
     }
     FunReport(true);
 }

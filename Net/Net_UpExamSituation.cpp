@@ -17,12 +17,14 @@
 namespace {
 QList<Data_Exam> &listOf(int type) { return type == 0 ? Var_Main::All_Exam_Data : Var_Main::AnalysisList_Exam_Data; }
 int countOf(int type) { return type == 0 ? Var_Main::All_Exam_Num : Var_Main::AnalysisList_Exam_Num; }
+// Written later: a count in memory is what the flows read; a file that cannot be written
+// leaves it there for this run.
 void saveList(int type)
 {
     if (type == 0)
-        Local_AllListData::FunSave();
+        Local_AllListData::FunSaveLater({});
     else
-        Local_AnalysisListData::FunSave();
+        Local_AnalysisListData::FunSaveLater();
 }
 } // namespace
 

@@ -8,6 +8,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <atomic>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#else
+#include <filesystem>
+#endif
 
 namespace Platform {
 
@@ -16,6 +27,23 @@ QString g_storage;
 QString g_install;
 qint64 g_crashAfter = -1;
 QString g_crashPath;
+// The simulated death: changes left before it, and whether it came (saves run on the pool).
+std::atomic<int> g_stepsLeft{-1};
+std::atomic<bool> g_dead{false};
+
+// Whether this change of a file is the one the simulated death stops, or comes after it.
+bool dies()
+{
+    if (g_dead.load())
+        return true;
+    if (g_stepsLeft.load() < 0)
+        return false;
+    if (g_stepsLeft.fetch_sub(1) == 0) {
+        g_dead.store(true);
+        return true;
+    }
+    return false;
+}
 
 QString joined(const QString &root, const QString &relative)
 {
@@ -87,10 +115,12 @@ bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString
             *error = f.errorString();
         return false;
     }
-    if (g_crashAfter >= 0 && absolute.endsWith(g_crashPath)) {
+    const bool dead = dies();
+    if (dead || (g_crashAfter >= 0 && absolute.endsWith(g_crashPath))) {
         // Stop part-way and never commit, as a killed process would; the target stays untouched.
-        const qint64 n = std::min<qint64>(g_crashAfter, data.size());
-        g_crashAfter = -1;
+        const qint64 n = dead ? data.size() / 2 : std::min<qint64>(g_crashAfter, data.size());
+        if (!dead)
+            g_crashAfter = -1;
         f.write(data.constData(), n);
         f.cancelWriting();
         if (error)
@@ -111,7 +141,99 @@ bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString
     return true;
 }
 
-bool Files::remove(const QString &absolute) { return QFile::remove(absolute); }
+bool Files::remove(const QString &absolute) { return !dies() && QFile::remove(absolute); }
+
+bool Files::writeSynced(const QString &absolute, const QByteArray &data, QString *error)
+{
+    const bool dead = dies();
+    const bool crash = dead || (g_crashAfter >= 0 && absolute.endsWith(g_crashPath));
+    const qint64 n = !crash ? data.size() : dead ? data.size() / 2 : std::min<qint64>(g_crashAfter, data.size());
+    if (crash && !dead)
+        g_crashAfter = -1;
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(absolute);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(absolute).absolutePath()))
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const char *p = data.constData();
+    qint64 left = n;
+    while (left > 0) {
+        const ssize_t w = ::write(fd, p, static_cast<size_t>(left));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        p += w;
+        left -= w;
+    }
+    if (crash) {
+        ::close(fd);
+        if (error)
+            *error = QStringLiteral("interrupted");
+        return false;
+    }
+    const bool synced = ::fdatasync(fd) == 0;
+    if (!synced && error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return ::close(fd) == 0 && synced;
+#else
+    if (!QDir().mkpath(QFileInfo(absolute).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create folder");
+        return false;
+    }
+    QFile f(absolute);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data.constData(), n) != n || !f.flush()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (crash) {
+        if (error)
+            *error = QStringLiteral("interrupted");
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool Files::rename(const QString &from, const QString &to)
+{
+    if (dies())
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    std::error_code failed;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                            failed);
+    return !failed;
+#endif
+}
+
+bool Files::syncFolder(const QString &absoluteFolder)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(absoluteFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    Q_UNUSED(absoluteFolder);
+    return true;
+#endif
+}
 
 namespace {
 QString asideName(const QString &absolute)
@@ -176,6 +298,14 @@ void Files::simulateCrashOnNextWrite(qint64 afterBytes, const QString &pathEndin
 {
     g_crashAfter = afterBytes;
     g_crashPath = pathEnding;
+    if (afterBytes < 0)
+        simulateCrashAfterSteps(-1);
+}
+
+void Files::simulateCrashAfterSteps(int steps)
+{
+    g_stepsLeft.store(steps);
+    g_dead.store(false);
 }
 
 } // namespace Platform

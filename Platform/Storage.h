@@ -31,6 +31,14 @@ public:
     // missing folders, so a crash mid-write leaves the old file whole.
     static bool writeAtomic(const QString &absolute, const QByteArray &data, QString *error = nullptr);
     static bool remove(const QString &absolute);
+    // Writes the bytes to the file (created or emptied first) and flushes them to the disk,
+    // creating missing folders. Not atomic: for a temporary that a journal names only once
+    // it is whole.
+    static bool writeSynced(const QString &absolute, const QByteArray &data, QString *error = nullptr);
+    // Renames over the target in one step: a reader sees the old file or the new one.
+    static bool rename(const QString &from, const QString &to);
+    // Flushes the entries of a folder (its renames and removals) to the disk.
+    static bool syncFolder(const QString &absoluteFolder);
     // Renames a damaged file so that it is kept but no longer read; returns the new name.
     // With content, the copy kept aside holds that content instead (the file's own bytes
     // with its secrets blanked); the file itself goes once the copy is written.
@@ -45,8 +53,12 @@ public:
     static int removeLeftovers(const QString &root, const QDateTime &before, int keepAside);
 
     // Test hook: the next write (of a file whose path ends with the given text, when one is
-    // given) stops after this many bytes as if the process died.
+    // given) stops after this many bytes as if the process died. -1 ends either hook.
     static void simulateCrashOnNextWrite(qint64 afterBytes, const QString &pathEnding = QString());
+    // Test hook: after this many more changes of files (writes, renames, removals) the
+    // process is taken as dead: the next change stops half-way (a write keeps half its bytes
+    // in a temporary, never in place) and no later one happens, until it is set to -1.
+    static void simulateCrashAfterSteps(int steps);
 };
 
 } // namespace Platform

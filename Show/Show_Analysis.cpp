@@ -481,9 +481,10 @@ void Show_Analysis::FunAssAnalysisAddData()
     }
     Var_Main::AnalysisList_Exam_Data = kept;
     Var_Main::AnalysisList_Exam_Num = static_cast<int>(kept.size());
-    Local_AllListData::FunSave();
-    Local_UnUpAnalysisData::FunSave();
-    Local_AnalysisListData::FunSave();
+    // Written later, in this order; nothing here needs the files on the disk yet.
+    Local_AllListData::FunSaveLater({});
+    Local_UnUpAnalysisData::FunSaveLater();
+    Local_AnalysisListData::FunSaveLater();
 }
 
 void Show_Analysis::FunAssAnalysisUpData()
@@ -502,8 +503,8 @@ void Show_Analysis::FunAssAnalysisUpData()
     queue.append(Data_AssExam::FunAss(record));
     Var_Main::AnalysisUnUp_Exam_Data = queue;
     Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(queue.size());
-    Local_AllListData::FunSave();
-    Local_UnUpAnalysisData::FunSave();
+    Local_AllListData::FunSaveLater({});
+    Local_UnUpAnalysisData::FunSaveLater();
 }
 
 void Show_Analysis::FunAssAllExamData()

@@ -8,6 +8,8 @@
 
 #include "TestEnv.h"
 #include "Local/Local_AllListData.h"
+#include "Local/Local_AnalysisListData.h"
+#include "Local/Local_UnUpAnalysisData.h"
 #include "Platform/Storage.h"
 #include "Var/Var_Main.h"
 
@@ -107,6 +109,50 @@ private slots:
         Local_AllListData::FunSave();
         BenchReport::plain(QStringLiteral("save after one record of 5,000 changed: files written"),
                            BenchBook::filesWritten(before), QStringLiteral("files"), QStringLiteral("goal 1 of 100"));
+    }
+
+    void filingSavesLeaveTheAppThreadFree()
+    {
+        // A filing at 5,000 problems saves the wrong book, the analysis upload queue and the
+        // unanalysed list, while a save of the book asked just before still runs.
+        TestEnv::freshStorage();
+        BenchBook::writeBook(5000);
+        Local_AllListData::FunGet();
+        Var_Main::AnalysisUnUp_Exam_Data = Var_Main::All_Exam_Data;
+        Var_Main::AnalysisUnUp_Exam_Num = Var_Main::All_Exam_Num;
+        Var_Main::AnalysisList_Exam_Data = Var_Main::All_Exam_Data;
+        Var_Main::AnalysisList_Exam_Num = Var_Main::All_Exam_Num;
+        auto change = [] {
+            touchAll();
+            ++Var_Main::AnalysisUnUp_Exam_Data[0].SeeNum;
+            ++Var_Main::AnalysisList_Exam_Data[0].SeeNum;
+        };
+        double atOnce = 0, later = 0;
+        for (int run = 0; run < 3; ++run) {
+            change();
+            {
+                BenchReport::BlockWatch watch;
+                Local_AllListData::FunSave();
+                change();
+                Local_AllListData::FunSave();
+                Local_UnUpAnalysisData::FunSave();
+                Local_AnalysisListData::FunSave();
+                atOnce = std::max(atOnce, watch.longestMs());
+            }
+            change();
+            int ends = 0;
+            BenchReport::BlockWatch watch;
+            Local_AllListData::FunSaveLater([&](std::exception_ptr) { ++ends; });
+            change();
+            Local_AllListData::FunSaveLater([&](std::exception_ptr) { ++ends; });
+            Local_UnUpAnalysisData::FunSaveLater([&](std::exception_ptr) { ++ends; });
+            Local_AnalysisListData::FunSaveLater([&](std::exception_ptr) { ++ends; });
+            QVERIFY(BenchReport::waitFor([&] { return ends == 4; }, 60000));
+            later = std::max(later, watch.longestMs());
+        }
+        BenchReport::plain(QStringLiteral("longest app-thread block of a filing's saves at 5,000, made later"), later,
+                           QStringLiteral("ms"), QStringLiteral("goal <= 16 ms"));
+        BenchReport::plain(QStringLiteral("the same saves made at once"), atOnce, QStringLiteral("ms"));
     }
 
     void growth()

@@ -13,6 +13,7 @@
 #include "Platform/SecretStore.h"
 #include "Platform/Stage.h"
 #include "Platform/Storage.h"
+#include "Local/Local_ListFile.h"
 #include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
@@ -86,6 +87,7 @@ void TestEnv::watchWarnings()
 void TestEnv::freshStorage()
 {
     watchWarnings();
+    Local_ListFile::FunWaitSaves(); // a list save of the last case writes into its own storage
     dir = std::make_unique<QTemporaryDir>();
     const QString install = qEnvironmentVariable("CUOTIBEN_TEST_INSTALL");
     Platform::Storage::setRoots(dir->path(), install);

@@ -8,6 +8,7 @@
 #include "Data/Data_Exam.h"
 #include "Local/Local_AllListData.h"
 #include "Local/Local_AnalysisListData.h"
+#include "Local/Local_ListFile.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
 #include "Platform/Clock.h"
@@ -15,7 +16,10 @@
 #include "Show/Show_Start.h"
 #include "Var/Var_Main.h"
 
+#include <QDir>
+#include <QSemaphore>
 #include <QtTest>
+#include <atomic>
 
 using namespace LocalTest;
 
@@ -81,6 +85,26 @@ QString listPath(const ListFile &f)
 }
 
 QString allFile(int n) { return Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml"); }
+
+// The wrong-book list as it stands in memory: each record's code, in order.
+QStringList codesOf(const QList<Data_Exam> &list)
+{
+    QStringList out;
+    for (const Data_Exam &e : list)
+        out.append(e.VCode);
+    return out;
+}
+
+// Files of the wrong-book list's folder that are neither numbered files nor its journal.
+QStringList strayFiles()
+{
+    const QFileInfo at(Platform::Storage::inStorage(Var_Main::Local_AllListFile_Address));
+    QStringList out;
+    for (const QString &name : QDir(at.absolutePath()).entryList({at.fileName() + QStringLiteral("*")}, QDir::Files))
+        if (!QRegularExpression(QStringLiteral("^AllListData[0-9]+\\.xml$")).match(name).hasMatch())
+            out.append(name);
+    return out;
+}
 
 // Items in wrong-book file n, or -1 when the file does not exist.
 int itemsInAllFile(int n)
@@ -398,6 +422,158 @@ private slots:
         QVERIFY(failed);
         Local_AllListData::FunGet();
         QCOMPARE(Var_Main::All_Exam_Num, 160);
+    }
+
+    void wrongBookCrashAtEveryStepLeavesOldOrNewWhole_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("changedFrom"); // the first record the new list changes
+        QTest::newRow("fewer files") << 170 << 60 << 10;
+        QTest::newRow("more files") << 60 << 170 << 55;
+        QTest::newRow("same files, every one changed") << 120 << 120 << 0;
+        QTest::newRow("two of three changed") << 120 << 120 << 60;
+    }
+    void wrongBookCrashAtEveryStepLeavesOldOrNewWhole()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(int, changedFrom);
+        const QList<Data_Exam> oldList = records(before);
+        QList<Data_Exam> newList = records(after);
+        for (int i = changedFrom; i < after; ++i)
+            newList[i].VCode += QStringLiteral("-new");
+        bool sawOld = false, sawNew = false;
+        for (int steps = 0;; ++steps) {
+            QVERIFY2(steps < 50, "the save never ends");
+            TestEnv::freshStorage();
+            Var_Main::All_Exam_Data = oldList;
+            Var_Main::All_Exam_Num = before;
+            Local_AllListData::FunSave();
+
+            // The process dies at this step of the save; the next start reads the files.
+            Var_Main::All_Exam_Data = newList;
+            Var_Main::All_Exam_Num = after;
+            Platform::Files::simulateCrashAfterSteps(steps);
+            bool crashed = false;
+            try {
+                Local_AllListData::FunSave();
+            } catch (const Basic_Error &) {
+                crashed = true;
+            }
+            Platform::Files::simulateCrashAfterSteps(-1);
+            Var_Main::All_Exam_Data.clear();
+            Var_Main::All_Exam_Num = 0;
+            QVERIFY(Local_AllListData::FunExists());
+            Local_AllListData::FunGet();
+            const QStringList got = codesOf(Var_Main::All_Exam_Data);
+            const bool isOld = got == codesOf(oldList), isNew = got == codesOf(newList);
+            QVERIFY2(isOld || isNew,
+                     qPrintable(QStringLiteral("step %1: %2 records of neither list").arg(steps).arg(got.size())));
+            QCOMPARE(Var_Main::All_Exam_Num, static_cast<int>(got.size()));
+            QCOMPARE(strayFiles(), QStringList()); // no journal or temporary left
+            sawOld = sawOld || isOld;
+            sawNew = sawNew || isNew;
+            // What the start read is on the disk: a second start reads the same.
+            Local_AllListData::FunGet();
+            QCOMPARE(codesOf(Var_Main::All_Exam_Data), got);
+            if (!crashed) {
+                QVERIFY(isNew);
+                break;
+            }
+        }
+        QVERIFY(sawOld);
+        QVERIFY(sawNew);
+    }
+
+    void wrongBookSaveRefusedHalfWayIsFinishedBeforeTheNext()
+    {
+        // Storage refuses a rename after the journal is whole: the same run saves again.
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSave();
+        Var_Main::All_Exam_Data = records(120, 300);
+        Platform::Files::simulateCrashAfterSteps(4); // three temporaries, the journal
+        QVERIFY_THROWS_EXCEPTION(Basic_Error, Local_AllListData::FunSave());
+        Platform::Files::simulateCrashAfterSteps(-1);
+        QVERIFY(TestEnv::fileExists(Local_AllListData::FunJournalFile()));
+        Var_Main::All_Exam_Data = records(70, 600);
+        Var_Main::All_Exam_Num = 70;
+        Local_AllListData::FunSave();
+        QCOMPARE(strayFiles(), QStringList());
+        Local_AllListData::FunGet();
+        QCOMPARE(codesOf(Var_Main::All_Exam_Data), codesOf(records(70, 600)));
+    }
+
+    void laterSavesKeepTheOrderAskedAndLeaveTheAppThreadFree()
+    {
+        // The one writer is held by a save still running: later saves of every list are
+        // asked without waiting for it, and written after it in the order asked.
+        QSemaphore release;
+        std::atomic<bool> asked{false}, askedBeforeRelease{false};
+        QStringList order;
+        Local_ListFile::FunSaveLater(
+            [&] {
+                // Bounded, so a caller that waited for this save fails the test instead of hanging.
+                release.tryAcquire(1, 20000);
+                askedBeforeRelease = asked.load();
+            },
+            [&](std::exception_ptr) { order << QStringLiteral("held"); });
+        Var_Main::All_Exam_Data = records(120);
+        Var_Main::All_Exam_Num = 120;
+        Local_AllListData::FunSaveLater([&](std::exception_ptr e) { order << (e ? "book failed" : "book"); });
+        Var_Main::UnUp_Exam_Data = records(3);
+        Var_Main::UnUp_Exam_Num = 3;
+        Local_UnUpData::FunSaveLater([&](std::exception_ptr e) { order << (e ? "queue failed" : "queue"); });
+        Var_Main::All_Exam_Data = records(60, 500);
+        Var_Main::All_Exam_Num = 60;
+        Local_AllListData::FunSaveLater([&](std::exception_ptr e) { order << (e ? "book failed" : "book 2"); });
+        Var_Main::AnalysisList_Exam_Data = records(2, 40);
+        Var_Main::AnalysisList_Exam_Num = 2;
+        Local_AnalysisListData::FunSaveLater();
+        Var_Main::AnalysisUnUp_Exam_Data = records(4, 70);
+        Var_Main::AnalysisUnUp_Exam_Num = 4;
+        Local_UnUpAnalysisData::FunSaveLater([&](std::exception_ptr e) { order << (e ? "filing failed" : "filing"); });
+        asked = true;
+        // Nothing is written while the save before them runs.
+        QVERIFY(!TestEnv::fileExists(allFile(0)));
+        QVERIFY(!TestEnv::fileExists(Var_Main::Local_UnUpFile_Address));
+        // The lists change on; the saves keep what they were asked with.
+        Var_Main::UnUp_Exam_Data = records(1, 900);
+        Var_Main::UnUp_Exam_Num = 1;
+        release.release();
+        QTRY_COMPARE(order, (QStringList{"held", "book", "queue", "book 2", "filing"}));
+        QVERIFY(askedBeforeRelease);
+
+        // A read waits for the saves asked before it; so does a save made at once.
+        Var_Main::AnalysisUnUp_Exam_Data = records(9, 80);
+        Var_Main::AnalysisUnUp_Exam_Num = 9;
+        Local_UnUpAnalysisData::FunSaveLater();
+        Var_Main::AnalysisUnUp_Exam_Data = records(5, 90);
+        Var_Main::AnalysisUnUp_Exam_Num = 5;
+        Local_UnUpAnalysisData::FunSave();
+        for (const auto &[get, list, expected] :
+             {std::tuple{&Local_UnUpData::FunGet, &Var_Main::UnUp_Exam_Data, records(3)},
+              std::tuple{&Local_AllListData::FunGet, &Var_Main::All_Exam_Data, records(60, 500)},
+              std::tuple{&Local_AnalysisListData::FunGet, &Var_Main::AnalysisList_Exam_Data, records(2, 40)},
+              std::tuple{&Local_UnUpAnalysisData::FunGet, &Var_Main::AnalysisUnUp_Exam_Data, records(5, 90)}}) {
+            list->clear();
+            get();
+            QCOMPARE(codesOf(*list), codesOf(expected));
+        }
+
+        // A failed write reaches its own callback; the saves after it still run.
+        Platform::Files::simulateCrashOnNextWrite(3, QStringLiteral("UnUpData.xml"));
+        order.clear();
+        Var_Main::UnUp_Exam_Data = records(2, 30);
+        Var_Main::UnUp_Exam_Num = 2;
+        Local_UnUpData::FunSaveLater([&](std::exception_ptr e) { order << (e ? "queue failed" : "queue"); });
+        Var_Main::AnalysisUnUp_Exam_Data = records(1, 20);
+        Var_Main::AnalysisUnUp_Exam_Num = 1;
+        Local_UnUpAnalysisData::FunSaveLater([&](std::exception_ptr e) { order << (e ? "filing failed" : "filing"); });
+        QTRY_COMPARE(order, (QStringList{"queue failed", "filing"}));
+        Local_UnUpData::FunGet();
+        QCOMPARE(codesOf(Var_Main::UnUp_Exam_Data), codesOf(records(3)));
     }
 
     void wrongBookDamagedFileRaisesAndKeepsList()
