@@ -3,14 +3,29 @@
 #include "Platform/Bitmap.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QSysInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
+#if CUOTIBEN_LIBJPEG
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+#endif
 
 namespace Platform {
 
@@ -68,6 +83,201 @@ QSize shrunkInto(const QSize &size, const QSize &box)
     const QSize out = size.scaled(box, Qt::KeepAspectRatio);
     return QSize(std::clamp(out.width(), 1, box.width()), std::clamp(out.height(), 1, box.height()));
 }
+
+// A picture of w x h to be written whole. A large one gets its rows in memory mapped in huge
+// pages: a 12 MP photo's 48 MB fresh from the system otherwise costs some twelve thousand
+// page faults, on some systems more time than the decoding itself.
+QImage freshPicture(int w, int h, QImage::Format format)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr size_t kHuge = size_t(2) << 20;
+    const qsizetype stride = (qsizetype(w) * (format == QImage::Format_Grayscale8 ? 1 : 4) + 3) & ~qsizetype(3);
+    const size_t bytes = size_t(stride) * size_t(h);
+    if (w > 0 && h > 0 && bytes >= 4 * kHuge) {
+        struct Mapping {
+            void *start;
+            size_t length;
+        };
+        const size_t length = bytes + kHuge; // room to start on a huge page's edge
+        void *start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            auto *rows = reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1));
+            madvise(rows, bytes, MADV_HUGEPAGE); // a hint: without it the pages are simply small
+            auto *mapping = new Mapping{start, length};
+            QImage img(
+                rows, w, h, stride, format,
+                [](void *info) {
+                    auto *m = static_cast<Mapping *>(info);
+                    munmap(m->start, m->length);
+                    delete m;
+                },
+                mapping);
+            if (!img.isNull())
+                return img;
+            munmap(start, length);
+            delete mapping;
+        }
+    }
+#endif
+    return QImage(w, h, format);
+}
+
+#if CUOTIBEN_LIBJPEG && defined(JCS_EXTENSIONS)
+Q_LOGGING_CATEGORY(lcJpeg, "cuotiben.picture.jpeg")
+
+// A JPEG decoded by libjpeg-turbo straight into the picture's own rows, in the pixel layout
+// of QImage::Format_RGB32 (or Format_Grayscale8): no row is converted afterwards, which is
+// what makes a photo decode at the speed of the library itself.
+struct JpegErrors : jpeg_error_mgr {
+    std::jmp_buf jump;
+};
+
+void jpegFail(j_common_ptr info) { std::longjmp(static_cast<JpegErrors *>(info->err)->jump, 1); }
+
+// Damaged data the library recovers from (a file cut short) is told as the image reader tells it.
+void jpegMessage(j_common_ptr info)
+{
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    qCWarning(lcJpeg, "%s", text);
+}
+
+class JpegDecoder {
+public:
+    explicit JpegDecoder(const QByteArray &bytes) : data(bytes)
+    {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = jpegFail;
+        errors.output_message = jpegMessage;
+        jpeg_create_decompress(&info);
+    }
+    ~JpegDecoder() { jpeg_destroy_decompress(&info); }
+    JpegDecoder(const JpegDecoder &) = delete;
+    JpegDecoder &operator=(const JpegDecoder &) = delete;
+
+    // The decoded picture at the smallest of libjpeg-turbo's scales (1/8 to 8/8) that still
+    // covers `atLeast` (stored orientation; invalid: whole) and stays within the size limit.
+    // nullopt: a colour model left to the image reader; a null picture: the data are broken.
+    std::optional<QImage> decode(const QSize &atLeast)
+    {
+        if (!guarded([this] {
+                jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                             static_cast<unsigned long>(data.size()));
+                jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF); // the colour profile
+                jpeg_read_header(&info, TRUE);
+            }))
+            return QImage();
+        JOCTET *icc = nullptr;
+        unsigned int iccLength = 0;
+        if (guarded([&] { jpeg_read_icc_profile(&info, &icc, &iccLength); }) && icc) {
+            profile = QByteArray(reinterpret_cast<const char *>(icc), int(iccLength));
+            std::free(icc);
+        }
+        QImage::Format format;
+        if (info.jpeg_color_space == JCS_GRAYSCALE) {
+            info.out_color_space = JCS_GRAYSCALE;
+            format = QImage::Format_Grayscale8;
+        } else if (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB) {
+            info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+            format = QImage::Format_RGB32;
+        } else {
+            return std::nullopt; // CMYK and the like
+        }
+        if (!pickScale(atLeast))
+            return QImage();
+        QImage img = freshPicture(int(info.output_width), int(info.output_height), format);
+        if (img.isNull())
+            return QImage();
+        uchar *const bits = img.bits();
+        const qsizetype stride = img.bytesPerLine();
+        const bool read = guarded([this, bits, stride] {
+            jpeg_start_decompress(&info);
+            JSAMPROW rows[16];
+            while (info.output_scanline < info.output_height) {
+                const JDIMENSION n = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+                for (JDIMENSION i = 0; i < n; ++i)
+                    rows[i] = bits + (info.output_scanline + i) * stride;
+                jpeg_read_scanlines(&info, rows, n);
+            }
+            jpeg_finish_decompress(&info);
+        });
+        if (!read)
+            return QImage();
+        // What the image reader keeps of the file besides the pixels.
+        if (info.density_unit == 1) {
+            img.setDotsPerMeterX(int(100. * info.X_density / 2.54));
+            img.setDotsPerMeterY(int(100. * info.Y_density / 2.54));
+        } else if (info.density_unit == 2) {
+            img.setDotsPerMeterX(int(100. * info.X_density));
+            img.setDotsPerMeterY(int(100. * info.Y_density));
+        }
+        if (!profile.isEmpty())
+            img.setColorSpace(QColorSpace::fromIccProfile(profile));
+        return img;
+    }
+
+private:
+    // An error in the data jumps back here; step keeps no object that needs destroying.
+    template <class Step>
+    bool guarded(Step step)
+    {
+        if (setjmp(errors.jump))
+            return false;
+        step();
+        return true;
+    }
+
+    bool pickScale(const QSize &atLeast)
+    {
+        int chosen = 0;
+        for (int m = 1; m <= 8; ++m) {
+            info.scale_num = m;
+            info.scale_denom = 8;
+            if (!guarded([this] { jpeg_calc_output_dimensions(&info); }))
+                return false;
+            const QSize out(int(info.output_width), int(info.output_height));
+            if (!Picture::withinLimit(out))
+                break;
+            chosen = m;
+            if (atLeast.isValid() && out.width() >= atLeast.width() && out.height() >= atLeast.height())
+                break;
+        }
+        if (chosen == 0) // not even an eighth fits the limit
+            return false;
+        info.scale_num = chosen;
+        return guarded([this] { jpeg_calc_output_dimensions(&info); });
+    }
+
+    const QByteArray data;
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    QByteArray profile;
+};
+
+std::optional<QImage> decodeJpeg(const QByteArray &bytes, const QSize &atLeast)
+{
+    if (!bytes.startsWith("\xFF\xD8\xFF"))
+        return std::nullopt;
+    JpegDecoder decoder(bytes);
+    return decoder.decode(atLeast);
+}
+#else
+std::optional<QImage> decodeJpeg(const QByteArray &, const QSize &) { return std::nullopt; }
+#endif
+
+// Turns a picture decoded as stored the way the image reader's automatic transform does:
+// mirrored and flipped first, then a quarter turn clockwise.
+QImage upright(QImage img, QImageIOHandler::Transformations t)
+{
+    if (t == QImageIOHandler::TransformationNone)
+        return img;
+    if (t == QImageIOHandler::TransformationRotate270)
+        return img.transformed(QTransform().rotate(270));
+    img = std::move(img).mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
+    if (t & QImageIOHandler::TransformationRotate90)
+        img = img.transformed(QTransform().rotate(90));
+    return img;
+}
 } // namespace
 
 QImage Picture::decode(const QByteArray &bytes, Oversize oversize, const QSize &bound)
@@ -97,6 +307,19 @@ QImage Picture::decode(const QByteArray &bytes, Oversize oversize, const QSize &
         const QSize to = shrunkInto(from, box);
         if (to != from)
             reader.setScaledSize(to);
+    }
+    if (declared.isValid()) {
+        const QSize target = reader.scaledSize().isValid() ? reader.scaledSize() : declared;
+        if (std::optional<QImage> direct = decodeJpeg(bytes, reader.scaledSize())) {
+            QImage img = std::move(*direct);
+            if (img.isNull())
+                return img;
+            // The rest of the way down from the library's scale, smoothly (never up: a
+            // picture past the limit comes at the largest scale within it).
+            if (img.size() != target && img.width() >= target.width() && img.height() >= target.height())
+                img = img.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return upright(std::move(img), reader.transformation());
+        }
     }
     reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
     QImage img;

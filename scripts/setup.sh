@@ -10,6 +10,8 @@ packages=(
   fonts-wqy-microhei
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri
   libxcb1-dev xvfb libjpeg-turbo-progs
+  # JPEG decoding straight into the picture's pixel layout (Platform/Picture.cpp)
+  libjpeg62-turbo-dev
   pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
   # sound: the tests' own sound server, the media backend's decoders (without plugins-base
   # the media player of Qt 6.4 crashes when it is made), lame for the tests' MP3s

@@ -89,7 +89,10 @@ private slots:
     void decodeForScreen()
     {
         QImage back;
-        const double ms = BenchReport::time(5, [&] { back = Platform::Picture::decode(jpeg); }).median;
+        // The screen box in device pixels, as a view that shows the photo at screen size asks.
+        const double ms = BenchReport::time(5, [&] {
+                              back = Platform::Picture::decode(jpeg, Platform::Picture::Oversize::Refuse, kScreen);
+                          }).median;
         const double ref = tool(QStringLiteral("djpeg"),
                                 {QStringLiteral("-scale"), QStringLiteral("1/8"), QStringLiteral("-outfile"),
                                  QStringLiteral("/dev/null"), jpegFile},
@@ -98,6 +101,7 @@ private slots:
                           QStringLiteral("djpeg -scale 1/8 (libjpeg-turbo's scaled decode)"), ref, 1.2);
         BenchReport::plain(QStringLiteral("  its pixels held (%1 x %2)").arg(back.width()).arg(back.height()),
                            back.sizeInBytes() / 1048576.0, QStringLiteral("MiB"));
+        QCOMPARE(back.size(), QSize(426, 320));
     }
 
     void decodeForCard()

@@ -18,10 +18,18 @@
 #include "Platform/PictureSource.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
 #include <QtTest>
 #include <zlib.h>
+
+#if __has_include(<jpeglib.h>)
+#include <cstdio>
+#include <jpeglib.h>
+#define HAVE_JPEGLIB 1
+#endif
 
 using Platform::Bitmap;
 using Platform::ColorMatrix;
@@ -81,20 +89,118 @@ QByteArray jpeg(const QImage &img)
     return out;
 }
 
-// A JPEG whose orientation record says "turn a quarter clockwise to show" (EXIF orientation 6).
-QByteArray turnedJpeg(const QImage &stored)
+// The JPEG with an EXIF orientation record (1 to 8) put in after its start marker.
+QByteArray withOrientation(const QByteArray &plain, char orientation)
 {
-    const QByteArray plain = jpeg(stored);
-    const QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08"
-                          "\x00\x01"
-                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                          "\x00\x00\x00\x00",
-                          26);
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08"
+                    "\x00\x01"
+                    "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                    "\x00\x00\x00\x00",
+                    26);
+    tiff[19] = orientation;
     const QByteArray body = QByteArray("Exif\x00\x00", 6) + tiff;
     const quint16 len = qToBigEndian(quint16(body.size() + 2));
     return plain.left(2) + QByteArray("\xff\xe1", 2) + QByteArray(reinterpret_cast<const char *>(&len), 2) + body +
            plain.mid(2);
 }
+
+// Gradients across and down with a red block at the top left: every turn and mirror of it
+// looks different, and scaling it shows in every pixel.
+QImage scene(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, x < w / 3 && y < h / 3 ? qRgb(220, 30, 30) : qRgb(x * 255 / w, y * 255 / h, 90));
+    return img;
+}
+
+QByteArray progressiveJpeg(const QImage &img)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "JPG");
+    w.setQuality(90);
+    w.setProgressiveScanWrite(true);
+    w.write(img);
+    return out;
+}
+
+#ifdef HAVE_JPEGLIB
+// A four-colour print JPEG (Adobe's inverted CMYK), which the image reader decodes.
+QByteArray cmykJpeg(const QImage &img)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr err{};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char *mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = JDIMENSION(img.width());
+    info.image_height = JDIMENSION(img.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    QByteArray row(img.width() * 4, 0);
+    while (info.next_scanline < info.image_height) {
+        const auto *in = reinterpret_cast<const QRgb *>(img.constScanLine(int(info.next_scanline)));
+        for (int x = 0; x < img.width(); ++x) {
+            const int r = qRed(in[x]), g = qGreen(in[x]), b = qBlue(in[x]), k = std::max({r, g, b});
+            // Inverted: 255 means no ink.
+            row[x * 4] = char(k ? r * 255 / k : 0);
+            row[x * 4 + 1] = char(k ? g * 255 / k : 0);
+            row[x * 4 + 2] = char(k ? b * 255 / k : 0);
+            row[x * 4 + 3] = char(k);
+        }
+        auto *line = reinterpret_cast<JSAMPROW>(row.data());
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray out(reinterpret_cast<const char *>(mem), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    free(mem);
+    return out;
+}
+#endif
+
+// What the image reader alone makes of the bytes, read at a size (stored orientation) and
+// turned upright: the output the direct decoder must match.
+QImage readerDecode(const QByteArray &bytes, const QSize &upright)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf);
+    reader.setAutoTransform(true);
+    QSize stored = upright;
+    if (upright.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
+        stored.transpose();
+    if (stored.isValid() && stored != reader.size())
+        reader.setScaledSize(stored);
+    return reader.read();
+}
+
+// The mean difference of two pictures of one size, in colour units per channel.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col])) +
+                   qAbs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// A JPEG whose orientation record says "turn a quarter clockwise to show" (EXIF orientation 6).
+QByteArray turnedJpeg(const QImage &stored) { return withOrientation(jpeg(stored), 6); }
 
 // The crop view's grey matrix for a knob at s.
 ColorMatrix grey(double s)
@@ -198,6 +304,88 @@ private slots:
             bytes, [&](const QImage &p) { later = p; }, Picture::Oversize::Refuse, bound);
         QTRY_VERIFY(!later.isNull());
         QCOMPARE(later.size(), expected);
+    }
+
+    // JPEGs decode straight through libjpeg-turbo: each comes out as the image reader alone
+    // makes it, in size, orientation and format, with the same pixels when whole and close
+    // ones when decoded small.
+    void jpegMatchesReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("bound");
+        QTest::addColumn<QSize>("expected"); // upright; invalid: no picture
+        QTest::addColumn<bool>("damaged");   // each decoder warns of it, as the image reader does
+        const QImage pic = scene(640, 480);
+        const QByteArray plain = jpeg(pic);
+        const QByteArray progressive = progressiveJpeg(pic);
+        const QByteArray greyJpeg = jpeg(pic.convertToFormat(QImage::Format_Grayscale8));
+        QTest::newRow("baseline") << plain << QSize() << QSize(640, 480) << false;
+        QTest::newRow("baseline, bound its size") << plain << QSize(640, 480) << QSize(640, 480) << false;
+        QTest::newRow("baseline, a half") << plain << QSize(320, 240) << QSize(320, 240) << false;
+        QTest::newRow("baseline, between eighths") << plain << QSize(200, 200) << QSize(200, 150) << false;
+        QTest::newRow("baseline, below an eighth") << plain << QSize(50, 50) << QSize(50, 37) << false;
+        QTest::newRow("odd size") << jpeg(scene(333, 257)) << QSize(100, 100) << QSize(100, 77) << false;
+        QTest::newRow("progressive") << progressive << QSize() << QSize(640, 480) << false;
+        QTest::newRow("progressive, bound") << progressive << QSize(200, 200) << QSize(200, 150) << false;
+        QTest::newRow("grey") << greyJpeg << QSize() << QSize(640, 480) << false;
+        QTest::newRow("grey, a quarter") << greyJpeg << QSize(160, 160) << QSize(160, 120) << false;
+#ifdef HAVE_JPEGLIB
+        const QByteArray cmyk = cmykJpeg(pic);
+        QTest::newRow("cmyk") << cmyk << QSize() << QSize(640, 480) << false;
+        QTest::newRow("cmyk, bound") << cmyk << QSize(200, 200) << QSize(200, 150) << false;
+#endif
+        for (char o = 1; o <= 8; ++o) {
+            const bool across = o >= 5; // a quarter turn in it
+            const QByteArray turned = withOrientation(plain, o);
+            QTest::addRow("orientation %d", o) << turned << QSize() << (across ? QSize(480, 640) : QSize(640, 480))
+                                               << false;
+            QTest::addRow("orientation %d, bound", o)
+                << turned << QSize(150, 1000) << (across ? QSize(150, 200) : QSize(150, 112)) << false;
+        }
+        const QByteArray cut = plain.left(plain.size() * 6 / 10);
+        QTest::newRow("cut short") << cut << QSize() << QSize(640, 480) << true;
+        QTest::newRow("cut short, bound") << cut << QSize(320, 240) << QSize(320, 240) << true;
+        QTest::newRow("cut in the header") << plain.left(200) << QSize() << QSize() << true;
+        QTest::newRow("cut in the header, bound") << plain.left(200) << QSize(100, 100) << QSize() << true;
+    }
+    void jpegMatchesReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, bound);
+        QFETCH(QSize, expected);
+        QFETCH(bool, damaged);
+        if (damaged)
+            for (int i = 0; i < 2; ++i) // once from each decoder
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("JPEG")));
+        const QImage got = Picture::decode(bytes, Picture::Oversize::Refuse, bound);
+        const QImage want = readerDecode(bytes, expected);
+        if (!expected.isValid()) {
+            QVERIFY(got.isNull());
+            QVERIFY(want.isNull());
+            return;
+        }
+        QCOMPARE(want.size(), expected);
+        QCOMPARE(got.size(), expected);
+        QCOMPARE(got.format(), want.format());
+        const double difference = meanDifference(got, want);
+        const bool whole = bound.isEmpty() || bound == Picture::declaredSize(bytes);
+        QVERIFY2(whole ? difference == 0 : difference < 3, qPrintable(QString::number(difference)));
+    }
+
+    void jpegPastTheLimitScalesDown()
+    {
+        // A photo of 32.8 million pixels: refused from a server, fitted for the pupil (not
+        // refused for the pixels of a full-size decode on the way).
+        QImage big(8000, 4100, QImage::Format_RGB32);
+        big.fill(qRgb(30, 160, 60));
+        const QByteArray bytes = jpeg(big);
+        QVERIFY(Picture::decode(bytes).isNull());
+        const QImage fitted = Picture::decode(bytes, Picture::Oversize::ScaleDown);
+        QVERIFY(Picture::withinLimit(fitted.size()));
+        QVERIFY2(fitted.width() >= 7000 && qAbs(fitted.width() * 4100 - fitted.height() * 8000) <= 8000,
+                 qPrintable(QStringLiteral("%1 x %2").arg(fitted.width()).arg(fitted.height())));
+        const QColor c = fitted.pixelColor(fitted.width() / 2, fitted.height() / 2);
+        QVERIFY2(qAbs(c.red() - 30) + qAbs(c.green() - 160) + qAbs(c.blue() - 60) < 12, qPrintable(c.name()));
     }
 
     void cardReadsStoredPictureAtShownSize()
