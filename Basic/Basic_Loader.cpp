@@ -1,16 +1,19 @@
 #include "Basic/Basic_Loader.h"
 
-#include "Ass/Ass_Picture.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Platform/Codec.h"
 #include "Platform/Http.h"
 #include "Platform/Picture.h"
+#include "Platform/Stage.h"
+#include "Var/Var_Basic.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
 namespace {
@@ -71,6 +74,20 @@ QString Basic_Loader::FunJoin(const QString &base, const QString &path)
     return base + path;
 }
 
+QSize Basic_Loader::FunScreenBound()
+{
+    double side = std::max(Var_Basic::Screen_ShowWidth, Var_Basic::Screen_ShowHeight);
+    if (Platform::Stage *stage = Platform::Stage::instance()) {
+        const QSize view = stage->screenPixels();
+        side = std::max(side, std::max(view.width(), view.height()) * stage->pixelRatio());
+    } else {
+        side = std::max({side, Var_Basic::Screen_Width, Var_Basic::Screen_Height});
+    }
+    if (side < 1)
+        return QSize();
+    return QSize(std::min(int(std::ceil(side)), Platform::Picture::kMaxSide), Platform::Picture::kMaxSide);
+}
+
 QString Basic_Loader::FunKeyedPath(const QString &base, const QString &path)
 {
     if (!Basic_Local::FunMediaPath(path))
@@ -108,9 +125,20 @@ void Basic_Loader::FunLoaderPicture(const QString &base, const QString &path, st
                     fail();
                 return;
             }
-            Basic_SavePicture::FunSave(Ass_Picture::FunAssPicture(pic), path, jpeg);
-            if (ok)
-                ok(pic);
+            auto store = [path, jpeg, ok, pic](const QImage &opaque) {
+                if (!opaque.isNull()) // no memory for the copy: fetched again next time
+                    Basic_SavePicture::FunSave(opaque, path, jpeg);
+                if (ok)
+                    ok(pic);
+            };
+            // An opaque picture is queued as decoded: its pixels are shared until either side
+            // writes to them, so the queue's stays as it came. A copy of a 12 MP photo on the
+            // app thread would hold the screen for tens of milliseconds; one with transparent
+            // parts gets its white canvas off the app thread.
+            if (!pic.hasAlphaChannel())
+                store(pic);
+            else
+                Platform::Picture::opaqueCopyLater(pic, QByteArray(), store);
         });
     });
 }

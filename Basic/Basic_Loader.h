@@ -4,6 +4,7 @@
 // cached under that same path; a sound is downloaded whole every time and never stored.
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,11 @@ public:
     // decoded whole, as it is kept).
     static void FunLoaderPicture(const QString &base, const QString &path, std::function<void(const QImage &)> ok,
                                  std::function<void()> fail, Cache cache = Cache::Plain, const QSize &bound = QSize());
+    // The bound for a view that shows a picture no wider than the screen: the screen's longer
+    // side in device pixels (never below it in layout units) across, so the picture is never
+    // blurry in either orientation and a turn needs no new decode; the height is left free
+    // (a tall picture shown at the screen's width scrolls). Invalid before there is a screen.
+    static QSize FunScreenBound();
     // The storage path of a keyed picture: "KeyedPicture/" + a key of the base + "/" + path;
     // "" when the path does not pass the media path check.
     static QString FunKeyedPath(const QString &base, const QString &path);

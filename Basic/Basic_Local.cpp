@@ -143,7 +143,9 @@ void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QI
         if (ok) {
             const bool over =
                 !bound.isEmpty() && (waiting.width() > bound.width() || waiting.height() > bound.height());
-            ok(over ? waiting.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation) : waiting.copy());
+            // The queue's picture itself, not a copy: its pixels are shared until one side
+            // writes to them.
+            ok(over ? waiting.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation) : waiting);
         }
         return;
     }

@@ -517,8 +517,10 @@ void Face_BrowseExam::FunLoaderPicture()
         boo_PictureFailed = picture.isNull();
         FunLoaderAnswerPicture(-1);
     });
-    Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, str_Exam_PictureAddress, arrived,
-                                   [arrived] { arrived(QImage()); });
+    // Shown no wider than the screen: read at its size, not whole.
+    Basic_Loader::FunLoaderPicture(
+        Var_Main::Address_Picture, str_Exam_PictureAddress, arrived, [arrived] { arrived(QImage()); },
+        Basic_Loader::Cache::Plain, Basic_Loader::FunScreenBound());
 }
 
 void Face_BrowseExam::FunLoaderAnswerPicture(int index)
@@ -553,7 +555,9 @@ void Face_BrowseExam::FunLoaderAnswerPicture(int index)
         next(QImage());
         return;
     }
-    Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, path, next, [next] { next(QImage()); });
+    Basic_Loader::FunLoaderPicture(
+        Var_Main::Address_Picture, path, next, [next] { next(QImage()); }, Basic_Loader::Cache::Plain,
+        Basic_Loader::FunScreenBound());
 }
 
 double Face_BrowseExam::FunAnswerLimit() const

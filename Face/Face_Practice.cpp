@@ -185,8 +185,10 @@ void Face_Practice::FunLoaderPicture()
         bitmap_Exam_Picture = picture;
         FunLoaderAnswerPicture(0);
     });
+    // Shown no wider than the screen: read at its size, not whole.
     Basic_Loader::FunLoaderPicture(
-        FunPictureBase(), str_Exam_PictureAddress, next, [next] { next(QImage()); }, cache);
+        FunPictureBase(), str_Exam_PictureAddress, next, [next] { next(QImage()); }, cache,
+        Basic_Loader::FunScreenBound());
 }
 
 void Face_Practice::FunLoaderAnswerPicture(int index)
@@ -215,7 +217,7 @@ void Face_Practice::FunLoaderAnswerPicture(int index)
     const auto cache =
         arr_Practice_ExamType.value(int_NowShow_Exam) == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain;
     Basic_Loader::FunLoaderPicture(
-        FunPictureBase(), entries.at(index), next, [next] { next(QImage()); }, cache);
+        FunPictureBase(), entries.at(index), next, [next] { next(QImage()); }, cache, Basic_Loader::FunScreenBound());
 }
 
 // ---------------------------------------------------------------- the problem display

@@ -101,7 +101,8 @@ QImage freshPicture(int w, int h, QImage::Format format)
         const size_t length = bytes + kHuge; // room to start on a huge page's edge
         void *start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (start != MAP_FAILED) {
-            auto *rows = reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1));
+            auto *rows =
+                reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1));
             madvise(rows, bytes, MADV_HUGEPAGE); // a hint: without it the pages are simply small
             auto *mapping = new Mapping{start, length};
             QImage img(

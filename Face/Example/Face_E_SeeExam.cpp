@@ -314,7 +314,8 @@ void Face_E_SeeExam::FunLoaderPicture()
                                                              if (int_Generation == generation)
                                                                  FunRemoveLoading();
                                                          }),
-                                   Basic_Loader::Cache::Keyed);
+                                   // Shown no wider than the screen: read at its size, not whole.
+                                   Basic_Loader::Cache::Keyed, Basic_Loader::FunScreenBound());
 }
 
 void Face_E_SeeExam::FunLoaderAnswerPicture(int entry, int generation)
@@ -342,7 +343,7 @@ void Face_E_SeeExam::FunLoaderAnswerPicture(int entry, int generation)
     });
     Basic_Loader::FunLoaderPicture(
         Var_Example::Address_Picture, arr_Exam_AnswerPicture_Address.at(entry), next, [next] { next(QImage()); },
-        Basic_Loader::Cache::Keyed);
+        Basic_Loader::Cache::Keyed, Basic_Loader::FunScreenBound());
 }
 
 void Face_E_SeeExam::FunShowExamProblem(int mode)

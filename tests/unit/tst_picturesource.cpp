@@ -337,8 +337,8 @@ private slots:
         for (char o = 1; o <= 8; ++o) {
             const bool across = o >= 5; // a quarter turn in it
             const QByteArray turned = withOrientation(plain, o);
-            QTest::addRow("orientation %d", o) << turned << QSize() << (across ? QSize(480, 640) : QSize(640, 480))
-                                               << false;
+            QTest::addRow("orientation %d", o)
+                << turned << QSize() << (across ? QSize(480, 640) : QSize(640, 480)) << false;
             QTest::addRow("orientation %d, bound", o)
                 << turned << QSize(150, 1000) << (across ? QSize(150, 200) : QSize(150, 112)) << false;
         }
