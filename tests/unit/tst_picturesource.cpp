@@ -6,11 +6,14 @@
 #include "Ass/Ass_Gallery.h"
 #include "Ass/Ass_Pat.h"
 #include "Ass/Ass_PictureSource.h"
+#include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Face/Face_BookCards.h"
+#include "Platform/Stage.h"
+#include "Var/Var_Basic.h"
 #include "Platform/Clip.h"
 #include "Platform/Bitmap.h"
 #include "Platform/Picture.h"
@@ -406,6 +409,53 @@ private slots:
         // Never below the card's own width, whatever the list's scale.
         list.setScaleXY(0.5, 0.5);
         QCOMPARE(cards.FunPictureBound().width(), int(Face_BookCards::kCardWidth));
+    }
+
+    void screenViewsReadPicturesSharp_data()
+    {
+        QTest::addColumn<QSize>("screen"); // device pixels
+        QTest::addColumn<QSize>("stored");
+        QTest::newRow("portrait, photo") << QSize(720, 1280) << QSize(3000, 2250);
+        QTest::newRow("landscape, photo") << QSize(1280, 720) << QSize(3000, 2250);
+        QTest::newRow("portrait, tall page") << QSize(720, 1280) << QSize(1500, 6000);
+        QTest::newRow("landscape, tall page") << QSize(1280, 720) << QSize(1500, 6000);
+        QTest::newRow("portrait, small") << QSize(720, 1280) << QSize(400, 300);
+    }
+    void screenViewsReadPicturesSharp()
+    {
+        // The problem and practice views read a stored picture at the screen's bound: it
+        // must lay out at the size the whole picture would, with at least one of its pixels
+        // for each device pixel it covers, in either orientation.
+        QFETCH(QSize, screen);
+        QFETCH(QSize, stored);
+        GuiTest::startStage(screen);
+        const QSize bound = Basic_Loader::FunScreenBound();
+        TestEnv::writeFile(QStringLiteral("upload/shown.jpg"), jpeg(scene(stored.width(), stored.height())));
+        QImage got;
+        Basic_Loader::FunLoaderPicture(
+            QStringLiteral("http://127.0.0.1:1/"), QStringLiteral("upload/shown.jpg"),
+            [&](const QImage &p) { got = p; }, [] { QFAIL("stored picture not read"); }, Basic_Loader::Cache::Plain,
+            bound);
+        QTRY_VERIFY(!got.isNull());
+        QVERIFY(got.width() <= stored.width());
+        QCOMPARE(got.width() * stored.height() / stored.width(), got.height());
+        const double W = Var_Basic::Screen_ShowWidth;
+        const double devicePerUnit = std::max(screen.width(), screen.height()) * Stage::instance()->pixelRatio() /
+                                     std::max(Var_Basic::Screen_ShowWidth, Var_Basic::Screen_ShowHeight);
+        for (int direction : {0, 1}) {
+            int typeWhole = 0, typeRead = 0;
+            const double shownWhole = stored.width() * Basic_ProblemFace::FunAssScale(stored.width(), stored.height(),
+                                                                                      W, 0, direction, &typeWhole);
+            const double shownRead =
+                got.width() * Basic_ProblemFace::FunAssScale(got.width(), got.height(), W, 0, direction, &typeRead);
+            QCOMPARE(typeRead, typeWhole);
+            QVERIFY2(qAbs(shownRead - shownWhole) < 1,
+                     qPrintable(QStringLiteral("%1 %2").arg(shownRead).arg(shownWhole)));
+            // (a picture smaller than that is read whole: it has no more pixels to give)
+            QVERIFY2(
+                got.width() >= std::min(shownRead * devicePerUnit, double(stored.width())) - 0.5,
+                qPrintable(QStringLiteral("%1 px for %2 device px").arg(got.width()).arg(shownRead * devicePerUnit)));
+        }
     }
 
     void quarterTurns_data()
