@@ -197,23 +197,98 @@ Data_ExamXml::Set Data_ExamXml::FunLocalSet(const QStringList &elements, const Q
 
 Data_ExamXml::Set Data_ExamXml::FunWireSet(const QStringList &elements) { return makeSet(elements, {}, true); }
 
+namespace {
+// A whole number of at most nine digits, with an optional minus: what the files hold for
+// every count and id, read without the general number parser (the same value it gives).
+bool plainInt(QStringView t, int *out)
+{
+    const bool minus = !t.isEmpty() && t.front() == QLatin1Char('-');
+    const QStringView digits = minus ? t.mid(1) : t;
+    if (digits.isEmpty() || digits.size() > 9)
+        return false;
+    int v = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    *out = minus ? -v : v;
+    return true;
+}
+
+void setText(Data_Exam &exam, const Field &f, QString &&text)
+{
+    const QStringView t = trimmed(text);
+    std::visit(
+        [&](auto m) {
+            using T = std::remove_reference_t<decltype(exam.*m)>;
+            int v = 0;
+            if constexpr (std::is_same_v<T, QString>)
+                exam.*m = t.size() == text.size() ? std::move(text) : t.toString();
+            else if (plainInt(t, &v))
+                exam.*m = v;
+            else if constexpr (std::is_same_v<T, int>)
+                exam.*m = Basic_Value::FunInt(t.toString());
+            else
+                exam.*m = Basic_Value::FunNumber(t.toString());
+        },
+        f.member);
+}
+
+// The text of the element whose start the reader stands on, its children's texts included,
+// up to its end element: readElementText(IncludeChildElements), without building the text
+// piece by piece when it comes as one run of characters, as it does in our files.
+QString elementText(QXmlStreamReader &reader)
+{
+    QString text;
+    QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::EndElement)
+        return text;
+    if (token == QXmlStreamReader::Characters) {
+        text = reader.text().toString();
+        token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            return text;
+    }
+    for (int depth = 0;; token = reader.readNext()) {
+        switch (token) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference: text += reader.text(); break;
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement:
+            if (depth-- == 0)
+                return text;
+            break;
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument: return text;
+        default: break;
+        }
+    }
+}
+} // namespace
+
 Data_Exam Data_ExamXml::FunRead(QXmlStreamReader &reader, const Set &set)
 {
     Data_Exam exam;
-    QVarLengthArray<bool, 32> seen(set.names.size());
+    const qsizetype count = set.names.size();
+    QVarLengthArray<bool, 32> seen(count);
     std::fill(seen.begin(), seen.end(), false);
+    qsizetype next = 0; // our files keep the set's order: the next name is tried first
     while (reader.readNextStartElement()) {
-        const auto at = set.position.constFind(reader.name().toString());
-        if (at == set.position.constEnd() || seen[*at]) {
+        const QStringView name = reader.name();
+        qsizetype at = next < count && name == set.names.at(next) ? next : -1;
+        for (qsizetype i = 0; at < 0 && i < count; ++i)
+            if (name == set.names.at(i))
+                at = i;
+        if (at < 0 || seen[at]) {
             reader.skipCurrentElement();
             continue;
         }
-        seen[*at] = true;
-        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        const QStringView t = trimmed(text);
-        ::set(exam, kFields[set.fields.at(*at)], t.size() == text.size() ? text : t.toString());
+        seen[at] = true;
+        next = at + 1;
+        setText(exam, kFields[set.fields.at(at)], elementText(reader));
     }
-    for (qsizetype i = 0; i < set.names.size(); ++i)
+    for (qsizetype i = 0; i < count; ++i)
         if (!seen[i] && !set.optional.at(i))
             ::set(exam, kFields[set.fields.at(i)], QString());
     return exam;

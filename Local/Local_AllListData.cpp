@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 const QStringList kAllList = {
@@ -32,13 +33,23 @@ bool exists(const QString &path)
 }
 
 // The bytes of the numbered files of the list, each built once per save.
+// The files are independent, so a long list builds them side by side on the thread pool.
 QList<QByteArray> fileBytes(const QList<Data_Exam> &list, int count)
 {
-    QList<QByteArray> files;
+    QList<int> starts;
     for (int from = 0; from < count; from += Local_AllListData::int_File_Size)
-        files.append(Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
-                                              Local_AllListData::FunElements()));
-    return files;
+        starts.append(from);
+    const auto build = [&list, count](int from) {
+        return Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
+                                        Local_AllListData::FunElements());
+    };
+    if (starts.size() < 4) {
+        QList<QByteArray> files;
+        for (int from : starts)
+            files.append(build(from));
+        return files;
+    }
+    return QtConcurrent::blockingMapped<QList<QByteArray>>(starts, build);
 }
 
 // Writes the numbered files (each only when its bytes change) and deletes the surplus ones.
@@ -236,8 +247,21 @@ void write(const QString &prefix, const QList<Data_Exam> &list, int count)
         writeFiles(prefix, files);
         return;
     }
-    for (int n : changed)
-        Basic_Local::FunSaveTemporary(temporaryFile(prefix, n), files.at(n));
+    // The temporaries are independent as well: written side by side, so the disk takes their
+    // flushes together.
+    const QStringList failed = QtConcurrent::blockingMapped<QStringList>(changed, [&](int n) {
+        try {
+            Basic_Local::FunSaveTemporary(temporaryFile(prefix, n), files.at(n));
+            return QString();
+        } catch (const Basic_Error &e) {
+            return QString::fromUtf8(e.what());
+        } catch (...) {
+            return QStringLiteral("cannot write ") + temporaryFile(prefix, n);
+        }
+    });
+    for (const QString &error : failed)
+        if (!error.isEmpty())
+            throw Basic_Error(error);
     Basic_Local::FunSaveXMLBytes(journalFile(prefix), journalBytes(static_cast<int>(files.size()), changed));
     Journal j;
     j.files = static_cast<int>(files.size());

@@ -25,13 +25,24 @@ namespace Platform {
 namespace {
 QString g_storage;
 QString g_install;
-qint64 g_crashAfter = -1;
-QString g_crashPath;
+std::atomic<qint64> g_crashAfter{-1};
+QString g_crashPath; // set by a test before the write it stops
 // The simulated death: changes left before it, and whether it came (saves run on the pool).
 std::atomic<int> g_stepsLeft{-1};
 std::atomic<bool> g_dead{false};
 
 // Whether this change of a file is the one the simulated death stops, or comes after it.
+// Whether the next-write hook stops this write, and after how many bytes (writes may run side
+// by side: one of them takes it).
+bool claimCrash(const QString &absolute, qint64 size, qint64 *bytes)
+{
+    qint64 after = g_crashAfter.load();
+    if (after < 0 || !absolute.endsWith(g_crashPath) || !g_crashAfter.compare_exchange_strong(after, -1))
+        return false;
+    *bytes = std::min(after, size);
+    return true;
+}
+
 bool dies()
 {
     if (g_dead.load())
@@ -116,11 +127,9 @@ bool Files::writeAtomic(const QString &absolute, const QByteArray &data, QString
         return false;
     }
     const bool dead = dies();
-    if (dead || (g_crashAfter >= 0 && absolute.endsWith(g_crashPath))) {
+    qint64 n = data.size() / 2;
+    if (dead || claimCrash(absolute, data.size(), &n)) {
         // Stop part-way and never commit, as a killed process would; the target stays untouched.
-        const qint64 n = dead ? data.size() / 2 : std::min<qint64>(g_crashAfter, data.size());
-        if (!dead)
-            g_crashAfter = -1;
         f.write(data.constData(), n);
         f.cancelWriting();
         if (error)
@@ -146,10 +155,10 @@ bool Files::remove(const QString &absolute) { return !dies() && QFile::remove(ab
 bool Files::writeSynced(const QString &absolute, const QByteArray &data, QString *error)
 {
     const bool dead = dies();
-    const bool crash = dead || (g_crashAfter >= 0 && absolute.endsWith(g_crashPath));
-    const qint64 n = !crash ? data.size() : dead ? data.size() / 2 : std::min<qint64>(g_crashAfter, data.size());
-    if (crash && !dead)
-        g_crashAfter = -1;
+    qint64 n = data.size() / 2;
+    const bool crash = dead || claimCrash(absolute, data.size(), &n);
+    if (!crash)
+        n = data.size();
 #if defined(Q_OS_UNIX)
     const QByteArray name = QFile::encodeName(absolute);
     int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
