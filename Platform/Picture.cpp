@@ -266,18 +266,42 @@ std::optional<QImage> decodeJpeg(const QByteArray &bytes, const QSize &atLeast)
 std::optional<QImage> decodeJpeg(const QByteArray &, const QSize &) { return std::nullopt; }
 #endif
 
+// A quarter turn clockwise (90) or anticlockwise (270). A photo's pixels are drawn turned
+// into fresh rows of their own: the image's own turn allocates them the slow way.
+QImage quarterTurned(const QImage &img, int degrees)
+{
+    if (img.format() != QImage::Format_RGB32)
+        return img.transformed(QTransform().rotate(degrees));
+    QImage out = freshPicture(img.height(), img.width(), img.format());
+    if (out.isNull())
+        return out;
+    out.setDotsPerMeterX(img.dotsPerMeterY());
+    out.setDotsPerMeterY(img.dotsPerMeterX());
+    out.setColorSpace(img.colorSpace());
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (degrees == 90)
+        p.translate(img.height(), 0);
+    else
+        p.translate(0, img.width());
+    p.rotate(degrees);
+    p.drawImage(0, 0, img);
+    return out;
+}
+
 // Turns a picture decoded as stored the way the image reader's automatic transform does:
-// mirrored and flipped first, then a quarter turn clockwise.
+// mirrored and flipped first, then a quarter turn clockwise (both with a quarter turn
+// anticlockwise alone).
 QImage upright(QImage img, QImageIOHandler::Transformations t)
 {
     if (t == QImageIOHandler::TransformationNone)
         return img;
     if (t == QImageIOHandler::TransformationRotate270)
-        return img.transformed(QTransform().rotate(270));
-    img = std::move(img).mirrored(t & QImageIOHandler::TransformationMirror, t & QImageIOHandler::TransformationFlip);
-    if (t & QImageIOHandler::TransformationRotate90)
-        img = img.transformed(QTransform().rotate(90));
-    return img;
+        return quarterTurned(img, 270);
+    const bool mirror = t & QImageIOHandler::TransformationMirror, flip = t & QImageIOHandler::TransformationFlip;
+    if (mirror || flip)
+        img = std::move(img).mirrored(mirror, flip);
+    return t & QImageIOHandler::TransformationRotate90 ? quarterTurned(img, 90) : img;
 }
 } // namespace
 
