@@ -1,6 +1,7 @@
 // The picture platform: bounded decoding, the bitmap operations, the picture clip's display
 // filter, the write-now lane, and the two picture sources over the test backend.
 #include "GuiTest.h"
+#include "StandIn.h"
 #include "TestEnv.h"
 
 #include "Ass/Ass_Gallery.h"
@@ -456,6 +457,35 @@ private slots:
                 got.width() >= std::min(shownRead * devicePerUnit, double(stored.width())) - 0.5,
                 qPrintable(QStringLiteral("%1 px for %2 device px").arg(got.width()).arg(shownRead * devicePerUnit)));
         }
+    }
+
+    void transparentDownloadQueuedOnWhite()
+    {
+        // A downloaded picture with transparent parts: the caller gets it as it is, and the
+        // write queue serves it on a white canvas (as it is written) until its file exists.
+        StandIn server;
+        QVERIFY(server.start());
+        QImage img(40, 30, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter(&img).fillRect(0, 0, 20, 30, Qt::red);
+        server.serve(QStringLiteral("/pics/up/t.png"), png(img), "image/png");
+        // Another picture holds the write slot meanwhile.
+        QImage other(4, 4, QImage::Format_RGB32);
+        other.fill(Qt::black);
+        Basic_SavePicture::FunSave(other, QStringLiteral("up/other.jpg"));
+        QImage got;
+        Basic_Loader::FunLoaderPicture(
+            server.origin() + QStringLiteral("/pics/"), QStringLiteral("up/t.png"), [&](const QImage &p) { got = p; },
+            [] { QFAIL("download failed"); });
+        QTRY_VERIFY(!got.isNull());
+        QCOMPARE(got.pixelColor(30, 10).alpha(), 0);
+        QCOMPARE(got.pixelColor(5, 10), QColor(Qt::red));
+        QVERIFY(Basic_SavePicture::FunWaiting(QStringLiteral("up/t.png")));
+        const QImage queued = Basic_SavePicture::FunWaitingPicture(QStringLiteral("up/t.png"));
+        QVERIFY(!queued.hasAlphaChannel());
+        QCOMPARE(queued.pixelColor(30, 10), QColor(Qt::white));
+        QCOMPARE(queued.pixelColor(5, 10), QColor(Qt::red));
+        Basic_SavePicture::Reset();
     }
 
     void quarterTurns_data()
