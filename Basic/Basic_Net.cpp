@@ -23,16 +23,16 @@ QString Basic_Net::FunFrameRequest(const QString &text)
            scrambled.mid(offset);
 }
 
-QDomElement Basic_Net::FunReadReply(const QByteArray &body)
+QDomElement Basic_Net::FunReadReply(QByteArray body)
 {
-    return Basic_Xml::FunParse(QString::fromUtf8(FunUnframe(body)), true);
+    return Basic_Xml::FunParse(QString::fromUtf8(FunUnframe(std::move(body))), true);
 }
 
-QByteArray Basic_Net::FunUnframe(const QByteArray &body)
+QByteArray Basic_Net::FunUnframe(QByteArray body)
 {
     const qsizetype offset = BuildSettings::WireReplyCutOffset;
     const qsizetype length = BuildSettings::WireReplyCutLength;
-    for (const char c : body)
+    for (const char c : std::as_const(body))
         if (static_cast<unsigned char>(c) >= 0x80) {
             // Not the server's ASCII: read as text, the filler counted in characters.
             const QString cut = Ass_B_Decryption::FunCutReply(QString::fromUtf8(body));
@@ -40,8 +40,6 @@ QByteArray Basic_Net::FunUnframe(const QByteArray &body)
         }
     if (body.size() < offset + length)
         throw Basic_Error(QStringLiteral("reply too short"));
-    QByteArray b(body.size() - length, Qt::Uninitialized);
-    char *out = b.data();
     const auto turn = [](char c) {
         const int u = static_cast<unsigned char>(c);
         if (u < 33 || u > 126)
@@ -49,14 +47,19 @@ QByteArray Basic_Net::FunUnframe(const QByteArray &body)
         const int back = u - BuildSettings::WireRotation;
         return static_cast<char>(back < 33 ? back + 94 : back);
     };
+    // Turned back where the bytes are, the filler closed up behind them, and decoded there too:
+    // a reply of many megabytes is never held twice.
+    const qsizetype n = body.size();
+    char *p = body.data();
     for (qsizetype i = 0; i < offset; ++i)
-        *out++ = turn(body.at(i));
-    for (qsizetype i = offset + length; i < body.size(); ++i)
-        *out++ = turn(body.at(i));
-    auto bytes = Platform::Codec::fromBase64(b);
+        p[i] = turn(p[i]);
+    for (qsizetype i = offset + length; i < n; ++i)
+        p[i - length] = turn(p[i]);
+    body.truncate(n - length);
+    auto bytes = Platform::Codec::fromBase64(std::move(body));
     if (!bytes)
         throw Basic_Error(QStringLiteral("reply does not decode"));
-    return *bytes;
+    return std::move(*bytes);
 }
 
 int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
@@ -76,7 +79,7 @@ Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onS
     net->fun_Failure = std::move(onFailure);
     net->fun_Neither = std::move(onNeither);
     Platform::HttpClient::postText(QUrl(Var_Basic::Net_Address), FunFrameRequest(text),
-                                   [net](const Platform::HttpReply &reply) { net->FunOutcome(reply); });
+                                   [net](Platform::HttpReply &&reply) { net->FunOutcome(std::move(reply)); });
     return net;
 }
 
@@ -90,14 +93,14 @@ void Basic_Net::FunFail(int kind)
         fun_Failure();
 }
 
-void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
+void Basic_Net::FunOutcome(Platform::HttpReply &&reply)
 {
     if (!reply.ok) {
         FunJudge(QDomElement(), reply.tooLarge ? 2 : 3); // a body beyond the bound is unreadable
         return;
     }
     if (reply.body.size() < int_ReadOffThread) {
-        FunJudge(FunTryRead(reply.body, fun_Read), 2);
+        FunJudge(FunTryRead(std::move(reply.body), fun_Read), 2);
         return;
     }
     // A long reply (a list page of thousands of problems) is read on the thread pool, so the
@@ -108,13 +111,15 @@ void Basic_Net::FunOutcome(const Platform::HttpReply &reply)
         watcher->deleteLater();
         keep->FunJudge(read, 2);
     });
-    watcher->setFuture(QtConcurrent::run([body = reply.body, read = fun_Read] { return FunTryRead(body, read); }));
+    // The body goes with the reading, which frees it as soon as it is unframed.
+    watcher->setFuture(QtConcurrent::run(
+        [body = std::move(reply.body), read = fun_Read]() mutable { return FunTryRead(std::move(body), read); }));
 }
 
-QDomElement Basic_Net::FunTryRead(const QByteArray &body, const Reader &reader)
+QDomElement Basic_Net::FunTryRead(QByteArray body, const Reader &reader)
 {
     try {
-        return reader ? reader(body) : FunReadReply(body);
+        return reader ? reader(std::move(body)) : FunReadReply(std::move(body));
     } catch (...) {
         return QDomElement();
     }

@@ -24,7 +24,8 @@ public:
     using Ptr = std::shared_ptr<Basic_Net>;
     // Reads a reply body into the element the callbacks judge (raises Basic_Error when it is
     // unreadable); it may run off the app thread and keep what else it reads for the command.
-    using Reader = std::function<QDomElement(const QByteArray &body)>;
+    // The body is its own: reading it may reuse or free its bytes as it goes.
+    using Reader = std::function<QDomElement(QByteArray body)>;
     static Ptr FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
                        std::function<void()> onNeither = {}, Reader reader = {});
 
@@ -32,10 +33,11 @@ public:
 
     // The framing, shared with the raw uploads.
     static QString FunFrameRequest(const QString &text);
-    static QDomElement FunReadReply(const QByteArray &body); // raises Basic_Error
+    static QDomElement FunReadReply(QByteArray body); // raises Basic_Error
     // The reply's XML as UTF-8: the filler cut out, the rotation turned back and the Base64
-    // decoded, in one pass over the bytes. Raises Basic_Error like FunReadReply.
-    static QByteArray FunUnframe(const QByteArray &body);
+    // decoded, in one pass over the bytes and in their own buffer (a body still shared with
+    // the caller is copied once first). Raises Basic_Error like FunReadReply.
+    static QByteArray FunUnframe(QByteArray body);
 
     // What the reply's success element asks for; kept here so raw uploads judge alike.
     static int FunSuccessOf(const QDomElement &reply, bool *present);
@@ -45,9 +47,9 @@ public:
 
 private:
     Basic_Net() = default;
-    void FunOutcome(const Platform::HttpReply &reply);
+    void FunOutcome(Platform::HttpReply &&reply);
     // A null element when unreadable.
-    static QDomElement FunTryRead(const QByteArray &body, const Reader &reader);
+    static QDomElement FunTryRead(QByteArray body, const Reader &reader);
     // Runs the callbacks for a reply as read; a null one fails with the given kind.
     void FunJudge(const QDomElement &read, int failure);
     void FunFail(int kind);

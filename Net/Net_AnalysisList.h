@@ -14,8 +14,7 @@ public:
 protected:
     QString FunCommand() const override;
     const Data_ExamXml::Set &FunWireSet() const override;
-    void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void()> done) override;
-    QStringList FunPrune() override;
+    std::shared_ptr<Net_ListMerge> FunNewMerge() const override;
     void FunSaveList() override;
     QList<Data_Exam> FunList() const override;
     int &FunDoneFlag() const override;

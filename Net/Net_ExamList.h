@@ -15,8 +15,7 @@ public:
 protected:
     QString FunCommand() const override;
     const Data_ExamXml::Set &FunWireSet() const override;
-    void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void()> done) override;
-    QStringList FunPrune() override;
+    std::shared_ptr<Net_ListMerge> FunNewMerge() const override;
     void FunSaveList() override;
     void FunSaveListLater(std::function<void(std::exception_ptr)> done) override;
     QList<Data_Exam> FunList() const override;
@@ -25,5 +24,4 @@ protected:
 
 private:
     Net_ExamList() = default;
-    QStringList arr_Dropped; // the files of the records the last page's merge pruned
 };

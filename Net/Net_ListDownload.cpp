@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
 #include <array>
@@ -76,9 +77,9 @@ QStringList missingPictures(const QList<Data_Exam> &list, const QList<Data_Exam>
 }
 } // namespace
 
-QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_ExamXml::Set &set, Page &page)
+QDomElement Net_ListDownload::FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page)
 {
-    const QByteArray xml = Basic_Net::FunUnframe(body);
+    const QByteArray xml = Basic_Net::FunUnframe(std::move(body));
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     if (std::all_of(xml.cbegin(), xml.cend(), space))
         throw Basic_Error(QStringLiteral("empty XML text"));
@@ -91,8 +92,16 @@ QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_Exa
     const bool named = head.startsWith("<?xml") && (end < 0 || head.first(end).contains("encoding"));
     const bool plain = !named && xml.isValidUtf8();
     QXmlStreamReader r;
+    // The reader turns what it is given into text at once: given a piece at a time, it never
+    // holds the whole page as text besides its bytes.
+    qsizetype fed = 0;
+    const auto feed = [&] {
+        const qsizetype n = std::min(std::max<qsizetype>(int_Read_Piece, 1), xml.size() - fed);
+        r.addData(QByteArray::fromRawData(xml.constData() + fed, n));
+        fed += n;
+    };
     if (plain)
-        r.addData(xml);
+        feed();
     else
         r.addData(QString::fromUtf8(xml));
     r.setNamespaceProcessing(false);
@@ -106,7 +115,13 @@ QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_Exa
     QList<bool> seen;
     // The same refusals as every parse of a reply (Basic_Xml::FunParse), in the same pass.
     Basic_XmlShape shape;
-    while (!r.atEnd()) {
+    for (;;) {
+        if (r.atEnd()) {
+            if (plain && fed < xml.size() && r.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                feed();
+            else
+                break;
+        }
         const QXmlStreamReader::TokenType token = r.readNext();
         const int depth = shape.FunToken(token);
         switch (token) {
@@ -134,11 +149,16 @@ QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_Exa
             }
             break;
         case QXmlStreamReader::Characters:
-            if (capturing)
+            // A field's text is kept by its record for the rest of the session: made at its
+            // own size (an appended string keeps room to grow).
+            if (capturing && captured.isEmpty())
+                captured = r.text().toString();
+            else if (capturing)
                 captured += r.text();
             break;
         case QXmlStreamReader::EndElement:
             if (depth == 3 && field >= 0) {
+                captured.squeeze();
                 Data_ExamXml::FunSetAt(exam, set, field, captured);
                 field = -1;
                 capturing = false;
@@ -171,9 +191,9 @@ QDomElement Net_ListDownload::FunReadPage(const QByteArray &body, const Data_Exa
 void Net_ListDownload::FunStartDownload()
 {
     // Pages are read as a stream into records (off the app thread when long), never as a tree.
-    fun_ReadReply = [page = obj_Page, set = &FunWireSet()](const QByteArray &body) {
+    fun_ReadReply = [page = obj_Page, set = &FunWireSet()](QByteArray body) {
         Page read;
-        const QDomElement top = FunReadPage(body, *set, read);
+        const QDomElement top = FunReadPage(std::move(body), *set, read);
         *page = std::move(read);
         return top;
     };
@@ -217,20 +237,54 @@ void Net_ListDownload::FunOnSuccess()
         throw Basic_Error(QStringLiteral("too many item"));
     const QList<Data_Exam> items = std::exchange(obj_Page->items, {});
     const bool more = Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1;
-    const QSet<QString> before = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num);
     boo_Merged = boo_Merged || !items.isEmpty();
     auto self = FunSelf<Net_ListDownload>();
-    FunAssPage(items, !more, [self, more, before] {
-        self->FunGuarded([&] {
-            if (!self->FunLeft())
-                self->FunAfterPage(more, before);
-        });
-    });
+    FunAssPage(items, !more, [self, more](bool fresh) { self->FunAfterPage(more, fresh); });
 }
 
-void Net_ListDownload::FunAfterPage(bool more, const QSet<QString> &before)
+void Net_ListDownload::FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void(bool)> done)
 {
-    const bool fresh = Ass_ExamList::FunCodes(arr_NetExam_Data, int_NetExam_Num).size() > before.size();
+    std::shared_ptr<Net_ListMerge> job = FunNewMerge();
+    job->net = arr_NetExam_Data;
+    job->items = items;
+    job->boo_Prune = last;
+    auto self = FunSelf<Net_ListDownload>();
+    const auto apply = [self, job, items, last, done] {
+        if (self->FunLeft())
+            return;
+        if (!job->FunCurrent()) {
+            self->FunAssPage(items, last, done);
+            return;
+        }
+        job->FunPut();
+        self->arr_NetExam_Data = std::move(job->net);
+        self->int_NetExam_Num = static_cast<int>(self->arr_NetExam_Data.size());
+        self->FunNoteDeleted(job->met);
+        self->arr_Dropped = std::move(job->dropped);
+        // The records the swap let go (thousands of them) are freed on the thread pool.
+        if (QCoreApplication::instance())
+            QThreadPool::globalInstance()->start(
+                [old = std::exchange(job->list, {}), page = std::exchange(job->items, {})] {});
+        done(job->boo_Fresh);
+    };
+    if (!QCoreApplication::instance()) {
+        job->FunRun();
+        apply();
+        return;
+    }
+    auto *watcher = new QFutureWatcher<void>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, [self, watcher, apply] {
+        watcher->deleteLater();
+        self->FunGuarded([&] {
+            watcher->waitForFinished(); // raises what the merge raised
+            apply();
+        });
+    });
+    watcher->setFuture(QtConcurrent::run([job] { job->FunRun(); }));
+}
+
+void Net_ListDownload::FunAfterPage(bool more, bool fresh)
+{
     if (more) {
         if (fresh && int_Now_Page + 1 < int_Max_Pages) {
             ++int_Now_Page;
@@ -249,7 +303,8 @@ void Net_ListDownload::FunEndPages(bool prune)
     // Should the save fail, the file keeps the list as it was before this download, and with
     // it every picture its records name.
     boo_Merged = false;
-    const QStringList dropped = prune ? FunPrune() : QStringList();
+    // Made with the last page's merge.
+    const QStringList dropped = prune ? std::exchange(arr_Dropped, {}) : QStringList();
     metDeleted()[FunCommand()].whole = prune;
     auto self = FunSelf<Net_ListDownload>();
     FunSaveListLater([self, dropped](std::exception_ptr error) {

@@ -14,6 +14,7 @@
 // that neither whole download of the session held.
 #include "BuildSettings.h"
 #include "Net/Net_Command.h"
+#include "Net/Net_ListMerge.h"
 #include "Data/Data_Exam.h"
 #include "Data/Data_ExamXml.h"
 
@@ -51,7 +52,9 @@ public:
     // other top elements (success, msg, nextpage) stay in the returned element with their
     // texts. Refuses what Basic_Net::FunReadReply refuses (raises Basic_Error). Touches no
     // shared state, so it runs off the app thread for a long reply.
-    static QDomElement FunReadPage(const QByteArray &body, const Data_ExamXml::Set &set, Page &page);
+    static QDomElement FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page);
+    // The page's bytes are given to the XML reader this many at a time (tests lower it).
+    static inline qsizetype int_Read_Piece = 64 * 1024;
 
 protected:
     Net_ListDownload() = default;
@@ -59,12 +62,8 @@ protected:
 
     virtual QString FunCommand() const = 0;
     virtual const Data_ExamXml::Set &FunWireSet() const = 0; // the elements its items are read by
-    // Merges one page into the list (last: no page follows, so the merge may prune as well);
-    // done runs on the app thread once the page is in, at once or later.
-    virtual void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void()> done) = 0;
-    // After the last page: drops from the list what the server no longer lists and returns
-    // the files the dropped records take with them.
-    virtual QStringList FunPrune() = 0;
+    // A page's merge into the list, its inputs taken from the lists as they are now.
+    virtual std::shared_ptr<Net_ListMerge> FunNewMerge() const = 0;
     virtual void FunSaveList() = 0;
     // The save at the end of the download; done gets the error it raised, if any. This one
     // saves at once.
@@ -92,17 +91,24 @@ protected:
     void FunGuarded(const std::function<void()> &step);
 
 private:
+    // Merges one page into the list on the thread pool (last: no page follows, so the merge
+    // prunes as well): made on copies, put in place in one swap on the app thread, made again
+    // when a list it read changed meanwhile, dropped when the session was left. done(fresh)
+    // runs on the app thread once the page is in; fresh: it brought a code this download had
+    // not brought before.
+    void FunAssPage(const QList<Data_Exam> &items, bool last, std::function<void(bool fresh)> done);
     void FunGetPage();
     void FunOnSuccess() override; // one page
     void FunOnFailure() override;
     void FunOnNeither() override;
     void FunPageFailure();
-    void FunAfterPage(bool more, const QSet<QString> &before);
+    void FunAfterPage(bool more, bool fresh);
     void FunEndPages(bool prune);
     void FunAfterSave(const QStringList &dropped);
     void FunAfterDelete();
     void FunLoaderPicture();
     bool boo_Merged = false;    // pages merged and not saved yet (none once the end is saved)
     QStringList arr_Fetch_Path; // missing pictures of the records brought, fetched at the end
+    QStringList arr_Dropped;    // the files of the records the last page's merge pruned
     std::shared_ptr<Page> obj_Page = std::make_shared<Page>(); // the last page as read
 };

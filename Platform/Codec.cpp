@@ -19,6 +19,16 @@ std::optional<QByteArray> Codec::fromBase64(const QByteArray &text)
     return *r;
 }
 
+std::optional<QByteArray> Codec::fromBase64(QByteArray &&text)
+{
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    auto r = QByteArray::fromBase64Encoding(std::move(text), QByteArray::AbortOnBase64DecodingErrors);
+    if (!r)
+        return std::nullopt;
+    return std::move(r.decoded);
+}
+
 QString Codec::encodeUri(const QString &url)
 {
     static const QByteArray keep = QByteArrayLiteral("-_.!~*'();/?:@&=+$,#");

@@ -12,6 +12,8 @@ public:
     static QString base64Text(const QString &text); // of the UTF-8 bytes
     // Strict decoding: anything outside the alphabet or a bad padding gives no value.
     static std::optional<QByteArray> fromBase64(const QByteArray &text);
+    // The same, decoded in the text's own buffer when nothing else shares it.
+    static std::optional<QByteArray> fromBase64(QByteArray &&text);
 
     // Percent-encodes a URL as UTF-8, leaving letters, digits and the URI's reserved and
     // unreserved marks as they are.

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Platform {
@@ -35,11 +37,64 @@ QNetworkRequest request(const QUrl &url)
     return req;
 }
 
-void watch(QNetworkReply *reply, qint64 maxBytes, HttpCallback done)
+// A reply's body as it arrives: drained from the reply at every readyRead into one buffer,
+// so the bytes are held once, never as the reply's buffer and a copy of it besides.
+struct Incoming {
+    QByteArray body;
+    qint64 maxBytes = 0;
+    bool tooLarge = false;
+    bool sized = false; // the announced length has been looked at
+};
+
+// Judges the announced length once the headers are in; false when it is past the bound (the
+// reply is aborted then).
+bool sized(QNetworkReply *reply, Incoming &in)
+{
+    if (in.tooLarge)
+        return false;
+    if (in.sized)
+        return true;
+    in.sized = true;
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > in.maxBytes) {
+        in.tooLarge = true;
+        reply->abort();
+        return false;
+    }
+    // The whole body in one allocation when its length is announced.
+    if (known && length > 0)
+        in.body.reserve(static_cast<qsizetype>(length));
+    return true;
+}
+
+// Takes what has arrived; false once the body is past the bound (the reply is aborted then).
+bool take(QNetworkReply *reply, Incoming &in)
+{
+    if (!sized(reply, in))
+        return false;
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return true;
+    if (in.body.size() + available > in.maxBytes) {
+        in.tooLarge = true;
+        in.body = QByteArray();
+        reply->abort();
+        return false;
+    }
+    const qsizetype held = in.body.size();
+    in.body.resize(held + static_cast<qsizetype>(available));
+    const qint64 got = reply->read(in.body.data() + held, available);
+    in.body.resize(held + static_cast<qsizetype>(std::max<qint64>(got, 0)));
+    return true;
+}
+
+void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done)
 {
     ++g_inFlight;
     g_replies.insert(reply);
-    auto tooLarge = std::make_shared<bool>(false);
+    auto in = std::make_shared<Incoming>();
+    in->maxBytes = maxBytes;
     const QUrl asked = reply->url();
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, asked](const QUrl &to) {
         if (sameOrigin(asked, reply->url().resolved(to)))
@@ -47,25 +102,26 @@ void watch(QNetworkReply *reply, qint64 maxBytes, HttpCallback done)
         else
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, maxBytes, tooLarge](qint64 got, qint64 total) {
-                         if (got > maxBytes || total > maxBytes) {
-                             *tooLarge = true;
-                             reply->abort();
-                         }
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done = std::move(done)]() {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, in] {
+        // A redirect's own headers say nothing of the body to come.
+        if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isNull())
+            sized(reply, *in);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, in] { take(reply, *in); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, in, done = std::move(done)]() {
         --g_inFlight;
         g_replies.remove(reply);
         HttpReply r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        r.tooLarge = *tooLarge;
-        r.ok = reply->error() == QNetworkReply::NoError && !r.tooLarge && r.status >= 200 && r.status < 300;
+        const bool whole = reply->error() == QNetworkReply::NoError && take(reply, *in);
+        r.tooLarge = in->tooLarge;
+        r.ok = whole && !r.tooLarge && r.status >= 200 && r.status < 300;
         if (r.ok)
-            r.body = reply->readAll();
+            r.body = std::exchange(in->body, QByteArray());
+        in->body = QByteArray();
         reply->deleteLater();
         if (done)
-            done(r);
+            done(std::move(r));
     });
 }
 } // namespace
@@ -117,7 +173,7 @@ QNetworkAccessManager *HttpClient::manager()
     return g_manager;
 }
 
-void HttpClient::postText(const QUrl &url, const QString &body, HttpCallback done)
+void HttpClient::postText(const QUrl &url, const QString &body, HttpTaker done)
 {
     QNetworkRequest req = request(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
@@ -130,12 +186,18 @@ void HttpClient::postRaw(const QUrl &url, const QByteArray &body, const QString 
     // Without a content type of the caller's own the body goes as the platform sends any post.
     req.setHeader(QNetworkRequest::ContentTypeHeader,
                   contentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : contentType);
-    watch(manager()->post(req, body), g_maxReply, std::move(done));
+    watch(manager()->post(req, body), g_maxReply, [done = std::move(done)](HttpReply &&r) {
+        if (done)
+            done(r);
+    });
 }
 
 void HttpClient::get(const QUrl &url, HttpCallback done)
 {
-    watch(manager()->get(request(url)), g_maxMedia, std::move(done));
+    watch(manager()->get(request(url)), g_maxMedia, [done = std::move(done)](HttpReply &&r) {
+        if (done)
+            done(r);
+    });
 }
 
 QUrl HttpClient::withQuery(const QString &base, const QueryItems &items)

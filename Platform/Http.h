@@ -2,7 +2,9 @@
 // HTTP on the one app thread: every call returns at once and its callback runs later
 // from the event loop, exactly once. A redirect is followed only once and only to the same
 // scheme, host and port; a reply body beyond the call's size bound is cut off as a failure
-// (text replies of commands and uploads: the reply bound; downloads: the media bound).
+// (text replies of commands and uploads: the reply bound; downloads: the media bound), as
+// soon as it is announced or has arrived that far. The body is taken as it arrives into one
+// buffer; a text post hands it over to its callback, which may keep it without a copy.
 // A request that moves no bytes for the time limit ends as a failure too.
 #include <QByteArray>
 #include <QList>
@@ -23,12 +25,13 @@ struct HttpReply {
 };
 
 using HttpCallback = std::function<void(const HttpReply &)>;
+using HttpTaker = std::function<void(HttpReply &&)>; // takes the reply, its body with it
 using QueryItems = QList<QPair<QString, QString>>;
 
 class HttpClient {
 public:
     // A text body, sent with the default form content type as a browser's form post.
-    static void postText(const QUrl &url, const QString &body, HttpCallback done);
+    static void postText(const QUrl &url, const QString &body, HttpTaker done);
     // Raw bytes; an empty content type sends none of our own (the platform's default for a
     // post, application/x-www-form-urlencoded, as for a text body).
     static void postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done);

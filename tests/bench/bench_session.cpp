@@ -13,8 +13,11 @@
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_Main.h"
 #include "Local/Local_AllListData.h"
+#include "Local/Local_AnalysisListData.h"
+#include "Net/Net_AnalysisList.h"
 #include "Net/Net_ExamList.h"
 #include "Net/Net_ListDownload.h"
+#include "Net/Net_ListMerge.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -111,8 +114,23 @@ class BenchSession : public QObject {
                                         merged[*it] = e;
                                 }
                             }).median;
+        // The merge step alone (the last page's, so with its prune) on the same records.
+        Net_BookMerge job;
+        const double merge = BenchReport::time(
+                                 5, [&] { job.FunRun(); },
+                                 [&] {
+                                     job = Net_BookMerge();
+                                     job.list = local;
+                                     job.int_Num = static_cast<int>(local.size());
+                                     job.items = downloaded;
+                                     job.boo_Prune = true;
+                                 })
+                                 .median;
+        QCOMPARE(job.merged.size(), expectedAfter);
         BenchReport::line(QStringLiteral("sync %1: reply to done").arg(what), ms, QStringLiteral("ms"),
                           QStringLiteral("plain hash join of the same records"), join);
+        BenchReport::line(QStringLiteral("sync %1: the merge step alone").arg(what), merge, QStringLiteral("ms"),
+                          QStringLiteral("plain hash join of the same records"), join, 2);
         BenchReport::plain(
             QStringLiteral("sync %1: longest app-thread block").arg(what), block, QStringLiteral("ms"),
             QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
@@ -188,6 +206,42 @@ private slots:
     {
         BenchBook::writeBook(5000);
         sync(QStringLiteral("5,000 into 5,000, nothing changed"), BenchBook::records(5000), 5000, true);
+    }
+
+    void syncUnanalysed5000Into5000()
+    {
+        // The unanalysed list: half of the downloaded records new, half known; the 2,500 the
+        // server no longer has are pruned. Its merge runs on the thread pool; its save is the
+        // list's own.
+        BenchBook::writeBook(0);
+        Var_Main::AnalysisList_Exam_Data = BenchBook::records(5000);
+        Var_Main::AnalysisList_Exam_Num = 5000;
+        Local_AnalysisListData::FunSave();
+        Local_AnalysisListData::FunGet();
+        const QByteArray framed = StandIn::FrameReply(BenchBook::listReply(BenchBook::records(5000, 2500)));
+        server.replyRaw(QStringLiteral("user.CT_GUTopics"), framed);
+        Var_Main::Address_Picture.clear();
+        Var_Main::All_GetData_Over = 0;
+        Var_Main::Analysis_GetData_Over = 0;
+        double ms = 0, block = 0;
+        {
+            BenchReport::BlockWatch watch;
+            QElapsedTimer t;
+            t.start();
+            const auto download = Net_AnalysisList::FunStart();
+            QVERIFY(BenchReport::waitFor([&] { return Var_Main::Analysis_GetData_Over == 1 || download->FunEnded(); },
+                                         120000));
+            QCOMPARE(Var_Main::Analysis_GetData_Over, 1);
+            ms = t.nsecsElapsed() / 1e6;
+            block = watch.longestMs();
+        }
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 5000);
+        BenchReport::plain(QStringLiteral("sync the unanalysed list, 5,000 into 5,000, half new: reply to done"), ms,
+                           QStringLiteral("ms"));
+        BenchReport::plain(
+            QStringLiteral("sync the unanalysed list, 5,000 into 5,000, half new: longest app-thread block"), block,
+            QStringLiteral("ms"),
+            QStringLiteral("goal <= 16 ms %1").arg(block <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
     }
 
     void readReply5000()

@@ -27,6 +27,8 @@
 #include "Ass/Ass_ExamList.h"
 #include "BuildSettings.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -80,6 +82,58 @@ QStringList codes(const QList<Data_Exam> &list, int num)
     return out;
 }
 
+// Items written "code=id", separated by spaces.
+QString itemsOf(const QString &spec)
+{
+    QString out;
+    for (const QString &one : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList p = one.split(QLatin1Char('='));
+        out += simpleItem(p.at(0), p.value(1));
+    }
+    return out;
+}
+
+QList<Data_Exam> oldRecords(const QStringList &codes)
+{
+    QList<Data_Exam> out;
+    for (const QString &c : codes)
+        out << record(c, QStringLiteral("old/") + c + QStringLiteral(".jpg"));
+    return out;
+}
+
+// Each record's code, with a "*" where the server's copy is in place.
+QStringList marked(const QList<Data_Exam> &list, int num)
+{
+    QStringList out;
+    for (int i = 0; i < num; ++i)
+        out << list.at(i).VCode + (list.at(i).PictureAddress.startsWith(QLatin1String("pic/")) ? "*" : "");
+    return out;
+}
+
+// Holds every thread of the pool, so work handed to it waits until release().
+class PoolHeld {
+public:
+    PoolHeld() : n(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < n; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                running.release();
+                gate.acquire();
+            });
+        running.acquire(n);
+    }
+    ~PoolHeld() { release(); }
+    void release()
+    {
+        if (std::exchange(held, false))
+            gate.release(n);
+    }
+
+private:
+    const int n;
+    bool held = true;
+    QSemaphore running, gate;
+};
 } // namespace
 
 class TestListSync : public QObject, public CommandSuite {
@@ -332,6 +386,142 @@ private slots:
         QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num),
                  (QStringList{"X", "Y", "V"}));
         QCOMPARE(Var_Main::All_GetData_Over, 0);
+    }
+
+    // The unanalysed list's merge and prune, page by page, as the list and queues stand.
+    void unanalysedMergeCases_data()
+    {
+        QTest::addColumn<QStringList>("local");
+        QTest::addColumn<int>("count"); // entries of local counted
+        QTest::addColumn<QStringList>("filed");
+        QTest::addColumn<QStringList>("queued");
+        QTest::addColumn<QList<int>>("deleted");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("after");    // "*": the server's copy
+        QTest::addColumn<QStringList>("brought");  // the download's own records
+        QTest::addColumn<QStringList>("pictures"); // whose old/X.jpg is left (a replaced record's stays)
+        const QStringList xyz = {"X", "Y", "Z"};
+        QTest::newRow("known in place, new at the end, the rest pruned")
+            << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"Y=2 N=3"}
+            << QStringList{"Y*", "N*"} << QStringList{"Y", "N"} << QStringList{"Y"};
+        QTest::newRow("filed on the device: skipped, and kept")
+            << xyz << 3 << QStringList{"Z"} << QStringList() << QList<int>() << QStringList{"Z=3 X=1 Y=2"}
+            << QStringList{"X*", "Y*"} << QStringList{"X", "Y"} << xyz; // the queue still names Z's
+        QTest::newRow("deleted on the device: skipped")
+            << xyz << 3 << QStringList() << QStringList() << QList<int>{7} << QStringList{"D=7 X=1 Y=2 Z=3"}
+            << QStringList{"X*", "Y*", "Z*"} << QStringList{"X", "Y", "Z"} << xyz;
+        QTest::newRow("waiting for its problem upload: not pruned")
+            << xyz << 3 << QStringList() << QStringList{"Z"} << QList<int>() << QStringList{"X=1"}
+            << QStringList{"X*", "Z"} << QStringList{"X"} << QStringList{"X", "Z"};
+        QTest::newRow("twice in a page: one record, the later copy")
+            << QStringList() << 0 << QStringList() << QStringList() << QList<int>() << QStringList{"V=6 W=8 V=6"}
+            << QStringList{"V*", "W*"} << QStringList{"V", "W", "V"} << QStringList();
+        QTest::newRow("entries past the count are no records")
+            << xyz << 2 << QStringList() << QStringList() << QList<int>() << QStringList{"Z=3 X=1"}
+            << QStringList{"X*", "Z*"} << QStringList{"Z", "X"} << QStringList{"X", "Z"};
+        QTest::newRow("two pages, pruned after the last")
+            << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "N=4 Y=2"}
+            << QStringList{"X*", "Y*", "N*"} << QStringList{"X", "N", "Y"} << QStringList{"X", "Y"};
+        QTest::newRow("a page with nothing new ends it: nothing pruned")
+            << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "X=1", "N=4"}
+            << QStringList{"X*", "Y", "Z"} << QStringList{"X", "X"} << xyz;
+    }
+    void unanalysedMergeCases()
+    {
+        QFETCH(QStringList, local);
+        QFETCH(int, count);
+        QFETCH(QStringList, filed);
+        QFETCH(QStringList, queued);
+        QFETCH(QList<int>, deleted);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, brought);
+        QFETCH(QStringList, pictures);
+        Var_Main::AnalysisList_Exam_Data = oldRecords(local);
+        Var_Main::AnalysisList_Exam_Num = count;
+        setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, oldRecords(filed));
+        setList(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, oldRecords(queued));
+        Var_Main::Delete_Exam_Id = deleted;
+        for (const QString &c : local)
+            TestEnv::writeFile("old/" + c + ".jpg", "x");
+        QStringList inners;
+        for (const QString &p : pages)
+            inners << itemsOf(p);
+        this->pages(kUnfiled, inners);
+        auto download = Net_AnalysisList::FunStart();
+        QTRY_COMPARE(Var_Main::Analysis_GetData_Over, 1);
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(marked(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), after);
+        QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num), brought);
+        QStringList left;
+        for (const QString &c : local)
+            if (TestEnv::fileExists("old/" + c + ".jpg"))
+                left << c;
+        QCOMPARE(left, pictures);
+        Local_AnalysisListData::FunGet();
+        QCOMPARE(marked(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), after);
+        QCOMPARE(Var_Main::All_Exam_Num, 0);
+    }
+
+    // A merge still waiting on the thread pool when the session is left puts nothing in place;
+    // one whose list changed meanwhile is made again from the list as it is then.
+    void sessionLeftOrListChangedMidMerge_data()
+    {
+        QTest::addColumn<bool>("book");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("wrong book, session left") << true << true;
+        QTest::newRow("wrong book, list changed") << true << false;
+        QTest::newRow("unanalysed, session left") << false << true;
+        QTest::newRow("unanalysed, list changed") << false << false;
+    }
+    void sessionLeftOrListChangedMidMerge()
+    {
+        QFETCH(bool, book);
+        QFETCH(bool, left);
+        QList<Data_Exam> &list = book ? Var_Main::All_Exam_Data : Var_Main::AnalysisList_Exam_Data;
+        int &num = book ? Var_Main::All_Exam_Num : Var_Main::AnalysisList_Exam_Num;
+        // What keeps a record the server does not list from the prune.
+        QList<Data_Exam> &guard = book ? Var_Main::AnalysisUnUp_Exam_Data : Var_Main::UnUp_Exam_Data;
+        int &guardNum = book ? Var_Main::AnalysisUnUp_Exam_Num : Var_Main::UnUp_Exam_Num;
+        const int &done = book ? Var_Main::All_GetData_Over : Var_Main::Analysis_GetData_Over;
+        setList(list, num, oldRecords({"OLD"}));
+        TestEnv::writeFile("old/OLD.jpg", "x");
+        const QString cmd = book ? kBook : kUnfiled;
+        pages(cmd, {itemsOf("A=1")});
+        const QString file = book ? Local_AllListData::FunFile(0) : Var_Main::Local_AnalysisListFile_Address;
+        const QByteArray before = TestEnv::fileExists(file) ? TestEnv::readFile(file) : QByteArray();
+        {
+            PoolHeld pool;
+            if (book)
+                Net_ExamList::FunStart();
+            else
+                Net_AnalysisList::FunStart();
+            // The reply is in and its merge handed to the pool.
+            QTRY_COMPARE(server.commands(cmd).size(), 1);
+            QTRY_COMPARE(Platform::HttpClient::inFlight(), 0);
+            if (left) {
+                Var_Main::Local_BookFile_Address = QStringLiteral("Cache/57/Grade6/Book.xml");
+                Var_Main::Local_AllListFile_Address = QStringLiteral("Cache/57/Grade6/AllListData");
+                Var_Main::Local_AnalysisListFile_Address = QStringLiteral("Cache/57/Grade6/AnalysisListData.xml");
+                setList(list, num, oldRecords({"NEXT"}));
+            } else {
+                setList(list, num, oldRecords({"OLD", "MINE"}));
+                setList(guard, guardNum, oldRecords({"MINE"}));
+            }
+        }
+        QVERIFY(TestEnv::settle());
+        if (left) {
+            QCOMPARE(marked(list, num), QStringList{"NEXT"});
+            QCOMPARE(done, 0);
+            QVERIFY(TestEnv::fileExists("old/OLD.jpg"));
+            QCOMPARE(TestEnv::fileExists(file) ? TestEnv::readFile(file) : QByteArray(), before);
+            QVERIFY(!TestEnv::fileExists(book ? QStringLiteral("Cache/57/Grade6/AllListData0.xml")
+                                              : Var_Main::Local_AnalysisListFile_Address));
+        } else {
+            QCOMPARE(done, 1);
+            QCOMPARE(marked(list, num), book ? (QStringList{"A*", "MINE"}) : (QStringList{"MINE", "A*"}));
+            QVERIFY(!TestEnv::fileExists("old/OLD.jpg"));
+        }
     }
 
     void droppedRecordsNeverTouchAppFiles()

@@ -1,5 +1,6 @@
 // The wire framing: rotation at both ends of the printable range, filler placement, and a
-// round trip of Chinese text between the app and the stand-in server.
+// round trip of Chinese text between the app and the stand-in server; the reply body as it
+// arrives over the socket, in pieces, and the size bound on it; a page read in pieces.
 #include "TestEnv.h"
 #include "BuildSettings.h"
 #include "StandIn.h"
@@ -11,8 +12,12 @@
 #include "Basic/Basic_Xml.h"
 #include "Data/Data_ExamXml.h"
 #include "Net/Net_ListDownload.h"
+#include "Platform/Http.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
+#include <optional>
 
 namespace {
 const QStringList kWire = {"id",        "width",    "path",     "imgdeal",   "course",  "bbid",    "dyid",
@@ -43,12 +48,168 @@ QByteArray bytesOf(const Data_Exam &e, const Data_ExamXml::Set &set)
     Data_ExamXml::FunWrite(out, e, set);
     return out;
 }
+
+// Bytes that show where a piece went missing or came twice.
+QByteArray pattern(qsizetype n)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        b[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+    return b;
+}
+
+// A bare HTTP server on loopback that answers every request with the bytes it is given, in
+// the pieces it is given, and then leaves the connection open or closes it.
+class PieceServer : public QObject {
+public:
+    QList<QByteArray> pieces;
+    bool close = false;
+
+    bool start()
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    request += s->readAll();
+                    if (!request.contains("\r\n\r\n"))
+                        return;
+                    request.clear();
+                    // Each piece goes out in its own turn of the event loop.
+                    for (int i = 0; i < pieces.size(); ++i)
+                        QTimer::singleShot(0, s, [s, piece = pieces.at(i)] {
+                            s->write(piece);
+                            s->flush();
+                        });
+                    if (close)
+                        QTimer::singleShot(0, s, [s] { s->disconnectFromHost(); });
+                });
+            }
+        });
+        return server.listen(QHostAddress::LocalHost, 0);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/file").arg(server.serverPort())); }
+
+private:
+    QTcpServer server;
+    QByteArray request;
+};
+
+QList<QByteArray> chunked(const QByteArray &body, qsizetype piece)
+{
+    QList<QByteArray> out;
+    for (qsizetype at = 0; at < body.size(); at += piece) {
+        const QByteArray part = body.mid(at, piece);
+        out << QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+    }
+    return out;
+}
 } // namespace
 
 class TestWire : public QObject {
     Q_OBJECT
 private slots:
     void init() { TestEnv::watchWarnings(); }
+    void cleanup()
+    {
+        Platform::HttpClient::abortAll();
+        Platform::HttpClient::setMaxBytes(BuildSettings::ReplyMaxBytes, BuildSettings::MediaMaxBytes);
+    }
+
+    // However the body comes, the callback gets it whole, once; past the bound it is refused
+    // as soon as that shows (announced, or arrived that far), not after all of it came: the
+    // server here never ends those bodies.
+    void bodyAsItArrives_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QByteArray>("body"); // what the callback gets, or empty
+        QTest::addColumn<bool>("tooLarge");
+        const qsizetype bound = 1 << 20;
+        const QByteArray big = pattern(bound);
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+        QList<QByteArray> announced = {head + "Content-Length: " + QByteArray::number(bound) + "\r\n\r\n"};
+        for (qsizetype at = 0; at < bound; at += 100000)
+            announced << big.mid(at, 100000);
+        QTest::newRow("length announced, in pieces, at the bound") << announced << false << big << false;
+        QTest::newRow("chunked, small pieces") << (QList<QByteArray>{head + "Transfer-Encoding: chunked\r\n\r\n"} +
+                                                   chunked(big, 4093) + QList<QByteArray>{"0\r\n\r\n"})
+                                               << false << big << false;
+        QTest::newRow("no length, ends with the connection")
+            << QList<QByteArray>{head + "Connection: close\r\n\r\n", big.left(7), big.mid(7)} << true << big << false;
+        QTest::newRow("empty body") << QList<QByteArray>{head + "Content-Length: 0\r\n\r\n"} << false << QByteArray()
+                                    << false;
+        QTest::newRow("announced past the bound, nothing sent")
+            << QList<QByteArray>{head + "Content-Length: " + QByteArray::number(bound + 1) + "\r\n\r\n"} << false
+            << QByteArray() << true;
+        QTest::newRow("chunked past the bound, never ending")
+            << (QList<QByteArray>{head + "Transfer-Encoding: chunked\r\n\r\n"} + chunked(big + "x", 65536)) << false
+            << QByteArray() << true;
+        QTest::newRow("no length, past the bound, never ending")
+            << QList<QByteArray>{head + "\r\n", big, "y"} << false << QByteArray() << true;
+    }
+    void bodyAsItArrives()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(bool, close);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, tooLarge);
+        PieceServer server;
+        server.pieces = pieces;
+        server.close = close;
+        QVERIFY(server.start());
+        Platform::HttpClient::setMaxBytes(BuildSettings::ReplyMaxBytes, 1 << 20);
+        int calls = 0;
+        std::optional<Platform::HttpReply> reply;
+        Platform::HttpClient::get(server.url(), [&](const Platform::HttpReply &r) {
+            ++calls;
+            reply = r;
+        });
+        QTRY_VERIFY(reply.has_value());
+        QCOMPARE(reply->tooLarge, tooLarge);
+        QCOMPARE(reply->ok, !tooLarge);
+        QCOMPARE(reply->body.size(), body.size());
+        QVERIFY(reply->body == body);
+        QCOMPARE(Platform::HttpClient::inFlight(), 0);
+        QCOMPARE(calls, 1);
+    }
+
+    // A page handed to the XML reader in pieces of any size reads as the whole page does.
+    void pageReadInPiecesMatchesTheWhole_data()
+    {
+        QTest::addColumn<qsizetype>("piece");
+        for (const qsizetype n : {1, 2, 3, 7, 64, 4096})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void pageReadInPiecesMatchesTheWhole()
+    {
+        QFETCH(qsizetype, piece);
+        // Chinese text, CDATA, entities and a comment, so that pieces end inside each.
+        QString text = QStringLiteral("<?xml version=\"1.0\"?><root><success>1</success><msg>小明 &amp; 同学</msg>");
+        for (int i = 0; i < 40; ++i)
+            text += QStringLiteral("<item><id>%1</id><verify>码%1</verify><dcrbtxt><![CDATA[1 < 2]]> &lt;分数&gt; "
+                                   "%1</dcrbtxt><!-- n --><imgpath>a/%1.jpg,b/%1.jpg</imgpath></item>")
+                        .arg(i);
+        text += QStringLiteral("<nextpage>1</nextpage></root>");
+        const QByteArray body = StandIn::FrameReply(text);
+        const Data_ExamXml::Set set = Data_ExamXml::FunWireSet(kWire);
+        const auto read = [&](qsizetype n) {
+            const qsizetype was = Net_ListDownload::int_Read_Piece;
+            Net_ListDownload::int_Read_Piece = n;
+            const auto restore = qScopeGuard([was] { Net_ListDownload::int_Read_Piece = was; });
+            PageRead out;
+            Net_ListDownload::Page page;
+            out.top = topTexts(Net_ListDownload::FunReadPage(body, set, page));
+            for (const Data_Exam &e : page.items)
+                out.records << bytesOf(e, set);
+            return out;
+        };
+        const PageRead whole = read(body.size());
+        const PageRead pieces = read(piece);
+        QCOMPARE(whole.records.size(), 40);
+        QCOMPARE(pieces.top, whole.top);
+        QCOMPARE(pieces.records, whole.records);
+        QVERIFY(whole.records.at(0).contains(QStringLiteral("码0").toUtf8()));
+    }
     void rotation_data()
     {
         QTest::addColumn<int>("code");
@@ -211,7 +372,7 @@ private slots:
         QFETCH(QString, text);
         const QByteArray body = StandIn::FrameReply(text);
         const Data_ExamXml::Set set = Data_ExamXml::FunWireSet(kWire);
-        PageRead tree, stream;
+        PageRead tree;
         try {
             const QDomElement reply = Basic_Net::FunReadReply(body);
             tree.top = topTexts(reply);
@@ -226,19 +387,25 @@ private slots:
         } catch (const Basic_Error &) {
             tree.refused = true;
         }
-        try {
-            Net_ListDownload::Page page;
-            stream.top = topTexts(Net_ListDownload::FunReadPage(body, set, page));
-            stream.tooMany = page.boo_TooMany;
-            for (const Data_Exam &e : page.items)
-                stream.records << bytesOf(e, set);
-        } catch (const Basic_Error &) {
-            stream.refused = true;
+        // As the reader gets the page: in its usual pieces, and in pieces of a few bytes.
+        for (const qsizetype piece : {Net_ListDownload::int_Read_Piece, qsizetype(5)}) {
+            const qsizetype was = std::exchange(Net_ListDownload::int_Read_Piece, piece);
+            const auto restore = qScopeGuard([was] { Net_ListDownload::int_Read_Piece = was; });
+            PageRead stream;
+            try {
+                Net_ListDownload::Page page;
+                stream.top = topTexts(Net_ListDownload::FunReadPage(body, set, page));
+                stream.tooMany = page.boo_TooMany;
+                for (const Data_Exam &e : page.items)
+                    stream.records << bytesOf(e, set);
+            } catch (const Basic_Error &) {
+                stream.refused = true;
+            }
+            QCOMPARE(stream.refused, tree.refused);
+            QCOMPARE(stream.tooMany, tree.tooMany);
+            QCOMPARE(stream.top, tree.top);
+            QCOMPARE(stream.records, tree.records);
         }
-        QCOMPARE(stream.refused, tree.refused);
-        QCOMPARE(stream.tooMany, tree.tooMany);
-        QCOMPARE(stream.top, tree.top);
-        QCOMPARE(stream.records, tree.records);
     }
 };
 
