@@ -36,6 +36,11 @@ std::shared_ptr<Net_ListMerge> Net_AnalysisList::FunNewMerge() const
 
 void Net_AnalysisList::FunSaveList() { Local_AnalysisListData::FunSave(); }
 
+void Net_AnalysisList::FunSaveListLater(std::function<void(std::exception_ptr)> done)
+{
+    Local_AnalysisListData::FunSaveLater(std::move(done));
+}
+
 QList<Data_Exam> Net_AnalysisList::FunList() const
 {
     return Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);

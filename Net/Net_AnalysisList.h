@@ -16,6 +16,7 @@ protected:
     const Data_ExamXml::Set &FunWireSet() const override;
     std::shared_ptr<Net_ListMerge> FunNewMerge() const override;
     void FunSaveList() override;
+    void FunSaveListLater(std::function<void(std::exception_ptr)> done) override;
     QList<Data_Exam> FunList() const override;
     int &FunDoneFlag() const override;
     int FunOtherDoneFlag() const override;
