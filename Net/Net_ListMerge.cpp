@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 // The first position of each code in the list's head.
@@ -99,63 +101,102 @@ void Net_BookMerge::FunPut()
 
 void Net_BookMerge::FunRun()
 {
-    merged = Ass_ExamList::FunHead(list, int_Num);
+    const int n = std::clamp(int_Num, 0, static_cast<int>(list.size()));
     const int filedCount = std::clamp(int_Filed, 0, static_cast<int>(filed.size()));
     const QSet<int> deletedIds(deleted.cbegin(), deleted.cend());
-    // First position of each code, kept as position minus the records put in front since.
-    QHash<QString, int> first = firstPositions(merged, items.size());
+    // Per code: its first position in the list (or in front, as -1 - index; or nowhere), and
+    // whether the download has brought it, on an earlier page or this one.
+    constexpr int kNowhere = std::numeric_limits<int>::min();
+    struct Slot {
+        int at;
+        bool brought;
+    };
+    QHash<QString, Slot> byCode;
+    byCode.reserve(n + net.size() + items.size());
+    for (int i = n - 1; i >= 0; --i)
+        byCode.insert(list.at(i).VCode, {i, false});
+    const bool unique = byCode.size() == n; // no code twice in the list
+    std::vector<char> broughtAt(static_cast<size_t>(n), 0);
+    const auto bring = [&](Slot &slot) {
+        boo_Fresh = boo_Fresh || !slot.brought;
+        slot.brought = true;
+        if (slot.at >= 0)
+            broughtAt[static_cast<size_t>(slot.at)] = 1;
+    };
+    for (const Data_Exam &e : std::as_const(net)) {
+        Slot &slot = byCode.insert(e.VCode, byCode.value(e.VCode, {kNowhere, false})).value();
+        slot.brought = true;
+        if (slot.at >= 0)
+            broughtAt[static_cast<size_t>(slot.at)] = 1;
+    }
     // The first position of each code waiting for its analysis upload.
     QHash<QString, int> queuedAt;
     for (int i = filedCount - 1; i >= 0; --i)
         queuedAt.insert(filed.at(i).VCode, i);
-    QList<Data_Exam> front; // new to the device, in reply order
-    set_Brought = Ass_ExamList::FunCodes(net, static_cast<int>(net.size()));
+    QList<Data_Exam> front;                            // new to the device, in reply order
+    QList<Data_Exam> replaced;                         // the copies that take the place of known records
+    std::vector<int> with(static_cast<size_t>(n), -1); // per position: its copy in replaced
     net.reserve(net.size() + items.size());
     for (const Data_Exam &item : std::as_const(items)) {
         if (item.Id > 0 && deletedIds.contains(item.Id)) {
             met.insert(item.Id);
             continue;
         }
-        const auto found = first.constFind(item.VCode);
-        if (found == first.constEnd()) {
+        auto found = byCode.find(item.VCode);
+        if (found == byCode.end() || found->at == kNowhere) {
             Data_Exam exam = Data_AssExam::FunAss(item);
             exam.UnitName = FunUnitName(item);
-            FunBring(exam);
+            net.append(exam);
             front.append(std::move(exam));
-            first.insert(item.VCode, -static_cast<int>(front.size()));
+            if (found == byCode.end())
+                found = byCode.insert(item.VCode, {kNowhere, false});
+            found->at = -static_cast<int>(front.size());
+            bring(*found);
             continue;
         }
-        const int at = *found;
         const int waiting = queuedAt.value(item.VCode, -1);
         // A filing made on the device and still waiting for its upload wins over the server's.
         Data_Exam kept = Data_AssExam::FunAss(waiting < 0 ? item : filed.at(waiting));
         if (waiting < 0)
             kept.UnitName = FunUnitName(item);
-        FunBring(kept);
-        if (at >= 0)
-            merged[at] = std::move(kept);
-        else
+        net.append(kept);
+        const int at = found->at;
+        bring(*found);
+        if (at < 0) {
             front[-at - 1] = std::move(kept);
+        } else if (with[static_cast<size_t>(at)] >= 0) {
+            replaced[with[static_cast<size_t>(at)]] = std::move(kept);
+        } else {
+            with[static_cast<size_t>(at)] = static_cast<int>(replaced.size());
+            replaced.append(std::move(kept));
+        }
     }
-    // New problems go to the front, so they end in reverse reply order.
-    if (!front.isEmpty()) {
-        QList<Data_Exam> all;
-        all.reserve(front.size() + merged.size());
-        for (auto it = front.rbegin(); it != front.rend(); ++it)
-            all.append(std::move(*it));
-        all.append(std::move(merged));
-        merged = std::move(all);
-    }
-    if (!boo_Prune)
-        return;
-    // What the server no longer lists goes, unless it waits for its analysis upload; its problem
-    // picture and answer pictures with it (voice clips stay).
-    const QSet<QString> waiting = Ass_ExamList::FunCodes(filed, int_Filed);
-    pruneInPlace(
-        merged, [&](const Data_Exam &e) { return set_Brought.contains(e.VCode) || waiting.contains(e.VCode); },
-        [&](const Data_Exam &e) {
+    // The new list made once: new problems in front, in reverse reply order, then the list
+    // with its replaced records; after the last page without what the server no longer lists,
+    // unless it waits for its analysis upload (its problem picture and answer pictures go
+    // with it; voice clips stay).
+    const QSet<QString> waiting = boo_Prune ? Ass_ExamList::FunCodes(filed, int_Filed) : QSet<QString>();
+    const auto brought = [&](int i) {
+        if (broughtAt[static_cast<size_t>(i)])
+            return true;
+        return !unique && byCode.value(list.at(i).VCode, {kNowhere, false}).brought;
+    };
+    merged.clear();
+    merged.reserve(front.size() + n);
+    for (auto it = front.rbegin(); it != front.rend(); ++it)
+        merged.append(std::move(*it));
+    for (int i = 0; i < n; ++i) {
+        if (with[static_cast<size_t>(i)] >= 0) {
+            merged.append(std::move(replaced[with[static_cast<size_t>(i)]]));
+            continue;
+        }
+        const Data_Exam &e = list.at(i);
+        if (boo_Prune && !brought(i) && !waiting.contains(e.VCode)) {
             dropped << e.PictureAddress << e.AnswerPicture.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        });
+            continue;
+        }
+        merged.append(e);
+    }
 }
 
 Net_AnalysisMerge Net_AnalysisMerge::FunNow()

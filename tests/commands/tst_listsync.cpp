@@ -388,9 +388,10 @@ private slots:
         QCOMPARE(Var_Main::All_GetData_Over, 0);
     }
 
-    // The unanalysed list's merge and prune, page by page, as the list and queues stand.
-    void unanalysedMergeCases_data()
+    // Both lists' merges and prunes, page by page, as the list and the queues stand.
+    void mergeCases_data()
     {
+        QTest::addColumn<bool>("book");
         QTest::addColumn<QStringList>("local");
         QTest::addColumn<int>("count"); // entries of local counted
         QTest::addColumn<QStringList>("filed");
@@ -401,33 +402,58 @@ private slots:
         QTest::addColumn<QStringList>("brought");  // the download's own records
         QTest::addColumn<QStringList>("pictures"); // whose old/X.jpg is left (a replaced record's stays)
         const QStringList xyz = {"X", "Y", "Z"};
-        QTest::newRow("known in place, new at the end, the rest pruned")
-            << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"Y=2 N=3"}
+        QTest::newRow("unanalysed: known in place, new at the end, the rest pruned")
+            << false << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"Y=2 N=3"}
             << QStringList{"Y*", "N*"} << QStringList{"Y", "N"} << QStringList{"Y"};
-        QTest::newRow("filed on the device: skipped, and kept")
-            << xyz << 3 << QStringList{"Z"} << QStringList() << QList<int>() << QStringList{"Z=3 X=1 Y=2"}
+        QTest::newRow("unanalysed: filed on the device: skipped, and kept")
+            << false << xyz << 3 << QStringList{"Z"} << QStringList() << QList<int>() << QStringList{"Z=3 X=1 Y=2"}
             << QStringList{"X*", "Y*"} << QStringList{"X", "Y"} << xyz; // the queue still names Z's
-        QTest::newRow("deleted on the device: skipped")
-            << xyz << 3 << QStringList() << QStringList() << QList<int>{7} << QStringList{"D=7 X=1 Y=2 Z=3"}
+        QTest::newRow("unanalysed: deleted on the device: skipped")
+            << false << xyz << 3 << QStringList() << QStringList() << QList<int>{7} << QStringList{"D=7 X=1 Y=2 Z=3"}
             << QStringList{"X*", "Y*", "Z*"} << QStringList{"X", "Y", "Z"} << xyz;
-        QTest::newRow("waiting for its problem upload: not pruned")
-            << xyz << 3 << QStringList() << QStringList{"Z"} << QList<int>() << QStringList{"X=1"}
+        QTest::newRow("unanalysed: waiting for its problem upload: not pruned")
+            << false << xyz << 3 << QStringList() << QStringList{"Z"} << QList<int>() << QStringList{"X=1"}
             << QStringList{"X*", "Z"} << QStringList{"X"} << QStringList{"X", "Z"};
-        QTest::newRow("twice in a page: one record, the later copy")
-            << QStringList() << 0 << QStringList() << QStringList() << QList<int>() << QStringList{"V=6 W=8 V=6"}
-            << QStringList{"V*", "W*"} << QStringList{"V", "W", "V"} << QStringList();
-        QTest::newRow("entries past the count are no records")
-            << xyz << 2 << QStringList() << QStringList() << QList<int>() << QStringList{"Z=3 X=1"}
+        QTest::newRow("unanalysed: twice in a page: one record, the later copy")
+            << false << QStringList() << 0 << QStringList() << QStringList() << QList<int>()
+            << QStringList{"V=6 W=8 V=6"} << QStringList{"V*", "W*"} << QStringList{"V", "W", "V"} << QStringList();
+        QTest::newRow("unanalysed: entries past the count are no records")
+            << false << xyz << 2 << QStringList() << QStringList() << QList<int>() << QStringList{"Z=3 X=1"}
             << QStringList{"X*", "Z*"} << QStringList{"Z", "X"} << QStringList{"X", "Z"};
-        QTest::newRow("two pages, pruned after the last")
-            << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "N=4 Y=2"}
+        QTest::newRow("unanalysed: two pages, pruned after the last")
+            << false << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "N=4 Y=2"}
             << QStringList{"X*", "Y*", "N*"} << QStringList{"X", "N", "Y"} << QStringList{"X", "Y"};
-        QTest::newRow("a page with nothing new ends it: nothing pruned")
-            << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "X=1", "N=4"}
+        QTest::newRow("unanalysed: a page with nothing new ends it: nothing pruned")
+            << false << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "X=1", "N=4"}
+            << QStringList{"X*", "Y", "Z"} << QStringList{"X", "X"} << xyz;
+        QTest::newRow("wrong book: new in front in reverse order, known in place, the rest pruned")
+            << true << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"Y=2 N=3 M=4"}
+            << QStringList{"M*", "N*", "Y*"} << QStringList{"Y", "N", "M"} << QStringList{"Y"};
+        QTest::newRow("wrong book: a filing waiting for its upload wins, and stays")
+            << true << xyz << 3 << QStringList{"Y", "Z"} << QStringList() << QList<int>() << QStringList{"Z=3 X=1"}
+            << QStringList{"X*", "Y", "Z"} << QStringList{"Z", "X"} << xyz;
+        QTest::newRow("wrong book: a code twice in the list, both kept once brought")
+            << true << QStringList{"X", "X", "Y"} << 3 << QStringList() << QStringList() << QList<int>()
+            << QStringList{"X=1"} << QStringList{"X*", "X"} << QStringList{"X"} << QStringList{"X", "X"};
+        QTest::newRow("wrong book: deleted on the device: skipped")
+            << true << QStringList{"X"} << 1 << QStringList() << QStringList() << QList<int>{7}
+            << QStringList{"D=7 X=1"} << QStringList{"X*"} << QStringList{"X"} << QStringList{"X"};
+        QTest::newRow("wrong book: twice in a page: one record, the later copy")
+            << true << QStringList() << 0 << QStringList() << QStringList() << QList<int>()
+            << QStringList{"V=6 W=8 V=6"} << QStringList{"W*", "V*"} << QStringList{"V", "W", "V"} << QStringList();
+        QTest::newRow("wrong book: entries past the count are no records")
+            << true << xyz << 2 << QStringList() << QStringList() << QList<int>() << QStringList{"Z=3 X=1"}
+            << QStringList{"Z*", "X*"} << QStringList{"Z", "X"} << QStringList{"X", "Z"};
+        QTest::newRow("wrong book: two pages, pruned after the last")
+            << true << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "N=4 Y=2"}
+            << QStringList{"N*", "X*", "Y*"} << QStringList{"X", "N", "Y"} << QStringList{"X", "Y"};
+        QTest::newRow("wrong book: a page with nothing new ends it: nothing pruned")
+            << true << xyz << 3 << QStringList() << QStringList() << QList<int>() << QStringList{"X=1", "X=1", "N=4"}
             << QStringList{"X*", "Y", "Z"} << QStringList{"X", "X"} << xyz;
     }
-    void unanalysedMergeCases()
+    void mergeCases()
     {
+        QFETCH(bool, book);
         QFETCH(QStringList, local);
         QFETCH(int, count);
         QFETCH(QStringList, filed);
@@ -437,8 +463,10 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(QStringList, brought);
         QFETCH(QStringList, pictures);
-        Var_Main::AnalysisList_Exam_Data = oldRecords(local);
-        Var_Main::AnalysisList_Exam_Num = count;
+        QList<Data_Exam> &list = book ? Var_Main::All_Exam_Data : Var_Main::AnalysisList_Exam_Data;
+        int &num = book ? Var_Main::All_Exam_Num : Var_Main::AnalysisList_Exam_Num;
+        list = oldRecords(local);
+        num = count;
         setList(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, oldRecords(filed));
         setList(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, oldRecords(queued));
         Var_Main::Delete_Exam_Id = deleted;
@@ -447,20 +475,27 @@ private slots:
         QStringList inners;
         for (const QString &p : pages)
             inners << itemsOf(p);
-        this->pages(kUnfiled, inners);
-        auto download = Net_AnalysisList::FunStart();
-        QTRY_COMPARE(Var_Main::Analysis_GetData_Over, 1);
+        this->pages(book ? kBook : kUnfiled, inners);
+        std::shared_ptr<Net_ListDownload> download;
+        if (book)
+            download = Net_ExamList::FunStart();
+        else
+            download = Net_AnalysisList::FunStart();
+        QTRY_COMPARE(book ? Var_Main::All_GetData_Over : Var_Main::Analysis_GetData_Over, 1);
         QVERIFY(TestEnv::settle());
-        QCOMPARE(marked(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), after);
+        QCOMPARE(marked(list, num), after);
         QCOMPARE(codes(download->arr_NetExam_Data, download->int_NetExam_Num), brought);
         QStringList left;
         for (const QString &c : local)
             if (TestEnv::fileExists("old/" + c + ".jpg"))
                 left << c;
         QCOMPARE(left, pictures);
-        Local_AnalysisListData::FunGet();
-        QCOMPARE(marked(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), after);
-        QCOMPARE(Var_Main::All_Exam_Num, 0);
+        if (book)
+            Local_AllListData::FunGet();
+        else
+            Local_AnalysisListData::FunGet();
+        QCOMPARE(marked(list, num), after);
+        QCOMPARE(book ? Var_Main::AnalysisList_Exam_Num : Var_Main::All_Exam_Num, 0);
     }
 
     // A merge still waiting on the thread pool when the session is left puts nothing in place;
