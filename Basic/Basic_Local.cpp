@@ -6,8 +6,11 @@
 #include "Platform/Picture.h"
 #include "Platform/Storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QTimer>
 #include <QtConcurrent>
 
 bool Basic_Local::FunSafePath(const QString &path)
@@ -171,6 +174,28 @@ void Basic_Local::FunGetPicture(const QString &path, std::function<void(const QI
 QByteArray Basic_Local::FunGetPictureData(const QString &path) { return FunRead(path, true); }
 
 void Basic_Local::FunSavePicture(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
+
+void Basic_Local::FunSavePictureLater(const QString &path, const QByteArray &bytes, std::function<void(bool)> done)
+{
+    // The path is judged and placed here, on the app thread; the worker only writes.
+    if (!FunMediaPath(path)) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done)] {
+            if (done)
+                done(false);
+        });
+        return;
+    }
+    const QString absolute = Platform::Storage::inStorage(path);
+    auto *watcher = new QFutureWatcher<bool>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher, [watcher, done = std::move(done)] {
+        const bool written = watcher->result();
+        watcher->deleteLater();
+        if (done)
+            done(written);
+    });
+    watcher->setFuture(
+        QtConcurrent::run([absolute, bytes] { return Platform::Files::writeAtomic(absolute, bytes, nullptr); }));
+}
 
 void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
 

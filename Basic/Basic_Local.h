@@ -46,6 +46,10 @@ public:
                               const QSize &bound = QSize());
     static QByteArray FunGetPictureData(const QString &path);
     static void FunSavePicture(const QString &path, const QByteArray &bytes);
+    // The same written off the app thread (a flushed write of a photo can hold the screen for
+    // tens of milliseconds); done(written) runs later on the app thread, false when the path
+    // is refused or the write failed.
+    static void FunSavePictureLater(const QString &path, const QByteArray &bytes, std::function<void(bool)> done);
     static void FunSaveSound(const QString &path, const QByteArray &bytes);
     static QByteArray FunGetSound(const QString &path);
     // The same, read only when the file is no larger than maxBytes; a larger one raises

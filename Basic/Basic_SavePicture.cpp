@@ -93,19 +93,26 @@ void Basic_SavePicture::FunStart()
         FunTimer()->start(int_Slot_Ms);
         const int generation = g_generation;
         const int index = int_NowSave;
-        auto write = [generation, index](const QByteArray &jpeg) {
+        // A picture that cannot be written is simply fetched again next time.
+        auto written = [generation, index](bool wrote) {
             if (generation != g_generation || index != int_NowSave)
                 return;
-            try {
-                // A picture dropped while it was encoded is not written.
-                if (!jpeg.isEmpty() && !arr_SavePicture_Detail.value(index).isNull())
-                    Basic_Local::FunSavePicture(arr_SavePicture_Address.at(index), jpeg);
-            } catch (...) {
-                // A picture that cannot be written is simply fetched again next time.
-            }
+            // Deleted while its file was being written: the file it left goes too.
+            if (wrote && arr_SavePicture_Detail.value(index).isNull())
+                Basic_Local::FunDeleteFile(arr_SavePicture_Address.at(index));
             g_slotWritten = true;
             if (g_slotTimeOver)
                 FunSlotOver();
+        };
+        auto write = [generation, index, written](const QByteArray &jpeg) {
+            if (generation != g_generation || index != int_NowSave)
+                return;
+            // A picture dropped while it was encoded is not written; the file is written off
+            // the app thread.
+            if (jpeg.isEmpty() || arr_SavePicture_Detail.value(index).isNull())
+                written(false);
+            else
+                Basic_Local::FunSavePictureLater(arr_SavePicture_Address.at(index), jpeg, written);
         };
         const QByteArray received = g_received.value(index);
         if (received.isEmpty())

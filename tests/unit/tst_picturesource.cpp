@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtEndian>
 #include <QtTest>
 #include <zlib.h>
@@ -243,6 +244,7 @@ private slots:
     }
     void cleanup()
     {
+        Basic_SavePicture::int_Slot_Ms = 1000;
         GuiTest::stopApp();
         Platform::PictureSource::setForTests(nullptr);
     }
@@ -486,6 +488,23 @@ private slots:
         QCOMPARE(queued.pixelColor(30, 10), QColor(Qt::white));
         QCOMPARE(queued.pixelColor(5, 10), QColor(Qt::red));
         Basic_SavePicture::Reset();
+    }
+
+    void deletedWhileWrittenLeavesNoFile()
+    {
+        // A queued picture's file is written off the app thread; the pupil deletes the
+        // picture while that write is under way.
+        Basic_SavePicture::int_Slot_Ms = 1;
+        const QString path = QStringLiteral("up/gone.jpg");
+        const QImage img = scene(2400, 1800);
+        Basic_SavePicture::FunSave(img, path, jpeg(img));
+        while (QThreadPool::globalInstance()->activeThreadCount() == 0 && Basic_SavePicture::FunWaiting(path))
+            QCoreApplication::processEvents();
+        Basic_Local::FunDeleteFile(path);
+        QVERIFY(!Basic_Local::FunJuge(path));
+        QVERIFY(TestEnv::settle());
+        QVERIFY(!TestEnv::fileExists(path));
+        QVERIFY(!Basic_Local::FunJuge(path));
     }
 
     void quarterTurns_data()
