@@ -37,6 +37,8 @@ QNetworkRequest request(const QUrl &url)
     return req;
 }
 
+constexpr qint64 kReadBuffer = 256 * 1024;
+
 // A reply's body as it arrives: drained from the reply at every readyRead into one buffer,
 // so the bytes are held once, never as the reply's buffer and a copy of it besides.
 struct Incoming {
@@ -93,6 +95,8 @@ void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done)
 {
     ++g_inFlight;
     g_replies.insert(reply);
+    // The network thread holds at most this much before it is taken, so each take is short.
+    reply->setReadBufferSize(kReadBuffer);
     auto in = std::make_shared<Incoming>();
     in->maxBytes = maxBytes;
     const QUrl asked = reply->url();
