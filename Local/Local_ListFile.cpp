@@ -54,8 +54,8 @@ struct Writer {
 };
 Writer &writer()
 {
-    static Writer w;
-    return w;
+    static Writer *const w = new Writer; // never destroyed: a save may still run while the process ends
+    return *w;
 }
 QMutex g_writing; // held by the save being written
 

@@ -31,12 +31,12 @@ public:
     static void FunRemember(const QString &path, const QByteArray &bytes);
     static void FunForget(const QString &path);
 
-    // The one writer of the list files. A save asked with FunSaveLater runs on a thread of
-    // its own after every save asked before it, of any list, so the files are written in the
-    // order the saves were asked and an older list never comes back over a newer one. write
-    // takes by value all it needs (the list as it stands when asked); done, when given, runs
-    // on the app thread afterwards with the error the save raised, if any. Without an app
-    // (a tool), the save is made at once.
+    // The one writer of the list files. A save asked with FunSaveLater runs on the thread
+    // pool, one save at a time, after every save asked before it, of any list, so the files
+    // are written in the order the saves were asked and an older list never comes back over
+    // a newer one. write takes by value all it needs (the list as it stands when asked);
+    // done, when given, runs on the app thread afterwards with the error the save raised, if
+    // any. Without an app (a tool), the save is made at once.
     static void FunSaveLater(std::function<void()> write, std::function<void(std::exception_ptr)> done = {});
     // A save made at once on this thread, after the saves asked before it.
     static void FunSaveNow(const std::function<void()> &write);

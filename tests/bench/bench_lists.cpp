@@ -106,9 +106,14 @@ private slots:
         Local_AllListData::FunGet();
         const auto before = BenchBook::snapshot();
         ++Var_Main::All_Exam_Data[2600].SeeNum;
+        QElapsedTimer clock;
+        clock.start();
         Local_AllListData::FunSave();
+        const double ms = clock.nsecsElapsed() / 1e6;
         BenchReport::plain(QStringLiteral("save after one record of 5,000 changed: files written"),
                            BenchBook::filesWritten(before), QStringLiteral("files"), QStringLiteral("goal 1 of 100"));
+        // What a flow that needs the file at once (an upload's answer) spends on its thread.
+        BenchReport::plain(QStringLiteral("that save made at once, on the calling thread"), ms, QStringLiteral("ms"));
     }
 
     void filingSavesLeaveTheAppThreadFree()
