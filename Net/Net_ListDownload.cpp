@@ -433,14 +433,6 @@ void Net_ListDownload::FunCutUpQueue()
     Local_Files::FunTrySave([] { Local_UnUpData::FunSave(); });
 }
 
-bool Net_ListDownload::FunSkipDeleted(int id)
-{
-    if (id <= 0 || !Var_Main::Delete_Exam_Id.contains(id))
-        return false;
-    metDeleted()[FunCommand()].ids.insert(id);
-    return true;
-}
-
 void Net_ListDownload::FunUpQueue()
 {
     endFullSync();
@@ -490,12 +482,6 @@ void Net_ListDownload::FunLoaderPicture()
             Var_Main::Address_Picture, path, [next](const QImage &) { next(); }, next);
         return;
     }
-}
-
-void Net_ListDownload::FunAddNetExam(const Data_Exam &exam)
-{
-    arr_NetExam_Data.append(exam); // only this download fills the list, so it stays as long as its count
-    int_NetExam_Num = static_cast<int>(arr_NetExam_Data.size());
 }
 
 void Net_ListDownload::FunDeleteUnnamedLater(const QStringList &paths, std::function<void(std::exception_ptr)> done)

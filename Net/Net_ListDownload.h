@@ -72,16 +72,13 @@ protected:
     virtual int &FunDoneFlag() const = 0;
     virtual int FunOtherDoneFlag() const = 0;
 
-    void FunAddNetExam(const Data_Exam &exam);
     // Deletes each file that no list or queue names any more, where it exists; a path that
     // names no picture or sound of ours (Basic_Local::FunMediaPath) is never touched. The
     // files on the disk go on the thread pool; done runs on the app thread afterwards with
     // the error the deletes raised, if any.
     static void FunDeleteUnnamedLater(const QStringList &paths, std::function<void(std::exception_ptr)> done);
-    // An item of a problem deleted on the device whose delete waits for the server: it is
-    // skipped, and noted as still held by this download.
-    bool FunSkipDeleted(int id);
-    // The same for ids a merge made elsewhere skipped.
+    // Notes the ids of problems deleted on the device (their delete waits for the server)
+    // whose items a merge skipped: still held by this download.
     void FunNoteDeleted(const QSet<int> &ids);
     // For a step that comes back later: whether the session was left meanwhile, in which case
     // the download has ended in neither, touching nothing.
