@@ -2,7 +2,7 @@
 
 #include "Basic/Basic_Value.h"
 
-#include <cstring>
+#include <algorithm>
 
 QString Basic_XmlText::FunEscape(const QString &value)
 {
@@ -71,14 +71,11 @@ void Basic_XmlText::FunAppendEscaped(QByteArray &out, QStringView value)
         const char16_t u = p[i];
         if (u < 0x80) {
             if (u == '&') {
-                std::memcpy(o, "&amp;", 5);
-                o += 5;
+                o = std::copy_n("&amp;", 5, o);
             } else if (u == '<') {
-                std::memcpy(o, "&lt;", 4);
-                o += 4;
+                o = std::copy_n("&lt;", 4, o);
             } else if (u == '>') {
-                std::memcpy(o, "&gt;", 4);
-                o += 4;
+                o = std::copy_n("&gt;", 4, o);
             } else if (u >= 0x20 || u == 0x09 || u == 0x0A || u == 0x0D) {
                 *o++ = char(u);
             }
