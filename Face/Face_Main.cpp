@@ -23,7 +23,7 @@ namespace {
 const QString kTipText = QStringLiteral("录入其他课目的题目，将会自动产生该课目的练习本。");
 } // namespace
 
-Face_Main::Face_Main() = default;
+Face_Main::Face_Main(bool listsIn) : boo_ListsIn(listsIn) {}
 
 Face_Main::~Face_Main() = default;
 
@@ -34,23 +34,7 @@ void Face_Main::FunShow()
     sprite_Main = ClipLibrary::create(QStringLiteral("f_Main"));
     addChild(sprite_Main);
     FunTakeBackKey();
-    QList<int> subjectIds;
-    for (const QString &id : Var_Main::Subject_Id)
-        subjectIds.append(Basic_Value::FunInt(id));
-    Face_Shelf::FunChooseBooks(subjectIds, Var_Main::Subject_Name, Var_Main::Subject_Num,
-                               Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num,
-                               Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, arr_Book_Name, arr_Book_Subject);
-    obj_Shelf.FunBuild(this, FunPart(QStringLiteral("mc_ShelfWindow")),
-                       FunPart(QStringLiteral("mc_ShelfWindow.mc_ShowBook")), arr_Book_Name, arr_Book_Subject,
-                       [this](int subject, bool wrong) {
-                           if (wrong) {
-                               Var_Main::WrongBook_Subject = subject;
-                               dispatch(Basic_Events::FunShowWrongBook);
-                           } else {
-                               Var_Main::PracticeBook_Subject = subject;
-                               dispatch(Basic_Events::FunShowPracticeBook);
-                           }
-                       });
+    FunBuildShelf();
     if (TextField *t = sprite_Main->field(QStringLiteral("txt_Grade")))
         Basic_Text::FunShow(t, Ass_Grade::FunTitleOfIndex(Var_Basic::FunGradeIndex()));
     FunChangeScreen();
@@ -90,6 +74,48 @@ void Face_Main::FunShow()
         shade->onClick(Basic_Guard::FunWhile(this, [this] { FunCloseTips(); }));
     if (Clip *panel = sprite_Main->part(QStringLiteral("mc_Tips.mc_Panel")))
         panel->onPointer(Pointer::Down, [](const PointerEvent &) {}); // the panel itself keeps the tip open
+}
+
+void Face_Main::FunBuildShelf()
+{
+    arr_Book_Name.clear();
+    arr_Book_Subject.clear();
+    if (boo_ListsIn) {
+        QList<int> subjectIds;
+        for (const QString &id : Var_Main::Subject_Id)
+            subjectIds.append(Basic_Value::FunInt(id));
+        Face_Shelf::FunChooseBooks(subjectIds, Var_Main::Subject_Name, Var_Main::Subject_Num,
+                                   Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num,
+                                   Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, arr_Book_Name, arr_Book_Subject);
+    }
+    obj_Shelf.FunBuild(this, FunPart(QStringLiteral("mc_ShelfWindow")),
+                       FunPart(QStringLiteral("mc_ShelfWindow.mc_ShowBook")), arr_Book_Name, arr_Book_Subject,
+                       [this](int subject, bool wrong) {
+                           if (wrong) {
+                               Var_Main::WrongBook_Subject = subject;
+                               dispatch(Basic_Events::FunShowWrongBook);
+                           } else {
+                               Var_Main::PracticeBook_Subject = subject;
+                               dispatch(Basic_Events::FunShowPracticeBook);
+                           }
+                       });
+}
+
+void Face_Main::FunFillShelf()
+{
+    if (!sprite_Main || FunRemoved())
+        return;
+    boo_ListsIn = true;
+    obj_Shelf.FunSavePlace();
+    const QList<Clip *> old = obj_Shelf.arr_Book_BtnMovie;
+    obj_Shelf.FunRemove();
+    for (Clip *book : old) {
+        if (Clip *parent = book->parentClip())
+            parent->removeChild(book);
+        book->deleteLater();
+    }
+    FunBuildShelf();
+    FunChangeScreen();
 }
 
 void Face_Main::FunChangeScreen()

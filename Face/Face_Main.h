@@ -2,6 +2,7 @@
 // The main screen: the grade title, the settings button, the camera and gallery buttons,
 // and the subject shelf, one book for every subject that has a problem (a pupil without any
 // sees one maths book). The shelf scrolls horizontally in portrait, vertically in landscape.
+// Built before the session's lists are in, the shelf stays empty until FunFillShelf.
 #include "Basic/Basic_ExitTips.h"
 #include "Basic/Basic_View.h"
 #include "Face/Face_Shelf.h"
@@ -12,13 +13,15 @@
 class Face_Main : public Basic_View {
     Q_OBJECT
 public:
-    Face_Main();
+    explicit Face_Main(bool listsIn = true);
     ~Face_Main() override;
 
     void FunShow();
     void FunRemove() override;
     void FunChangeScreen() override;
     void FunExit() override; // the exit dialog
+    // The lists are in: the shelf takes its books (again, when it had them).
+    void FunFillShelf();
 
     Clip *sprite_Main = nullptr;
     QList<QString> arr_Book_Name;
@@ -28,9 +31,11 @@ public:
     double num_ScreenWidth = 0;
     double num_ScreenHeight = 0;
     int int_HasShowTips = 0;
+    bool boo_ListsIn = true;
     Basic_ExitTips exit_Tips;
 
 private:
+    void FunBuildShelf();
     void FunShowTips();
     void FunCloseTips();
     Clip *FunPart(const QString &name) const;

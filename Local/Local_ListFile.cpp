@@ -5,15 +5,21 @@
 #include "Platform/Storage.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+#include <QtConcurrent/QtConcurrentRun>
 #include <deque>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentMap>
+#include <memory>
+#include <numeric>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 // What this run knows a list file holds: its bytes' size and hash, and the file's size and
@@ -34,6 +40,14 @@ struct Parsed {
     QString error; // not empty when the file could not be read or parsed
 };
 QHash<QString, Parsed> g_preloaded;
+// One list in several files, put together on the pool, and what each file holds.
+struct Joined {
+    bool boo_Have = false;
+    QList<Data_Exam> records;
+    QList<QPair<QString, Known>> known;
+};
+
+Joined g_joined;
 
 Known stamp(const QString &path, const QByteArray &bytes)
 {
@@ -137,49 +151,146 @@ QList<Data_Exam> Local_ListFile::FunParseFile(const QString &path, const Data_Ex
 {
     const auto pre = g_preloaded.find(path);
     if (pre != g_preloaded.end()) {
-        const Parsed p = std::move(*pre);
+        Parsed p = std::move(*pre);
         g_preloaded.erase(pre);
         if (!p.error.isEmpty())
             throw Basic_Error(p.error);
-        *bytes = p.bytes;
-        return p.records;
+        *bytes = std::move(p.bytes);
+        return std::move(p.records);
     }
     *bytes = Basic_Local::FunGetXMLBytes(path);
     return FunParse(*bytes, set);
 }
 
-void Local_ListFile::FunPreload(const QList<QPair<QString, const Data_ExamXml::Set *>> &files)
+namespace {
+using Job = QPair<QString, const Data_ExamXml::Set *>;
+
+// Bumped by every preload and drop: a preload that finishes under an older number keeps
+// nothing.
+quint64 g_preloadRun = 0;
+
+Parsed readAndParse(const Job &job)
 {
-    // The paths are checked here, on the app thread; the workers only read and parse.
-    QList<QPair<QString, const Data_ExamXml::Set *>> jobs;
-    for (const auto &f : files)
-        if (Basic_Local::FunSafePath(f.first))
-            jobs.append({Platform::Storage::inStorage(f.first), f.second});
-    const QList<Parsed> done =
-        QtConcurrent::blockingMapped(jobs, [](const QPair<QString, const Data_ExamXml::Set *> &job) {
-            Parsed p;
-            const auto bytes = Platform::Files::read(job.first);
-            if (!bytes) {
-                p.error = QStringLiteral("file missing");
-                return p;
-            }
-            p.bytes = *bytes;
-            try {
-                p.records = FunParse(p.bytes, *job.second);
-            } catch (const Basic_Error &e) {
-                p.error = QString::fromUtf8(e.what());
-            } catch (...) {
-                p.error = QStringLiteral("unreadable");
-            }
-            return p;
-        });
-    int i = 0;
-    for (const auto &f : files)
-        if (Basic_Local::FunSafePath(f.first))
-            g_preloaded.insert(f.first, done.at(i++));
+    Parsed p;
+    const auto bytes = Platform::Files::read(job.first);
+    if (!bytes) {
+        p.error = QStringLiteral("file missing");
+        return p;
+    }
+    p.bytes = *bytes;
+    try {
+        p.records = Local_ListFile::FunParse(p.bytes, *job.second);
+    } catch (const Basic_Error &e) {
+        p.error = QString::fromUtf8(e.what());
+    } catch (...) {
+        p.error = QStringLiteral("unreadable");
+    }
+    return p;
 }
 
-void Local_ListFile::FunDropPreloaded() { g_preloaded.clear(); }
+// Only paths that stay in storage are read.
+QList<QPair<QString, Job>> safeJobs(const QList<Job> &files)
+{
+    QList<QPair<QString, Job>> jobs;
+    for (const auto &f : files)
+        if (Basic_Local::FunSafePath(f.first))
+            jobs.append({f.first, {Platform::Storage::inStorage(f.first), f.second}});
+    return jobs;
+}
+} // namespace
+
+void Local_ListFile::FunPreload(const QList<QPair<QString, const Data_ExamXml::Set *>> &files)
+{
+    ++g_preloadRun;
+    const auto jobs = safeJobs(files);
+    QList<Parsed> done =
+        QtConcurrent::blockingMapped(jobs, [](const QPair<QString, Job> &job) { return readAndParse(job.second); });
+    for (qsizetype i = 0; i < jobs.size(); ++i)
+        g_preloaded.insert(jobs.at(i).first, std::move(done[i]));
+}
+
+void Local_ListFile::FunPreload(std::function<Preload()> lister, std::function<void()> done)
+{
+    if (!QCoreApplication::instance()) {
+        FunPreload(lister().files);
+        done();
+        return;
+    }
+    const quint64 run = ++g_preloadRun;
+    // The workers take half the cores, each one share of the files: the app thread meanwhile
+    // builds and paints the screen, and with every core parsing (and allocating) it was held
+    // up for longer than a frame. Each file's result has its own slot; the app thread moves
+    // the results out once all are in, so no record is copied there.
+    struct Work {
+        QList<QPair<QString, Job>> jobs;
+        std::vector<Parsed> results;
+        Joined joined;
+        qsizetype int_Joined = 0; // the leading jobs whose records went into joined
+    };
+    auto state = std::make_shared<Work>();
+    const QFuture<void> work = QtConcurrent::run([state, lister = std::move(lister)] {
+        const Preload asked = lister();
+        state->jobs = safeJobs(asked.files);
+        state->results.resize(state->jobs.size());
+        const qsizetype shares = std::min<qsizetype>(state->jobs.size(), std::max(1, QThread::idealThreadCount() / 2));
+        QList<qsizetype> share(shares);
+        std::iota(share.begin(), share.end(), 0);
+        QtConcurrent::blockingMap(share, [&state, shares](qsizetype first) {
+            for (qsizetype i = first; i < state->jobs.size(); i += shares)
+                state->results[i] = readAndParse(state->jobs.at(i).second);
+        });
+        // The one list in several files is put together here when every file of it is whole.
+        const qsizetype n = asked.int_Joined;
+        if (n <= 0 || state->jobs.size() != asked.files.size())
+            return;
+        qsizetype total = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!state->results[i].error.isEmpty())
+                return;
+            total += state->results[i].records.size();
+        }
+        Joined &j = state->joined;
+        j.records.reserve(total);
+        for (qsizetype i = 0; i < n; ++i) {
+            Parsed &p = state->results[i];
+            j.records.append(std::move(p.records));
+            j.known.append({state->jobs.at(i).first, stamp(state->jobs.at(i).first, p.bytes)});
+            p = Parsed();
+        }
+        j.boo_Have = true;
+        state->int_Joined = n;
+    });
+    auto *watcher = new QFutureWatcher<void>(QCoreApplication::instance());
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, [watcher, run, state, done = std::move(done)] {
+        watcher->deleteLater();
+        if (run != g_preloadRun)
+            return; // a later preload or a drop: this one is stale
+        for (qsizetype i = state->int_Joined; i < state->jobs.size(); ++i)
+            g_preloaded.insert(state->jobs.at(i).first, std::move(state->results[i]));
+        g_joined = std::move(state->joined);
+        done();
+    });
+    watcher->setFuture(work);
+}
+
+bool Local_ListFile::FunTakeJoined(QList<Data_Exam> &list)
+{
+    if (!g_joined.boo_Have)
+        return false;
+    Joined j = std::exchange(g_joined, Joined());
+    list = std::move(j.records);
+    const QMutexLocker lock(&g_knownLock);
+    for (const auto &[path, known] : std::as_const(j.known))
+        g_known.insert(path, known);
+    return true;
+}
+
+void Local_ListFile::FunDropPreloaded()
+{
+    ++g_preloadRun;
+    g_preloaded.clear();
+    g_joined = Joined();
+}
 
 bool Local_ListFile::FunUnchanged(const QString &path, const QByteArray &bytes)
 {

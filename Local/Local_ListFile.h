@@ -43,9 +43,22 @@ public:
     // Waits for the saves asked so far (a read of a list file waits for them itself).
     static void FunWaitSaves();
 
-    // Reads and parses the given files side by side on the thread pool, waiting for them;
-    // the next read of each path takes its result instead of going to the disk.
+    // Reads and parses the given files side by side on the thread pool; the next read of each
+    // path takes its result instead of going to the disk. The first form waits for them.
     static void FunPreload(const QList<QPair<QString, const Data_ExamXml::Set *>> &files);
+    // The second returns at once: the lister (which may only look at the disk) runs on the
+    // pool and names the files, of which the first int_Joined are one list in several files;
+    // done runs on the app thread once every result is in, unless a later preload or a drop
+    // came first: then its results are thrown away and done never runs.
+    struct Preload {
+        QList<QPair<QString, const Data_ExamXml::Set *>> files;
+        qsizetype int_Joined = 0;
+    };
+    static void FunPreload(std::function<Preload()> lister, std::function<void()> done);
+    // The list of the joined files, put together on the pool when every one of them was read
+    // and parsed whole: takes it, notes each file's bytes as read, and returns true. False,
+    // taking nothing, when there is none (then each file is read on its own, as it is).
+    static bool FunTakeJoined(QList<Data_Exam> &list);
     static void FunDropPreloaded();
     // One file's records (preloaded or read now), and the bytes they came from.
     static QList<Data_Exam> FunParseFile(const QString &path, const Data_ExamXml::Set &set, QByteArray *bytes);

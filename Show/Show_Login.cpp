@@ -18,6 +18,8 @@ Show_Login::Show_Login(std::function<void()> removePrevious) : Show_Base(std::mo
     // A background sign-in of the last session (still retrying, say after a logout) must not
     // sign the old stored user in under this flow.
     Net_Main::FunCancelAuto();
+    // Nor may the files of the session being left, still being read, be taken in now.
+    Show_Start::FunDropLoad();
     Var_Basic::Login_StartShowType = 0;
     Var_Basic::Tips_HasShow_StartFace = 0;
     Var_Basic::Tips_HasShow_PracticeFace = 0;

@@ -6,6 +6,7 @@
 #include "Net/Net_Main.h"
 #include "Show/Show_Login.h"
 #include "Show/Show_Set.h"
+#include "Show/Show_Start.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Main.h"
 #include "Show/Show_PictureFlow.h"
@@ -28,30 +29,59 @@ void Show_Main::FunGetData()
     // A stored account whose password is gone (no protected store kept it) signs in anew
     // from the sign-in choice, which takes this screen away.
     Net_Main::fun_SignInAgain = Basic_Guard::FunWhile(this, [this] { Show_Login::FunCreate(FunRemoveCallback()); });
+    // The fetch merges into the lists: started before they are in, it would merge into empty
+    // ones and the pupil's problems would be lost.
+    Show_Start::FunWhenIn(Basic_Guard::FunWhile(this, [this] { FunListsIn(); }));
+}
+
+void Show_Main::FunListsIn()
+{
+    if (auto *view = FunView<Face_Main>())
+        view->FunFillShelf();
     Net_Main::FunStart();
+    if (auto route = std::exchange(fun_Asked, nullptr))
+        route();
+}
+
+void Show_Main::FunAsk(std::function<void()> route)
+{
+    if (!Show_Start::FunLoading()) {
+        route();
+        return;
+    }
+    if (!fun_Asked)
+        fun_Asked = std::move(route);
 }
 
 void Show_Main::FunShow(int mode)
 {
     if (mode == 0)
         FunRemovePrevious();
-    FunShowView(new Face_Main())->FunShow();
-    FunListen(Basic_Events::FunShowSet, [this] { Show_Set::FunCreate(FunRemoveCallback()); });
-    FunListen(Basic_Events::FunShowPat, [this] {
-        Var_Picture::Pat_Type = 1;
-        Var_Picture::Pat_Subject = 0;
-        Var_Picture::Pat_EnterType = 0;
-        FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
+    FunShowView(new Face_Main(!Show_Start::FunLoading()))->FunShow();
+    FunListen(Basic_Events::FunShowSet, [this] { FunAsk([this] { Show_Set::FunCreate(FunRemoveCallback()); }); });
+    for (const auto &[event, type] :
+         {std::pair{Basic_Events::FunShowPat, 1}, std::pair{Basic_Events::FunShowPicture, 2}})
+        FunListen(event, [this, type] {
+            FunAsk([this, type] {
+                Var_Picture::Pat_Type = type;
+                Var_Picture::Pat_Subject = 0;
+                Var_Picture::Pat_EnterType = 0;
+                FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
+            });
+        });
+    // The book asked for is taken as it was at the tap: a later tap must not change it.
+    FunListen(Basic_Events::FunShowWrongBook, [this] {
+        FunAsk([this, subject = Var_Main::WrongBook_Subject] {
+            Var_Main::WrongBook_Subject = subject;
+            FunRoute(fun_ShowWrongBook ? fun_ShowWrongBook : &Show_WrongBook::FunOpen);
+        });
     });
-    FunListen(Basic_Events::FunShowPicture, [this] {
-        Var_Picture::Pat_Type = 2;
-        Var_Picture::Pat_Subject = 0;
-        Var_Picture::Pat_EnterType = 0;
-        FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
+    FunListen(Basic_Events::FunShowPracticeBook, [this] {
+        FunAsk([this, subject = Var_Main::PracticeBook_Subject] {
+            Var_Main::PracticeBook_Subject = subject;
+            FunRoute(fun_ShowPracticeBook);
+        });
     });
-    FunListen(Basic_Events::FunShowWrongBook,
-              [this] { FunRoute(fun_ShowWrongBook ? fun_ShowWrongBook : &Show_WrongBook::FunOpen); });
-    FunListen(Basic_Events::FunShowPracticeBook, [this] { FunRoute(fun_ShowPracticeBook); });
 }
 
 void Show_Main::FunRoute(const std::function<void(std::function<void()>)> &next)

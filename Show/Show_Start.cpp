@@ -12,45 +12,145 @@
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_UpExam.h"
 #include "Platform/Stage.h"
+#include "Platform/Storage.h"
 #include "Show/Show_Main.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
+
+namespace {
+// Every read of a session's files is numbered; one that ends under an older number (another
+// session was opened meanwhile, or the session was left) takes nothing in.
+quint64 g_load = 0;
+bool g_loading = false;
+QList<std::function<void()>> g_whenIn;
+
+using Files = QList<QPair<QString, const Data_ExamXml::Set *>>;
+
+// The list files of the session's folder that are there, the wrong-book files first (one
+// list, put together on the pool unless a cut-short save's journal is to be finished first).
+// Looks only at the disk (list files are never in the picture write queue), so it may run on
+// the thread pool.
+Local_ListFile::Preload listFiles(const QString &allList, const QString &journal, const QStringList &others)
+{
+    const auto present = [](const QString &path) {
+        return Basic_Local::FunSafePath(path) && Platform::Files::isFile(Platform::Storage::inStorage(path));
+    };
+    Local_ListFile::Preload lists;
+    for (int n = 0; n < Local_AllListData::int_Max_Files; ++n) {
+        const QString f = allList + QString::number(n) + QStringLiteral(".xml");
+        if (!present(f))
+            break;
+        lists.files.append({f, &Local_AllListData::FunElements()});
+    }
+    // A save cut short (its journal, or temporaries it left without one) is for the list's
+    // own read to finish or drop.
+    const QFileInfo at(Platform::Storage::inStorage(allList));
+    const bool cutShort =
+        present(journal) ||
+        !QDir(at.absolutePath()).entryList({at.fileName() + QStringLiteral("*.xml.new")}, QDir::Files).isEmpty();
+    lists.int_Joined = cutShort ? 0 : lists.files.size();
+    const QList<const Data_ExamXml::Set *> sets = {
+        &Local_UnUpData::FunElements(), &Local_AnalysisListData::FunElements(), &Local_UnUpAnalysisData::FunElements()};
+    for (int i = 0; i < others.size(); ++i)
+        if (present(others.at(i)))
+            lists.files.append({others.at(i), sets.at(i)});
+    return lists;
+}
+
+Local_ListFile::Preload sessionFiles()
+{
+    return listFiles(Var_Main::Local_AllListFile_Address, Local_AllListData::FunJournalFile(),
+                     {Var_Main::Local_UnUpFile_Address, Var_Main::Local_AnalysisListFile_Address,
+                      Var_Main::Local_UnUpAnalysisFile_Address});
+}
+
+} // namespace
+
 void Show_Start::FunCreate(std::function<void()> removePrevious)
 {
     Var_Main::FunSetUserFolder(Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex()));
-    FunGetLocalData();
+    // The reading starts first, so the pool works while the main view is built.
+    FunStartLoad();
     Show_Main::FunCreate(std::move(removePrevious));
     if (Stage::instance())
         Stage::instance()->setKeepAwake(true);
 }
 
+void Show_Start::FunStartLoad()
+{
+    const quint64 load = ++g_load;
+    g_loading = true;
+    g_whenIn.clear();
+    // The list files are independent: they are found, read and parsed side by side on the
+    // thread pool, and the loads take the results once all are in.
+    Local_ListFile::FunPreload(
+        [allList = Var_Main::Local_AllListFile_Address, journal = Local_AllListData::FunJournalFile(),
+         others = QStringList{Var_Main::Local_UnUpFile_Address, Var_Main::Local_AnalysisListFile_Address,
+                              Var_Main::Local_UnUpAnalysisFile_Address}] {
+            // A save of a list still under way (a sync that ended just before) is let finish
+            // first, so no file is read half way through it; the pool waits, not the app.
+            Local_ListFile::FunWaitSaves();
+            return listFiles(allList, journal, others);
+        },
+        [load] {
+            if (load != g_load)
+                return;
+            // Each list is taken in one swap (the wrong book put together on the pool), so
+            // taking them all is short: one event.
+            FunLoadFiles();
+            Local_ListFile::FunDropPreloaded();
+            g_loading = false;
+            // Those waiting may open a new session (and so a new read).
+            const auto waiting = std::exchange(g_whenIn, {});
+            for (const auto &fn : waiting) {
+                if (load != g_load)
+                    break;
+                fn();
+            }
+        });
+}
+
 void Show_Start::FunGetLocalData()
 {
-    // A save of the wrong-book list still under way (a sync that ended just before) is let
-    // finish first, so no file is read half way through it.
+    FunDropLoad();
     Local_AllListData::FunWaitSaves();
-    // The list files are independent: they are read and parsed side by side on the thread
-    // pool first, and the loads below take the results.
-    QList<QPair<QString, const Data_ExamXml::Set *>> lists;
-    for (int n = 0; n < Local_AllListData::int_Max_Files; ++n) {
-        const QString f = Var_Main::Local_AllListFile_Address + QString::number(n) + QStringLiteral(".xml");
-        if (!Basic_Local::FunJuge(f))
-            break;
-        lists.append({f, &Local_AllListData::FunElements()});
-    }
-    for (const auto &[path, set] :
-         {std::pair{Var_Main::Local_UnUpFile_Address, &Local_UnUpData::FunElements()},
-          std::pair{Var_Main::Local_AnalysisListFile_Address, &Local_AnalysisListData::FunElements()},
-          std::pair{Var_Main::Local_UnUpAnalysisFile_Address, &Local_UnUpAnalysisData::FunElements()}})
-        if (Basic_Local::FunJuge(path))
-            lists.append({path, set});
-    Local_ListFile::FunPreload(lists);
+    Local_ListFile::FunPreload(sessionFiles().files);
     FunLoadFiles();
     Local_ListFile::FunDropPreloaded();
 }
 
+bool Show_Start::FunLoading() { return g_loading; }
+
+void Show_Start::FunWhenIn(std::function<void()> fn)
+{
+    if (g_loading)
+        g_whenIn.append(std::move(fn));
+    else
+        fn();
+}
+
+void Show_Start::FunDropLoad()
+{
+    ++g_load;
+    if (g_loading)
+        Local_ListFile::FunDropPreloaded();
+    g_loading = false;
+    g_whenIn.clear();
+}
+
 void Show_Start::FunLoadFiles()
+{
+    FunLoadBook();
+    FunLoadWrongBook();
+    FunLoadOthers();
+}
+
+void Show_Start::FunLoadBook()
 {
     Local_Files::FunLoad(Var_Main::Local_BookFile_Address, Local_BookData::FunGet, Local_BookData::FunEmpty,
                          Local_BookData::FunSave);
@@ -58,6 +158,19 @@ void Show_Start::FunLoadFiles()
         Var_Main::Local_TrackFile_Address, Local_TrackData::FunGet, [] { Var_Main::UserOperation_TrackData.clear(); },
         Local_TrackData::FunSave);
     Local_DeleteData::FunGet(); // no file: no delete waits
+}
+
+void Show_Start::FunLoadWrongBook()
+{
+    // Read whole on the pool: one swap, and the list it replaces goes on the pool as well.
+    QList<Data_Exam> joined;
+    if (Local_ListFile::FunTakeJoined(joined)) {
+        Var_Main::All_Exam_Num = static_cast<int>(joined.size());
+        std::swap(Var_Main::All_Exam_Data, joined);
+        if (!joined.isEmpty())
+            QThreadPool::globalInstance()->start([old = std::move(joined)] {});
+        return;
+    }
 
     // The wrong-book list spans several files: when one cannot be read, all of them are kept
     // aside together, so no good file is deleted by the empty list written after.
@@ -80,7 +193,10 @@ void Show_Start::FunLoadFiles()
     } else {
         emptyAll();
     }
+}
 
+void Show_Start::FunLoadOthers()
+{
     Local_Files::FunLoad(
         Var_Main::Local_UnUpFile_Address, Local_UnUpData::FunGet,
         [] {

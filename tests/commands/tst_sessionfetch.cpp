@@ -8,14 +8,18 @@
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Local/Local_AllListData.h"
+#include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Net_Main.h"
+#include "Basic/Basic_Events.h"
+#include "Show/Show_Login.h"
 #include "Platform/Clock.h"
 #include "Show/Show_Main.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
+#include "Var/Var_Picture.h"
 
 #include <QDir>
 #include <QtTest>
@@ -39,6 +43,53 @@ void signInNow(int userId, int grade, int term)
     Var_Basic::Login_StartShowType = 0;
     Var_Basic::Login_NeedUpData = 0;
     Var_Net::Reset();
+}
+// Opens the session and waits until its files are in.
+bool openSession()
+{
+    Show_Start::FunCreate([] {});
+    return QTest::qWaitFor([] { return !Show_Start::FunLoading(); }, 5000);
+}
+
+Data_Exam problem(const QString &code, int subject)
+{
+    Data_Exam e;
+    e.VCode = code;
+    e.Subject = subject;
+    e.PictureAddress = QStringLiteral("p/") + code + QStringLiteral(".jpg");
+    return e;
+}
+
+// Writes the wrong book (and the problems of it still waiting for their analysis upload) of
+// the signed-in pupil's grade, as an earlier session left them.
+void storeBook(const QList<Data_Exam> &book, const QList<Data_Exam> &waiting = {})
+{
+    Var_Main::FunSetUserFolder(Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex()));
+    Var_Main::All_Exam_Data = book;
+    Var_Main::All_Exam_Num = static_cast<int>(book.size());
+    Local_AllListData::FunSave();
+    Var_Main::AnalysisUnUp_Exam_Data = waiting;
+    Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(waiting.size());
+    Local_UnUpAnalysisData::FunSave();
+    Var_Main::All_Exam_Data.clear();
+    Var_Main::All_Exam_Num = 0;
+    Var_Main::AnalysisUnUp_Exam_Data.clear();
+    Var_Main::AnalysisUnUp_Exam_Num = 0;
+}
+
+QStringList codes(const QList<Data_Exam> &list, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count && i < list.size(); ++i)
+        out.append(list.at(i).VCode);
+    return out;
+}
+
+// The main view, to send it the events its buttons send.
+Basic_View *mainView()
+{
+    Clip *main = GuiTest::clip(QStringLiteral("f_Main"));
+    return main ? dynamic_cast<Basic_View *>(main->parentClip()) : nullptr;
 }
 } // namespace
 
@@ -83,7 +134,7 @@ private slots:
         scriptCatalogue();
         Platform::Clock::setFixed(QDateTime(QDate(2026, 7, 4), QTime(9, 0)));
         signInNow(57, 2, 1);
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         const QString folder = QStringLiteral("Cache/57/Grade5/");
         for (const char *f : {"Book.xml", "Track.xml", "UnUpData.xml", "AnalysisListData.xml", "UnUpAnalysisData.xml"})
             QVERIFY2(TestEnv::fileExists(folder + QLatin1String(f)), f);
@@ -151,7 +202,7 @@ private slots:
                      standInReply(QStringLiteral("user.CT_GHP"), QStringLiteral("<msg>忙</msg>"), 0));
         server.reply(QStringLiteral("user.FB_Get"), standInReply(QStringLiteral("user.FB_Get")));
         Var_Basic::Login_NeedUpData = 1; // a full sync waits behind the overlay
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("数据同步中..."));
         QTRY_COMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), 1);
         QTRY_COMPARE(Var_Net::Net_Detail_Success, 0);
@@ -180,7 +231,7 @@ private slots:
         server.hold(QStringLiteral("user.CT_GUTopics"));
         signInNow(57, 2, 1);
         Var_Basic::Login_NeedUpData = 1;
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         QCOMPARE(Basic_Loading::FunText(), QStringLiteral("数据同步中..."));
         QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
         QVERIFY(Basic_Loading::FunIsShown()); // the second list is not in yet
@@ -224,7 +275,7 @@ private slots:
     void gradeFoldersAreSeparate()
     {
         signInNow(57, 1, 2); // second grade, second term
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         QCOMPARE(Var_Main::Local_BookFile_Address, QStringLiteral("Cache/57/Grade4/Book.xml"));
         Var_Main::All_Exam_Data = {Data_Exam()};
         Var_Main::All_Exam_Data[0].VCode = QStringLiteral("2026122601");
@@ -232,10 +283,10 @@ private slots:
         Var_Main::All_Exam_Num = 1;
         Local_AllListData::FunSave();
         signInNow(57, 0, 1);
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         QCOMPARE(Var_Main::All_Exam_Num, 0);
         signInNow(57, 1, 2);
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         QCOMPARE(Var_Main::All_Exam_Num, 1);
         QCOMPARE(Var_Main::All_Exam_Data.at(0).VCode, QStringLiteral("2026122601"));
     }
@@ -247,13 +298,97 @@ private slots:
         TestEnv::writeFile(folder + QStringLiteral("UnUpAnalysisData.xml"), "<root><item><id>3</id>");
         TestEnv::writeFile(folder + QStringLiteral("AllListData0.xml"), "<root><item><verify>1</verify></item></root>");
         TestEnv::writeFile(folder + QStringLiteral("AllListData1.xml"), "<root><item>");
-        Show_Start::FunCreate([] {});
+        QVERIFY(openSession());
         QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
         QCOMPARE(TestEnv::readFile(folder + QStringLiteral("UnUpAnalysisData.xml")), QByteArray("<root></root>"));
         QCOMPARE(Var_Main::All_Exam_Num, 0);
         const QStringList kept =
             QDir(TestEnv::storage() + QLatin1Char('/') + folder).entryList({QStringLiteral("*.unreadable-*")});
         QCOMPARE(kept.size(), 3); // the queue and both wrong-book files, nothing deleted
+    }
+
+    // The sync merges into the lists and prunes what the server no longer lists unless it
+    // still waits for its analysis upload: started before the files are in, it would merge
+    // into empty lists and drop the waiting problem with its picture.
+    void syncStartsOnlyOnceTheListsAreIn()
+    {
+        scriptCatalogue();
+        server.reply(QStringLiteral("user.CT_GTopics4Finished"),
+                     standInReply(QStringLiteral("user.CT_GTopics4Finished"),
+                                  QStringLiteral("<item><id>9</id><verify>2026122612</verify><course>3</course>"
+                                                 "<path>p/9.jpg</path></item><nextpage>0</nextpage>")));
+        server.reply(QStringLiteral("user.CT_GUTopics"), standInReply(QStringLiteral("user.CT_GUTopics")));
+        signInNow(57, 2, 1);
+        storeBook({problem(QStringLiteral("2026122601"), 3), problem(QStringLiteral("2026122602"), 4)},
+                  {problem(QStringLiteral("2026122602"), 4)});
+        Show_Start::FunCreate([] {});
+        QVERIFY(Show_Start::FunLoading());
+        QCOMPARE(Var_Net::Net_Detail_Success, 0); // nothing asked while the files are read
+        QVERIFY(GuiTest::shown(QStringLiteral("f_Main")));
+        QTRY_COMPARE(Var_Main::All_GetData_Over, 1);
+        QVERIFY(TestEnv::settle());
+        const QStringList kept = codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num);
+        QVERIFY2(kept.contains(QStringLiteral("2026122602")), qPrintable(kept.join(',')));
+        QVERIFY2(kept.contains(QStringLiteral("2026122612")), qPrintable(kept.join(',')));
+        Local_AllListData::FunGet(); // and so it was saved
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), kept);
+    }
+
+    // A button pressed while the files are read is taken once they are in: the first one
+    // asked for, once, as it was asked.
+    void routeAskedDuringTheReadRunsOnceWithTheListsIn()
+    {
+        signInNow(57, 2, 1);
+        storeBook({problem(QStringLiteral("2026122601"), 3)});
+        QList<QPair<int, int>> seen; // the capture kind and the wrong book's size at each route
+        Show_Main::fun_ShowPicture = [&seen](const std::function<void()> &) {
+            seen.append({Var_Picture::Pat_Type, Var_Main::All_Exam_Num});
+        };
+        const auto restore = qScopeGuard([] { Show_Main::fun_ShowPicture = nullptr; });
+        Show_Start::FunCreate([] {});
+        QVERIFY(Show_Start::FunLoading());
+        Basic_View *view = mainView();
+        QVERIFY(view);
+        view->dispatch(Basic_Events::FunShowPat);
+        view->dispatch(Basic_Events::FunShowPicture);
+        QVERIFY(seen.isEmpty());
+        QTRY_COMPARE(seen.size(), 1);
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(seen, (QList<QPair<int, int>>{{1, 1}}));
+        QVERIFY(GuiTest::shown(QStringLiteral("mc_Book0")));
+        // With the lists in, a button goes at once.
+        view->dispatch(Basic_Events::FunShowPicture);
+        QCOMPARE(seen, (QList<QPair<int, int>>{{1, 1}, {2, 1}}));
+    }
+
+    // Another session opened, or the session left, while the files are read: nothing of the
+    // old read is taken in, and the old session never syncs.
+    void newSessionDuringTheReadDropsTheOldRead_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("grade switch") << false;
+        QTest::newRow("sign-out") << true;
+    }
+    void newSessionDuringTheReadDropsTheOldRead()
+    {
+        QFETCH(bool, signOut);
+        signInNow(57, 1, 2);
+        storeBook({problem(QStringLiteral("2026122604"), 4)});
+        signInNow(57, 2, 1);
+        storeBook({problem(QStringLiteral("2026122605"), 3), problem(QStringLiteral("2026122606"), 3)});
+        Show_Start::FunCreate([] {});
+        QVERIFY(Show_Start::FunLoading());
+        if (signOut) {
+            Show_Login::FunCreate([] {});
+        } else {
+            signInNow(57, 1, 2);
+            Show_Start::FunCreate([] {});
+        }
+        QTRY_VERIFY(!Show_Start::FunLoading());
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num),
+                 signOut ? QStringList() : QStringList{QStringLiteral("2026122604")});
+        QCOMPARE(server.commands(QStringLiteral("user.CT_GHP")).size(), signOut ? 0 : 1);
     }
 
     void automaticPathSignsInOnceBeforeTheCatalogue()

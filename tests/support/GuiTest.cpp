@@ -12,6 +12,7 @@
 #include "Platform/Http.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
+#include "Show/Show_Start.h"
 #include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -113,6 +114,10 @@ void GuiTest::startApp(const QSize &devicePixels)
     resetDisplay();
     Platform::Config::setDeviceScreen(devicePixels);
     app = std::make_unique<App_Morvel>();
+    // A stored pupil's main screen shows before the session's lists are in: a started app is
+    // one with its lists in.
+    if (!QTest::qWaitFor([] { return !Show_Start::FunLoading(); }, 10000))
+        qWarning("GuiTest::startApp: the session's lists never came in");
 }
 
 void GuiTest::stopApp() { resetDisplay(); }

@@ -5,6 +5,7 @@
 
 #include "Basic/Basic_Loading.h"
 #include "Net/Net_Main.h"
+#include "Show/Show_Start.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Platform/Config.h"
 #include "Platform/FileDialog.h"
@@ -98,10 +99,11 @@ QString TestEnv::storage() { return dir->path(); }
 
 bool TestEnv::settle(int extra)
 {
-    // Off-thread decodes count too: their results come back as posted events.
+    // Off-thread decodes count too: their results come back as posted events; so does a
+    // session's read of its files, and the sync it starts.
     const auto quiet = [extra] {
         return Platform::HttpClient::inFlight() <= StandIn::FunWaitingAll() + extra &&
-               QThreadPool::globalInstance()->activeThreadCount() == 0;
+               QThreadPool::globalInstance()->activeThreadCount() == 0 && !Show_Start::FunLoading();
     };
     // An answer may send the next request (a page, a step, a retry at once): a few rounds.
     for (int round = 0; round < 4; ++round) {
@@ -137,6 +139,7 @@ void TestEnv::resetState()
     Var_Basic::Reset(1, 13);
     Var_Net::Reset();
     Net_Main::FunCancelAuto();
+    Show_Start::FunDropLoad(); // a session read of the last case takes nothing into this one
     Var_Basic::Net_Failure_Type = 0;
     Var_Basic::Net_Failure_Message.clear();
     Var_Main::Reset();
