@@ -89,6 +89,9 @@ void TestEnv::freshStorage()
 {
     watchWarnings();
     Local_ListFile::FunWaitSaves(); // a list save of the last case writes into its own storage
+    // So does any other off-thread step of the last case (a picture written by the write
+    // queue, a decode that stores): its storage is deleted just below.
+    QThreadPool::globalInstance()->waitForDone(10000);
     dir = std::make_unique<QTemporaryDir>();
     const QString install = qEnvironmentVariable("CUOTIBEN_TEST_INSTALL");
     Platform::Storage::setRoots(dir->path(), install);
