@@ -13,6 +13,23 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+namespace {
+struct PictureWrite {
+    QString path;
+    QFuture<bool> future;
+};
+QList<PictureWrite> g_pictureWrites; // the picture files being written off the app thread
+
+// A delete or a write of a file that is being written off the app thread waits for that
+// write (a few milliseconds), so the file is gone or holds the new bytes when it returns.
+void waitForWriteOf(const QString &path)
+{
+    for (PictureWrite &w : g_pictureWrites)
+        if (w.path == path)
+            w.future.waitForFinished();
+}
+} // namespace
+
 bool Basic_Local::FunSafePath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)) || path.contains(QLatin1Char('\\')))
@@ -82,6 +99,8 @@ void Basic_Local::FunWrite(const QString &path, const QByteArray &bytes, bool me
 {
     if (!(media ? FunMediaPath(path) : FunSafePath(path)))
         throw Basic_Error(QStringLiteral("path refused"));
+    if (media)
+        waitForWriteOf(path);
     QString error;
     if (!Platform::Files::writeAtomic(Platform::Storage::inStorage(path), bytes, &error))
         throw Basic_Error(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + error);
@@ -187,14 +206,24 @@ void Basic_Local::FunSavePictureLater(const QString &path, const QByteArray &byt
     }
     const QString absolute = Platform::Storage::inStorage(path);
     auto *watcher = new QFutureWatcher<bool>(QCoreApplication::instance());
+    const QFuture<bool> future =
+        QtConcurrent::run([absolute, bytes] { return Platform::Files::writeAtomic(absolute, bytes, nullptr); });
+    g_pictureWrites.append({path, future});
     QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher, [watcher, done = std::move(done)] {
         const bool written = watcher->result();
+        g_pictureWrites.removeIf([](const PictureWrite &w) { return w.future.isFinished(); });
         watcher->deleteLater();
         if (done)
             done(written);
     });
-    watcher->setFuture(
-        QtConcurrent::run([absolute, bytes] { return Platform::Files::writeAtomic(absolute, bytes, nullptr); }));
+    watcher->setFuture(future);
+}
+
+void Basic_Local::FunWaitPictureWrites()
+{
+    for (PictureWrite &w : g_pictureWrites)
+        w.future.waitForFinished();
+    g_pictureWrites.clear();
 }
 
 void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
@@ -215,6 +244,7 @@ void Basic_Local::FunDeleteFile(const QString &path)
     if (path.isEmpty() || !FunMediaPath(path))
         return;
     const bool dropped = Basic_SavePicture::FunDrop(path);
+    waitForWriteOf(path);
     if (Platform::Files::isFile(Platform::Storage::inStorage(path)) || !dropped)
         FunRemove(path);
 }

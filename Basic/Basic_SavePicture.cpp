@@ -94,12 +94,10 @@ void Basic_SavePicture::FunStart()
         const int generation = g_generation;
         const int index = int_NowSave;
         // A picture that cannot be written is simply fetched again next time.
-        auto written = [generation, index](bool wrote) {
+        // (A delete or another write of the path meanwhile waits for this write to end.)
+        auto written = [generation, index](bool) {
             if (generation != g_generation || index != int_NowSave)
                 return;
-            // Deleted while its file was being written: the file it left goes too.
-            if (wrote && arr_SavePicture_Detail.value(index).isNull())
-                Basic_Local::FunDeleteFile(arr_SavePicture_Address.at(index));
             g_slotWritten = true;
             if (g_slotTimeOver)
                 FunSlotOver();

@@ -490,21 +490,34 @@ private slots:
         Basic_SavePicture::Reset();
     }
 
-    void deletedWhileWrittenLeavesNoFile()
+    void queuedWriteUnderWay()
     {
-        // A queued picture's file is written off the app thread; the pupil deletes the
-        // picture while that write is under way.
+        // A queued picture's file is written off the app thread. Deleted while that write is
+        // under way, it is gone when the delete returns; a new picture saved over it
+        // meanwhile (a new cut) is what the file holds in the end.
         Basic_SavePicture::int_Slot_Ms = 1;
-        const QString path = QStringLiteral("up/gone.jpg");
+        const auto underWay = [](const QString &path) {
+            while (QThreadPool::globalInstance()->activeThreadCount() == 0 && Basic_SavePicture::FunWaiting(path))
+                QCoreApplication::processEvents();
+        };
         const QImage img = scene(2400, 1800);
-        Basic_SavePicture::FunSave(img, path, jpeg(img));
-        while (QThreadPool::globalInstance()->activeThreadCount() == 0 && Basic_SavePicture::FunWaiting(path))
-            QCoreApplication::processEvents();
-        Basic_Local::FunDeleteFile(path);
-        QVERIFY(!Basic_Local::FunJuge(path));
+        const QByteArray bytes = jpeg(img);
+        Basic_SavePicture::FunSave(img, QStringLiteral("up/gone.jpg"), bytes);
+        underWay(QStringLiteral("up/gone.jpg"));
+        Basic_Local::FunDeleteFile(QStringLiteral("up/gone.jpg"));
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("up/gone.jpg")));
+        QVERIFY(!Basic_Local::FunJuge(QStringLiteral("up/gone.jpg")));
         QVERIFY(TestEnv::settle());
-        QVERIFY(!TestEnv::fileExists(path));
-        QVERIFY(!Basic_Local::FunJuge(path));
+        QVERIFY(!TestEnv::fileExists(QStringLiteral("up/gone.jpg")));
+
+        Basic_SavePicture::FunSave(img, QStringLiteral("up/cut.jpg"), bytes);
+        underWay(QStringLiteral("up/cut.jpg"));
+        Basic_SavePicture::FunDrop(QStringLiteral("up/cut.jpg"));
+        QList<bool> saved;
+        Basic_SavePicture::FunSaveNow(quadrants(64, 48), QStringLiteral("up/cut.jpg"), [&](bool ok) { saved << ok; });
+        QTRY_COMPARE(saved, QList<bool>{true});
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(Picture::decode(TestEnv::readFile(QStringLiteral("up/cut.jpg"))).size(), QSize(64, 48));
     }
 
     void quarterTurns_data()
