@@ -130,7 +130,43 @@ void Net_UpExam::FunOnSuccess()
     // a crash from here on never leaves it queued to be uploaded again.
     Local_UpExamJournal::FunAdd(entry);
     const Applied applied = FunApply(entry, &bytearray_Picture);
-    Local_UpExamJournal::FunRemove(entry.str_VCode);
+    if (applied.arr_SaveLater.isEmpty()) {
+        FunAfterSaves(entry, applied);
+        return;
+    }
+    // With a large book the list files take longer than a frame to write: they are written by
+    // the one ordered writer off the app thread, and the journal entry goes only once every
+    // one of them is on disk. A refused write fails the command and leaves the entry, so the
+    // next start finishes the job.
+    auto self = FunSelf<Net_UpExam>();
+    auto failed = std::make_shared<bool>(false);
+    auto left = std::make_shared<qsizetype>(applied.arr_SaveLater.size());
+    for (const auto &save : applied.arr_SaveLater)
+        save([self, entry, applied, failed, left](std::exception_ptr error) {
+            if (error)
+                *failed = true;
+            if (--*left > 0)
+                return;
+            if (*failed)
+                self->FunReport(false);
+            else
+                self->FunAfterSaves(entry, applied);
+        });
+}
+
+void Net_UpExam::FunAfterSaves(const Local_UpExamJournal::Entry &entry, const Applied &applied)
+{
+    if (FunEnded())
+        return;
+    try {
+        if (applied.boo_Filed)
+            // The filing that waited for the id puts the problem first among the recent ids.
+            Local_BookData::FunAddRecent(entry.int_Exam_Id);
+        Local_UpExamJournal::FunRemove(entry.str_VCode);
+    } catch (...) {
+        FunReport(false);
+        return;
+    }
     if (applied.boo_Filed)
         Net_AnalysisUpStart::FunStart(str_VCode);
     // Deleted while the upload ran: no list holds the problem, so the server copy goes too.
@@ -169,24 +205,26 @@ Net_UpExam::Applied Net_UpExam::FunApply(const Local_UpExamJournal::Entry &entry
     if (applied.boo_Held) {
         Var_Main::UnUp_Exam_Data = kept;
         Var_Main::UnUp_Exam_Num = static_cast<int>(kept.size());
-        Local_UnUpData::FunSave();
+        applied.arr_Save.append(&Local_UnUpData::FunSave);
+        applied.arr_SaveLater.append(&Local_UnUpData::FunSaveLater);
     }
     if (takeServerCopy(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code, id,
                        entry.str_Create_Data, path)) {
         applied.boo_Held = true;
-        Local_AnalysisListData::FunSave();
+        applied.arr_Save.append(&Local_AnalysisListData::FunSave);
+        applied.arr_SaveLater.append(&Local_AnalysisListData::FunSaveLater);
     }
     if (takeServerCopy(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code, id, entry.str_Create_Data, path)) {
         applied.boo_Held = true;
-        Local_AllListData::FunSave();
+        applied.arr_Save.append(&Local_AllListData::FunSave);
+        applied.arr_SaveLater.append(&Local_AllListData::FunSaveLater);
     }
     if (takeServerCopy(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code, id,
                        entry.str_Create_Data, path)) {
         applied.boo_Held = true;
         applied.boo_Filed = true;
-        Local_UnUpAnalysisData::FunSave();
-        // The filing that waited for the id puts the problem first among the recent ids.
-        Local_BookData::FunAddRecent(id);
+        applied.arr_Save.append(&Local_UnUpAnalysisData::FunSave);
+        applied.arr_SaveLater.append(&Local_UnUpAnalysisData::FunSaveLater);
     }
     return applied;
 }
@@ -195,7 +233,11 @@ void Net_UpExam::FunFinishJournal()
 {
     for (const Local_UpExamJournal::Entry &entry : Local_UpExamJournal::FunGet()) {
         try {
-            FunApply(entry, nullptr);
+            const Applied applied = FunApply(entry, nullptr);
+            for (const auto &save : applied.arr_Save)
+                save();
+            if (applied.boo_Filed)
+                Local_BookData::FunAddRecent(entry.int_Exam_Id);
             Local_UpExamJournal::FunRemove(entry.str_VCode);
         } catch (...) {
             // storage refused: the entry stays, and is applied at the next start

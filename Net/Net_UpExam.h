@@ -59,8 +59,14 @@ private:
     struct Applied {
         bool boo_Held = false;
         bool boo_Filed = false;
+        // The list saves the answer asks for, in the order they are written.
+        QList<std::function<void(std::function<void(std::exception_ptr)>)>> arr_SaveLater;
+        QList<std::function<void()>> arr_Save;
     };
+    // Takes the server's answer into the lists in memory and names their saves; the caller
+    // makes them.
     static Applied FunApply(const Local_UpExamJournal::Entry &entry, const QByteArray *bytes);
+    void FunAfterSaves(const Local_UpExamJournal::Entry &entry, const Applied &applied);
     bool boo_Uploading = false;
     static inline QMultiHash<QString, std::function<void()>> map_AfterUpload;
 };
