@@ -13,6 +13,7 @@ const char *const kFontFiles[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
 };
+const QString kSystemFamily = QStringLiteral("WenQuanYi Micro Hei");
 } // namespace
 
 QString Fonts::family() { return QStringLiteral("手机字体"); }
@@ -24,7 +25,13 @@ bool Fonts::registerAppFont()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false; // fonts need the GUI application object
     QString real;
+    // Installed where the system's font list already knows it, the family needs no loading of
+    // its own: reading and registering the file again cost the first frame several ms.
+    if (QFontDatabase::hasFamily(kSystemFamily))
+        real = kSystemFamily;
     for (const char *path : kFontFiles) {
+        if (!real.isEmpty())
+            break;
         if (!QFileInfo::exists(QString::fromLatin1(path)))
             continue;
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
@@ -37,7 +44,7 @@ bool Fonts::registerAppFont()
         }
     }
     if (real.isEmpty())
-        real = QStringLiteral("WenQuanYi Micro Hei"); // installed system-wide through fontconfig
+        real = kSystemFamily; // installed system-wide through fontconfig
     QFont::insertSubstitution(family(), real);
     g_registered = true;
     return true;
