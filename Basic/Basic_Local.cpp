@@ -219,13 +219,6 @@ void Basic_Local::FunSavePictureLater(const QString &path, const QByteArray &byt
     watcher->setFuture(future);
 }
 
-void Basic_Local::FunWaitPictureWrites()
-{
-    for (PictureWrite &w : g_pictureWrites)
-        w.future.waitForFinished();
-    g_pictureWrites.clear();
-}
-
 void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
 
 QByteArray Basic_Local::FunGetSound(const QString &path) { return FunRead(path, true); }
