@@ -334,6 +334,29 @@ private slots:
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), kept);
     }
 
+    // A save still being written when the session opens (a sync that ended just before) is
+    // waited for: the list comes in as that save left it, never the old files or half of it.
+    void sessionOpenedDuringASaveReadsWhatItWrote()
+    {
+        signInNow(57, 2, 1);
+        QList<Data_Exam> before, after;
+        for (int i = 0; i < 120; ++i)
+            before.append(problem(QStringLiteral("2026122%1").arg(i, 4, 10, QLatin1Char('0')), 3));
+        for (int i = 0; i < 160; ++i)
+            after.append(problem(QStringLiteral("2026123%1").arg(i, 4, 10, QLatin1Char('0')), 4));
+        storeBook(before);
+        Var_Main::All_Exam_Data = after;
+        Var_Main::All_Exam_Num = static_cast<int>(after.size());
+        int ends = 0;
+        Local_AllListData::FunSaveLater([&ends](std::exception_ptr) { ++ends; });
+        Var_Main::All_Exam_Data.clear();
+        Var_Main::All_Exam_Num = 0;
+        Show_Start::FunCreate([] {});
+        QTRY_VERIFY(!Show_Start::FunLoading());
+        QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), codes(after, static_cast<int>(after.size())));
+        QTRY_COMPARE(ends, 1);
+    }
+
     // A button pressed while the files are read is taken once they are in: the first one
     // asked for, once, as it was asked.
     void routeAskedDuringTheReadRunsOnceWithTheListsIn()
