@@ -10,12 +10,14 @@
 #include "StandInScript.h"
 #include "bench_report.h"
 
+#include "Local/Local_UserMessage.h"
 #include "Platform/SecretStore.h"
 #include "Platform/Storage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -230,6 +232,22 @@ int main(int argc, char **argv)
     const QString appExe = QDir::cleanPath(bin + QStringLiteral("/../cuotiben"));
     const QString standinExe = QDir::cleanPath(bin + QStringLiteral("/../cuotiben-standin"));
     const QString bareExe = bin + QStringLiteral("/cuotiben-barewindow");
+    // The stored pupil signs in in the background with the password the protected store
+    // holds, as on a device, so every run includes the session sync. The book's own writes
+    // below keep to memory, so they cannot remove it again.
+    Platform::SecretStore::setValue(Local_UserMessage::FunPasswordKey(), QStringLiteral("bench-password"));
+    {
+        QEventLoop idle;
+        bool done = false;
+        Platform::SecretStore::whenIdle([&] {
+            done = true;
+            idle.quit();
+        });
+        if (!done)
+            idle.exec();
+    }
+    if (!Platform::SecretStore::available())
+        std::printf("no protected store: the app cannot sign in, so the runs leave out the session sync\n");
     Platform::SecretStore::useMemoryOnly(true);
 
     // A private X server: it picks a free display and tells its number.
