@@ -206,8 +206,16 @@ void Basic_Local::FunSavePictureLater(const QString &path, const QByteArray &byt
     }
     const QString absolute = Platform::Storage::inStorage(path);
     auto *watcher = new QFutureWatcher<bool>(QCoreApplication::instance());
-    const QFuture<bool> future =
-        QtConcurrent::run([absolute, bytes] { return Platform::Files::writeAtomic(absolute, bytes, nullptr); });
+    // A write of the same path still under way ends first, so the later bytes win.
+    QList<QFuture<bool>> earlier;
+    for (const PictureWrite &w : g_pictureWrites)
+        if (w.path == path)
+            earlier.append(w.future);
+    const QFuture<bool> future = QtConcurrent::run([absolute, bytes, earlier] {
+        for (QFuture<bool> f : earlier)
+            f.waitForFinished();
+        return Platform::Files::writeAtomic(absolute, bytes, nullptr);
+    });
     g_pictureWrites.append({path, future});
     QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher, [watcher, done = std::move(done)] {
         const bool written = watcher->result();

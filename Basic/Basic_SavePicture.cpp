@@ -15,6 +15,7 @@ struct SaveNow {
     QImage picture;
     QByteArray jpeg;
     bool encoded = false;
+    bool writing = false; // its file is being written
     bool dropped = false;
     std::function<void(bool)> done;
 };
@@ -179,28 +180,32 @@ int Basic_SavePicture::FunSavingNow() { return static_cast<int>(g_now.size()); }
 
 void Basic_SavePicture::FunFlushNow()
 {
-    // In the order asked for: a save waits for the ones before it. One file per turn of the
-    // event loop, so several pictures ready at once never hold the screen together.
-    if (g_now.empty() || !g_now.front()->encoded)
+    // In the order asked for: a save waits for the ones before it. The file is written off
+    // the app thread (a whole photo's flushed write held the screen for several frames); the
+    // save stays waiting, and its picture served from memory, until the file is on disk.
+    if (g_now.empty() || !g_now.front()->encoded || g_now.front()->writing)
         return;
     const auto save = g_now.front();
-    bool ok = false;
-    if (!save->dropped && !save->jpeg.isEmpty()) {
-        try {
-            Basic_Local::FunSavePicture(save->path, save->jpeg);
-            ok = true;
-        } catch (...) {
-        }
-    }
-    g_now.pop_front();
     const int generation = g_generation;
-    if (save->done)
-        save->done(ok);
-    if (generation == g_generation && !g_now.empty() && g_now.front()->encoded)
-        QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
-            if (generation == g_generation)
-                FunFlushNow();
-        });
+    auto finish = [save, generation](bool ok) {
+        if (generation != g_generation)
+            return; // forgotten by Reset meanwhile
+        if (!g_now.empty() && g_now.front() == save)
+            g_now.pop_front();
+        if (save->done)
+            save->done(ok);
+        if (generation == g_generation && !g_now.empty() && g_now.front()->encoded)
+            QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
+                if (generation == g_generation)
+                    FunFlushNow();
+            });
+    };
+    if (save->dropped || save->jpeg.isEmpty()) {
+        finish(false);
+        return;
+    }
+    save->writing = true;
+    Basic_Local::FunSavePictureLater(save->path, save->jpeg, finish);
 }
 
 bool Basic_SavePicture::FunDrop(const QString &path)
