@@ -129,18 +129,16 @@ QString Face_A_Analysis1::FunSaveCut(const QString &code, const QString &oldPath
         }
     }
     const bool queued = Ass_ExamList::FunHas(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, code);
-    try {
-        if (newMarks(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, code, hidden))
-            Local_UnUpData::FunSave();
-        if (newMarks(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code, hidden))
-            Local_AnalysisListData::FunSave();
-        if (newMarks(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code, hidden))
-            Local_AllListData::FunSave();
-        if (newMarks(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code, hidden))
-            Local_UnUpAnalysisData::FunSave();
-    } catch (...) {
-        // A list file that cannot be written keeps the new marks in memory.
-    }
+    // Written later by the one ordered writer, off the app thread: nothing here reads the
+    // files again, and a list file that cannot be written keeps the new marks in memory.
+    if (newMarks(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, code, hidden))
+        Local_UnUpData::FunSaveLater();
+    if (newMarks(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code, hidden))
+        Local_AnalysisListData::FunSaveLater();
+    if (newMarks(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code, hidden))
+        Local_AllListData::FunSaveLater({});
+    if (newMarks(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code, hidden))
+        Local_UnUpAnalysisData::FunSaveLater();
     if (path.isEmpty())
         return path;
     // A downloaded copy still waiting to be written must not overwrite the new cut.
