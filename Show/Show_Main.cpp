@@ -59,9 +59,8 @@ void Show_Main::FunShow(int mode)
         FunRemovePrevious();
     FunShowView(new Face_Main(!Show_Start::FunLoading()))->FunShow();
     FunListen(Basic_Events::FunShowSet, [this] { FunAsk([this] { Show_Set::FunCreate(FunRemoveCallback()); }); });
-    for (const auto &[event, type] :
-         {std::pair{Basic_Events::FunShowPat, 1}, std::pair{Basic_Events::FunShowPicture, 2}})
-        FunListen(event, [this, type] {
+    for (const auto &route : {std::pair{Basic_Events::FunShowPat, 1}, std::pair{Basic_Events::FunShowPicture, 2}})
+        FunListen(route.first, [this, type = route.second] {
             FunAsk([this, type] {
                 Var_Picture::Pat_Type = type;
                 Var_Picture::Pat_Subject = 0;
