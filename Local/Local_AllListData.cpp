@@ -130,19 +130,28 @@ Journal readJournal(const QByteArray &bytes)
     return j;
 }
 
-// The temporaries a save left that no journal names: it stopped before its journal was
-// whole, so the numbered files hold the old list.
-void dropTemporaries(const QString &prefix)
+// The temporaries of the list at prefix on the disk, by their paths in storage.
+QStringList temporaries(const QString &prefix)
 {
     const QFileInfo at(Platform::Storage::inStorage(prefix));
     const QString base = at.fileName();
     const QRegularExpression own(QStringLiteral("^") + QRegularExpression::escape(base) +
                                  QStringLiteral("[0-9]+\\.xml\\.new$"));
     const QString folder = QFileInfo(prefix).path();
+    QStringList found;
     for (const QString &name :
          QDir(at.absolutePath()).entryList({base + QStringLiteral("*.xml.new")}, QDir::Files | QDir::Hidden))
         if (own.match(name).hasMatch())
-            Basic_Local::FunDeleteOwnFile(folder == QLatin1String(".") ? name : folder + QLatin1Char('/') + name);
+            found.append(folder == QLatin1String(".") ? name : folder + QLatin1Char('/') + name);
+    return found;
+}
+
+// The temporaries a save left that no journal names: it stopped before its journal was
+// whole, so the numbered files hold the old list.
+void dropTemporaries(const QString &prefix)
+{
+    for (const QString &path : temporaries(prefix))
+        Basic_Local::FunDeleteOwnFile(path);
 }
 
 // Puts the journal's temporaries in place and removes the numbered files beyond the new
@@ -281,6 +290,11 @@ const Data_ExamXml::Set &Local_AllListData::FunElements()
 QString Local_AllListData::FunFile(int n) { return allListFile(Var_Main::Local_AllListFile_Address, n); }
 
 QString Local_AllListData::FunJournalFile() { return journalFile(Var_Main::Local_AllListFile_Address); }
+
+bool Local_AllListData::FunCutShort(const QString &prefix)
+{
+    return exists(journalFile(prefix)) || !temporaries(prefix).isEmpty();
+}
 
 bool Local_AllListData::FunExists()
 {

@@ -34,6 +34,10 @@ public:
     // starting empty.
     static bool FunExists();
     static QString FunJournalFile();
+    // A save of the list whose files start with prefix was cut short: its journal, or
+    // temporaries it left, are on the disk, and FunGet finishes or drops them. Looks only at
+    // the disk, so it may run off the app thread.
+    static bool FunCutShort(const QString &prefix);
     static QString FunFile(int n);
     static constexpr int int_File_Size = 50;
     static constexpr int int_Max_Files = 10000;

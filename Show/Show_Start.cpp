@@ -18,8 +18,6 @@
 #include "Var/Var_Main.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QThreadPool>
 
 namespace {
@@ -35,7 +33,7 @@ using Files = QList<QPair<QString, const Data_ExamXml::Set *>>;
 // list, put together on the pool unless a cut-short save's journal is to be finished first).
 // Looks only at the disk (list files are never in the picture write queue), so it may run on
 // the thread pool.
-Local_ListFile::Preload listFiles(const QString &allList, const QString &journal, const QStringList &others)
+Local_ListFile::Preload listFiles(const QString &allList, const QStringList &others)
 {
     const auto present = [](const QString &path) {
         return Basic_Local::FunSafePath(path) && Platform::Files::isFile(Platform::Storage::inStorage(path));
@@ -49,11 +47,7 @@ Local_ListFile::Preload listFiles(const QString &allList, const QString &journal
     }
     // A save cut short (its journal, or temporaries it left without one) is for the list's
     // own read to finish or drop.
-    const QFileInfo at(Platform::Storage::inStorage(allList));
-    const bool cutShort =
-        present(journal) ||
-        !QDir(at.absolutePath()).entryList({at.fileName() + QStringLiteral("*.xml.new")}, QDir::Files).isEmpty();
-    lists.int_Joined = cutShort ? 0 : lists.files.size();
+    lists.int_Joined = Local_AllListData::FunCutShort(allList) ? 0 : lists.files.size();
     const QList<const Data_ExamXml::Set *> sets = {
         &Local_UnUpData::FunElements(), &Local_AnalysisListData::FunElements(), &Local_UnUpAnalysisData::FunElements()};
     for (int i = 0; i < others.size(); ++i)
@@ -64,7 +58,7 @@ Local_ListFile::Preload listFiles(const QString &allList, const QString &journal
 
 Local_ListFile::Preload sessionFiles()
 {
-    return listFiles(Var_Main::Local_AllListFile_Address, Local_AllListData::FunJournalFile(),
+    return listFiles(Var_Main::Local_AllListFile_Address,
                      {Var_Main::Local_UnUpFile_Address, Var_Main::Local_AnalysisListFile_Address,
                       Var_Main::Local_UnUpAnalysisFile_Address});
 }
@@ -89,13 +83,13 @@ void Show_Start::FunStartLoad()
     // The list files are independent: they are found, read and parsed side by side on the
     // thread pool, and the loads take the results once all are in.
     Local_ListFile::FunPreload(
-        [allList = Var_Main::Local_AllListFile_Address, journal = Local_AllListData::FunJournalFile(),
+        [allList = Var_Main::Local_AllListFile_Address,
          others = QStringList{Var_Main::Local_UnUpFile_Address, Var_Main::Local_AnalysisListFile_Address,
                               Var_Main::Local_UnUpAnalysisFile_Address}] {
             // A save of a list still under way (a sync that ended just before) is let finish
             // first, so no file is read half way through it; the pool waits, not the app.
             Local_ListFile::FunWaitSaves();
-            return listFiles(allList, journal, others);
+            return listFiles(allList, others);
         },
         [load] {
             if (load != g_load)
