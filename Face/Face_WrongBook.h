@@ -165,6 +165,8 @@ public:
     bool FunUnanalysedShown() const;
 
 private:
+    // Adds a record to the shown lists; the card it needs comes back.
+    Face_BookCards::Entry FunShowRecord(const Data_Exam &e, int choose);
     Clip *FunPart(const QString &path) const;
     TextField *FunField(const QString &path) const;
     QList<QString> &FunCurrentSelection();

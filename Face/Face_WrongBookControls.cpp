@@ -317,13 +317,7 @@ void Face_WrongBook::MoreBtnBtn()
     QList<Face_BookCards::Entry> added;
     for (int k = std::max(0, Var_Main::Recently_ShowNum - 10); k < end; ++k) {
         const Data_Exam &e = Var_Main::All_Exam_Data.at(latest.at(k));
-        arr_ShowExam_Id.append(e.Id);
-        arr_ShowExam_VCode.append(e.VCode);
-        arr_ShowExam_CreateDate.append(e.CreateDate);
-        arr_ShowExam_ProblemText.append(e.ProblemText);
-        arr_ShowExam_PictureAddress.append(e.PictureAddress);
-        arr_ShowExam_Choose.append(0);
-        added.append({e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate});
+        added.append(FunShowRecord(e, 0));
     }
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
     obj_Cards.FunAppendCards(added);

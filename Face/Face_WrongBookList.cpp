@@ -114,13 +114,7 @@ void Face_WrongBook::FunAssShowExamData()
     QList<Face_BookCards::Entry> entries;
     for (int i = 0; i < listed.size(); ++i) {
         const Data_Exam &e = *listed.at(i);
-        arr_ShowExam_Id.append(e.Id);
-        arr_ShowExam_VCode.append(e.VCode);
-        arr_ShowExam_CreateDate.append(e.CreateDate);
-        arr_ShowExam_ProblemText.append(e.ProblemText);
-        arr_ShowExam_PictureAddress.append(e.PictureAddress);
-        arr_ShowExam_Choose.append(ticked.at(i) ? 1 : 0);
-        entries.append({e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate});
+        entries.append(FunShowRecord(e, ticked.at(i) ? 1 : 0));
     }
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
     obj_Cards.FunSetCards(entries);
@@ -193,4 +187,15 @@ void Face_WrongBook::FunShowChooseBtn()
             if (Clip *row = arr_Unit_Movie.value(k))
                 if (Clip *mark = row->part(QStringLiteral("mc_Tips")))
                     mark->setVisible(false);
+}
+
+Face_BookCards::Entry Face_WrongBook::FunShowRecord(const Data_Exam &e, int choose)
+{
+    arr_ShowExam_Id.append(e.Id);
+    arr_ShowExam_VCode.append(e.VCode);
+    arr_ShowExam_CreateDate.append(e.CreateDate);
+    arr_ShowExam_ProblemText.append(e.ProblemText);
+    arr_ShowExam_PictureAddress.append(e.PictureAddress);
+    arr_ShowExam_Choose.append(choose);
+    return {e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate};
 }

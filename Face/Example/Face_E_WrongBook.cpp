@@ -305,13 +305,7 @@ void Face_E_WrongBook::FunAssShowExamData()
     }
     QList<Face_BookCards::Entry> entries;
     for (const Data_Exam *e : std::as_const(shown)) {
-        arr_ShowExam_Id.append(e->Id);
-        arr_ShowExam_VCode.append(e->VCode);
-        arr_ShowExam_CreateDate.append(e->CreateDate);
-        arr_ShowExam_ProblemText.append(e->ProblemText);
-        arr_ShowExam_PictureAddress.append(e->PictureAddress);
-        arr_ShowExam_Choose.append(0);
-        entries.append({e->VCode, e->ProblemText, e->PictureAddress, e->CreateDate});
+        entries.append(FunShowRecord(*e));
     }
     int_ShowExam_Num = static_cast<int>(shown.size());
     obj_Cards.FunSetCards(entries);

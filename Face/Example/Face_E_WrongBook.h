@@ -118,6 +118,8 @@ public:
     Platform::OneShotTimer timer_ChooseFinish; // the choose bar's 100 ms wait
 
 private:
+    // Adds a record to the shown lists; the card it needs comes back.
+    Face_BookCards::Entry FunShowRecord(const Data_Exam &e);
     Clip *FunPart(const QString &path) const;
     TextField *FunField(const QString &path) const;
     QList<QString> &FunCurrentSelection();

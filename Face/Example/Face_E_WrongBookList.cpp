@@ -268,13 +268,7 @@ void Face_E_WrongBook::MoreBtnBtn()
             if (e.Id != id || e.Subject != Var_Example::WrongBook_Subject)
                 continue;
             if (position >= from) {
-                arr_ShowExam_Id.append(e.Id);
-                arr_ShowExam_VCode.append(e.VCode);
-                arr_ShowExam_CreateDate.append(e.CreateDate);
-                arr_ShowExam_ProblemText.append(e.ProblemText);
-                arr_ShowExam_PictureAddress.append(e.PictureAddress);
-                arr_ShowExam_Choose.append(0);
-                added.append({e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate});
+                added.append(FunShowRecord(e));
             }
             ++position;
             break;
@@ -382,4 +376,15 @@ void Face_E_WrongBook::FunRemoveExitTips()
     slot_ExitTips.FunClose();
     if (!FunRemoved())
         FunTakeBackKey();
+}
+
+Face_BookCards::Entry Face_E_WrongBook::FunShowRecord(const Data_Exam &e)
+{
+    arr_ShowExam_Id.append(e.Id);
+    arr_ShowExam_VCode.append(e.VCode);
+    arr_ShowExam_CreateDate.append(e.CreateDate);
+    arr_ShowExam_ProblemText.append(e.ProblemText);
+    arr_ShowExam_PictureAddress.append(e.PictureAddress);
+    arr_ShowExam_Choose.append(0);
+    return {e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate};
 }
