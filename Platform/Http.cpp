@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSet>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -19,6 +20,7 @@ QSet<QNetworkReply *> g_replies;
 qint64 g_maxReply = BuildSettings::ReplyMaxBytes;
 qint64 g_maxMedia = BuildSettings::MediaMaxBytes;
 int g_timeoutMs = BuildSettings::RequestTimeoutMs;
+int g_deadlineMs = BuildSettings::RequestDeadlineMs;
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -112,6 +114,11 @@ void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done)
             sized(reply, *in);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, in] { take(reply, *in); });
+    // The transfer time-out counts only idle time: the deadline bounds the whole request.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] { reply->abort(); });
+    deadline->start(g_deadlineMs);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, in, done = std::move(done)]() {
         --g_inFlight;
         g_replies.remove(reply);
@@ -142,6 +149,10 @@ void HttpClient::setMaxBytes(qint64 reply, qint64 media)
 int HttpClient::timeoutMs() { return g_timeoutMs; }
 
 void HttpClient::setTimeoutMs(int ms) { g_timeoutMs = std::max(1, ms); }
+
+int HttpClient::deadlineMs() { return g_deadlineMs; }
+
+void HttpClient::setDeadlineMs(int ms) { g_deadlineMs = std::max(1, ms); }
 
 int HttpClient::inFlight() { return g_inFlight; }
 

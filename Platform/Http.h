@@ -5,7 +5,8 @@
 // (text replies of commands and uploads: the reply bound; downloads: the media bound), as
 // soon as it is announced or has arrived that far. The body is taken as it arrives into one
 // buffer; a text post hands it over to its callback, which may keep it without a copy.
-// A request that moves no bytes for the time limit ends as a failure too.
+// A request that moves no bytes for the time limit ends as a failure too, and so does one
+// that has not ended by its deadline, however steadily its bytes come.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -48,6 +49,11 @@ public:
     // connection error (a build setting, REQUEST_TIMEOUT_MS; tests shorten it).
     static int timeoutMs();
     static void setTimeoutMs(int ms);
+    // The deadline of every request, from the moment it is sent: one that has not ended by
+    // then ends as a connection error, so a server that trickles its reply cannot keep a wait
+    // up for good (a build setting, REQUEST_DEADLINE_MS; tests shorten it).
+    static int deadlineMs();
+    static void setDeadlineMs(int ms);
 
     static QNetworkAccessManager *manager();
     static int inFlight();  // requests sent and not yet answered

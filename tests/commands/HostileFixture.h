@@ -4,7 +4,8 @@
 // holds files of its own (so that an escaping path would land on them), a well-behaved
 // script for every command of a session start, and the checks every case ends with:
 // nothing outside storage touched, no overlay left up, the pupil still signed in with every
-// record and every picture, and a next start that is normal; the scripts the cases of
+// record and every picture (a case's own records and files among them, each file where its
+// record says it is), and a next start that is normal; the scripts the cases of
 // tst_hostile_* are made of, and the suite that runs a table of cases (each suite's source
 // includes "moc_HostileFixture.cpp").
 #include "GuiTest.h"
@@ -24,6 +25,7 @@
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
 #include "Local/Local_UserMessage.h"
+#include "Net/Net_AnalysisExam.h"
 #include "Net/Net_ListDownload.h"
 #include "Platform/Http.h"
 #include "Platform/Storage.h"
@@ -35,10 +37,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+#include <cstring>
 
 namespace Hostile {
 
@@ -81,36 +85,58 @@ inline Data_Exam exam(const Record &r)
     return e;
 }
 
-inline QString item(const Record &r, const QString &path)
+inline QString item(const QString &code, int id, const QString &path, const QString &answerPicture = QString())
 {
     return Basic_XmlText()
         .Begin(QStringLiteral("item"))
-        .Add(QStringLiteral("id"), r.id)
+        .Add(QStringLiteral("id"), id)
         .Add(QStringLiteral("width"), 640)
         .Add(QStringLiteral("path"), path)
         .Add(QStringLiteral("course"), 1)
         .Add(QStringLiteral("bbid"), 12)
-        .Add(QStringLiteral("verify"), QString::fromLatin1(r.code))
-        .Add(QStringLiteral("imgpath"), QString::fromLatin1(r.answerPicture))
+        .Add(QStringLiteral("verify"), code)
+        .Add(QStringLiteral("imgpath"), answerPicture)
         .End(QStringLiteral("item"))
         .FunText();
 }
 
-inline QString bookPage(const QString &firstPath = QString())
+inline QString item(const Record &r, const QString &path)
+{
+    return item(QString::fromLatin1(r.code), r.id, path, QString::fromLatin1(r.answerPicture));
+}
+
+// The wrong-book list as the server has it, with the items of the records a case added.
+inline QString bookPage(const QString &firstPath = QString(), const QString &extra = QString())
 {
     QString inner;
     for (const Record &r : kBookRecords)
         inner += item(r, inner.isEmpty() && !firstPath.isNull() ? firstPath : QString::fromLatin1(r.path));
-    return standInReply(kBook, inner + QStringLiteral("<nextpage>0</nextpage>"));
+    return standInReply(kBook, inner + extra + QStringLiteral("<nextpage>0</nextpage>"));
 }
 
 // The unanalysed list as the server has it: U1, and Q1 as it is once its upload went through.
-inline QString unfiledPage(const QString &path = QString())
+inline QString unfiledPage(const QString &path = QString(), const QString &extra = QString())
 {
     const Record uploaded = {"Q1", 105, "upload/q1.jpg", ""};
-    return standInReply(
-        kUnfiled, item(kUnfiledRecord, path.isNull() ? QString::fromLatin1(kUnfiledRecord.path) : path) +
-                      item(uploaded, QString::fromLatin1(uploaded.path)) + QStringLiteral("<nextpage>0</nextpage>"));
+    return standInReply(kUnfiled,
+                        item(kUnfiledRecord, path.isNull() ? QString::fromLatin1(kUnfiledRecord.path) : path) +
+                            item(uploaded, QString::fromLatin1(uploaded.path)) + extra +
+                            QStringLiteral("<nextpage>0</nextpage>"));
+}
+
+// The bytes of a voice clip of the pupil's, told apart by its path: a few samples within
+// -1 to 1, as the recorder writes them (32-bit floats, big-endian).
+inline QByteArray clipBytes(const QString &path)
+{
+    QByteArray out;
+    for (const QChar c : path) {
+        const float sample = static_cast<float>(c.unicode() % 200) / 256.0f;
+        quint32 bits = 0;
+        std::memcpy(&bits, &sample, sizeof bits);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(static_cast<char>((bits >> shift) & 0xff));
+    }
+    return out;
 }
 
 class Fixture {
@@ -120,6 +146,13 @@ public:
     QStringList outsideBefore;
     QByteArray deviceFile;
     int int_Timeout_Ms = 700;
+    // What a case adds of the pupil's: files (path and bytes), the codes of its records, and
+    // their items in the server's lists.
+    QMap<QString, QByteArray> map_Own;
+    QStringList arr_OwnCodes;
+    QString str_BookItems, str_UnfiledItems;
+    // What the pupil does once the first start has come to rest, before the checks.
+    std::function<void(Fixture &)> fun_AfterStart;
 
     QString storage() const { return outer->path() + QStringLiteral("/storage"); }
 
@@ -146,6 +179,11 @@ public:
         QVERIFY(QFile::link(outer->path(), storage() + QStringLiteral("/linked")));
         Platform::Storage::setRoots(storage(), qEnvironmentVariable("CUOTIBEN_TEST_INSTALL"));
         TestEnv::resetState();
+        map_Own.clear();
+        arr_OwnCodes.clear();
+        str_BookItems.clear();
+        str_UnfiledItems.clear();
+        fun_AfterStart = nullptr;
         TestEnv::useServer(server);
         Platform::HttpClient::setTimeoutMs(int_Timeout_Ms);
         Basic_SavePicture::int_Slot_Ms = 20;
@@ -187,6 +225,70 @@ public:
         return out;
     }
 
+    // A problem captured on the device and waiting for its upload, as Q1 is; the server
+    // lists it once uploaded, by the id and path its upload answers.
+    void addCaptured(const QString &code, int uploadedId, const QString &uploadedPath)
+    {
+        Data_Exam e;
+        e.VCode = code;
+        e.PictureAddress = QStringLiteral("CachePicture/") + code + QStringLiteral(".jpg");
+        e.PictureWidth = 640;
+        e.Subject = 1;
+        Var_Main::AnalysisList_Exam_Data.append(e);
+        Var_Main::AnalysisList_Exam_Num = static_cast<int>(Var_Main::AnalysisList_Exam_Data.size());
+        Var_Main::UnUp_Exam_Data.append(e);
+        Var_Main::UnUp_Exam_Num = static_cast<int>(Var_Main::UnUp_Exam_Data.size());
+        Local_AnalysisListData::FunSave();
+        Local_UnUpData::FunSave();
+        addOwn(e.PictureAddress, pictureBytes(qPrintable(e.PictureAddress)), code);
+        str_UnfiledItems += item(code, uploadedId, uploadedPath);
+    }
+
+    // A problem filed on the device with an answer picture and a voice clip of its own (a
+    // code of digits, as the device makes them), waiting for its analysis upload; the server
+    // knows the problem.
+    void addFiling(const QString &code, int id)
+    {
+        Data_Exam e;
+        e.VCode = code;
+        e.Id = id;
+        e.PictureAddress = QStringLiteral("pic/") + code + QStringLiteral(".jpg");
+        e.PictureWidth = 640;
+        e.Subject = 1;
+        e.Version = 12;
+        e.AnswerPicture = Net_AnalysisExam::FunOwnPicture(code, 0);
+        e.AnswerSound = Net_AnalysisExam::FunOwnSound(code, 0);
+        e.AnswerFormula = QStringLiteral("0,p:0,-1,");
+        Var_Main::All_Exam_Data.append(e);
+        Var_Main::All_Exam_Num = static_cast<int>(Var_Main::All_Exam_Data.size());
+        Var_Main::AnalysisUnUp_Exam_Data.append(e);
+        Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(Var_Main::AnalysisUnUp_Exam_Data.size());
+        Local_AllListData::FunSave();
+        Local_UnUpAnalysisData::FunSave();
+        addOwn(e.PictureAddress, pictureBytes(qPrintable(e.PictureAddress)), code);
+        addOwn(e.AnswerPicture, pictureBytes(qPrintable(e.AnswerPicture)), code);
+        addOwn(e.AnswerSound, clipBytes(e.AnswerSound), code);
+        str_BookItems += item(code, id, e.PictureAddress);
+    }
+
+    void addOwn(const QString &path, const QByteArray &bytes, const QString &code)
+    {
+        TestEnv::writeFile(path, bytes);
+        map_Own.insert(path, bytes);
+        if (!arr_OwnCodes.contains(code))
+            arr_OwnCodes << code;
+    }
+
+    // The bytes of every file of the pupil's.
+    QList<QByteArray> ownBytes() const
+    {
+        QList<QByteArray> out;
+        for (const QString &p : pictures())
+            out << pictureBytes(qPrintable(p));
+        out << map_Own.values();
+        return out;
+    }
+
     void goodScript()
     {
         TestEnv::useDefaultScript(server);
@@ -198,8 +300,8 @@ public:
             kInfo,
             standInReply(kInfo,
                          QStringLiteral("<nickname>小明</nickname><sex>2</sex><nianji>2</nianji><updown>1</updown>")));
-        server.reply(kBook, bookPage());
-        server.reply(kUnfiled, unfiledPage());
+        server.reply(kBook, bookPage(QString(), str_BookItems));
+        server.reply(kUnfiled, unfiledPage(QString(), str_UnfiledItems));
         server.upload(kUpScript, [](const StandInRequest &) {
             return standInReply(QStringLiteral("upload"),
                                 QStringLiteral("<imgid>77</imgid><imgpath>upload/q1.jpg</imgpath>"));
@@ -262,14 +364,43 @@ public:
         QDirIterator it(storage(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
-            if (f.size() < 200 && f.open(QIODevice::ReadOnly))
+            if (f.size() < 400 && f.open(QIODevice::ReadOnly))
                 present.insert(f.readAll());
         }
         QStringList missing;
         for (const QString &p : pictures())
             if (!present.contains(pictureBytes(qPrintable(p))))
                 missing << p;
+        for (auto it = map_Own.cbegin(); it != map_Own.cend(); ++it)
+            if (!present.contains(it.value()))
+                missing << it.key();
         return missing;
+    }
+
+    // The files a case added that are not where their record says: each must be in the file
+    // that one record of its own names, and no other record or cover may name that file.
+    QStringList misplacedOwn() const
+    {
+        QHash<QString, QStringList> namedBy; // path -> codes of the records naming it
+        for (const auto *list : {&Var_Main::All_Exam_Data, &Var_Main::AnalysisList_Exam_Data, &Var_Main::UnUp_Exam_Data,
+                                 &Var_Main::AnalysisUnUp_Exam_Data})
+            for (const Data_Exam &e : *list)
+                for (const QString &p : QStringList{e.PictureAddress} + e.AnswerPicture.split(QLatin1Char(',')) +
+                                            e.AnswerSound.split(QLatin1Char(',')))
+                    if (!p.isEmpty() && !namedBy[p].contains(e.VCode))
+                        namedBy[p] << e.VCode;
+        for (const QString &covers : Var_Main::Subject_AllVersion_PictureAddress)
+            for (const QString &p : covers.split(QRegularExpression(QStringLiteral("[,|]")), Qt::SkipEmptyParts))
+                namedBy[p] << QStringLiteral("a cover");
+        QStringList out;
+        for (auto it = map_Own.cbegin(); it != map_Own.cend(); ++it) {
+            bool placed = false;
+            for (auto n = namedBy.cbegin(); n != namedBy.cend() && !placed; ++n)
+                placed = n.value().size() == 1 && readStored(n.key()) == it.value();
+            if (!placed)
+                out << it.key();
+        }
+        return out;
     }
 
     QStringList missingRecords() const
@@ -277,8 +408,10 @@ public:
         QStringList missing;
         QList<Record> all(std::begin(kBookRecords), std::end(kBookRecords));
         all << kUnfiledRecord << kQueued;
-        for (const Record &r : all) {
-            const QString code = QString::fromLatin1(r.code);
+        QStringList codes = arr_OwnCodes;
+        for (const Record &r : all)
+            codes << QString::fromLatin1(r.code);
+        for (const QString &code : codes) {
             if (!Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code) &&
                 !Ass_ExamList::FunHas(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, code))
                 missing << code;
@@ -304,6 +437,7 @@ public:
         QCOMPARE(readStored(QStringLiteral("App_EquipmentId.xml")), deviceFile);
         QCOMPARE(missingRecords(), QStringList());
         QCOMPARE(missingPictures(), QStringList());
+        QCOMPARE(misplacedOwn(), QStringList());
         QVERIFY(keptAside().isEmpty());
 
         GuiTest::stopApp();
@@ -329,6 +463,12 @@ public:
         script(*this);
         GuiTest::startApp(QSize(720, 1280));
         QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main")));
+        if (fun_AfterStart) {
+            QVERIFY2(settle(), "the start did not come to rest");
+            fun_AfterStart(*this);
+            if (QTest::currentTestFailed())
+                return;
+        }
         check();
     }
 
@@ -337,6 +477,7 @@ public:
         server.onRequest = nullptr;
         GuiTest::stopApp();
         Platform::HttpClient::setTimeoutMs(BuildSettings::RequestTimeoutMs);
+        Platform::HttpClient::setDeadlineMs(BuildSettings::RequestDeadlineMs);
         Platform::HttpClient::setMaxBytes(BuildSettings::ReplyMaxBytes, BuildSettings::MediaMaxBytes);
         Net_ListDownload::int_Max_Pages = BuildSettings::ListMaxPages;
         Basic_SavePicture::int_Slot_Ms = 1000;
@@ -418,6 +559,16 @@ inline Script rawBody(const QString &command, const QByteArray &body, int status
 inline Script stalled(const QString &command)
 {
     return [=](Fixture &f) { f.server.stall(command); };
+}
+
+// A reply sent a byte at a time, each well inside the time limit of inactivity, so that only
+// the deadline of a request (shortened here) can end it; the command, or a URL path.
+inline Script trickled(const QString &commandOrPath)
+{
+    return [=](Fixture &f) {
+        Platform::HttpClient::setDeadlineMs(2000);
+        f.server.trickle(commandOrPath, f.int_Timeout_Ms / 2);
+    };
 }
 
 inline QString nested(int depth)

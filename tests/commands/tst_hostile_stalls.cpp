@@ -1,6 +1,7 @@
-// A server that stops answering at each step of a session start: the time limit ends each
-// request, and the session goes on or comes to rest
-// (each case ends with the checks of HostileFixture.h).
+// A server that stops answering at each step of a session start, or answers a byte at a time
+// so slowly that the reply never ends: the time limit, or the deadline, ends each request,
+// and the session goes on or comes to rest (each case ends with the checks of
+// HostileFixture.h).
 #include "HostileFixture.h"
 
 using namespace Hostile;
@@ -37,6 +38,18 @@ QList<Case> cases()
              f.server.stallPath(QStringLiteral("/pictures/pic/slow.jpg"));
          }},
         {"feedback never answers", stalled(kFeedback)},
+        // Trickles: bytes keep coming, never fast enough to end the reply.
+        {"sign-in trickles", trickled(kSignIn)},
+        {"wrong-book page trickles", trickled(kBook)},
+        {"feedback trickles", trickled(kFeedback)},
+        {"picture upload trickles",
+         [](Fixture &f) { trickled(f.server.scriptFolder() + QLatin1Char('/') + kUpScript)(f); }},
+        {"picture download trickles",
+         [](Fixture &f) {
+             f.server.reply(kBook, bookPage(QStringLiteral("pic/slow.jpg")));
+             f.server.serve(QStringLiteral("/pictures/pic/slow.jpg"), QByteArray(400, 'x'), "image/jpeg");
+             trickled(QStringLiteral("/pictures/pic/slow.jpg"))(f);
+         }},
     };
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <QHttpServerResponder>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 const QString kNetPath = QStringLiteral("/zpkra_v2/api4vek_v13");
@@ -116,6 +117,7 @@ void StandIn::replyRaw(const QString &command, const QByteArray &body, int statu
 
 void StandIn::stall(const QString &command) { modes.insert(command, QStringLiteral("stall")); }
 void StandIn::stallPath(const QString &path) { stalledPaths.insert(path); }
+void StandIn::trickle(const QString &commandOrPath, int intervalMs) { trickles.insert(commandOrPath, intervalMs); }
 void StandIn::hold(const QString &command) { modes.insert(command, QStringLiteral("hold")); }
 void StandIn::drop(const QString &command) { modes.insert(command, QStringLiteral("drop")); }
 
@@ -168,6 +170,7 @@ void StandIn::clearScripts()
     uploads.clear();
     files.clear();
     stalledPaths.clear();
+    trickles.clear();
 }
 
 QList<StandInRequest> StandIn::commands(const QString &command) const
@@ -199,6 +202,35 @@ QStringList StandIn::commandNames() const
 void StandIn::answerText(QHttpServerResponder &responder, const QString &text)
 {
     responder.write(FrameReply(text), "text/html; charset=utf-8");
+}
+
+bool StandIn::FunTrickle(const QString &key, QHttpServerResponder &responder, QTcpSocket *socket,
+                         const QByteArray &body, const QByteArray &contentType)
+{
+    const int interval = trickles.value(key, -1);
+    if (interval < 0)
+        return false;
+    // The responder is kept but never used: the answer goes through the socket by hand.
+    stalled.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+    arr_StalledSockets.append(socket);
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
+                  "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        if (*sent < body.size())
+            socket->write(body.constData() + (*sent)++, 1);
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(interval);
+    return true;
 }
 
 bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -260,6 +292,8 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
                 Held{std::make_unique<QHttpServerResponder>(std::move(responder)), text, socket, std::nullopt});
             return true;
         }
+        if (FunTrickle(r.command, responder, socket, FrameReply(text), "text/html; charset=utf-8"))
+            return true;
         answerText(responder, text);
         return true;
     }
@@ -274,7 +308,9 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     if (r.path.startsWith(kNetPath + QLatin1Char('/'))) {
         const QString scriptName = r.path.mid(kNetPath.size() + 1);
         if (uploads.contains(scriptName)) {
-            answerText(responder, uploads.value(scriptName)(r));
+            const QString text = uploads.value(scriptName)(r);
+            if (!FunTrickle(r.path, responder, socket, FrameReply(text), "text/html; charset=utf-8"))
+                answerText(responder, text);
             return true;
         }
     }
@@ -284,6 +320,8 @@ bool StandIn::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
             held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), QString(), socket, raw});
             return true;
         }
+        if (raw.status == 200 && FunTrickle(r.path, responder, socket, raw.body, raw.contentType))
+            return true;
         const auto status = static_cast<QHttpServerResponder::StatusCode>(raw.status);
         if (raw.location.isEmpty())
             responder.write(raw.body, raw.contentType, status);

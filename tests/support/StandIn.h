@@ -77,6 +77,9 @@ public:
     void drop(const QString &command);
     // Never answers a request to this URL path (an upload script, a picture, a page).
     void stallPath(const QString &path);
+    // Sends the reply of this command, or of a request to this URL path, one byte every
+    // intervalMs: a server that keeps a request alive without ever letting it go idle.
+    void trickle(const QString &commandOrPath, int intervalMs);
 
     // Raw uploads to scripts beside the request script: the reply text is framed like a
     // command's reply. An empty script forgets the script's reply.
@@ -105,12 +108,16 @@ protected:
 
 private:
     void answerText(QHttpServerResponder &responder, const QString &text);
+    // Answers through the socket itself, a byte at a time, when the request is to trickle.
+    bool FunTrickle(const QString &key, QHttpServerResponder &responder, QTcpSocket *socket, const QByteArray &body,
+                    const QByteArray &contentType);
     quint16 int_Port = 0;
     QHash<QString, Script> scripts;
     QHash<QString, QStringList> sequences;
     QHash<QString, QPair<QByteArray, int>> raws;
     QHash<QString, QString> modes; // "stall", "hold", "drop"
     QSet<QString> stalledPaths;
+    QHash<QString, int> trickles; // command or path -> ms between bytes
     QHash<QString, Script> uploads;
     QHash<QString, RawScript> files;
     struct Held {
