@@ -1,7 +1,6 @@
 #include "Net/Net_DeleteExam.h"
 
 #include "Ass/Ass_ExamList.h"
-#include "Basic/Basic_Local.h"
 #include "Basic/Basic_Value.h"
 #include "Data/Data_AssExam.h"
 #include "Local/Local_AllListData.h"
@@ -11,6 +10,7 @@
 #include "Local/Local_UnUpData.h"
 #include "Basic/Basic_XmlText.h"
 #include "Local/Local_DeleteData.h"
+#include "Net/Net_OwnFiles.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -20,19 +20,11 @@
 #include <algorithm>
 
 namespace {
-void deleteIfThere(const QString &path)
-{
-    try {
-        if (!path.isEmpty() && Basic_Local::FunJuge(path))
-            Basic_Local::FunDeleteFile(path);
-    } catch (...) {
-        // a file that cannot be deleted does not stop the delete
-    }
-}
-
-// The records of the list whose code is not among the codes; ids are noted by code position.
-QList<Data_Exam> without(const QList<Data_Exam> &list, int num, const QStringList &codes, QList<int> *ids, bool files,
-                         bool answers)
+// The records of the list whose code is not among the codes; ids are noted by code position,
+// and the files of the records left out (problem pictures, with answers their answer pictures
+// and voice clips) are added to dropped.
+QList<Data_Exam> without(const QList<Data_Exam> &list, int num, const QStringList &codes, QList<int> *ids,
+                         QStringList *dropped, bool answers)
 {
     QHash<QString, int> position;
     for (int i = int(codes.size()) - 1; i >= 0; --i)
@@ -46,14 +38,12 @@ QList<Data_Exam> without(const QList<Data_Exam> &list, int num, const QStringLis
         }
         if (ids)
             (*ids)[*at] = e.Id;
-        if (!files)
+        if (!dropped)
             continue;
-        deleteIfThere(e.PictureAddress);
+        dropped->append(e.PictureAddress);
         if (answers) {
-            for (const QString &p : e.AnswerPicture.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                deleteIfThere(p);
-            for (const QString &p : e.AnswerSound.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                deleteIfThere(p);
+            dropped->append(e.AnswerPicture.split(QLatin1Char(','), Qt::SkipEmptyParts));
+            dropped->append(e.AnswerSound.split(QLatin1Char(','), Qt::SkipEmptyParts));
         }
     }
     return kept;
@@ -69,23 +59,31 @@ QHash<int, std::weak_ptr<Net_DeleteExam>> &running()
 QList<int> Net_DeleteExam::FunDeleteOnDevice(bool filed, const QStringList &codes)
 {
     QList<int> ids(codes.size(), 0);
+    QStringList dropped;
+    bool saved = true;
     if (filed) {
-        Var_Main::All_Exam_Data = without(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, codes, &ids, true, true);
+        Var_Main::All_Exam_Data = without(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, codes, &ids, &dropped, true);
         Var_Main::All_Exam_Num = static_cast<int>(Var_Main::All_Exam_Data.size());
-        Local_Files::FunTrySave(Local_AllListData::FunSave);
+        saved = Local_Files::FunTrySave(Local_AllListData::FunSave);
     } else {
         Var_Main::AnalysisList_Exam_Data =
-            without(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, codes, &ids, true, false);
+            without(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, codes, &ids, &dropped, false);
         Var_Main::AnalysisList_Exam_Num = static_cast<int>(Var_Main::AnalysisList_Exam_Data.size());
-        Local_Files::FunTrySave(Local_AnalysisListData::FunSave);
+        saved = Local_Files::FunTrySave(Local_AnalysisListData::FunSave);
     }
-    Var_Main::UnUp_Exam_Data = without(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, codes, nullptr, false, false);
+    Var_Main::UnUp_Exam_Data =
+        without(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, codes, nullptr, nullptr, false);
     Var_Main::UnUp_Exam_Num = static_cast<int>(Var_Main::UnUp_Exam_Data.size());
-    Local_Files::FunTrySave(Local_UnUpData::FunSave);
+    saved = Local_Files::FunTrySave(Local_UnUpData::FunSave) && saved;
     Var_Main::AnalysisUnUp_Exam_Data =
-        without(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, codes, nullptr, false, false);
+        without(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, codes, nullptr, nullptr, false);
     Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(Var_Main::AnalysisUnUp_Exam_Data.size());
-    Local_Files::FunTrySave(Local_UnUpAnalysisData::FunSave);
+    saved = Local_Files::FunTrySave(Local_UnUpAnalysisData::FunSave) && saved;
+    // The files go only once no saved list names them: a crash before leaves every listed
+    // problem whole, and a file that another record names stays. Should a save fail, a list
+    // on the disk may still name them, so they stay too.
+    if (saved)
+        Net_OwnFiles::FunDeleteUnnamed(dropped);
     return ids;
 }
 

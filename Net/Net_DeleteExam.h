@@ -20,10 +20,11 @@ public:
     static bool FunRunning(int id);
 
     // The device part of a delete: the problems with these codes leave the wrong-book list
-    // (filed) or the unanalysed list, and both upload queues, each file written; their
+    // (filed) or the unanalysed list, and both upload queues, each file written; then their
     // problem pictures, and for filed ones their answer pictures and voice clips, are
-    // deleted where they exist (picture and sound files only). Gives per code the server id
-    // of its record, 0 when none was found or it has none yet.
+    // deleted where they exist and no other record names them (picture and sound files
+    // only), and only when every list was saved. Gives per code the server id of its
+    // record, 0 when none was found or it has none yet.
     static QList<int> FunDeleteOnDevice(bool filed, const QStringList &codes);
 
     int int_DeleteExam_Id = 0;

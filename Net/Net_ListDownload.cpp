@@ -6,7 +6,6 @@
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Net.h"
-#include "Basic/Basic_SavePicture.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Local/Local_DeleteData.h"
@@ -14,6 +13,7 @@
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
+#include "Net/Net_OwnFiles.h"
 #include "Net/Net_UpExam.h"
 #include "Platform/Storage.h"
 #include "Var/Var_Basic.h"
@@ -25,7 +25,6 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
-#include <array>
 
 namespace {
 // Per download command: the deleted problems' ids its items still held in this session, and
@@ -486,70 +485,5 @@ void Net_ListDownload::FunLoaderPicture()
 
 void Net_ListDownload::FunDeleteUnnamedLater(const QStringList &paths, std::function<void(std::exception_ptr)> done)
 {
-    if (paths.isEmpty()) {
-        done(nullptr);
-        return;
-    }
-    // A picture still in the write queue leaves it on the app thread, where the queue lives;
-    // the rest is decided and removed on the thread pool, from the lists as they are now.
-    QSet<QString> waiting;
-    for (const QString &path : paths)
-        if (!path.isEmpty() && Basic_SavePicture::FunWaiting(path))
-            waiting.insert(path);
-    const std::array<std::pair<QList<Data_Exam>, int>, 4> lists = {{
-        {Var_Main::All_Exam_Data, Var_Main::All_Exam_Num},
-        {Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num},
-        {Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num},
-        {Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num},
-    }};
-    struct Removed {
-        std::exception_ptr error;
-        QStringList queued; // unnamed and in the write queue
-    };
-    const auto remove = [paths, waiting, lists] {
-        Removed out;
-        try {
-            QSet<QString> named;
-            for (const auto &[list, num] : lists)
-                named.unite(Ass_ExamList::FunFiles(list, num));
-            for (const QString &path : paths) {
-                if (path.isEmpty() || named.contains(path))
-                    continue;
-                if (waiting.contains(path)) {
-                    out.queued.append(path);
-                    continue;
-                }
-                if (!Basic_Local::FunMediaPath(path))
-                    continue;
-                const QString full = Platform::Storage::inStorage(path);
-                if (Platform::Files::isFile(full) && !Platform::Files::remove(full))
-                    throw Basic_Error(QStringLiteral("cannot delete ") + path);
-            }
-        } catch (...) {
-            out.error = std::current_exception();
-        }
-        return out;
-    };
-    const auto finish = [done = std::move(done)](const Removed &removed) {
-        std::exception_ptr error = removed.error;
-        try {
-            for (const QString &path : removed.queued)
-                Basic_Local::FunDeleteFile(path);
-        } catch (...) {
-            if (!error)
-                error = std::current_exception();
-        }
-        done(error);
-    };
-    if (!QCoreApplication::instance()) {
-        finish(remove());
-        return;
-    }
-    auto *watcher = new QFutureWatcher<Removed>(QCoreApplication::instance());
-    QObject::connect(watcher, &QFutureWatcher<Removed>::finished, watcher, [watcher, finish] {
-        const Removed removed = watcher->result();
-        watcher->deleteLater();
-        finish(removed);
-    });
-    watcher->setFuture(QtConcurrent::run(remove));
+    Net_OwnFiles::FunDeleteUnnamedLater(paths, std::move(done));
 }

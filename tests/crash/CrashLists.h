@@ -47,6 +47,8 @@ inline void usePaths(const QString &folder)
 {
     Var_Main::Local_AllListFile_Address = folder + QStringLiteral("AllListData");
     Var_Main::Local_UnUpFile_Address = folder + QStringLiteral("UnUpData.xml");
+    Var_Main::Local_AnalysisListFile_Address = folder + QStringLiteral("AnalysisListData.xml");
+    Var_Main::Local_UnUpAnalysisFile_Address = folder + QStringLiteral("UnUpAnalysisData.xml");
 }
 
 } // namespace CrashLists

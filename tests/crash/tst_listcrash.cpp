@@ -1,11 +1,16 @@
 // Kills a child process at random moments while it saves the problem lists, and checks
 // after each kill, as the next start would find them: every file parses, and the wrong-book
 // list is one generation's list, whole, with no record lost or twice (finishing a save that
-// the kill cut short, as the session start does). Bounded in kills and in time.
+// the kill cut short, as the session start does). Bounded in kills and in time. And lets a
+// child that deletes problems die after each of its file changes in turn: every file a list
+// names is still there, and a delete that ran to its end removed what nothing else names.
 #include "CrashLists.h"
 
+#include "Ass/Ass_ExamList.h"
 #include "Local/Local_AllListData.h"
+#include "Local/Local_AnalysisListData.h"
 #include "Local/Local_ListFile.h"
+#include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
 #include "Platform/Storage.h"
 
@@ -15,6 +20,77 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+namespace {
+// A book of three filed problems, W1 and W2 sharing one picture, W1's filing still queued with
+// its answer picture and voice clip; and two captured problems waiting for their upload.
+struct Book {
+    QList<Data_Exam> filed, unfiled, upQueue, filingQueue;
+};
+
+Data_Exam record(const QString &code, int id, const QString &picture, const QString &answer = QString(),
+                 const QString &clip = QString())
+{
+    Data_Exam e;
+    e.VCode = code;
+    e.Id = id;
+    e.PictureAddress = picture;
+    e.PictureWidth = 640;
+    e.AnswerPicture = answer;
+    e.AnswerSound = clip;
+    return e;
+}
+
+Book book()
+{
+    Book b;
+    const Data_Exam w1 = record(QStringLiteral("W1"), 101, QStringLiteral("pic/shared.jpg"),
+                                QStringLiteral("ans/w1a.jpg"), QStringLiteral("CacheSoundAnswer/W10.mp3"));
+    b.filed = {w1, record(QStringLiteral("W2"), 102, QStringLiteral("pic/shared.jpg")),
+               record(QStringLiteral("W3"), 103, QStringLiteral("pic/w3.jpg"))};
+    b.filingQueue = {w1};
+    b.unfiled = {record(QStringLiteral("U1"), 0, QStringLiteral("CachePicture/U1.jpg")),
+                 record(QStringLiteral("U2"), 0, QStringLiteral("CachePicture/U2.jpg"))};
+    b.upQueue = b.unfiled;
+    return b;
+}
+
+void put(QList<Data_Exam> &list, int &num, const QList<Data_Exam> &records)
+{
+    list = records;
+    num = static_cast<int>(records.size());
+}
+
+void readLists()
+{
+    put(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, {});
+    if (Local_AllListData::FunExists())
+        Local_AllListData::FunGet();
+    Local_AnalysisListData::FunGet();
+    Local_UnUpData::FunGet();
+    Local_UnUpAnalysisData::FunGet();
+}
+
+QSet<QString> namedFiles()
+{
+    return Ass_ExamList::FunFiles(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num) +
+           Ass_ExamList::FunFiles(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num) +
+           Ass_ExamList::FunFiles(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num) +
+           Ass_ExamList::FunFiles(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+}
+
+bool anyHolds(const QStringList &codes)
+{
+    for (const QString &code : codes)
+        for (const auto &[list, num] : {std::pair{&Var_Main::All_Exam_Data, Var_Main::All_Exam_Num},
+                                        std::pair{&Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num},
+                                        std::pair{&Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num},
+                                        std::pair{&Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num}})
+            if (Ass_ExamList::FunHas(*list, num, code))
+                return true;
+    return false;
+}
+} // namespace
 
 class TestListCrash : public QObject {
     Q_OBJECT
@@ -86,6 +162,74 @@ private slots:
               static_cast<long long>(clock.elapsed()), journals, generations);
         QVERIFY(kills >= 50);
         QVERIFY2(journals >= 5, "the kills did not fall inside the saves often enough");
+    }
+
+    void killedWhileDeletingKeepsEveryListedFile_data()
+    {
+        QTest::addColumn<bool>("filed");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("gone"); // the files a whole delete removes
+        QTest::newRow("filed, one picture shared")
+            << true << QStringList{QStringLiteral("W1")}
+            << QStringList{QStringLiteral("ans/w1a.jpg"), QStringLiteral("CacheSoundAnswer/W10.mp3")};
+        QTest::newRow("filed, both sharers")
+            << true << QStringList{QStringLiteral("W2"), QStringLiteral("W1")}
+            << QStringList{QStringLiteral("pic/shared.jpg"), QStringLiteral("ans/w1a.jpg"),
+                           QStringLiteral("CacheSoundAnswer/W10.mp3")};
+        QTest::newRow("captured") << false << QStringList{QStringLiteral("U1")}
+                                  << QStringList{QStringLiteral("CachePicture/U1.jpg")};
+    }
+    void killedWhileDeletingKeepsEveryListedFile()
+    {
+        QFETCH(bool, filed);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, gone);
+        QTemporaryDir top;
+        CrashLists::usePaths(QStringLiteral("Cache/57/Grade5/"));
+        for (int steps = 0;; ++steps) {
+            QVERIFY2(steps < 40, "the delete never ends");
+            const QString storage = top.filePath(QString::number(steps));
+            QVERIFY(QDir().mkpath(storage));
+            Platform::Storage::setRoots(storage, storage);
+            const Book b = book();
+            put(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, b.filed);
+            put(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num, b.unfiled);
+            put(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num, b.upQueue);
+            put(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, b.filingQueue);
+            Local_AllListData::FunSave();
+            Local_AnalysisListData::FunSave();
+            Local_UnUpData::FunSave();
+            Local_UnUpAnalysisData::FunSave();
+            const QSet<QString> files = namedFiles();
+            for (const QString &f : files) {
+                QFile file(Platform::Storage::inStorage(f));
+                QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(f.toUtf8());
+            }
+
+            // The delete dies after this many file changes; the next start reads the lists.
+            QProcess child;
+            child.start(QStringLiteral(CUOTIBEN_DELETER),
+                        QStringList{storage, QString::number(steps),
+                                    filed ? QStringLiteral("filed") : QStringLiteral("unfiled")} +
+                            codes);
+            QVERIFY(child.waitForFinished(20000));
+            QCOMPARE(child.exitCode(), 0);
+            readLists();
+            for (const QString &f : namedFiles())
+                QVERIFY2(QFileInfo::exists(Platform::Storage::inStorage(f)),
+                         qPrintable(QStringLiteral("step %1: %2 is listed and gone").arg(steps).arg(f)));
+            const bool through = !anyHolds(codes) && std::none_of(gone.begin(), gone.end(), [](const QString &f) {
+                return QFileInfo::exists(Platform::Storage::inStorage(f));
+            });
+            if (!through)
+                continue;
+            // The delete got through: what it dropped and nothing else names is gone, the rest stays.
+            for (const QString &f : files)
+                QCOMPARE(QFileInfo::exists(Platform::Storage::inStorage(f)), !gone.contains(f));
+            break;
+        }
     }
 };
 
