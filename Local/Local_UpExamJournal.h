@@ -13,7 +13,8 @@ public:
         QString str_VCode;        // verify
         int int_Exam_Id = 0;      // id
         QString str_Create_Data;  // createdt
-        QString str_Picture_Path; // path: the server's picture path ("" for a problem without one)
+        QString str_Picture_Path; // path: where the records name the picture: the server's path, or the
+                                  // old one when the server's was not free ("" for a problem without one)
         QString str_Old_Path;     // old: where the picture lay before
     };
 

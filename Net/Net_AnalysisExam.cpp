@@ -8,6 +8,7 @@
 #include "Basic/Basic_XmlText.h"
 #include "Local/Local_AllListData.h"
 #include "Local/Local_UnUpAnalysisData.h"
+#include "Net/Net_OwnFiles.h"
 #include "Net/Net_RawUpload.h"
 #include "Platform/Codec.h"
 #include "Platform/Wav.h"
@@ -44,14 +45,21 @@ QSet<QString> queuedNames(const QString &code)
     return names;
 }
 
-// Moves a file this device wrote to its server path, unless a newer filing still needs it there.
-void moveToServer(const QString &local, const QString &server, const QSet<QString> &stillListed)
+// Copies a file this device wrote to its server path, unless a newer filing still needs it
+// where it is or the path is not free for it; gives the path the record is to name then.
+// A local file already gone (an earlier attempt moved it) leaves the server path.
+QString copyToServer(const QString &local, const QString &server, bool picture, const QSet<QString> &stillListed,
+                     QStringList &copied)
 {
-    if (server.isEmpty() || local == server || stillListed.contains(local) || !Basic_Local::FunJuge(local))
-        return;
-    const QByteArray bytes =
-        local.endsWith(QLatin1String(".mp3")) ? Basic_Local::FunGetSound(local) : Basic_Local::FunGetPictureData(local);
-    Basic_Local::FunMoveFile(local, server, bytes);
+    if (server.isEmpty() || local == server || !Basic_Local::FunJuge(local))
+        return server;
+    if (stillListed.contains(local))
+        return server;
+    const QByteArray bytes = picture ? Basic_Local::FunGetPictureData(local) : Basic_Local::FunGetSound(local);
+    if (!Net_OwnFiles::FunPlace(server, bytes, picture))
+        return local;
+    copied << local;
+    return server;
 }
 } // namespace
 
@@ -245,21 +253,31 @@ void Net_AnalysisExam::FunOnSuccess()
     }
     Local_UnUpAnalysisData::FunSave();
 
+    // The answer files are copied to their server paths, the record is switched to the copies
+    // and saved, and only then do the local files go (those no record names): a crash on the
+    // way leaves every file the saved list names. A path that is not free keeps its file local.
     const QSet<QString> stillListed = queuedNames(code);
-    for (int i = 0; i < arr_Exam_AnswerPicture.size() && i < arr_Picture_Address.size(); ++i)
+    QStringList copied;
+    QStringList pictures = arr_Picture_Address, sounds = arr_Sound_Address;
+    for (int i = 0; i < arr_Exam_AnswerPicture.size() && i < pictures.size(); ++i)
         if (FunOwn(arr_Exam_AnswerPicture.at(i), i, true))
-            moveToServer(arr_Exam_AnswerPicture.at(i), arr_Picture_Address.at(i), stillListed);
-    for (int i = 0; i < arr_Exam_AnswerSound.size() && i < arr_Sound_Address.size(); ++i)
+            pictures[i] = copyToServer(arr_Exam_AnswerPicture.at(i), pictures.at(i), true, stillListed, copied);
+    for (int i = 0; i < arr_Exam_AnswerSound.size() && i < sounds.size(); ++i)
         if (FunOwn(arr_Exam_AnswerSound.at(i), i, false))
-            moveToServer(arr_Exam_AnswerSound.at(i), arr_Sound_Address.at(i), stillListed);
+            sounds[i] = copyToServer(arr_Exam_AnswerSound.at(i), sounds.at(i), false, stillListed, copied);
 
-    // The wrong-book record takes the server paths while it holds this filing; its practice
-    // counters and everything else stay as they are on the device.
+    // The wrong-book record takes the paths while it holds this filing; its practice counters
+    // and everything else stay as they are on the device.
     const int w = Ass_ExamList::FunIndex(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code);
     if (w >= 0 && sameFiling(Var_Main::All_Exam_Data.at(w), data_Sent)) {
-        Var_Main::All_Exam_Data[w].AnswerPicture = data_Exam.AnswerPicture;
-        Var_Main::All_Exam_Data[w].AnswerSound = data_Exam.AnswerSound;
-        Local_AllListData::FunSaveLater({}); // nothing after it reads the file
+        Var_Main::All_Exam_Data[w].AnswerPicture = pictures.join(QLatin1Char(','));
+        Var_Main::All_Exam_Data[w].AnswerSound = sounds.join(QLatin1Char(','));
+        Local_AllListData::FunSaveLater([copied](std::exception_ptr error) {
+            if (!error)
+                Net_OwnFiles::FunDeleteUnnamedLater(copied, [](std::exception_ptr) {});
+        });
+    } else {
+        Net_OwnFiles::FunDeleteUnnamedLater(copied, [](std::exception_ptr) {});
     }
     FunReport(true);
 }

@@ -4,7 +4,9 @@
 // "ct_uploadwma2mp3.php" as zlib-compressed 16-bit WAV), then user.CT_EOneUndealTopic carries
 // the filing with the server paths. On success the practice plan learns the problem, the
 // filing leaves the queue, the answer files move to their server paths and the wrong-book
-// record takes the server paths.
+// record takes the server paths; a server path that another file holds or names, or that
+// cannot be written, leaves its file where it is and the record naming it there (see
+// Net_OwnFiles). The local files go only once the saved record no longer names them.
 //
 // Only names this device wrote ("CacheSoundAnswer/" + code + position + ".jpg" / ".mp3")
 // are read, uploaded and moved; every other entry (a server path of an earlier upload, an

@@ -13,6 +13,7 @@
 #include "Local/Local_UpExamJournal.h"
 #include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_DeleteExam.h"
+#include "Net/Net_OwnFiles.h"
 #include "Net/Net_RawUpload.h"
 #include "Net/Net_UpExamSituation.h"
 #include "Var/Var_Basic.h"
@@ -124,12 +125,12 @@ void Net_UpExam::FunOnSuccess()
     entry.str_VCode = str_VCode;
     entry.int_Exam_Id = int_Exam_Id = Basic_Xml::FunInt(xml_Return, QStringLiteral("id"));
     entry.str_Create_Data = str_Create_Data = Basic_Xml::FunText(xml_Return, QStringLiteral("createdt"));
-    entry.str_Picture_Path = str_Picture_Address;
     entry.str_Old_Path = data_UnUpExam.PictureAddress;
+    entry.str_Picture_Path = FunServerCopy();
     // The server has filed the problem: that answer is made durable before anything else, so
     // a crash from here on never leaves it queued to be uploaded again.
     Local_UpExamJournal::FunAdd(entry);
-    const Applied applied = FunApply(entry, &bytearray_Picture);
+    const Applied applied = FunApply(entry);
     if (applied.arr_SaveLater.isEmpty()) {
         FunAfterSaves(entry, applied);
         return;
@@ -177,23 +178,32 @@ void Net_UpExam::FunAfterSaves(const Local_UpExamJournal::Entry &entry, const Ap
     FunReport(true);
 }
 
-Net_UpExam::Applied Net_UpExam::FunApply(const Local_UpExamJournal::Entry &entry, const QByteArray *bytes)
+QString Net_UpExam::FunServerCopy() const
+{
+    const QString &path = str_Picture_Address;
+    const QString &old = data_UnUpExam.PictureAddress;
+    if (path.isEmpty() || path == old)
+        return path;
+    // The stored copy is byte for byte what the server received, written even when the
+    // problem was deleted meanwhile; but only where the path is free: one that another file
+    // holds or names, or one that cannot be written, leaves the picture where it is, and the
+    // records keep naming it there. A crash before the answer is journalled leaves at most a
+    // stray copy.
+    return Net_OwnFiles::FunPlace(path, bytearray_Picture, true) ? path : old;
+}
+
+Net_UpExam::Applied Net_UpExam::FunApply(const Local_UpExamJournal::Entry &entry)
 {
     const QString &code = entry.str_VCode;
     const QString &path = entry.str_Picture_Path;
     const QString &old = entry.str_Old_Path;
     const int id = entry.int_Exam_Id;
 
-    // The server copy is written before the old file goes, so the picture is never lost.
-    // It is written even when the problem was deleted meanwhile.
-    if (!path.isEmpty() && old != path) {
-        if (bytes)
-            Basic_Local::FunSavePicture(path, *bytes);
-        else if (!Basic_Local::FunJuge(path) && Basic_Local::FunJuge(old))
-            Basic_Local::FunSavePicture(path, Basic_Local::FunGetPictureData(old));
-        if (Basic_Local::FunJuge(path) && Basic_Local::FunJuge(old))
-            Basic_Local::FunDeleteFile(old);
-    }
+    // The server copy is there before the old file goes, so the picture is never lost (after a
+    // crash it is made again from the old file).
+    const bool moved = !path.isEmpty() && old != path;
+    if (moved && !Basic_Local::FunJuge(path) && Basic_Local::FunJuge(old))
+        Basic_Local::FunSavePicture(path, Basic_Local::FunGetPictureData(old));
 
     Applied applied;
     const QList<Data_Exam> queue = Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num);
@@ -226,6 +236,10 @@ Net_UpExam::Applied Net_UpExam::FunApply(const Local_UpExamJournal::Entry &entry
         applied.arr_Save.append(&Local_UnUpAnalysisData::FunSave);
         applied.arr_SaveLater.append(&Local_UnUpAnalysisData::FunSaveLater);
     }
+    // The records name the server copy now; the old file goes unless another record names it
+    // (a crash before the lists are saved is mended from the journal).
+    if (moved && Basic_Local::FunJuge(path))
+        Net_OwnFiles::FunDeleteUnnamed({old});
     return applied;
 }
 
@@ -233,7 +247,7 @@ void Net_UpExam::FunFinishJournal()
 {
     for (const Local_UpExamJournal::Entry &entry : Local_UpExamJournal::FunGet()) {
         try {
-            const Applied applied = FunApply(entry, nullptr);
+            const Applied applied = FunApply(entry);
             for (const auto &save : applied.arr_Save)
                 save();
             if (applied.boo_Filed)

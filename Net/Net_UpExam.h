@@ -1,8 +1,9 @@
 #pragma once
 // One upload attempt of a new problem from the problem upload queue: the picture goes up as
 // a raw body ("ct_uploadimgpyp.php"), then user.CT_UplTopic4Undeal files it as unanalysed.
-// On success the picture moves to the server path and every list that holds the problem
-// takes the server id, the date and the path; a waiting filing then has its analysis upload
+// On success the picture moves to the server path (where that path is free: see
+// Net_OwnFiles) and every list that holds the problem takes the server id, the date and the
+// path the picture is at; a waiting filing then has its analysis upload
 // started; a problem that no list holds any more was deleted meanwhile and is deleted on the
 // server too.
 //
@@ -53,9 +54,12 @@ private:
     void FunOnNeither() override { FunReport(false); }
     void FunFailLater();
     void FunReport(bool success);
-    // The server's answer applied to the files: the picture moved to the server's path (bytes
-    // when they are at hand, else from the old file), the queue cut, the lists given the id,
-    // date and path. Whether a list held the problem and whether a filing waits for it.
+    // Writes the picture under the server's path when that path is free for it; gives the path
+    // the records are to name: the server's, or the local one where the picture stays.
+    QString FunServerCopy() const;
+    // The server's answer applied to the files: the picture moved to the journalled path (made
+    // from the old file when it is not there yet), the queue cut, the lists given the id, date
+    // and path. Whether a list held the problem and whether a filing waits for it.
     struct Applied {
         bool boo_Held = false;
         bool boo_Filed = false;
@@ -65,7 +69,7 @@ private:
     };
     // Takes the server's answer into the lists in memory and names their saves; the caller
     // makes them.
-    static Applied FunApply(const Local_UpExamJournal::Entry &entry, const QByteArray *bytes);
+    static Applied FunApply(const Local_UpExamJournal::Entry &entry);
     void FunAfterSaves(const Local_UpExamJournal::Entry &entry, const Applied &applied);
     bool boo_Uploading = false;
     static inline QMultiHash<QString, std::function<void()>> map_AfterUpload;

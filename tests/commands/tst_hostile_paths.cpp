@@ -1,7 +1,9 @@
 // A hostile server's paths and addresses: paths that name something not ours in each place a
-// path comes from (pages, upload replies, covers), and picture and cover bases elsewhere
-// (each case ends with the checks of HostileFixture.h).
+// path comes from (pages, upload replies, covers), one path for two problems, and picture
+// and cover bases elsewhere (each case ends with the checks of HostileFixture.h).
 #include "HostileFixture.h"
+
+#include "Net/Net_DeleteExam.h"
 
 using namespace Hostile;
 
@@ -34,6 +36,26 @@ QList<Case> cases()
         {"upload path names the queue", uploadPath(QStringLiteral("Cache/57/Grade5/UnUpData.xml"))},
         {"cover path with ..", coverPath(QStringLiteral("../victim.jpg"))},
         {"cover path names the user file", coverPath(QStringLiteral("UserLister.xml"))},
+        // One picture path for two problems.
+        {"two captured problems uploaded to one path",
+         [](Fixture &f) {
+             f.addCaptured(QStringLiteral("Q2"), 106, QStringLiteral("upload/q1.jpg"));
+             f.server.reply(kUpCmd, [](const StandInRequest &r) {
+                 const int id = r.text.contains(QStringLiteral("<verify>Q2</verify>")) ? 106 : 105;
+                 return standInReply(kUpCmd, QStringLiteral("<id>%1</id><createdt>2026-12-29</createdt>").arg(id));
+             });
+         }},
+        {"one of two problems sharing a picture deleted",
+         [](Fixture &f) {
+             f.str_BookItems = item(QStringLiteral("W3"), 107, QStringLiteral("pic/w1.jpg"));
+             f.server.reply(kBook, bookPage(QString(), f.str_BookItems));
+             f.fun_AfterStart = [](Fixture &) {
+                 QVERIFY(Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, QStringLiteral("W3")));
+                 for (int id : Net_DeleteExam::FunDeleteOnDevice(true, {QStringLiteral("W3")}))
+                     Net_DeleteExam::FunStart(id);
+                 QVERIFY(!Ass_ExamList::FunHas(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, QStringLiteral("W3")));
+             };
+         }},
         // Addresses elsewhere.
         {"picture base file",
          [](Fixture &f) {

@@ -207,7 +207,6 @@ private slots:
         QTest::newRow("command connection lost") << "command drop" << 1 << 1;
         QTest::newRow("command success -1") << "command -1" << 1 << 1;
         QTest::newRow("command success missing") << "command none" << 1 << 1;
-        QTest::newRow("server path cannot be written") << "blocked" << 1 << 1;
     }
     void failures()
     {
@@ -247,8 +246,6 @@ private slots:
             server.reply(kCmd, standInReply(kCmd, QStringLiteral("<id>501</id>"), -1));
         if (kind == QLatin1String("command none"))
             server.reply(kCmd, QStringLiteral("<user.CT_UplTopic4Undeal><id>501</id></user.CT_UplTopic4Undeal>"));
-        if (kind == QLatin1String("blocked"))
-            TestEnv::writeFile(QStringLiteral("upload"), "a file where the server's folder would go");
         const QByteArray queueFile = TestEnv::readFile(Var_Main::Local_UnUpFile_Address);
         const QByteArray listFile = TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address);
         const QByteArray userFile = TestEnv::readFile(QStringLiteral("UserLister.xml"));
@@ -279,6 +276,46 @@ private slots:
         QVERIFY(Net_UpExam::set_Uploading.isEmpty());
         QCOMPARE(TestEnv::readFile(QStringLiteral("UserLister.xml")), userFile);
         QVERIFY(!TestEnv::fileExists(QStringLiteral("Cache/57/Grade5/AllListData0.xml")));
+    }
+
+    // The server has filed the problem, but its path is another file's, or one that cannot be
+    // written: the picture stays where it is and the records keep naming it there.
+    void aServerPathThatIsNotFreeKeepsThePictureLocal_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("a file is there") << "file";
+        QTest::newRow("another record names it") << "named";
+        QTest::newRow("it cannot be written") << "blocked";
+    }
+    void aServerPathThatIsNotFreeKeepsThePictureLocal()
+    {
+        QFETCH(QString, taken);
+        queueProblem();
+        Data_Exam other = newProblem(QStringLiteral("20260101000000001"));
+        other.Id = 400;
+        other.PictureAddress = kServerPath;
+        putFirst(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, other);
+        if (taken == QLatin1String("file"))
+            TestEnv::writeFile(kServerPath, "another picture");
+        if (taken == QLatin1String("blocked")) {
+            Var_Main::All_Exam_Data.clear();
+            Var_Main::All_Exam_Num = 0;
+            TestEnv::writeFile(QStringLiteral("upload"), "a file where the server's folder would go");
+        }
+        Local_AllListData::FunSave();
+        start();
+        oneOutcome();
+        QCOMPARE(ok, 1);
+        QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+        Local_AnalysisListData::FunGet();
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).Id, 501);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Data.at(0).PictureAddress, kLocal);
+        QCOMPARE(TestEnv::readFile(kLocal), kBytes);
+        if (taken == QLatin1String("file"))
+            QCOMPARE(TestEnv::readFile(kServerPath), QByteArray("another picture"));
+        if (taken == QLatin1String("named"))
+            QVERIFY(!TestEnv::fileExists(kServerPath));
+        QVERIFY(!TestEnv::fileExists(Local_UpExamJournal::FunFile()));
     }
 
     // A crash between the server's answer and the files that record it: the next start
