@@ -49,14 +49,14 @@ QSet<QString> queuedNames(const QString &code)
 // where it is or the path is not free for it; gives the path the record is to name then.
 // A local file already gone (an earlier attempt moved it) leaves the server path.
 QString copyToServer(const QString &local, const QString &server, bool picture, const QSet<QString> &stillListed,
-                     QStringList &copied)
+                     const QSet<QString> &named, QStringList &copied)
 {
     if (server.isEmpty() || local == server || !Basic_Local::FunJuge(local))
         return server;
     if (stillListed.contains(local))
         return server;
     const QByteArray bytes = picture ? Basic_Local::FunGetPictureData(local) : Basic_Local::FunGetSound(local);
-    if (!Net_OwnFiles::FunPlace(server, bytes, picture))
+    if (!Net_OwnFiles::FunPlace(server, bytes, picture, named))
         return local;
     copied << local;
     return server;
@@ -257,14 +257,15 @@ void Net_AnalysisExam::FunOnSuccess()
     // and saved, and only then do the local files go (those no record names): a crash on the
     // way leaves every file the saved list names. A path that is not free keeps its file local.
     const QSet<QString> stillListed = queuedNames(code);
+    const QSet<QString> named = Net_OwnFiles::FunNamed(); // a copy made here is seen by its file
     QStringList copied;
     QStringList pictures = arr_Picture_Address, sounds = arr_Sound_Address;
     for (int i = 0; i < arr_Exam_AnswerPicture.size() && i < pictures.size(); ++i)
         if (FunOwn(arr_Exam_AnswerPicture.at(i), i, true))
-            pictures[i] = copyToServer(arr_Exam_AnswerPicture.at(i), pictures.at(i), true, stillListed, copied);
+            pictures[i] = copyToServer(arr_Exam_AnswerPicture.at(i), pictures.at(i), true, stillListed, named, copied);
     for (int i = 0; i < arr_Exam_AnswerSound.size() && i < sounds.size(); ++i)
         if (FunOwn(arr_Exam_AnswerSound.at(i), i, false))
-            sounds[i] = copyToServer(arr_Exam_AnswerSound.at(i), sounds.at(i), false, stillListed, copied);
+            sounds[i] = copyToServer(arr_Exam_AnswerSound.at(i), sounds.at(i), false, stillListed, named, copied);
 
     // The wrong-book record takes the paths while it holds this filing; its practice counters
     // and everything else stay as they are on the device.

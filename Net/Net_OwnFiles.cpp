@@ -95,15 +95,20 @@ void removeFromDisk(const QStringList &paths)
 
 QSet<QString> Net_OwnFiles::FunNamed() { return Namers::now().files(); }
 
-bool Net_OwnFiles::FunFree(const QString &path, bool picture)
+bool Net_OwnFiles::FunFree(const QString &path, bool picture, const QSet<QString> &named)
 {
     return Basic_Local::FunMediaPath(path) && ofKind(path, picture) && !Basic_Local::FunJuge(path) &&
-           !FunNamed().contains(path);
+           !named.contains(path);
 }
 
 bool Net_OwnFiles::FunPlace(const QString &path, const QByteArray &bytes, bool picture)
 {
-    if (!FunFree(path, picture))
+    return FunPlace(path, bytes, picture, FunNamed());
+}
+
+bool Net_OwnFiles::FunPlace(const QString &path, const QByteArray &bytes, bool picture, const QSet<QString> &named)
+{
+    if (!FunFree(path, picture, named))
         return false;
     try {
         if (picture)

@@ -19,12 +19,14 @@ public:
     static QSet<QString> FunNamed();
     // Whether a file of this kind (a picture, else a voice clip) may be put under a path a
     // server named: a media path of that kind that nothing names and where no file is, nor
-    // waits in the write queue.
-    static bool FunFree(const QString &path, bool picture);
+    // waits in the write queue; named is FunNamed() as the caller found it.
+    static bool FunFree(const QString &path, bool picture, const QSet<QString> &named);
     // Writes the bytes under the server path when it is free for them; false, with nothing
     // written, when it is not or storage refuses the write (the file then stays where it is
-    // and its record keeps naming it there).
+    // and its record keeps naming it there). The second form takes FunNamed() as the caller
+    // found it, for several paths in a row.
     static bool FunPlace(const QString &path, const QByteArray &bytes, bool picture);
+    static bool FunPlace(const QString &path, const QByteArray &bytes, bool picture, const QSet<QString> &named);
     // Deletes each of the files that nothing names any more, where it exists; a file that
     // cannot be deleted is left and the rest go on. A path that names no picture or sound of
     // ours (Basic_Local::FunMediaPath) is never touched.
