@@ -6,9 +6,14 @@
 // not yet handled as whole pictures, one upload after the other, and opens the book.
 //
 // A save writes the picture first (off the app thread), then the two lists, then starts the
-// upload, so a crash never leaves a record without its picture. Moving on to another shot
-// reads that shot first and saves only once it is read, so a shot that cannot be read is
-// never saved twice under two codes.
+// upload, so a crash never leaves a record without its picture; a step of the view goes on
+// only once its save is on the disk. A save that storage refuses adds nothing, leaves its
+// shot unhandled and tells the pupil; the cover view stays, so the same step can save it
+// again (the cut shown is never saved twice). Moving on to another shot reads that shot
+// first and saves only once it is read, so a shot that cannot be read is never saved twice
+// under two codes. While a step is under way (a shot read, a save, the end of a batch) the
+// view's events, the back key among them, wait for it.
+#include "Basic/Basic_SubView.h"
 #include "Show/Show_Base.h"
 
 #include <QImage>
@@ -21,9 +26,10 @@ public:
     static QPointer<Show_PictureHandle> FunCreate(const QImage &cut, std::function<void()> removePrevious);
     void FunRemove() override;
 
-    // Saves one new problem from a picture of the given shot (marked handled): the picture
-    // file, then the two lists. done(code, saved) runs once that is over; saved is false when
-    // the picture could not be written, and then no record was added.
+    // Saves one new problem from a picture of the given shot: the picture file, then the two
+    // lists, and only then is the shot marked handled. done(code, saved) runs once that is
+    // over; saved is false when the picture or a list could not be written, and then nothing
+    // was added.
     static void FunSaveProblem(const QImage &picture, const QString &hiddenAnswer, int shot,
                                std::function<void(const QString &code, bool saved)> done);
 
@@ -32,11 +38,15 @@ public:
 
 private:
     Show_PictureHandle(const QImage &cut, std::function<void()> removePrevious);
-    void FunSaveCurrent();
+    bool FunBegin();    // starts a step unless one is under way
+    void FunStepOver(); // the step ended on this view: the overlay goes, the events count again
+    void FunSaveCurrent(std::function<void()> then);
+    void FunSaveFailed();
     void FunReadShot(int index, std::function<void(const QImage &)> read);
     void FunWalk();
     void FunEndBatch();
-    int int_Saving = 0;         // saves of this controller whose lists are not written yet
-    bool boo_Finishing = false; // the walk is over; the book opens once the saves are done
+    bool boo_Busy = false;
+    bool boo_Saved = false; // the cut shown is a saved problem already
     bool boo_Opened = false;
+    Basic_SubView slot_Tips;
 };

@@ -43,12 +43,6 @@ void Face_P_Handle::FunShow(const QImage &picture)
     arr_CoverBox_Movie.clear();
     int_HiddenType = 1;
     int_ApplySize = 1;
-    int_NextHandle_Num = -1;
-    for (int i = 0; i < Var_Picture::Pat_Num; ++i)
-        if (i != Var_Picture::Pat_NowShow && Var_Picture::Pat_HasHandle.value(i) == 0) {
-            int_NextHandle_Num = i;
-            break;
-        }
     FunTakeBackKey();
     sprite_Handle = ClipLibrary::create(QStringLiteral("p_Handle"));
     addChild(sprite_Handle);
@@ -86,10 +80,7 @@ void Face_P_Handle::FunShow(const QImage &picture)
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_RevokeBtn.txt_Name")), QStringLiteral("撤 销"));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueOldBtn.txt_Name")),
                         QStringLiteral("再标一题"));
-    Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueBtn.txt_Name")),
-                        int_NextHandle_Num != -1     ? QStringLiteral("处理下一张")
-                        : Var_Picture::Pat_Type == 2 ? QStringLiteral("再取一张")
-                                                     : QStringLiteral("再拍一张"));
+    FunFindNext();
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_OverBtn.txt_Name")), QStringLiteral("结 束"));
     if (Clip *undo = FunPart(QStringLiteral("mc_Btn.mc_RevokeBtn")))
         undo->setVisible(false);
@@ -365,6 +356,21 @@ void Face_P_Handle::FunAssExamData()
     }
     boxes.int_CoverBox_Num = static_cast<int>(arr_CoverBox_Movie.size());
     str_Now_HiddenAnswer = Basic_HiddenAnswer::FunAssText(strokes, boxes);
+}
+
+void Face_P_Handle::FunFindNext()
+{
+    int_NextHandle_Num = -1;
+    for (int i = 0; i < Var_Picture::Pat_Num; ++i)
+        if (i != Var_Picture::Pat_NowShow && Var_Picture::Pat_HasHandle.value(i) == 0) {
+            int_NextHandle_Num = i;
+            break;
+        }
+    if (sprite_Handle)
+        Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueBtn.txt_Name")),
+                            int_NextHandle_Num != -1     ? QStringLiteral("处理下一张")
+                            : Var_Picture::Pat_Type == 2 ? QStringLiteral("再取一张")
+                                                         : QStringLiteral("再拍一张"));
 }
 
 void Face_P_Handle::ContinueBtn()

@@ -29,6 +29,9 @@ public:
     void FunRemove() override;
     void FunExit() override;
     void FunHideContinue(); // filing: no continue, no "再标一题"; "结 束" moves to the middle
+    // int_NextHandle_Num and the continue button's label from the batch as it stands now (the
+    // host calls it again when shots were saved meanwhile).
+    void FunFindNext();
 
     QImage bitmap_Picture;
     Clip *sprite_Handle = nullptr;

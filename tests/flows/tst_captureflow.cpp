@@ -26,6 +26,7 @@
 #include "Var/Var_Net.h"
 #include "Var/Var_Picture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QtTest>
@@ -373,6 +374,160 @@ private slots:
         cover()->OverBtn();
         QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
         QCOMPARE(Var_Main::AnalysisList_Exam_Num, before + 1);
+    }
+
+    // Once "结 束" has started the end of a batch, the back key waits: no crop view opens over
+    // the walk, and every shot of the batch is saved before the book opens.
+    void theBackKeyWaitsForTheEndOfBatch()
+    {
+        QVERIFY(AppStart::mainScreen());
+        QVERIFY(batch(3));
+        Var_Picture::Pat_NowShow = 1;
+        const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
+        server.hold(cmd);
+        QVERIFY(toCrop(1));
+        QVERIFY(toCover());
+        cover()->OverBtn();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QTRY_COMPARE(server.commands(cmd).size(), 2); // the covered problem's and shot 0's
+        for (int i = 0; i < 2; ++i)
+            GuiTest::back();
+        QVERIFY(TestEnv::settle());
+        QVERIFY(!GuiTest::shown(QStringLiteral("p_Cut")));
+        QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
+        QCOMPARE(Basic_Loading::FunText(), QStringLiteral("上传图片中...."));
+        server.release(0);
+        server.release(1);
+        QTRY_COMPARE(server.commands(cmd).size(), 3); // shot 2's, after shot 0's answer
+        GuiTest::back();
+        server.release(2);
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
+        QVERIFY(!GuiTest::shown(QStringLiteral("p_Cut")));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, 4); // three saved, the stand-in's own last
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(TestEnv::fileExists(Var_Main::AnalysisList_Exam_Data.at(i).PictureAddress));
+    }
+
+    // A finished cover view takes no further action while its problem is still being
+    // written: no picture source opens over the book, nothing is saved twice.
+    void theFinishedViewTakesNoFurtherStep()
+    {
+        QVERIFY(AppStart::mainScreen());
+        QVERIFY(batch(1));
+        QVERIFY(toCrop(0));
+        QVERIFY(toCover());
+        const int before = Var_Main::AnalysisList_Exam_Num;
+        const qsizetype opened = source->arr_Opened.size();
+        source->arr_Queued = {TestPictureSource::image(photo(200, 300, Qt::blue))};
+        cover()->OverBtn();     // no shot waits: the finish at once
+        cover()->ContinueBtn(); // "再拍一张" before the picture is on disk
+        cover()->FunExit();
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(source->arr_Opened.size(), opened);
+        QVERIFY(!GuiTest::shown(QStringLiteral("p_Preview")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("p_Cut")));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, before + 1);
+    }
+
+    // A problem that storage refuses (a plain file where the picture folder must be, or a
+    // folder where the unanalysed list's file must be) is not dropped: the pupil is told, the
+    // cover view stays with the shot unhandled and no list names the problem, and once storage
+    // takes it again the same step saves it.
+    void aPictureThatCannotBeWrittenIsKept_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::newRow("picture folder") << false;
+        QTest::newRow("unanalysed list") << true;
+    }
+    void aPictureThatCannotBeWrittenIsKept()
+    {
+        QFETCH(bool, list);
+        QVERIFY(AppStart::mainScreen());
+        QVERIFY(batch(1));
+        QVERIFY(toCrop(0));
+        QVERIFY(toCover());
+        QTRY_COMPARE(Basic_SavePicture::FunSavingNow(), 0);
+        const int listed = Var_Main::AnalysisList_Exam_Num, queued = Var_Main::UnUp_Exam_Num;
+        const QString blocked = Platform::Storage::inStorage(list ? Var_Main::Local_AnalysisListFile_Address
+                                                                  : QStringLiteral("CachePicture"));
+        if (list) {
+            QVERIFY(QFile::remove(blocked));
+            QVERIFY(QDir().mkpath(blocked));
+        } else {
+            TestEnv::writeFile(QStringLiteral("CachePicture"), "not a folder");
+        }
+        const QByteArray queueFile = TestEnv::readFile(Var_Main::Local_UnUpFile_Address);
+        cover()->OverBtn();
+        QVERIFY(GuiTest::waitShown(QStringLiteral("t_Tips")));
+        QVERIFY(GuiTest::field(QStringLiteral("t_Tips.txt_Tips"))->text().startsWith(QStringLiteral("图片保存失败")));
+        QCOMPARE(GuiTest::field(QStringLiteral("t_Tips.mc_Btn0.txt_Name"))->text(), QStringLiteral("确 定"));
+        QVERIFY(TestEnv::settle());
+        GuiTest::screenshot(QStringLiteral("cover-not-saved"));
+        QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("face_WrongBook")));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QCOMPARE(Var_Picture::Pat_HasHandle.value(0), 0);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, listed);
+        QCOMPARE(Var_Main::UnUp_Exam_Num, queued);
+        QCOMPARE(TestEnv::readFile(Var_Main::Local_UnUpFile_Address), queueFile);
+        QVERIFY(QDir(Platform::Storage::inStorage(QStringLiteral("CachePicture"))).entryList(QDir::Files).isEmpty());
+        QVERIFY(TestEnv::fileExists(Var_Picture::FunShotPath(0)));
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
+        QVERIFY(!GuiTest::shown(QStringLiteral("t_Tips")));
+        QVERIFY(list ? QDir(blocked).removeRecursively() : QFile::remove(blocked));
+        cover()->OverBtn();
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, listed + 1);
+        QVERIFY(TestEnv::fileExists(Var_Main::AnalysisList_Exam_Data.at(0).PictureAddress));
+    }
+
+    // At the end of a batch a waiting shot whose picture cannot be written stops the walk: the
+    // pupil is told and stays on the cover view; "结 束" again saves that shot and not the
+    // covered problem a second time.
+    void theWalkStopsAtAPictureThatCannotBeWritten()
+    {
+        QVERIFY(AppStart::mainScreen());
+        QVERIFY(batch(3));
+        Var_Picture::Pat_NowShow = 1;
+        const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
+        server.hold(cmd);
+        QVERIFY(toCrop(1));
+        QVERIFY(toCover());
+        const int listed = Var_Main::AnalysisList_Exam_Num;
+        cover()->OverBtn();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        // The covered problem and shot 0 are saved; shot 2 waits for shot 0's upload.
+        QTRY_COMPARE(server.commands(cmd).size(), 2);
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, listed + 2);
+        const QString folder = Platform::Storage::inStorage(QStringLiteral("CachePicture"));
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        TestEnv::writeFile(QStringLiteral("CachePicture"), "not a folder");
+        server.release(0);
+        server.release(1);
+        QVERIFY(GuiTest::waitShown(QStringLiteral("t_Tips")));
+        QVERIFY(GuiTest::field(QStringLiteral("t_Tips.txt_Tips"))->text().startsWith(QStringLiteral("图片保存失败")));
+        QVERIFY(!Basic_Loading::FunIsShown());
+        QVERIFY(GuiTest::shown(QStringLiteral("p_Handle")));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, listed + 2);
+        QCOMPARE(Var_Picture::Pat_HasHandle.value(2), 0);
+        QVERIFY(TestEnv::fileExists(Var_Picture::FunShotPath(2)));
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+        QCOMPARE(cover()->int_NextHandle_Num, 2);
+        cover()->OverBtn();
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
+        QTRY_COMPARE(server.commands(cmd).size(), 3);
+        server.release(2);
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
+        QCOMPARE(Var_Main::AnalysisList_Exam_Num, listed + 3);
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0);
+        // Shot 2's problem came from the blue shot.
+        const QImage first =
+            Platform::Picture::decode(TestEnv::readFile(Var_Main::AnalysisList_Exam_Data.at(0).PictureAddress));
+        QVERIFY(first.pixelColor(2, 2).blue() > 200);
     }
 
     void givingUpTheNextBatchSavesNothing()
