@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -228,6 +229,45 @@ void Basic_Local::FunSavePictureLater(const QString &path, const QByteArray &byt
 }
 
 void Basic_Local::FunSaveSound(const QString &path, const QByteArray &bytes) { FunWrite(path, bytes, true); }
+
+void Basic_Local::FunSaveMediaFiles(const QList<QPair<QString, QByteArray>> &files)
+{
+    // Named as an interrupted atomic write's temporary, so a crash between the two steps leaves
+    // nothing that the start-up clean-up does not take away.
+    static const QString kPart = QStringLiteral(".saving");
+    for (const auto &[path, bytes] : files) {
+        if (!FunMediaPath(path))
+            throw Basic_Error(QStringLiteral("path refused"));
+        const QString full = Platform::Storage::inStorage(path);
+        if (Platform::Files::exists(full) && !Platform::Files::isFile(full))
+            throw Basic_Error(QStringLiteral("no file in the place of ") + path);
+    }
+    QStringList parts;
+    const auto dropParts = [&parts](qsizetype from) {
+        for (qsizetype i = from; i < parts.size(); ++i)
+            Platform::Files::remove(Platform::Storage::inStorage(parts.at(i)));
+    };
+    for (const auto &[path, bytes] : files) {
+        waitForWriteOf(path);
+        parts << path + kPart;
+        QString error;
+        if (!Platform::Files::writeSynced(Platform::Storage::inStorage(parts.last()), bytes, &error)) {
+            dropParts(0);
+            throw Basic_Error(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + error);
+        }
+    }
+    QSet<QString> folders;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString full = Platform::Storage::inStorage(files.at(i).first);
+        if (!Platform::Files::rename(Platform::Storage::inStorage(parts.at(i)), full)) {
+            dropParts(i);
+            throw Basic_Error(QStringLiteral("cannot rename into ") + files.at(i).first);
+        }
+        folders.insert(QFileInfo(full).absolutePath());
+    }
+    for (const QString &folder : folders)
+        Platform::Files::syncFolder(folder); // the files are in place; a flush that fails changes nothing
+}
 
 QByteArray Basic_Local::FunGetSound(const QString &path) { return FunRead(path, true); }
 

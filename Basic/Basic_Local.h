@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDomElement>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -51,6 +53,11 @@ public:
     // is refused or the write failed.
     static void FunSavePictureLater(const QString &path, const QByteArray &bytes, std::function<void(bool)> done);
     static void FunSaveSound(const QString &path, const QByteArray &bytes);
+    // Writes several picture and sound files as one: each is written whole and flushed beside
+    // its place first, and only when every one is (and nothing but a file stands in any one's
+    // place) are they renamed into place, replacing what was there. Raises Basic_Error when a
+    // path is refused or a write fails, leaving every file as it was and no temporary behind.
+    static void FunSaveMediaFiles(const QList<QPair<QString, QByteArray>> &files);
     static QByteArray FunGetSound(const QString &path);
     // The same, read only when the file is no larger than maxBytes; a larger one raises
     // Basic_Error without being read.

@@ -16,6 +16,7 @@
 #include "Local/Local_AllListData.h"
 #include "Local/Local_AnalysisListData.h"
 #include "Local/Local_BookData.h"
+#include "Local/Local_Files.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Net/Net_AnalysisExam.h"
 #include "Platform/Picture.h"
@@ -24,6 +25,7 @@
 #include "Var/Var_Main.h"
 
 #include <QCoreApplication>
+#include <QPair>
 #include <QSet>
 #include <QTimer>
 #include <memory>
@@ -44,22 +46,50 @@ QSet<int> pictureBoxes(const QString &formula)
     return used;
 }
 
-void deleteStored(const QString &path)
+const QString kNotSaved = QStringLiteral("保存失败，请检查存储空间。");
+
+// The old answer files of a filing that no record of its code names any more: deleted once
+// the saved lists no longer name them either. A file that cannot be deleted stays behind.
+void deleteUnnamed(const QString &code, const QStringList &old)
 {
-    if (!path.isEmpty() && Basic_Local::FunMediaPath(path) && Basic_Local::FunJuge(path))
-        Basic_Local::FunDeleteFile(path);
+    QSet<QString> named;
+    const auto add = [&named, &code](const QList<Data_Exam> &list, int num) {
+        for (const Data_Exam &e : Ass_ExamList::FunHead(list, num))
+            if (e.VCode == code)
+                for (const QString &entry : entriesOf(e.AnswerPicture) + entriesOf(e.AnswerSound))
+                    named.insert(entry);
+    };
+    add(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num);
+    add(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num);
+    add(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num);
+    for (const QString &path : old)
+        if (!path.isEmpty() && !named.contains(path) && Basic_Local::FunMediaPath(path) && Basic_Local::FunJuge(path))
+            Local_Files::FunTrySave([&path] { Basic_Local::FunDeleteFile(path); });
 }
 
-// A failed write (storage full) must not end the app: what is in memory stays.
-void safely(const std::function<void()> &fn)
+// One callback for several list saves: saved(true) once every one is on the disk, saved(false)
+// once they have ended and one was refused.
+std::function<void(std::exception_ptr)> allSaved(int saves, std::function<void(bool)> saved)
 {
-    try {
-        fn();
-    } catch (...) {
-    }
+    auto left = std::make_shared<int>(saves);
+    auto ok = std::make_shared<bool>(true);
+    return [left, ok, saved = std::move(saved)](std::exception_ptr error) {
+        if (error)
+            *ok = false;
+        if (--*left == 0 && saved)
+            saved(*ok);
+    };
 }
 
 } // namespace
+
+// What a save with answer files makes: the working copy with its new lists, the files to
+// write before the record changes, and the old files it no longer names.
+struct Show_Analysis::AnswerFiles {
+    Data_Exam data_Exam;
+    QList<QPair<QString, QByteArray>> arr_Write;
+    QStringList arr_Old;
+};
 
 QPointer<Show_Analysis> Show_Analysis::FunCreate(int enterType, int type, int examNum, const QStringList &codes,
                                                  std::function<void()> removePrevious)
@@ -107,6 +137,12 @@ Show_Analysis::Show_Analysis(int enterType, int type, int examNum, const QString
     }
     int_EnterType = 0;
     FunShowAnalysis(0);
+}
+
+void Show_Analysis::FunRemove()
+{
+    slot_Tips.FunClose();
+    Show_Base::FunRemove();
 }
 
 int Show_Analysis::FunListMode() const { return Var_Main::Analysis_Type == 0 ? 0 : 1; }
@@ -319,7 +355,7 @@ void Show_Analysis::FunAnalysisNext()
 void Show_Analysis::FunAnalysisOver()
 {
     if (int_AnalysisType == 1) {
-        safely([this] { FunAssAllExamData(); });
+        FunAssAllExamData();
         FunReturnBook();
         return;
     }
@@ -335,13 +371,12 @@ void Show_Analysis::FunSaveFromScreen(std::function<void()> then)
 {
     FunAssAnalysisOverData();
     FunAfterPictures([this, then = std::move(then)] {
-        safely([this] {
-            // Pictures added in the editor are kept; the explanation stays as it was.
-            if (boo_EditorVisited)
-                FunAssPictureFiles();
-            FunSaveOne();
-        });
-        then();
+        // Pictures added in the editor are kept; the explanation stays as it was.
+        AnswerFiles files{data_AnalysisExam, {}, {}};
+        if (boo_EditorVisited)
+            FunAssPictureFiles(files);
+        if (FunSaveWithFiles(files))
+            then();
     });
 }
 
@@ -360,8 +395,8 @@ void Show_Analysis::FunAddAnswerExit()
 void Show_Analysis::FunAddAnswerNext()
 {
     FunTakeAnswer();
-    safely([this] { FunAssOverData(0); });
-    FunAdvance();
+    if (FunAssOverData(0))
+        FunAdvance();
 }
 
 void Show_Analysis::FunAddAnswerExplain()
@@ -386,8 +421,8 @@ void Show_Analysis::FunExplainExit()
 
 void Show_Analysis::FunExplainNext()
 {
-    safely([this] { FunAssOverData(1); });
-    FunAdvance();
+    if (FunAssOverData(1))
+        FunAdvance();
 }
 
 // --- saving
@@ -445,19 +480,20 @@ Data_Exam filedRecord(const Data_Exam &list, const Data_Exam &work)
 }
 } // namespace
 
-void Show_Analysis::FunSaveOne()
+void Show_Analysis::FunSaveOne(std::function<void(bool)> onDisk)
 {
     if (Var_Main::Analysis_Type == 0)
-        FunAssAnalysisAddData();
+        FunAssAnalysisAddData(std::move(onDisk));
     else
-        FunAssAnalysisUpData();
+        FunAssAnalysisUpData(std::move(onDisk));
 }
 
-void Show_Analysis::FunAssAnalysisAddData()
+void Show_Analysis::FunAssAnalysisAddData(std::function<void(bool)> onDisk)
 {
     const QString code = arr_AnalysisExam_VCode.value(int_Now_AnalysisExam);
     QList<Data_Exam> kept;
     bool filed = false;
+    int id = 0;
     for (const Data_Exam &e :
          Ass_ExamList::FunHead(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num)) {
         if (e.VCode != code) {
@@ -477,25 +513,30 @@ void Show_Analysis::FunAssAnalysisAddData()
         queue.append(Data_AssExam::FunAss(record));
         Var_Main::AnalysisUnUp_Exam_Data = queue;
         Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(queue.size());
-        FunUpExamData(code, record.Id);
+        id = record.Id;
     }
     Var_Main::AnalysisList_Exam_Data = kept;
     Var_Main::AnalysisList_Exam_Num = static_cast<int>(kept.size());
+    if (filed)
+        FunUpExamData(code, id);
     // Written later, in this order; nothing here needs the files on the disk yet.
-    Local_AllListData::FunSaveLater({});
-    Local_UnUpAnalysisData::FunSaveLater();
-    Local_AnalysisListData::FunSaveLater();
+    const auto saved = allSaved(3, std::move(onDisk));
+    Local_AllListData::FunSaveLater(saved);
+    Local_UnUpAnalysisData::FunSaveLater(saved);
+    Local_AnalysisListData::FunSaveLater(saved);
 }
 
-void Show_Analysis::FunAssAnalysisUpData()
+void Show_Analysis::FunAssAnalysisUpData(std::function<void(bool)> onDisk)
 {
     const QString code = data_AnalysisExam.VCode;
     const int i = Ass_ExamList::FunIndex(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, code);
-    if (i < 0)
+    if (i < 0) {
+        if (onDisk)
+            onDisk(false); // nothing changed: the old files are still named
         return;
+    }
     const Data_Exam record = filedRecord(Var_Main::All_Exam_Data.at(i), data_AnalysisExam);
     Var_Main::All_Exam_Data[i] = record;
-    FunUpExamData(code, record.Id);
     QList<Data_Exam> queue;
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num))
         if (e.VCode != code)
@@ -503,8 +544,10 @@ void Show_Analysis::FunAssAnalysisUpData()
     queue.append(Data_AssExam::FunAss(record));
     Var_Main::AnalysisUnUp_Exam_Data = queue;
     Var_Main::AnalysisUnUp_Exam_Num = static_cast<int>(queue.size());
-    Local_AllListData::FunSaveLater({});
-    Local_UnUpAnalysisData::FunSaveLater();
+    FunUpExamData(code, record.Id);
+    const auto saved = allSaved(2, std::move(onDisk));
+    Local_AllListData::FunSaveLater(saved);
+    Local_UnUpAnalysisData::FunSaveLater(saved);
 }
 
 void Show_Analysis::FunAssAllExamData()
@@ -518,15 +561,16 @@ void Show_Analysis::FunAssAllExamData()
     }
 }
 
-void Show_Analysis::FunAssPictureFiles()
+void Show_Analysis::FunAssPictureFiles(AnswerFiles &files) const
 {
-    const QString code = data_AnalysisExam.VCode;
+    Data_Exam &work = files.data_Exam;
+    const QString code = work.VCode;
     if (!Basic_Value::FunIsDigits(code))
         return; // a code that is no file name: the filing is saved without answer files
     // An old entry whose picture could not be loaded keeps its place and its file while the
     // answer still shows it; only a picture the pupil removed gets an empty entry.
-    const QStringList old = entriesOf(data_AnalysisExam.AnswerPicture);
-    const QSet<int> boxes = pictureBoxes(data_AnalysisExam.AnswerFormula);
+    const QStringList old = entriesOf(work.AnswerPicture);
+    const QSet<int> boxes = pictureBoxes(work.AnswerFormula);
     QList<bool> keep(std::max<qsizetype>(old.size(), int_ExamAnswer_Picture_Num), false);
     for (int i = 0; i < old.size(); ++i) {
         const bool absent = i >= int_ExamAnswer_Picture_Num || arr_ExamAnswer_Picture.at(i).isNull();
@@ -534,14 +578,14 @@ void Show_Analysis::FunAssPictureFiles()
     }
     for (int i = 0; i < old.size(); ++i)
         if (!keep.at(i))
-            deleteStored(old.at(i));
+            files.arr_Old << old.at(i);
     QStringList entries;
     int last = -1;
     for (int i = 0; i < keep.size(); ++i) {
         const QImage picture = i < int_ExamAnswer_Picture_Num ? arr_ExamAnswer_Picture.at(i) : QImage();
         if (!picture.isNull()) {
             const QString name = Net_AnalysisExam::FunOwnPicture(code, i);
-            Basic_Local::FunSavePicture(name, Platform::Picture::encodeJpeg(picture));
+            files.arr_Write.append({name, Platform::Picture::encodeJpeg(picture)});
             entries << name;
             last = i;
         } else if (keep.at(i)) {
@@ -551,38 +595,64 @@ void Show_Analysis::FunAssPictureFiles()
             entries << QString();
         }
     }
-    data_AnalysisExam.AnswerPicture = entries.mid(0, last + 1).join(QLatin1Char(','));
+    work.AnswerPicture = entries.mid(0, last + 1).join(QLatin1Char(','));
 }
 
-void Show_Analysis::FunAssOverData(int kind)
+bool Show_Analysis::FunAssOverData(int kind)
 {
-    const QString code = data_AnalysisExam.VCode;
-    const bool files = Basic_Value::FunIsDigits(code);
-    // Old clips go first, so a new file may take an old one's name.
-    if (files)
-        for (const QString &clip : entriesOf(data_AnalysisExam.AnswerSound))
-            deleteStored(clip);
-    data_AnalysisExam.AnswerSound.clear();
-    if (kind == 0 || !sprite_ExplainExam) {
-        data_AnalysisExam.AnswerVideo = Ass_ExplainScript::FunNoExplain();
-    } else {
+    AnswerFiles files{data_AnalysisExam, {}, {}};
+    Data_Exam &work = files.data_Exam;
+    const QString code = work.VCode;
+    const bool own = Basic_Value::FunIsDigits(code);
+    if (kind == 1 && sprite_ExplainExam) {
+        if (own)
+            files.arr_Old << entriesOf(work.AnswerSound);
         // A segment without samples has nothing to hear: no file, and its start time goes
         // with it, so clips and times stay in step.
         QStringList names, times;
         for (int i = 0; i < sprite_ExplainExam->int_SoundNum; ++i) {
             const QByteArray samples = sprite_ExplainExam->FunSoundBytes(i);
-            if (!files || Ass_VoiceClip::FunSampleCount(samples) == 0)
+            if (!own || Ass_VoiceClip::FunSampleCount(samples) == 0)
                 continue;
             const QString name = Net_AnalysisExam::FunOwnSound(code, static_cast<int>(names.size()));
-            Basic_Local::FunSaveSound(name, samples);
+            files.arr_Write.append({name, samples});
             names << name;
             times << sprite_ExplainExam->arr_Sound_StartTime.value(i);
         }
-        data_AnalysisExam.AnswerVideo = Ass_ExplainScript::FunAssScript(sprite_ExplainExam->str_Video, times);
-        data_AnalysisExam.AnswerSound = names.join(QLatin1Char(','));
+        work.AnswerVideo = Ass_ExplainScript::FunAssScript(sprite_ExplainExam->str_Video, times);
+        work.AnswerSound = names.join(QLatin1Char(','));
+    } else if (!Ass_ExplainScript::FunHasExplain(work.AnswerVideo)) {
+        if (own)
+            files.arr_Old << entriesOf(work.AnswerSound);
+        work.AnswerSound.clear();
+        work.AnswerVideo = Ass_ExplainScript::FunNoExplain();
     }
-    FunAssPictureFiles();
-    FunSaveOne();
+    // Otherwise the answer alone changed: the explanation stays as the pupil left it.
+    FunAssPictureFiles(files);
+    return FunSaveWithFiles(files);
+}
+
+bool Show_Analysis::FunSaveWithFiles(const AnswerFiles &files)
+{
+    // The new files first, all of them or none, so a write that storage refuses loses
+    // nothing: the pupil is told and stays on the view with the record as it was.
+    try {
+        if (!files.arr_Write.isEmpty())
+            Basic_Local::FunSaveMediaFiles(files.arr_Write);
+    } catch (...) {
+        slot_Tips.FunOpenTips(kNotSaved, {QStringLiteral("确 定")}, [this](int) { slot_Tips.FunClose(); });
+        return false;
+    }
+    data_AnalysisExam = files.data_Exam;
+    // The old files go once the saved lists no longer name them; lists the disk refused
+    // still name them, so they stay.
+    const QString code = data_AnalysisExam.VCode;
+    const QStringList old = files.arr_Old;
+    FunSaveOne([code, old](bool onDisk) {
+        if (onDisk)
+            deleteUnnamed(code, old);
+    });
+    return true;
 }
 
 void Show_Analysis::FunUpExamData(const QString &code, int id)
@@ -593,4 +663,9 @@ void Show_Analysis::FunUpExamData(const QString &code, int id)
         FunAssRecentlyExam(id);
 }
 
-void Show_Analysis::FunAssRecentlyExam(int id) { Local_BookData::FunAddRecent(id); }
+// The ids change in memory first; a Book.xml that storage refuses is written again with them
+// at its next save, and the filing does not depend on it.
+void Show_Analysis::FunAssRecentlyExam(int id)
+{
+    Local_Files::FunTrySave([id] { Local_BookData::FunAddRecent(id); });
+}

@@ -17,6 +17,11 @@
 // failed to load keeps its entry and file while its p:i box remains; only a picture the
 // pupil removed gets an empty entry. Answer files are written and deleted only for a
 // question code of digits, and only under paths the media check accepts.
+//
+// A save with answer files writes every new file first (all or none), then changes the
+// record, and deletes the old files only once the saved lists no longer name them. A write
+// that storage refuses is told to the pupil, who stays on the view with nothing changed. An
+// answer added alone keeps the explanation it had.
 #include "Data/Data_Exam.h"
 #include "Show/Show_Base.h"
 
@@ -38,6 +43,7 @@ public:
     // Var_Main::Analysis_Over) before.
     static QPointer<Show_Analysis> FunCreate(int enterType, int type, int examNum, const QStringList &codes,
                                              std::function<void()> removePrevious);
+    void FunRemove() override;
 
     // Hooks the later screens set.
     static inline std::function<Face_A_AddAnswerBase *()> fun_CreateAddAnswer;
@@ -65,10 +71,12 @@ public:
 
     // --- saving (also for tests)
     void FunAssAnalysisOverData();
-    void FunAssAnalysisAddData();
-    void FunAssAnalysisUpData();
+    // onDisk(saved) runs once the list files of the save have been written (saved) or refused.
+    void FunAssAnalysisAddData(std::function<void(bool)> onDisk = {});
+    void FunAssAnalysisUpData(std::function<void(bool)> onDisk = {});
     void FunAssAllExamData();
-    void FunAssOverData(int kind);
+    // False when storage refused an answer file: the pupil is told, nothing changed.
+    bool FunAssOverData(int kind);
     void FunAssAnswerPicture();
     static void FunUpExamData(const QString &code, int id);
     static void FunAssRecentlyExam(int id);
@@ -89,8 +97,10 @@ private:
     void FunReturnOver();
     void FunAdvance();
     void FunTakeAnswer();
-    void FunSaveOne();
-    void FunAssPictureFiles();
+    void FunSaveOne(std::function<void(bool)> onDisk = {});
+    struct AnswerFiles;
+    void FunAssPictureFiles(AnswerFiles &files) const;
+    bool FunSaveWithFiles(const AnswerFiles &files);
     void FunEnd();
 
     // analysis screen events
@@ -113,4 +123,5 @@ private:
     bool boo_EditorVisited = false;
     bool boo_Ended = false;
     std::function<void()> fun_AfterLoad;
+    Basic_SubView slot_Tips; // a save that storage refused
 };

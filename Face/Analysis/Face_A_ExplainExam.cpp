@@ -395,7 +395,10 @@ void Face_A_ExplainExam::FinishBtn()
 {
     if (int_HasStartVideo != 2)
         return;
-    str_Video += QStringLiteral("over:") + QString::number(num_Video_OverTime);
+    // A finish the host could not save is pressed again: the end step is written once.
+    const QString over = QStringLiteral("over:") + QString::number(num_Video_OverTime);
+    if (!str_Video.endsWith(over))
+        str_Video += over;
     dispatch(QStringLiteral("FunNext"));
 }
 

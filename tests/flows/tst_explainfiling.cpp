@@ -19,6 +19,7 @@
 #include "Face/Answer/Face_A_Answer.h"
 #include "Platform/Clock.h"
 #include "Platform/InputField.h"
+#include "Platform/Picture.h"
 #include "Platform/Sound.h"
 #include "Platform/Stage.h"
 #include "Platform/Tween.h"
@@ -26,6 +27,7 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <QtTest>
 #include <zlib.h>
@@ -231,6 +233,46 @@ private slots:
         QVERIFY2(sent.contains(QRegularExpression(QStringLiteral("<mp3path>upload/mp3/v\\d+\\.mp3</mp3path>"))),
                  qPrintable(sent));
         QTRY_COMPARE_WITH_TIMEOUT(Var_Main::AnalysisUnUp_Exam_Num, 0, 10000);
+    }
+
+    // A finish that storage refused leaves the recorder as it was; pressed again once storage
+    // takes the files, it saves the explanation with its end written once.
+    void aFinishPressedAgainAfterARefusal()
+    {
+        Platform::TestMicrophone::Install mics;
+        mics.available = false;
+        Data_Exam f = FilingHost::FunProblem(QStringLiteral("2001"), 601);
+        f.Version = 12;
+        f.UnitId = 101;
+        f.AnswerFormula = QStringLiteral("0,p:0,-1,");
+        f.AnswerPicture = QStringLiteral("upload/a/x0.jpg");
+        QImage answer(60, 40, QImage::Format_RGB32);
+        answer.fill(Qt::green);
+        TestEnv::writeFile(f.AnswerPicture, Platform::Picture::encodeJpeg(answer));
+        FilingHost::FunFiled({f});
+        at(0);
+        FilingHost::FunOpen(2, {QStringLiteral("2001")});
+        QTRY_VERIFY(shownView<Face_A_ExplainExam>());
+        Face_A_ExplainExam *rec = shownView<Face_A_ExplainExam>();
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
+        QTRY_VERIFY(shownView<Basic_Tips>());
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn0")));
+        at(900);
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_OverBtn")));
+        TestEnv::writeFile(QStringLiteral("CacheSoundAnswer"), "not a folder");
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_FinishBtn")));
+        QTRY_VERIFY(shownView<Basic_Tips>());
+        QVERIFY(shownView<Basic_Tips>()->str_Tips.startsWith(QStringLiteral("保存失败")));
+        QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn0")));
+        QVERIFY(FilingHost::arr_Return.isEmpty());
+        QCOMPARE(shownView<Face_A_ExplainExam>(), rec);
+        QVERIFY(QFile::remove(TestEnv::storage() + QStringLiteral("/CacheSoundAnswer")));
+        QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_FinishBtn")));
+        QCOMPARE(FilingHost::arr_Return, QStringList({"over"}));
+        const QString video = inBook(QStringLiteral("2001")).AnswerVideo;
+        QCOMPARE(video.count(QStringLiteral("over:")), 1);
+        QVERIFY2(video.endsWith(QStringLiteral("|over:900#sound:#height:1137.7777777777778")), qPrintable(video));
+        QCOMPARE(inBook(QStringLiteral("2001")).AnswerPicture, QStringLiteral("CacheSoundAnswer/20010.jpg"));
     }
 
     // From the analysis screen through the editor's explain key, without a microphone: the

@@ -16,10 +16,13 @@
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Net/Net_UpExam.h"
 #include "Platform/Picture.h"
+#include "Platform/TextField.h"
 #include "Show/Show_Analysis.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
+#include <QDir>
+#include <QFile>
 #include <QScopedValueRollback>
 #include <QTcpServer>
 #include <QtEndian>
@@ -397,7 +400,153 @@ private slots:
         QCOMPARE(FilingHost::arr_Return, QStringList({"over"}));
         QCOMPARE(inBook("2001").AnswerPicture, list);
         QVERIFY(TestEnv::fileExists(QStringLiteral("CacheSoundAnswer/20010.jpg")));
-        QVERIFY(!TestEnv::fileExists(QStringLiteral("upload/a/x0.jpg"))); // the old copy went
+        QTRY_VERIFY(!TestEnv::fileExists(QStringLiteral("upload/a/x0.jpg"))); // the old copy went
+    }
+
+    // An answer added in the editor, after "添答案" or on the way of a re-file, keeps the
+    // explanation the pupil did not touch: its script, its clip list and its clip files.
+    void anAddedAnswerKeepsTheExplanation_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("answer only") << 3;
+        QTest::newRow("re-filed") << 1;
+    }
+    void anAddedAnswerKeepsTheExplanation()
+    {
+        QFETCH(int, mode);
+        const QString script = QStringLiteral("sanswer:0,1|over:70000#sound:0#height:1137.7777777777778");
+        Data_Exam f = filed("2001", 601);
+        f.AnswerVideo = script;
+        f.AnswerSound = QStringLiteral("CacheSoundAnswer/20010.mp3");
+        TestEnv::writeFile(f.AnswerSound, floats(2));
+        FilingHost::FunFiled({f});
+        FilingHost::FunOpen(mode, {"2001"});
+        if (mode == 1)
+            tapReasonStep(QStringLiteral("btn_AddAnswer"));
+        QTRY_VERIFY(FilingHost::editor());
+        FilingHost::editor()->FunSetRow({"s:9"});
+        FilingHost::editor()->FunSend(QStringLiteral("FunNext"));
+        QCOMPARE(FilingHost::arr_Return, QStringList({mode == 3 ? "over" : "book"}));
+        QCOMPARE(inBook("2001").AnswerFormula, QStringLiteral("0,s:9,-1,"));
+        QCOMPARE(inBook("2001").AnswerVideo, script);
+        QCOMPARE(inBook("2001").AnswerSound, f.AnswerSound);
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(TestEnv::readFile(f.AnswerSound), floats(2));
+    }
+
+    // A write that storage refuses while filing is told to the pupil, who stays on the view
+    // with nothing lost: the record, its old files and the queue as they were; once storage
+    // takes it again the same finish saves the filing.
+    void aFailedWriteLosesNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("recorder, a folder where a clip must be") << QStringLiteral("recorder");
+        QTest::newRow("editor, a file where the answer folder must be") << QStringLiteral("editor");
+        QTest::newRow("analysis screen after the editor") << QStringLiteral("screen");
+    }
+    void aFailedWriteLosesNothing()
+    {
+        QFETCH(QString, where);
+        const QString folder = TestEnv::storage() + QStringLiteral("/CacheSoundAnswer");
+        const QString oldPicture = QStringLiteral("upload/a/x0.jpg");
+        Data_Exam f = filed("2001", 601);
+        if (where == QLatin1String("recorder")) {
+            f.AnswerVideo = QStringLiteral("over:900#sound:0#width:1138");
+            f.AnswerSound = QStringLiteral("CacheSoundAnswer/20010.mp3");
+            TestEnv::writeFile(f.AnswerSound, floats(2));
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/20011.mp3")));
+            FilingHost::FunFiled({f});
+            FilingHost::FunOpen(2, {"2001"});
+            QTRY_VERIFY(FilingHost::recorder());
+        } else if (where == QLatin1String("editor")) {
+            f.AnswerPicture = oldPicture;
+            f.AnswerFormula = QStringLiteral("0,p:0,-1,");
+            TestEnv::writeFile(oldPicture, Platform::Picture::encodeJpeg(picture(Qt::green)));
+            TestEnv::writeFile(QStringLiteral("CacheSoundAnswer"), "not a folder");
+            FilingHost::FunFiled({f});
+            FilingHost::FunOpen(3, {"2001"});
+            QTRY_VERIFY(FilingHost::editor());
+            QVERIFY(!FilingHost::editor()->arr_Picture_Shown.value(0).isNull());
+            FilingHost::editor()->FunSetRow({"p:0", "s:5"});
+        } else {
+            FilingHost::FunUnanalysed({filable("1001", 501)});
+            FilingHost::FunOpen(0, {"1001"});
+            tapReasonStep(QStringLiteral("btn_AddAnswer"));
+            QTRY_VERIFY(FilingHost::editor());
+            FilingHost::editor()->FunSetRow({"p:0"});
+            FilingHost::editor()->arr_AnswerPicture = {picture(Qt::blue)};
+            FilingHost::editor()->int_AnswerPicture_Num = 1;
+            FilingHost::editor()->FunSend(QStringLiteral("FunExit"));
+            QTRY_VERIFY(screen());
+            toReasons();
+            TestEnv::writeFile(QStringLiteral("CacheSoundAnswer"), "not a folder");
+        }
+        const QByteArray book = TestEnv::readFile(Var_Main::Local_AllListFile_Address + QStringLiteral("0.xml"));
+        const QByteArray unanalysed = TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address);
+        const auto finish = [&where] {
+            if (where == QLatin1String("recorder")) {
+                StandInExplainExam *rec = FilingHost::recorder();
+                rec->str_Video = QStringLiteral("over:500");
+                rec->int_SoundNum = 2;
+                rec->arr_Segment = {floats(3), floats(5)};
+                rec->arr_Sound_StartTime = {QStringLiteral("0"), QStringLiteral("200")};
+                rec->FunSend(QStringLiteral("FunNext"));
+            } else if (where == QLatin1String("editor")) {
+                FilingHost::editor()->FunSend(QStringLiteral("FunNext"));
+            } else {
+                QVERIFY(GuiTest::tap(QStringLiteral("btn_Over")));
+            }
+        };
+        finish();
+        QVERIFY(GuiTest::waitShown(QStringLiteral("t_Tips")));
+        QVERIFY(GuiTest::field(QStringLiteral("t_Tips.txt_Tips"))->text().startsWith(QStringLiteral("保存失败")));
+        QCOMPARE(GuiTest::field(QStringLiteral("t_Tips.mc_Btn0.txt_Name"))->text(), QStringLiteral("确 定"));
+        QVERIFY(TestEnv::settle());
+        QVERIFY(FilingHost::arr_Return.isEmpty());
+        if (where == QLatin1String("recorder"))
+            QVERIFY(!FilingHost::recorder()->boo_Removed);
+        else if (where == QLatin1String("editor"))
+            QVERIFY(!FilingHost::editor()->boo_Removed);
+        else
+            QVERIFY(screen());
+        QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
+        QCOMPARE(TestEnv::readFile(Var_Main::Local_AllListFile_Address + QStringLiteral("0.xml")), book);
+        QCOMPARE(TestEnv::readFile(Var_Main::Local_AnalysisListFile_Address), unanalysed);
+        if (where == QLatin1String("screen")) {
+            QCOMPARE(codes(Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num), QStringList({"1001"}));
+        } else {
+            QCOMPARE(inBook("2001").AnswerFormula, f.AnswerFormula);
+            QCOMPARE(inBook("2001").AnswerPicture, f.AnswerPicture);
+            QCOMPARE(inBook("2001").AnswerSound, f.AnswerSound);
+            QCOMPARE(inBook("2001").AnswerVideo, f.AnswerVideo);
+        }
+        if (where == QLatin1String("recorder"))
+            QCOMPARE(TestEnv::readFile(f.AnswerSound), floats(2));
+        if (where == QLatin1String("editor"))
+            QVERIFY(TestEnv::fileExists(oldPicture));
+
+        // Storage takes it again: the same finish files it, and the old files go only then.
+        QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn0")));
+        if (where == QLatin1String("recorder"))
+            QVERIFY(QDir(folder + QStringLiteral("/20011.mp3")).removeRecursively());
+        else
+            QVERIFY(QFile::remove(folder));
+        finish();
+        QCOMPARE(FilingHost::arr_Return, QStringList({where == QLatin1String("screen") ? "book" : "over"}));
+        QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 1);
+        if (where == QLatin1String("recorder")) {
+            QCOMPARE(inBook("2001").AnswerSound,
+                     QStringLiteral("CacheSoundAnswer/20010.mp3,CacheSoundAnswer/20011.mp3"));
+            QCOMPARE(TestEnv::readFile(QStringLiteral("CacheSoundAnswer/20011.mp3")), floats(5));
+            QCOMPARE(TestEnv::readFile(f.AnswerSound), floats(3));
+        } else if (where == QLatin1String("editor")) {
+            QCOMPARE(inBook("2001").AnswerPicture, QStringLiteral("CacheSoundAnswer/20010.jpg"));
+            QVERIFY(TestEnv::fileExists(QStringLiteral("CacheSoundAnswer/20010.jpg")));
+            QTRY_VERIFY(!TestEnv::fileExists(oldPicture));
+        } else {
+            QCOMPARE(inBook("1001").AnswerPicture, QStringLiteral("CacheSoundAnswer/10010.jpg"));
+            QVERIFY(TestEnv::fileExists(QStringLiteral("CacheSoundAnswer/10010.jpg")));
+        }
     }
 
     void theEditorWaitsForThePictures()
