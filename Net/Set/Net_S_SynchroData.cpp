@@ -4,12 +4,14 @@
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Net/Net_AnalysisExam.h"
+#include "Net/Net_AnalysisUpStart.h"
 #include "Net/Net_ListDownload.h"
 #include "Net/Net_UpExam.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTimer>
 
 std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<void()> onSuccess,
@@ -26,11 +28,20 @@ std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<voi
     QStringList problems, filings;
     for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::UnUp_Exam_Data, Var_Main::UnUp_Exam_Num))
         problems.append(e.VCode);
-    // A filing whose problem has no server id yet goes up after its problem, by that upload.
-    for (const Data_Exam &e : Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num))
+    // A filing whose problem has no server id yet goes up after its problem, by that upload;
+    // the sync counts it all the same and hears how it went.
+    QHash<int, int> behind; // problem index -> the index of the filing behind it
+    for (const Data_Exam &e :
+         Ass_ExamList::FunHead(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num)) {
         if (e.Id != 0)
             filings.append(e.VCode);
-    self->int_AllUnUpNum = static_cast<int>(problems.size() + filings.size());
+        else if (const int p = static_cast<int>(problems.indexOf(e.VCode)); p >= 0 && !behind.contains(p))
+            behind.insert(p, -1);
+    }
+    int next = static_cast<int>(problems.size() + filings.size());
+    for (auto it = behind.begin(); it != behind.end(); ++it)
+        it.value() = next++;
+    self->int_AllUnUpNum = next;
     self->arr_Answered = QList<bool>(self->int_AllUnUpNum, false);
 
     std::weak_ptr<Net_S_SynchroData> weak = self;
@@ -38,9 +49,40 @@ std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<voi
         if (auto s = weak.lock())
             s->FunUpTimeOut();
     });
-    for (int i = 0; i < problems.size(); ++i)
+    for (int i = 0; i < problems.size(); ++i) {
+        if (!behind.contains(i)) {
+            Net_UpExam::FunStart(
+                problems.at(i), [self, i] { self->FunUpSuccess(i); }, [self, i] { self->FunUpFailure(i); });
+            continue;
+        }
+        const int j = behind.value(i);
+        const int watch = Net_AnalysisUpStart::FunWatchNext(problems.at(i), [self, j](bool accepted) {
+            if (accepted)
+                self->FunUpSuccess(j);
+            else
+                self->FunUpFailure(j);
+        });
+        self->arr_Watch.append(watch);
+        // A problem that went up without starting its filing leaves that filing queued, unless
+        // it left the queue meanwhile (deleted); one that failed takes its filing with it.
+        const QString code = problems.at(i);
         Net_UpExam::FunStart(
-            problems.at(i), [self, i] { self->FunUpSuccess(i); }, [self, i] { self->FunUpFailure(i); });
+            code,
+            [self, i, j, watch, code] {
+                self->FunUpSuccess(i);
+                if (!Net_AnalysisUpStart::FunForget(watch))
+                    return;
+                if (Ass_ExamList::FunIndex(Var_Main::AnalysisUnUp_Exam_Data, Var_Main::AnalysisUnUp_Exam_Num, code) < 0)
+                    self->FunUpSuccess(j);
+                else
+                    self->FunUpFailure(j);
+            },
+            [self, i, j, watch] {
+                Net_AnalysisUpStart::FunForget(watch);
+                self->FunUpFailure(i);
+                self->FunUpFailure(j);
+            });
+    }
     for (int j = 0; j < filings.size(); ++j) {
         const int i = static_cast<int>(problems.size()) + j;
         Net_AnalysisExam::FunStart(
@@ -88,6 +130,8 @@ void Net_S_SynchroData::FunJuge()
         return;
     boo_Decided = true;
     const auto keep = std::exchange(self_Keep, nullptr);
+    for (const int watch : std::exchange(arr_Watch, {}))
+        Net_AnalysisUpStart::FunForget(watch); // an upload that answers late is not waited for
     if (int_UpFailureNum > 0) {
         FunEndFailure();
         return;

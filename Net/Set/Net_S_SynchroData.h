@@ -4,10 +4,11 @@
 // the server the sync is done. Exactly one of the two callbacks runs, once, always later than FunStart.
 //
 // The sync always ends: the problems that no list holds any more are dropped from the queue
-// first (they were deleted), a filing whose problem has no server id yet is left to the
-// problem's own upload, every upload answers once, and an upload that has not answered
-// within the time limit counts as failed (a late answer is not counted again). Any failed
-// upload skips the report; a report that fails, or asks for neither outcome, is a failure.
+// first (they were deleted), a filing whose problem has no server id yet goes up behind the
+// problem's own upload and counts with the rest (its problem failing fails it too), every
+// upload answers once, and an upload that has not answered within the time limit counts as
+// failed (a late answer is not counted again). Any failed upload skips the report; a report
+// that fails, or asks for neither outcome, is a failure.
 #include "BuildSettings.h"
 #include "Net/Net_Command.h"
 
@@ -41,6 +42,7 @@ private:
     void FunOnNeither() override { FunEndFailure(); }
 
     QList<bool> arr_Answered;
+    QList<int> arr_Watch; // the filings behind their problems, watched
     bool boo_Decided = false;
     std::shared_ptr<Net_S_SynchroData> self_Keep; // alive until the uploads are judged
 };

@@ -314,8 +314,9 @@ private slots:
     }
 
     // Two queued problems and the queued filing of a problem that has its server id go up at
-    // once; the report follows the third answer and both queues end empty. A filing whose
-    // problem has no id yet is left to that problem's upload and not counted.
+    // once; the filing of the second problem, which has no id yet, goes up behind that
+    // problem's upload and counts too. The report follows the fourth answer and both queues
+    // end empty.
     void syncThreeUploads()
     {
         queueProblem(QStringLiteral("20261226080000001"));
@@ -328,23 +329,67 @@ private slots:
         server.hold(kTopic);
         server.hold(kFiling);
         const auto sync = Net_S_SynchroData::FunStart(onOk(), onFail());
-        QCOMPARE(sync->int_AllUnUpNum, 3);
-        QTRY_COMPARE(server.heldCount(), 3); // all three in flight together
+        QCOMPARE(sync->int_AllUnUpNum, 4);
+        QTRY_COMPARE(server.heldCount(), 3); // three in flight together
         QCOMPARE(server.commands(kFiling).size(), 1);
         QVERIFY(server.commands(kFiling).first().text.contains(QLatin1String("<id>501</id>")));
-        for (int i : {1, 0}) // answers in any order
+        for (int i : {2, 0, 1}) // answers in any order
             server.release(i);
-        QTRY_COMPARE(sync->int_UpSuccessNum, 2);
+        QTRY_COMPARE(server.heldCount(), 4); // the second problem's filing, behind it
+        QTRY_COMPARE(sync->int_UpSuccessNum, 3);
+        QVERIFY(TestEnv::settle());
+        QCOMPARE(ok + fail, 0);
         QCOMPARE(server.commands(kSyn).size(), 0);
-        server.release(2);
+        server.release(3);
         oneOutcome();
         QCOMPARE(ok, 1);
-        QCOMPARE(sync->int_UpSuccessNum, 3);
+        QCOMPARE(sync->int_UpSuccessNum, 4);
         QCOMPARE(server.commands(kSyn).size(), 1);
         QVERIFY(queued().isEmpty());
+        QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, 0);
         QVERIFY(!TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpData.xml")).contains("20261226080000002"));
         QVERIFY(
             !TestEnv::readFile(QStringLiteral("Cache/57/Grade5/UnUpAnalysisData.xml")).contains("20261220093012345"));
+    }
+
+    // A filing that waits for its problem's upload goes up behind it; the sync counts it and
+    // reports only once the server has accepted it too. A refused filing fails the sync, and
+    // so does a refused problem, whose filing cannot go (the sync ends without waiting for
+    // its time limit).
+    void syncWaitsForAFilingBehindItsProblem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("accepted") << QStringLiteral("accepted");
+        QTest::newRow("filing refused") << QStringLiteral("filing refused");
+        QTest::newRow("problem refused") << QStringLiteral("problem refused");
+    }
+    void syncWaitsForAFilingBehindItsProblem()
+    {
+        QFETCH(QString, how);
+        const QString code = QStringLiteral("20261226080000002");
+        const bool accepted = how == QLatin1String("accepted");
+        Net_S_SynchroData::int_Upload_TimeLimit_Ms = 60000;
+        queueProblem(code);
+        queueFiling(code, 0);
+        scriptUploads(how == QLatin1String("problem refused") ? QStringList{code} : QStringList{});
+        server.reply(kFiling, standInReply(kFiling, QStringLiteral("<flag>0</flag>"), accepted ? 1 : 0));
+        server.reply(kSyn, standInReply(kSyn));
+        server.hold(kFiling);
+        const auto sync = Net_S_SynchroData::FunStart(onOk(), onFail());
+        QCOMPARE(sync->int_AllUnUpNum, 2);
+        if (how != QLatin1String("problem refused")) {
+            QTRY_COMPARE(server.heldCount(), 1); // the problem is up; its filing goes after it
+            QCOMPARE(Var_Main::UnUp_Exam_Num, 0);
+            QVERIFY(TestEnv::settle());
+            QCOMPARE(ok + fail, 0);
+            QCOMPARE(server.commands(kSyn).size(), 0);
+            server.release(0);
+        }
+        oneOutcome();
+        QCOMPARE(ok, accepted ? 1 : 0);
+        QCOMPARE(server.commands(kSyn).size(), accepted ? 1 : 0);
+        QCOMPARE(Var_Main::AnalysisUnUp_Exam_Num, accepted ? 0 : 1);
+        QCOMPARE(server.commands(kFiling).size(), how == QLatin1String("problem refused") ? 0 : 1);
     }
 
     // One failure among three: the sync waits for the other two, skips the report and
