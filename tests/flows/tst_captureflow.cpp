@@ -94,6 +94,14 @@ class TestCaptureFlow : public QObject {
     {
         return GuiTest::tap(QStringLiteral("p_Cut.mc_YesBtn")) && GuiTest::waitShown(QStringLiteral("p_Handle"));
     }
+    // From the main screen: three shots, the second cut and covered.
+    bool secondOfThree()
+    {
+        if (!AppStart::mainScreen() || !batch(3))
+            return false;
+        Var_Picture::Pat_NowShow = 1;
+        return toCrop(1) && toCover();
+    }
 
 private slots:
     void initTestCase()
@@ -270,12 +278,8 @@ private slots:
     {
         // Three shots, only the second cut and covered: the list starts with shot 2, then
         // shot 0, then the covered one; each upload of the walk waits for the one before.
-        QVERIFY(AppStart::mainScreen());
-        QVERIFY(batch(3));
-        Var_Picture::Pat_NowShow = 1;
+        QVERIFY(secondOfThree());
         server.hold(QStringLiteral("user.CT_UplTopic4Undeal"));
-        QVERIFY(toCrop(1));
-        QVERIFY(toCover());
         cover()->FunAddBox();
         cover()->OverBtn();
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
@@ -380,13 +384,9 @@ private slots:
     // the walk, and every shot of the batch is saved before the book opens.
     void theBackKeyWaitsForTheEndOfBatch()
     {
-        QVERIFY(AppStart::mainScreen());
-        QVERIFY(batch(3));
-        Var_Picture::Pat_NowShow = 1;
+        QVERIFY(secondOfThree());
         const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
         server.hold(cmd);
-        QVERIFY(toCrop(1));
-        QVERIFY(toCover());
         cover()->OverBtn();
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));
         QTRY_COMPARE(server.commands(cmd).size(), 2); // the covered problem's and shot 0's
@@ -488,13 +488,9 @@ private slots:
     // covered problem a second time.
     void theWalkStopsAtAPictureThatCannotBeWritten()
     {
-        QVERIFY(AppStart::mainScreen());
-        QVERIFY(batch(3));
-        Var_Picture::Pat_NowShow = 1;
+        QVERIFY(secondOfThree());
         const QString cmd = QStringLiteral("user.CT_UplTopic4Undeal");
         server.hold(cmd);
-        QVERIFY(toCrop(1));
-        QVERIFY(toCover());
         const int listed = Var_Main::AnalysisList_Exam_Num;
         cover()->OverBtn();
         QVERIFY(GuiTest::tap(QStringLiteral("t_Tips.mc_Btn1")));

@@ -107,6 +107,19 @@ class TestFilingFlow : public QObject {
         toReasons();
         QVERIFY(GuiTest::tap(button));
     }
+    // Problem 1001 on the analysis screen again after a picture was added in the editor.
+    void pictureAddedThenBack()
+    {
+        FilingHost::FunUnanalysed({filable("1001", 501)});
+        FilingHost::FunOpen(0, {"1001"});
+        tapReasonStep(QStringLiteral("btn_AddAnswer"));
+        QTRY_VERIFY(FilingHost::editor());
+        FilingHost::editor()->FunSetRow({"p:0"});
+        FilingHost::editor()->arr_AnswerPicture = {picture(Qt::blue)};
+        FilingHost::editor()->int_AnswerPicture_Num = 1;
+        FilingHost::editor()->FunSend(QStringLiteral("FunExit"));
+        QTRY_VERIFY(screen());
+    }
 
 private slots:
     void initTestCase()
@@ -356,15 +369,7 @@ private slots:
 
     void picturesAddedInTheEditorAreKeptByFinish()
     {
-        FilingHost::FunUnanalysed({filable("1001", 501)});
-        FilingHost::FunOpen(0, {"1001"});
-        tapReasonStep(QStringLiteral("btn_AddAnswer"));
-        QTRY_VERIFY(FilingHost::editor());
-        FilingHost::editor()->FunSetRow({"p:0"});
-        FilingHost::editor()->arr_AnswerPicture = {picture(Qt::blue)};
-        FilingHost::editor()->int_AnswerPicture_Num = 1;
-        FilingHost::editor()->FunSend(QStringLiteral("FunExit"));
-        QTRY_VERIFY(screen());
+        pictureAddedThenBack();
         tapReasonStep(QStringLiteral("btn_Over"));
         QCOMPARE(inBook("1001").AnswerPicture, QStringLiteral("CacheSoundAnswer/10010.jpg"));
         QVERIFY(TestEnv::fileExists(QStringLiteral("CacheSoundAnswer/10010.jpg")));
@@ -469,15 +474,7 @@ private slots:
             QVERIFY(!FilingHost::editor()->arr_Picture_Shown.value(0).isNull());
             FilingHost::editor()->FunSetRow({"p:0", "s:5"});
         } else {
-            FilingHost::FunUnanalysed({filable("1001", 501)});
-            FilingHost::FunOpen(0, {"1001"});
-            tapReasonStep(QStringLiteral("btn_AddAnswer"));
-            QTRY_VERIFY(FilingHost::editor());
-            FilingHost::editor()->FunSetRow({"p:0"});
-            FilingHost::editor()->arr_AnswerPicture = {picture(Qt::blue)};
-            FilingHost::editor()->int_AnswerPicture_Num = 1;
-            FilingHost::editor()->FunSend(QStringLiteral("FunExit"));
-            QTRY_VERIFY(screen());
+            pictureAddedThenBack();
             toReasons();
             TestEnv::writeFile(QStringLiteral("CacheSoundAnswer"), "not a folder");
         }
