@@ -73,7 +73,7 @@ std::function<void(std::exception_ptr)> allSaved(int saves, std::function<void(b
 {
     auto left = std::make_shared<int>(saves);
     auto ok = std::make_shared<bool>(true);
-    return [left, ok, saved = std::move(saved)](std::exception_ptr error) {
+    return [left, ok, saved = std::move(saved)](const std::exception_ptr &error) {
         if (error)
             *ok = false;
         if (--*left == 0 && saved)

@@ -150,7 +150,7 @@ void Show_PictureHandle::FunSaveProblem(const QImage &picture, const QString &hi
     exam.HiddenAnswer = hiddenAnswer;
     exam.Subject = Var_Picture::Pat_Subject;
     exam.PictureAddress = QStringLiteral("CachePicture/") + code + QStringLiteral(".jpg");
-    Basic_SavePicture::FunSaveNow(picture, exam.PictureAddress, [exam, shot, done](bool written) {
+    Basic_SavePicture::FunSaveNow(picture, exam.PictureAddress, [exam, shot, done = std::move(done)](bool written) {
         const bool saved = written && addRecords(exam);
         if (saved && shot >= 0 && shot < Var_Picture::Pat_HasHandle.size())
             Var_Picture::Pat_HasHandle[shot] = 1;
@@ -170,7 +170,7 @@ void Show_PictureHandle::FunSaveCurrent(std::function<void()> then)
     }
     view->FunAssExamData();
     FunSaveProblem(bitmap_Picture, view->str_Now_HiddenAnswer, Var_Picture::Pat_NowShow,
-                   Basic_Guard::FunWhile(this, [this, then](const QString &code, bool saved) {
+                   Basic_Guard::FunWhile(this, [this, then = std::move(then)](const QString &code, bool saved) {
                        if (!saved) {
                            FunSaveFailed();
                            return;
@@ -194,7 +194,7 @@ void Show_PictureHandle::FunSaveFailed()
 void Show_PictureHandle::FunReadShot(int index, std::function<void(const QImage &)> read)
 {
     Basic_Loading::FunShow(kLoadingShot);
-    auto shown = Basic_Guard::FunWhile(this, [this, read](const QImage &shot) {
+    auto shown = Basic_Guard::FunWhile(this, [this, read = std::move(read)](const QImage &shot) {
         if (FunViewShown())
             read(shot);
     });

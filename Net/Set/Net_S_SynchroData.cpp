@@ -65,7 +65,7 @@ std::shared_ptr<Net_S_SynchroData> Net_S_SynchroData::FunStart(std::function<voi
         self->arr_Watch.append(watch);
         // A problem that went up without starting its filing leaves that filing queued, unless
         // it left the queue meanwhile (deleted); one that failed takes its filing with it.
-        const QString code = problems.at(i);
+        const QString &code = problems.at(i);
         Net_UpExam::FunStart(
             code,
             [self, i, j, watch, code] {
