@@ -97,8 +97,9 @@ double simple(const QString &operation)
     const QChar op = operation.at(at);
     const double a = readOperand(operation.left(at));
     const double b = readOperand(operation.mid(at + 1));
-    const int da = decimalCount(Basic_Value::FunText(a));
-    const int db = decimalCount(Basic_Value::FunText(b));
+    // Counted on the plain form: "1.5e-7" has 8 decimals, not the 4 its exponent text shows.
+    const int da = decimalCount(plainText(a));
+    const int db = decimalCount(plainText(b));
     double r = 0;
     int k = 0;
     if (op == kPlus) {
@@ -114,11 +115,11 @@ double simple(const QString &operation)
         r = a / b;
         // One rule for every quotient: an exact one keeps its decimals, a repeating one 8
         // or more (as many as b's text is long), never fewer than a has.
-        k = std::max({8, static_cast<int>(Basic_Value::FunText(b).size()), da});
+        k = std::max({8, static_cast<int>(plainText(b).size()), da});
     }
     if (!std::isfinite(r))
         return r;
-    const QString text = Basic_Value::FunText(r);
+    const QString text = plainText(r);
     if (text.contains(u'.') && decimalCount(text) > k && k <= 20)
         r = roundTo(r, k);
     return r == 0 ? 0.0 : r; // no negative zero
@@ -273,4 +274,17 @@ QString Ass_Calculation::FunPercentValue(const QString &value)
     const QByteArray text =
         (mantissa.isEmpty() ? QStringLiteral("0") : mantissa).toLatin1() + 'e' + QByteArray::number(exponent);
     return plainText(toDouble(text));
+}
+
+QString Ass_Calculation::FunOperandText(const QString &value)
+{
+    if (value.endsWith(u'%'))
+        return FunPercentValue(value.chopped(1));
+    // The form a value takes beyond 0.000001 .. 1e21 ("1e-7", "-1.5e+22"), which the operand
+    // rule would read as the digits after its "e".
+    static const QRegularExpression exponent(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+$"));
+    if (!exponent.match(value).hasMatch())
+        return value;
+    const double v = toDouble(value.toLatin1());
+    return std::isfinite(v) ? plainText(v) : value;
 }

@@ -9,6 +9,7 @@
 // an operand and stays in the text. Every number written is in the shortest form that reads
 // back as the same double (Basic_Value::FunText); a result spliced back into the text for a
 // further operation is written without exponent, so the next operation reads it as one operand.
+// The decimals of the rule are counted on a value's plain form, never on an exponent text.
 #include <QString>
 
 class Ass_Calculation {
@@ -27,6 +28,9 @@ public:
     // A percent value v (the number typed before its "%") as it enters a calculation: the
     // exact decimal v / 100 (the point moved two places), written without exponent.
     static QString FunPercentValue(const QString &value);
+    // A number box's value as it enters a formula: a percent as FunPercentValue, an exponent
+    // form ("1e-7", "1e+22") as its plain decimal, anything else as it stands.
+    static QString FunOperandText(const QString &value);
 
     static inline const QString str_UnLegal = QStringLiteral("UnLegal");
 };

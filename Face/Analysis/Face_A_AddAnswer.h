@@ -180,7 +180,8 @@ private:
     void FunSetQuoteAll(const QString &from, const QString &to);
     int FunFirstEqual(int row) const;
     int FunFirstEmptyRowBelow(int row);
-    QString FunFormula(int row, bool *legal) const;
+    // The result of the row's boxes before its first "=", or "UnLegal".
+    QString FunRowResult(int row) const;
     void FunRecalculateFrom(int row, int box);
     void FunShowMoveOver1();
     void FunShowMoveOver2();

@@ -235,37 +235,44 @@ void Face_A_AddAnswer::FunDeleteBox(int mode, int row, int box)
 
 // --- automatic calculation
 
-QString Face_A_AddAnswer::FunFormula(int row, bool *legal) const
+QString Face_A_AddAnswer::FunRowResult(int row) const
 {
-    *legal = true;
-    QString formula;
+    // Each value enters as the calculation reads it (a percent as the exact v / 100, an
+    // exponent form as its plain decimal); asTyped keeps the values as they stand.
+    QString formula, asTyped;
     const int e = FunFirstEqual(row);
     for (int j = 0; j < e; ++j) {
         const QString name = FunNameAt(row, j);
         const QString kind = FunBoxKind(name);
         const QString value = Ass_AnswerText::FunBoxValue(name);
+        bool legal = true;
+        QString part;
         if (kind == QLatin1String("s")) {
             if (j > 0 && FunBoxKind(FunNameAt(row, j - 1)) == QLatin1String("s"))
-                *legal = false; // two numbers side by side
-            // A percent enters as the exact decimal v / 100 (the "=" key does the same).
-            formula += value.endsWith(QLatin1Char('%')) ? Ass_Calculation::FunPercentValue(value.chopped(1)) : value;
+                legal = false; // two numbers side by side
+            formula += Ass_Calculation::FunOperandText(value);
+            asTyped += value;
         } else if (kind == QLatin1String("f")) {
             switch (Basic_Value::FunInt(value)) {
-            case 1: formula += QChar(0xFF0B); break;
-            case 2: formula += QChar(0xFF0D); break;
-            case 3: formula += QChar(0x00D7); break;
-            case 4: formula += QChar(0x00F7); break;
+            case 1: part = QChar(0xFF0B); break;
+            case 2: part = QChar(0xFF0D); break;
+            case 3: part = QChar(0x00D7); break;
+            case 4: part = QChar(0x00F7); break;
             case 6:
-            case 10: formula += QChar(0xFF08); break;
+            case 10: part = QChar(0xFF08); break;
             case 7:
-            case 11: formula += QChar(0xFF09); break;
-            default: *legal = false;
+            case 11: part = QChar(0xFF09); break;
+            default: legal = false;
             }
+            formula += part;
+            asTyped += part;
         }
-        if (!*legal)
-            return QString();
+        if (!legal)
+            return Ass_Calculation::str_UnLegal;
     }
-    return formula;
+    const QString result = Ass_Calculation::FunCalculation(formula);
+    // Nothing was calculated (a lone number): the result is the value as it stands.
+    return result == formula ? asTyped : result;
 }
 
 void Face_A_AddAnswer::FunStartAutomaticCalculation(int row)
@@ -282,9 +289,7 @@ void Face_A_AddAnswer::FunStartAutomaticCalculation(int row)
     const QStringList names = arr_Row_BoxName.at(row).mid(0, e + 1);
     const QStringList quotes = arr_Row_BoxQuote.at(row).mid(0, e + 1);
     const QStringList remarks = arr_Row_BoxRemarks.at(row).mid(0, e + 1);
-    bool legal = true;
-    const QString formula = FunFormula(row, &legal);
-    const QString result = legal ? Ass_Calculation::FunCalculation(formula) : Ass_Calculation::str_UnLegal;
+    const QString result = FunRowResult(row);
     if (result == Ass_Calculation::str_UnLegal) {
         // The row keeps its boxes up to its first "="; a linked result takes its link away.
         const QString slotQuote = FunQuoteAt(row, e + 1);

@@ -99,11 +99,9 @@ void Face_A_AddAnswer::FunKeyboardEqual()
     if (int_AutomaticCalculation != 1 || e != arr_Row_BoxNum.at(row) - 1 || e == 0)
         return;
     // The boxes before the new "=" as for a recalculation; an earlier "=" makes it illegal.
-    bool legal = FunFirstEqual(row) == e;
-    const QString formula = legal ? FunFormula(row, &legal) : QString();
-    if (!legal)
+    if (FunFirstEqual(row) != e)
         return;
-    const QString result = Ass_Calculation::FunCalculation(formula);
+    const QString result = FunRowResult(row);
     if (result == Ass_Calculation::str_UnLegal)
         return;
     FunAddBox(row, e + 1, QStringLiteral("s:") + result, kNone, QString());

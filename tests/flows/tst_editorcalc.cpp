@@ -157,6 +157,11 @@ private slots:
         QTest::newRow("an illegal row takes its result's link from every copy")
             << "s:3 f:1 s:4 f:5 s:7[0] / s:7[0] f:3 s:2 f:5 s:14" << 0 << 1 << "f:12"
             << "s:3 f:12 s:4 f:5 / s:7 f:3 s:2 f:5 s:14";
+        QTest::newRow("a copy in exponent form enters as its plain decimal")
+            << "s:1e-7[0] f:3 s:2 f:5 s:2e-7" << 0 << 2 << "s:3"
+            << "s:1e-7[0] f:3 s:3 f:5 s:3e-7";
+        QTest::newRow("a lone value comes back as it stands") << "s:2 f:5 s:2" << 0 << 0 << "s:1e-7"
+                                                              << "s:1e-7 f:5 s:1e-7";
         QTest::newRow("one of two linked deleted: the other stands alone") << "s:4[2] f:5 / s:4[2]" << 1 << 0 << ""
                                                                            << "s:4 f:5";
         QTest::newRow("one of three linked deleted: two stay linked") << "s:4[2] / s:4[2] / s:4[2]" << 1 << 0 << ""

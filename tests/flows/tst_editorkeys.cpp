@@ -8,10 +8,24 @@
 #include "Platform/Clip.h"
 #include "Platform/InputField.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
-QStringList keys(const char *spaced) { return QString::fromUtf8(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+// Keys separated by spaces; a number ("100", "0.5") is its keys one by one.
+QStringList keys(const char *spaced)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9.]+$"));
+    QStringList out;
+    for (const QString &k : QString::fromUtf8(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (number.match(k).hasMatch())
+            for (const QChar c : k)
+                out << QString(c);
+        else
+            out << k;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -68,6 +82,24 @@ private slots:
         QTest::newRow("a ratio gives no result")
             << "3 mc_RatioBtn 2 =" << QStringList{"s:3 f:19 s:2 f:5"} << "0,3 closed";
         QTest::newRow("division by zero") << "3 / 0 =" << QStringList{"s:3 f:4 s:0 f:5 s:Infinity"} << "0,4 closed";
+        // Values shown in exponent form enter the calculation as their plain decimals, and a
+        // tiny operand keeps its decimals.
+        QTest::newRow("a small result carried on")
+            << "1 / 10000000 = x 3 =" << QStringList{"s:1 f:4 s:10000000 f:5 s:1e-7[0]", "s:1e-7[0] f:3 s:3 f:5 s:3e-7"}
+            << "1,4 closed";
+        QTest::newRow("a small negative result carried on")
+            << "sign 1 / 10000000 = x 3 ="
+            << QStringList{"s:-1 f:4 s:10000000 f:5 s:-1e-7[0]", "s:-1e-7[0] f:3 s:3 f:5 s:-3e-7"} << "1,4 closed";
+        QTest::newRow("a large result carried on")
+            << "100000000000 x 100000000000 = x 2 ="
+            << QStringList{"s:100000000000 f:3 s:100000000000 f:5 s:1e+22[0]", "s:1e+22[0] f:3 s:2 f:5 s:2e+22"}
+            << "1,4 closed";
+        QTest::newRow("22 digits typed") << "1000000000000000000000 + 1 =" << QStringList{"s:1e+21 f:1 s:1 f:5 s:1e+21"}
+                                         << "0,4 closed";
+        QTest::newRow("a tiny operand keeps its decimals")
+            << "0.00000015 + 0.1 =" << QStringList{"s:0.00000015 f:1 s:0.1 f:5 s:0.10000015"} << "0,4 closed";
+        QTest::newRow("a tiny quotient keeps its decimals")
+            << "1 / 300000000 + 1 =" << QStringList{"s:1 f:4 s:300000000 f:1 s:1 f:5 s:1.000000003"} << "0,6 closed";
     }
     void typing()
     {

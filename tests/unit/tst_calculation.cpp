@@ -91,6 +91,12 @@ private slots:
             // Digits joined around a bracket stay as written.
             {"0(0.5+0.5)", "01"},
             {"1=2", "1＝2"},
+            // Decimals are counted on a value's plain form, never on its exponent text.
+            {"0.00000015+0.1", "0.10000015"},
+            {"1/300000000+1", "1.000000003"},
+            {"0.0000001*3", "3e-7"},
+            {"1/80000000", "1e-8"},
+            {"10000000000000000000000*2", "2e+22"},
         };
         // Results are written as they come back (ASCII minus signs).
         for (const auto &r : rows)
@@ -131,6 +137,9 @@ private slots:
             {".5+5.", "5.5"},
             {"+", "0"},
             {"~+1", "NaN"},
+            {"0.00000015+0.1", "0.10000015"},
+            {"0.000000003+1", "1.000000003"},
+            {"0.0000003*0.5", "1.5e-7"},
         };
         for (const auto &r : rows)
             QTest::newRow(r[0]) << f(r[0]) << QString::fromUtf8(r[1]);
@@ -221,6 +230,42 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, entered);
         QCOMPARE(Ass_Calculation::FunPercentValue(value), entered);
+    }
+
+    // A number box's value as it enters a formula: exponent forms written out plain, a
+    // percent as v / 100, anything else as it stands.
+    void operandText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("small") << "1e-7"
+                               << "0.0000001";
+        QTest::newRow("small, negative") << "-1.5e-7"
+                                         << "-0.00000015";
+        QTest::newRow("large") << "1e+22"
+                               << "10000000000000000000000";
+        QTest::newRow("large, digits") << "1.2345678901234568e+21"
+                                       << "1234567890123456800000";
+        QTest::newRow("plain stays") << "007"
+                                     << "007";
+        QTest::newRow("typed point stays") << "0.10"
+                                           << "0.10";
+        QTest::newRow("percent") << "50%"
+                                 << "0.5";
+        QTest::newRow("percent of an exponent form") << "1e-7%"
+                                                     << "0.000000001";
+        QTest::newRow("not finite") << "Infinity"
+                                    << "Infinity";
+        QTest::newRow("beyond a double") << "1e+400"
+                                         << "1e+400";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void operandText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, entered);
+        QCOMPARE(Ass_Calculation::FunOperandText(value), entered);
     }
 
     // 12.5% x 8 = 1, whichever path builds the formula.
