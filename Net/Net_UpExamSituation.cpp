@@ -128,8 +128,15 @@ void Net_UpExamSituation::FunNextPicture()
         return;
     }
     const QImage picture = arr_Picture.at(int_NowPicture_Loader);
+    if (picture.isNull()) {
+        // A picture the pupil removed again: its place stays empty, nothing goes up.
+        arr_Picture_Address << QString();
+        ++int_NowPicture_Loader;
+        FunNextPicture();
+        return;
+    }
     // Each picture is encoded just before its own upload.
-    const QByteArray jpeg = picture.isNull() ? QByteArray() : Platform::Picture::encodeJpeg(picture);
+    const QByteArray jpeg = Platform::Picture::encodeJpeg(picture);
     if (jpeg.isEmpty()) {
         FunEndFailure();
         return;

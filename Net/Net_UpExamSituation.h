@@ -1,6 +1,7 @@
 #pragma once
 // Reports one practice attempt as mastered or not (user.CT_U4Process), with the pictures of
-// the pupil's own answer (raw uploads to "ct_uploadimg4explain.php", JPEG of each picture).
+// the pupil's own answer (raw uploads to "ct_uploadimg4explain.php", JPEG of each picture;
+// a removed picture, a null one, keeps its place in imgpath as an empty entry).
 // At construction the attempt is counted on the device: today's due list, DoNum and WrongNum
 // of the pupil's record, found by question code (by server id when the description has no
 // code). On success the record takes the server's day count daytimes, and onOver runs; the

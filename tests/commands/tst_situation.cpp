@@ -212,6 +212,42 @@ private slots:
         QVERIFY(server.commands(kCmd).at(0).text.contains("<imgpath>upload/try/t1.jpg,upload/try/t2.jpg</imgpath>"));
     }
 
+    // A picture added and removed again leaves an empty entry: it keeps its place in the
+    // list, is not uploaded, and the verdict is reported all the same.
+    void removedPictures_data()
+    {
+        QTest::addColumn<QList<QImage>>("attempt");
+        QTest::addColumn<int>("uploads");
+        QTest::addColumn<QString>("imgpath");
+        QTest::newRow("the only one removed") << QList<QImage>{QImage()} << 0 << "";
+        QTest::newRow("the middle one removed") << QList<QImage>{picture(Qt::red), QImage(), picture(Qt::blue)} << 2
+                                                << "upload/try/t1.jpg,,upload/try/t2.jpg";
+        QTest::newRow("the first one removed")
+            << QList<QImage>{QImage(), picture(Qt::red)} << 1 << ",upload/try/t1.jpg";
+    }
+    void removedPictures()
+    {
+        QFETCH(QList<QImage>, attempt);
+        QFETCH(int, uploads);
+        QFETCH(QString, imgpath);
+        Net_UpExamSituation::Situation s;
+        s.examid = 501;
+        s.pass = 1;
+        s.vcode = QStringLiteral("101");
+        s.answerpicturenum = static_cast<int>(attempt.size());
+        s.answerpicture = attempt;
+        report(s);
+        oneOutcome();
+        QCOMPARE(over, 1);
+        QCOMPARE(pictures().size(), uploads);
+        QCOMPARE(server.commands(kCmd).size(), 1);
+        const QString sent = server.commands(kCmd).at(0).text;
+        QVERIFY2(sent.contains(QStringLiteral("<topicid>501</topicid><sys>0</sys><pass>1</pass><imgpath>") + imgpath +
+                               QStringLiteral("</imgpath>")),
+                 qPrintable(sent));
+        QCOMPARE(Var_Main::All_Exam_Data.at(2).DayRightNum, 2);
+    }
+
     void failuresKeepTheCounts_data()
     {
         QTest::addColumn<QString>("how");
