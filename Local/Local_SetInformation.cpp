@@ -5,9 +5,13 @@
 #include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
+namespace {
+constexpr double kContrast = 0.5; // the knob in the middle of its track
+} // namespace
+
 void Local_SetInformation::FunDefaults()
 {
-    Var_Basic::SetPicture_DuiBi = 0.5;
+    Var_Basic::SetPicture_DuiBi = kContrast;
     Var_Basic::SetScreen_Type = 2;
     Var_Basic::Tips_SeeFace_Num = 0;
     Var_Basic::Tips_StartFace_Num = 0;
@@ -17,7 +21,10 @@ void Local_SetInformation::FunDefaults()
 void Local_SetInformation::FunGet()
 {
     const QDomElement root = Basic_Local::FunGetXML(Var_Basic::Local_SetInformation_Address);
-    Var_Basic::SetPicture_DuiBi = Basic_Xml::FunNumber(root, QStringLiteral("duibi"));
+    // The knob's place on its track, 0 to 1: a damaged value off it would turn every cut
+    // white or black, so it reads as the first-start place.
+    const double contrast = Basic_Xml::FunNumber(root, QStringLiteral("duibi"));
+    Var_Basic::SetPicture_DuiBi = contrast >= 0 && contrast <= 1 ? contrast : kContrast;
     Var_Basic::SetScreen_Type = Basic_Xml::FunHas(root, QStringLiteral("screentype"))
                                     ? Basic_Xml::FunInt(root, QStringLiteral("screentype"))
                                     : 2;

@@ -8,7 +8,8 @@
 namespace Platform {
 
 namespace {
-inline int clampByte(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v); }
+// NaN (a matrix that is not finite) gives 0: converting it to int is undefined.
+inline int clampByte(double v) { return !(v > 0) ? 0 : v >= 255 ? 255 : int(v); }
 
 QImage canvas(const QSize &size)
 {

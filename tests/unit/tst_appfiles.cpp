@@ -202,6 +202,13 @@ private slots:
                                        << 10;
         QTest::newRow("no duibi") << "<root><screentype>0</screentype></root>" << 0.0 << 0 << 0;
         QTest::newRow("empty screentype") << "<root><screentype></screentype></root>" << 0.0 << 0 << 0;
+        // A damaged contrast is read into the knob's track: a value outside it is the default.
+        QTest::newRow("duibi 1, the right end") << "<root><duibi>1</duibi></root>" << 1.0 << 2 << 0;
+        QTest::newRow("duibi 0, the left end") << "<root><duibi>0</duibi></root>" << 0.0 << 2 << 0;
+        QTest::newRow("duibi 3") << "<root><duibi>3</duibi></root>" << 0.5 << 2 << 0;
+        QTest::newRow("duibi below 0") << "<root><duibi>-0.25</duibi></root>" << 0.5 << 2 << 0;
+        QTest::newRow("duibi infinite") << "<root><duibi>inf</duibi></root>" << 0.5 << 2 << 0;
+        QTest::newRow("duibi -infinite") << "<root><duibi>-inf</duibi></root>" << 0.5 << 2 << 0;
     }
     void settingsMissingElements()
     {

@@ -554,6 +554,8 @@ private slots:
         QTest::newRow("middle, sum 439 turns white") << 0.5 << qRgb(147, 146, 146) << 255;
         QTest::newRow("right end, sum 327 turns white") << 1.0 << qRgb(109, 109, 109) << 255;
         QTest::newRow("right end, sum 7 turns black") << 1.0 << qRgb(3, 2, 2) << 0;
+        // A knob place that is not finite gives NaN sums: black, never an undefined cast.
+        QTest::newRow("knob at infinity, black") << qInf() << qRgb(0, 0, 0) << 0;
     }
     void greyFilter()
     {
