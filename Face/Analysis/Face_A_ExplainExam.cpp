@@ -63,7 +63,7 @@ QByteArray Face_A_ExplainExam::FunSoundBytes(int segment) const
 qint64 Face_A_ExplainExam::FunAssNowTime() const
 {
     if (int_HasStartVideo == 1)
-        return Platform::Clock::nowMs() - date_StartTime;
+        return (num_ClockHeld_At >= 0 ? num_ClockHeld_At : Platform::Clock::nowMs()) - date_StartTime;
     return int_HasStartVideo == 2 ? num_Video_OverTime : 0;
 }
 

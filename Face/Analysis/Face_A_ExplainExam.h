@@ -14,7 +14,8 @@
 //
 // The orientation is locked from the first start until FunRemove, so the screen at "FunNext"
 // is the one recorded on. Without a microphone the first start says so once, and strokes and
-// steps are recorded all the same (the segment stays without samples).
+// steps are recorded all the same (the segment stays without samples); the script clock
+// stands still while the message is up, so the recording begins when the pupil closes it.
 #include "Face/Analysis/Face_A_ExplainExamBase.h"
 #include "Basic/Basic_SubView.h"
 
@@ -124,5 +125,6 @@ private:
     int int_LevelHook = 0;
     bool boo_PictureLoading = false;
     bool boo_NoMicrophoneTold = false;
+    qint64 num_ClockHeld_At = -1; // wall clock when the no-microphone message opened, -1 none
     Basic_SubView slot_Tips;
 };

@@ -5,6 +5,7 @@
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_MicRecord.h"
 #include "Basic/Basic_Value.h"
+#include "Platform/Clock.h"
 #include "Platform/Drag.h"
 #include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
@@ -160,8 +161,16 @@ void Face_A_ExplainExam::FunStartRecordingSound()
     int_SoundNum = static_cast<int>(arr_Sound.size());
     int_LevelHook = r->listen(Basic_MicRecord::micLevel,
                               Basic_Guard::FunWhile(this, [this](const QString &level) { OnSoundLevel(level); }));
-    if (!r->recordStart(2, 10000) && !std::exchange(boo_NoMicrophoneTold, true))
-        slot_Tips.FunOpenTips(kNoMicrophone, {QStringLiteral("确 定")}, [this](int) { slot_Tips.FunClose(); });
+    if (!r->recordStart(2, 10000) && !std::exchange(boo_NoMicrophoneTold, true)) {
+        // The time the pupil takes to read the message is no part of the recording.
+        num_ClockHeld_At = Platform::Clock::nowMs();
+        const auto close = [this] {
+            date_StartTime += Platform::Clock::nowMs() - std::exchange(num_ClockHeld_At, -1);
+            slot_Tips.FunClose();
+        };
+        slot_Tips.FunOpenTips(
+            kNoMicrophone, {QStringLiteral("确 定")}, [close](int) { close(); }, close);
+    }
 }
 
 void Face_A_ExplainExam::FunStopRecordingSound()
