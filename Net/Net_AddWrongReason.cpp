@@ -1,5 +1,8 @@
 #include "Net/Net_AddWrongReason.h"
 
+#include "Basic/Basic_Error.h"
+#include "Basic/Basic_Value.h"
+#include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Var/Var_Basic.h"
 
@@ -19,4 +22,13 @@ std::shared_ptr<Net_AddWrongReason> Net_AddWrongReason::FunStart(int unitId, int
                            .FunText();
     self->FunSend(std::move(onSuccess), std::move(onFailure));
     return self;
+}
+
+void Net_AddWrongReason::FunOnSuccess()
+{
+    // The id goes into the book's reason tree and into filed reason texts ("group-id,id"):
+    // an empty one, or one with a separator in it, would be stored as a reason of its own.
+    if (!Basic_Value::FunIsDigits(Basic_Xml::FunText(xml_Return, QStringLiteral("rsnids"))))
+        throw Basic_Error(QStringLiteral("reason reply without an id"));
+    FunEndSuccess();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A custom wrong reason under a reason group of a unit (user.CT_AddDyRsn). It changes no book
-// data: the caller adds the reason with the reply's rsnids. A reply with success -1 calls
-// neither callback.
+// data: the caller adds the reason with the reply's rsnids, which a success always holds (a
+// reply without a whole-number id is a failure). A reply with success -1 calls neither
+// callback.
 #include "Net/Net_Command.h"
 
 #include <functional>
@@ -17,4 +18,5 @@ public:
 
 private:
     Net_AddWrongReason() = default;
+    void FunOnSuccess() override;
 };

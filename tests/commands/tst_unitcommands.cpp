@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, text);
         for (const char *c : {"user.CT_GDy", "user.CT_AddDy", "user.CT_AddDyRsn"})
             server.reply(QString::fromLatin1(c),
-                         standInReply(QString::fromLatin1(c), QStringLiteral("<dyid>9</dyid>")));
+                         standInReply(QString::fromLatin1(c), QStringLiteral("<dyid>9</dyid><rsnids>9</rsnids>")));
         if (which == 0)
             Net_GetUnit::FunStart(3, 15, onOk(), onFail());
         else if (which == 1)
@@ -193,6 +193,25 @@ private slots:
         QCOMPARE(u.Unit_WrongReason_SubId.at(0).at(1), QList<QString>({"8801"}));
         QVERIFY(!u.FunAddReason(0, 2, QStringLiteral("1"), QStringLiteral("x")));
         QVERIFY(!u.FunAddReason(1, 0, QStringLiteral("1"), QStringLiteral("x")));
+    }
+
+    // A reply that names no usable id for the new reason is a failure: an empty id (or one
+    // that would split the reason text) is never stored.
+    void customReasonWithoutId_data()
+    {
+        QTest::addColumn<QString>("inner");
+        QTest::newRow("no rsnids") << "";
+        QTest::newRow("empty rsnids") << "<rsnids></rsnids>";
+        QTest::newRow("blank rsnids") << "<rsnids>  </rsnids>";
+        QTest::newRow("two ids") << "<rsnids>8,9</rsnids>";
+    }
+    void customReasonWithoutId()
+    {
+        QFETCH(QString, inner);
+        server.reply(QStringLiteral("user.CT_AddDyRsn"), standInReply(QStringLiteral("user.CT_AddDyRsn"), inner));
+        Net_AddWrongReason::FunStart(101, 1, QStringLiteral("抄错"), onOk(), onFail());
+        oneOutcome();
+        QCOMPARE(fail, 1);
     }
 
     void failuresChangeNothing_data()
