@@ -19,6 +19,31 @@ bool fitsInt(const QString &text)
            std::trunc(v) <= std::numeric_limits<int>::max();
 }
 
+// A drawing text within the bounds: strokes, points, places and pen sizes.
+bool drawReadable(const QString &draw)
+{
+    int strokes = 0;
+    qsizetype points = 0;
+    for (const QString &stroke : draw.split(QLatin1Char('#'))) {
+        if (stroke.isEmpty())
+            continue;
+        if (++strokes > Ass_AnswerText::kMaxStrokes)
+            return false;
+        const QStringList fields = stroke.split(QLatin1Char('|'));
+        const QStringList xy = fields.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        points += xy.size() / 2;
+        if (points > Ass_AnswerText::kMaxPoints)
+            return false;
+        if (!Ass_AnswerText::FunFits(fields.value(1), 0, Ass_AnswerText::kMaxPen) ||
+            !Ass_AnswerText::FunFits(fields.value(2), -Ass_AnswerText::kMaxPlace, Ass_AnswerText::kMaxPlace))
+            return false;
+        for (const QString &v : xy)
+            if (!Ass_AnswerText::FunFits(v, -Ass_AnswerText::kMaxPlace, Ass_AnswerText::kMaxPlace))
+                return false;
+    }
+    return true;
+}
+
 // Units and explanations hold what the pupil typed after their type; other values are
 // numbers and indices.
 QString writtenName(const QString &name)
@@ -65,6 +90,12 @@ QString Ass_AnswerText::FunBoxValue(const QString &name)
 
 int Ass_AnswerText::FunQuoteValue(const QString &quote) { return Basic_Value::FunInt(quote); }
 
+bool Ass_AnswerText::FunFits(const QString &number, double low, double high)
+{
+    const double v = Basic_Value::FunNumber(number);
+    return v >= low && v <= high; // false for an infinite one
+}
+
 unsigned Ass_AnswerText::FunQuoteColor(const QString &quote)
 {
     const int q = FunQuoteValue(quote);
@@ -109,6 +140,7 @@ int Ass_AnswerText::FunAssFormulaData(const QString &formula, Data_Answer &a, Re
 
     int largestQuote = -1;
     int drawings = 0;
+    int total = 0;
     bool any = false;
     if (!text.isEmpty()) {
         for (const QString &item : text.split(QLatin1Char('|'))) {
@@ -128,6 +160,8 @@ int Ass_AnswerText::FunAssFormulaData(const QString &formula, Data_Answer &a, Re
             }
             while (a.int_Row_Num <= row)
                 a.FunAddRow();
+            if (a.arr_Row_BoxNum.at(row) >= kMaxRowBoxes || ++total > kMaxBoxes)
+                return FunAssFormulaData(QString(), a, reader); // unreadable: the empty answer
             a.arr_Row_BoxName[row].append(name);
             a.arr_Row_BoxQuote[row].append(quote);
             a.arr_Row_BoxRemarks[row].append(parts.size() > 3 ? parts.at(3) : QString());
@@ -153,7 +187,7 @@ void Ass_AnswerText::FunAssDrawData(const QString &draw, Data_Answer &a)
 {
     const int d = std::max(0, a.int_AnswerDraw_Num);
     QList<QStringList> strokes(d);
-    if (!draw.isEmpty() && d > 0) {
+    if (!draw.isEmpty() && d > 0 && drawReadable(draw)) {
         for (const QString &stroke : draw.split(QLatin1Char('#'))) {
             if (stroke.isEmpty())
                 continue;

@@ -13,7 +13,9 @@
 // editor's fields also use as the pupil types). Reading takes a stored text as it stands;
 // texts can come from the server, so an item whose row or drawing index is beyond
 // kMaxIndex, or whose quote id does not fit an int, is damaged and skipped, and so is an
-// item without its name or quote part.
+// item without its name or quote part. A text beyond the bounds of what is drawn (boxes a
+// row and in all, strokes, points, places and pen sizes) is unreadable as a whole: it reads
+// as the empty text, so no host draws for ever.
 #include "Data/Data_Answer.h"
 
 #include <QString>
@@ -21,6 +23,12 @@
 class Ass_AnswerText {
 public:
     static constexpr int kMaxIndex = 500;
+    static constexpr int kMaxRowBoxes = 500; // boxes in one row
+    static constexpr int kMaxBoxes = 1000;   // boxes in all rows
+    static constexpr int kMaxStrokes = 1000; // strokes of all drawings
+    static constexpr int kMaxPoints = 50000; // points of all strokes
+    static constexpr double kMaxPlace = 1e6; // a drawn place, either way, in design units
+    static constexpr double kMaxPen = 1000;  // a pen size
     enum class Reader { Editor, Viewer };
 
     // The serializer: the editor's rows and drawings as the two texts; nothing is changed.
@@ -33,6 +41,10 @@ public:
     // read, at least -1, plus 1).
     static int FunAssFormulaData(const QString &formula, Data_Answer &answer, Reader reader);
     static void FunAssDrawData(const QString &draw, Data_Answer &answer);
+
+    // Whether a number text of a drawn stroke lies within low..high (a text that is no
+    // number reads as 0, as every number of these texts does).
+    static bool FunFits(const QString &number, double low, double high);
 
     // Free text with the four separators replaced by their full-width forms; same length.
     static QString FunFreeText(const QString &text);

@@ -1,7 +1,11 @@
 #include "Ass/Ass_ExplainScript.h"
 
+#include "Ass/Ass_AnswerText.h"
 #include "Basic/Basic_Value.h"
 #include "Var/Var_Basic.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 // The whole number a text starts with (after "over:" and the like); 0 when it has none.
@@ -28,6 +32,29 @@ unsigned colourOf(const QString &text)
     return static_cast<unsigned>(Basic_Value::FunInt(t)) & 0xFFFFFFu;
 }
 
+// A time as the recorder writes it: empty (0), or whole milliseconds from 0 up to a day.
+bool timeFits(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    return Basic_Value::FunIsDigits(text) && text.size() <= 9 && text.toLongLong() <= Ass_ExplainScript::kMaxTimeMs;
+}
+
+// The arguments of a step that are drawn: places (and a stroke's pen and opacity) in range.
+bool argsFit(const QString &name, const QStringList &args)
+{
+    const auto place = [&args](int i) {
+        return Ass_AnswerText::FunFits(args.value(i), -Ass_AnswerText::kMaxPlace, Ass_AnswerText::kMaxPlace);
+    };
+    if (name == QLatin1String("dstart") || name == QLatin1String("drawstart"))
+        return place(0) && place(1) && Ass_AnswerText::FunFits(args.value(2), 0, Ass_AnswerText::kMaxPen) && place(3);
+    if (name == QLatin1String("don"))
+        return place(0) && place(1);
+    if (name == QLatin1String("move"))
+        return place(0);
+    return true;
+}
+
 double numberOr(const QStringList &args, int i, double fallback)
 {
     return i < args.size() && !args.at(i).trimmed().isEmpty() ? Basic_Value::FunNumber(args.at(i)) : fallback;
@@ -47,14 +74,21 @@ Ass_ExplainScript Ass_ExplainScript::FunRead(const QString &text)
     else if (steps.startsWith(QLatin1String("over:"))) // the end step alone ("dover:" is no end)
         s.int_End_Time = leadingWhole(steps.mid(5));
 
+    // What a script beyond the bounds reads as.
+    const auto unreadable = [] { return FunRead(QString()); };
     if (!steps.isEmpty()) {
+        if (steps.count(QLatin1Char('|')) >= kMaxSteps)
+            return unreadable();
         for (const QString &part : steps.split(QLatin1Char('|'))) {
             Ass_ExplainStep step;
             const int colon = part.indexOf(QLatin1Char(':'));
             step.str_Name = colon < 0 ? part : part.left(colon);
             if (colon >= 0) {
                 QStringList rest = part.mid(colon + 1).split(QLatin1Char(','));
-                step.int_Time = leadingWhole(rest.takeFirst().trimmed());
+                const QString time = rest.takeFirst().trimmed();
+                if (!timeFits(time) || !argsFit(step.str_Name, rest))
+                    return unreadable();
+                step.int_Time = leadingWhole(time);
                 step.arr_Arg = rest;
             }
             s.arr_Step << step;
@@ -63,9 +97,19 @@ Ass_ExplainScript Ass_ExplainScript::FunRead(const QString &text)
 
     const int soundColon = sound.indexOf(QLatin1Char(':'));
     s.arr_Sound_StartTime = (soundColon < 0 ? QString() : sound.mid(soundColon + 1)).split(QLatin1Char(','));
+    for (const QString &start : std::as_const(s.arr_Sound_StartTime))
+        if (!timeFits(start.trimmed()))
+            return unreadable();
 
     const int sizeColon = size.indexOf(QLatin1Char(':'));
     const double value = sizeColon < 0 ? 0 : Basic_Value::FunNumber(size.mid(sizeColon + 1));
+    if (!(value <= kMaxCanvas))
+        return unreadable();
+    // The whole replay once: never more strokes on the screen at a time than a player draws.
+    Ass_ExplainReplay replay(s);
+    replay.FunPlayTo(std::numeric_limits<qint64>::max());
+    if (replay.int_Most_Shown > kMaxStrokes)
+        return unreadable();
     if (value > 0) {
         s.boo_Landscape = size.left(sizeColon) == QLatin1String("width");
         s.num_Canvas_Width = s.boo_Landscape ? value : 640;
@@ -104,6 +148,7 @@ void Ass_ExplainReplay::FunReset()
     boo_Over = false;
     int_Next_Step = 0;
     int_Play_Time = 0;
+    int_Most_Shown = 0;
 }
 
 void Ass_ExplainReplay::FunPlayTo(qint64 ms)
@@ -112,8 +157,10 @@ void Ass_ExplainReplay::FunPlayTo(qint64 ms)
         FunReset();
     int_Play_Time = ms;
     // Times never decrease in a recorded script, so the first step not yet due ends the pass.
-    while (int_Next_Step < obj_Script.arr_Step.size() && obj_Script.arr_Step.at(int_Next_Step).int_Time < ms)
+    while (int_Next_Step < obj_Script.arr_Step.size() && obj_Script.arr_Step.at(int_Next_Step).int_Time < ms) {
         FunApply(obj_Script.arr_Step.at(int_Next_Step++));
+        int_Most_Shown = std::max(int_Most_Shown, static_cast<int>(arr_Stroke.size()) + (boo_Open ? 1 : 0));
+    }
 }
 
 QList<Ass_ExplainStroke> Ass_ExplainReplay::FunStrokes() const

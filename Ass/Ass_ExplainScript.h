@@ -11,7 +11,10 @@
 // answer's reveal step and whether the end was reached. Steps the recorder never writes are
 // read soundly: "don" or "dover" without an open stroke is ignored, "dstart" while a stroke
 // is open ends that stroke first, and a missing or non-positive canvas size reads as the
-// canvas of the screen as it is now.
+// canvas of the screen as it is now. A script beyond the bounds of what is played (steps,
+// strokes shown at once, times that are not whole milliseconds up to a day, places, pen
+// sizes, the canvas) is unreadable as a whole and reads as the empty script: nothing to
+// offer or play.
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -25,9 +28,14 @@ struct Ass_ExplainStep {
 
 class Ass_ExplainScript {
 public:
+    static constexpr int kMaxSteps = 200000;
+    static constexpr int kMaxStrokes = 1000; // strokes shown at once, a player draws them each frame
+    static constexpr qint64 kMaxTimeMs = 24LL * 60 * 60 * 1000;
+    static constexpr double kMaxCanvas = 10000;
+
     static Ass_ExplainScript FunRead(const QString &text);
-    // A host offers the explanation exactly when the steps part is not empty.
-    static bool FunHasExplain(const QString &text) { return !text.section(QLatin1Char('#'), 0, 0).isEmpty(); }
+    // A host offers the explanation exactly when the steps part is not empty and readable.
+    static bool FunHasExplain(const QString &text) { return !FunRead(text).arr_Step.isEmpty(); }
     // Whether the answer is revealed step by step in a replay from the beginning.
     static bool FunHasAnswerStep(const QString &text) { return text.contains(QLatin1String("sanswer:")); }
     // The stored script of a recording: the recorder's steps, the clip start times and the
@@ -74,6 +82,7 @@ public:
     bool boo_Over = false;
     int int_Next_Step = 0; // index of the first step not applied
     qint64 int_Play_Time = 0;
+    int int_Most_Shown = 0; // the most strokes shown at once since the reset
 
 private:
     void FunApply(const Ass_ExplainStep &step);

@@ -1,6 +1,7 @@
 #include "Face/Face_BrowseExam.h"
 
 #include "Ass/Ass_ExamList.h"
+#include "Ass/Ass_ExplainScript.h"
 #include "Ass/Ass_Version.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
@@ -636,7 +637,7 @@ void Face_BrowseExam::FunShowExamProblem(int layout)
     }
     if (Clip *explain = FunPart(QStringLiteral("mc_ShowExplainBtn"))) {
         explain->gotoFrame(1);
-        const bool has = !str_Exam_AnswerVideo.section(QLatin1Char('#'), 0, 0).isEmpty();
+        const bool has = Ass_ExplainScript::FunHasExplain(str_Exam_AnswerVideo);
         if (Clip *icon = explain->part(QStringLiteral("mc_Sound")))
             icon->setVisible(has);
         FunSetText(QStringLiteral("mc_ShowExplainBtn.txt_Name"),

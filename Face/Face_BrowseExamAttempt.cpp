@@ -4,6 +4,7 @@
 
 #include "Ass/Ass_AnswerText.h"
 #include "Ass/Ass_ExamList.h"
+#include "Ass/Ass_ExplainScript.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
@@ -327,7 +328,7 @@ void Face_BrowseExam::FunLoaderAnswerSound()
 
 void Face_BrowseExam::ShowExplainBtn()
 {
-    if (str_Exam_AnswerVideo.section(QLatin1Char('#'), 0, 0).isEmpty()) {
+    if (!Ass_ExplainScript::FunHasExplain(str_Exam_AnswerVideo)) {
         dispatch(Basic_Events::FunShowExplain);
         return;
     }

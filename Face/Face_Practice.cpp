@@ -2,6 +2,7 @@
 // with its drag, the layout after turns, the two panels, moving on and the reports.
 #include "Face/Face_Practice.h"
 
+#include "Ass/Ass_ExplainScript.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
@@ -465,7 +466,7 @@ void Face_Practice::FunShowFinishChoose(int form)
     if (!panel)
         return;
     boo_FinishShown = true;
-    const bool explanation = !str_Exam_AnswerVideo.section(QLatin1Char('#'), 0, 0).isEmpty();
+    const bool explanation = Ass_ExplainScript::FunHasExplain(str_Exam_AnswerVideo);
     const bool last = int_NowShow_Exam >= int_Exam_Num - 1;
     Clip *nextExam = panel->part(QStringLiteral("btn_NextExam"));
     // The panel's units: in portrait the screen is 840 of them wide.

@@ -39,6 +39,28 @@ QString rowsOf(const Data_Answer &a)
     }
     return rows.join(QLatin1Char(';'));
 }
+// n number boxes in each of the given rows, as a formula text.
+QString boxes(const QList<int> &perRow)
+{
+    QStringList items;
+    for (int r = 0; r < perRow.size(); ++r)
+        for (int j = 0; j < perRow.at(r); ++j)
+            items << QStringLiteral("%1,s:%2,-1,").arg(r).arg(j);
+    return items.join(QLatin1Char('|'));
+}
+
+// Drawing 0 as strokes of the given point counts, each point (1,2).
+QString strokes(const QList<int> &points)
+{
+    QStringList out;
+    for (const int n : points) {
+        QStringList xy;
+        for (int i = 0; i < n; ++i)
+            xy << QStringLiteral("1,2");
+        out << QStringLiteral("0|5|1|") + xy.join(QLatin1Char(',')) + QStringLiteral("|3355443");
+    }
+    return out.join(QLatin1Char('#'));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Box>)
@@ -135,6 +157,75 @@ private slots:
         QCOMPARE(a.int_AnswerDraw_Num, drawings);
         if (editor)
             QCOMPARE(next, nextQuote);
+    }
+
+    // A formula text beyond the bounds (500 boxes in a row, 1000 in all) is unreadable as a
+    // whole: the empty answer, for the viewer and the editor alike.
+    void boundsOfTheFormulaText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("read"); // boxes read, 0 for an unreadable text
+        QTest::newRow("500 boxes in a row") << boxes({500}) << 500;
+        QTest::newRow("501 boxes in a row") << boxes({501}) << 0;
+        QTest::newRow("20000 boxes in a row") << boxes({20000}) << 0;
+        QTest::newRow("1000 boxes in all") << boxes({500, 0, 500}) << 1000;
+        QTest::newRow("1001 boxes in all") << boxes({500, 500, 1}) << 0;
+        QTest::newRow("1000 boxes and more beyond row 500")
+            << boxes({500, 500}) + QStringLiteral("|1000000000,s:1,-1,|501,s:1,-1,") << 1000;
+    }
+    void boundsOfTheFormulaText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, read);
+        Data_Answer viewer;
+        Ass_AnswerText::FunAssFormulaData(text + QStringLiteral("|0,d:0,-1,").repeated(read ? 0 : 1), viewer,
+                                          Ass_AnswerText::Reader::Viewer);
+        int total = 0;
+        for (int r = 0; r < viewer.int_Row_Num; ++r)
+            total += viewer.arr_Row_BoxNum.at(r);
+        QCOMPARE(total, read);
+        if (read == 0) {
+            QCOMPARE(viewer.int_Row_Num, 0);
+            QCOMPARE(viewer.int_AnswerDraw_Num, 0);
+            Data_Answer editor;
+            QCOMPARE(Ass_AnswerText::FunAssFormulaData(text + QStringLiteral("|0,s:1,7,"), editor,
+                                                       Ass_AnswerText::Reader::Editor),
+                     0);
+            QCOMPARE(rowsOf(editor), QStringLiteral(";"));
+        }
+    }
+
+    // A drawing text beyond the bounds (1000 strokes, 50000 points, places within a million
+    // units, pen sizes from 0 to 1000) is unreadable: every drawing is empty, the rows stay.
+    void boundsOfTheDrawingText_data()
+    {
+        QTest::addColumn<QString>("draw");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("1000 strokes") << strokes(QList<int>(1000, 1)) << true;
+        QTest::newRow("1001 strokes") << strokes(QList<int>(1001, 1)) << false;
+        QTest::newRow("20000 strokes") << strokes(QList<int>(20000, 1)) << false;
+        QTest::newRow("50000 points in one stroke") << strokes({50000}) << true;
+        QTest::newRow("50001 points in all") << strokes({25000, 25001}) << false;
+        QTest::newRow("a place of a million") << "0|5|1|1000000,-1000000|0" << true;
+        QTest::newRow("a place beyond a million") << "0|5|1|1,1,1000001,1|0" << false;
+        QTest::newRow("a place of 1e308") << "0|5|1|1e308,1|0" << false;
+        QTest::newRow("an infinite place") << "0|5|1|1,-inf|0" << false;
+        QTest::newRow("a pen of 1e308") << "0|1e308|1|1,1|0" << false;
+        QTest::newRow("a negative pen") << "0|-5|1|1,1|0" << false;
+        QTest::newRow("an infinite opacity") << "0|5|inf|1,1|0" << false;
+        QTest::newRow("a bad stroke of a drawing not shown") << "0|5|1|1,1|0#7|1e308|1|1,1|0" << false;
+    }
+    void boundsOfTheDrawingText()
+    {
+        QFETCH(QString, draw);
+        QFETCH(bool, readable);
+        Data_Answer a;
+        Ass_AnswerText::FunAssFormulaData(QStringLiteral("0,d:0,-1,|0,s:2,-1,"), a, Ass_AnswerText::Reader::Viewer);
+        Ass_AnswerText::FunAssDrawData(draw, a);
+        QCOMPARE(a.int_AnswerDraw_Num, 1);
+        QCOMPARE(a.arr_AnswerDraw.size(), 1);
+        QCOMPARE(a.arr_AnswerDraw.at(0).isEmpty(), !readable);
+        QCOMPARE(rowsOf(a), QStringLiteral("d:0/-1/ s:2/-1/;"));
     }
 
     void readsTheDrawings()

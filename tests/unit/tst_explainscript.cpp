@@ -104,6 +104,63 @@ private slots:
         QCOMPARE(Ass_ExplainScript::FunHasAnswerStep(script), has);
     }
 
+    // A script beyond the bounds is unreadable as a whole: no explanation to offer or play.
+    // Times are whole milliseconds up to a day, places within a million units, pen sizes
+    // from 0 to 1000, the canvas up to 10000 units; at most 200000 steps, and never more
+    // than 1000 strokes on the screen at once.
+    void boundsOfTheScript_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("readable");
+        const auto many = [](const QString &step, int n) { return QStringList(n, step).join(QLatin1Char('|')); };
+        QTest::newRow("a day long") << "dstart:86400000,1,1|over:86400000#sound:86400000#width:640" << true;
+        QTest::newRow("a time beyond a day") << "dstart:1,1,1|over:86400001#sound:#width:640" << false;
+        QTest::newRow("a time of 1e308") << "dstart:1e308,1,1|over:5#sound:#width:640" << false;
+        QTest::newRow("a NaN time") << "dstart:NaN,1,1|over:5#sound:#width:640" << false;
+        QTest::newRow("a negative time") << "dstart:-5,1,1|dover:3|over:5#sound:#width:640" << false;
+        QTest::newRow("a clip start of 1e308") << "over:5#sound:0,1e308#width:640" << false;
+        QTest::newRow("a negative clip start") << "over:5#sound:-1#width:640" << false;
+        QTest::newRow("places of a million")
+            << "dstart:1,1000000,-1000000|move:2,-1000000|over:5#sound:#width:640" << true;
+        QTest::newRow("a place of 1e308") << "dstart:1,1e308,1|over:5#sound:#width:640" << false;
+        QTest::newRow("a point beyond a million") << "dstart:1,1,1|don:2,1,1000001|over:5#sound:#width:640" << false;
+        QTest::newRow("a move to 1e308") << "move:1,1e308|over:5#sound:#width:640" << false;
+        QTest::newRow("a move to -infinity") << "move:1,-inf|over:5#sound:#width:640" << false;
+        QTest::newRow("a pen of 1e308") << "dstart:1,1,1,1e308,0.8,0|over:5#sound:#width:640" << false;
+        QTest::newRow("a negative pen") << "dstart:1,1,1,-3,0.8,0|over:5#sound:#width:640" << false;
+        QTest::newRow("an infinite opacity") << "dstart:1,1,1,5,inf,0|over:5#sound:#width:640" << false;
+        QTest::newRow("a canvas of 10000") << "over:5#sound:#height:10000" << true;
+        QTest::newRow("a canvas of 1e308") << "over:5#sound:#width:1e308" << false;
+        QTest::newRow("an infinite canvas") << "over:5#sound:#height:inf" << false;
+        QTest::newRow("1000 strokes shown at once")
+            << many(QStringLiteral("dstart:1,1,1|dover:1"), 1000) + "#sound:#width:640" << true;
+        QTest::newRow("1001 strokes shown at once")
+            << many(QStringLiteral("dstart:1,1,1|dover:1"), 1001) + "#sound:#width:640" << false;
+        QTest::newRow("1001 strokes, the last one still open")
+            << many(QStringLiteral("dstart:1,1,1|dover:1"), 1000) + "|dstart:2,1,1#sound:#width:640" << false;
+        QTest::newRow("3000 strokes, cleared every 1000")
+            << many(many(QStringLiteral("dstart:1,1,1|dover:1"), 1000) + "|clean:1", 3) + "#sound:#width:640" << true;
+        QTest::newRow("200000 steps") << many(QStringLiteral("move:1,2"), 200000) + "#sound:#width:640" << true;
+        QTest::newRow("200001 steps") << many(QStringLiteral("move:1,2"), 200001) + "#sound:#width:640" << false;
+        QTest::newRow("thousands of steps with 1e308, NaN and negative times")
+            << many(QStringLiteral("dstart:1e308,1e308,NaN,1e308|don:-5,1e308,1e308"), 3000) +
+                   "|over:1e308#sound:1e308#width:1e308"
+            << false;
+    }
+    void boundsOfTheScript()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, readable);
+        const auto s = Ass_ExplainScript::FunRead(script);
+        QCOMPARE(Ass_ExplainScript::FunHasExplain(script), readable);
+        QCOMPARE(s.arr_Step.isEmpty(), !readable);
+        if (!readable) {
+            QCOMPARE(s.int_End_Time, 0);
+            QCOMPARE(s.arr_Sound_StartTime, QStringList{QString()});
+            QVERIFY(s.num_Canvas_Width <= 10000 && s.num_Canvas_Height <= 10000);
+        }
+    }
+
     void stateAtAPlayTime_data()
     {
         QTest::addColumn<QString>("steps");
