@@ -6,6 +6,8 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev
   qt6-httpserver-dev qt6-websockets-dev qtkeychain-qt6-dev
+  # the stand-in's state mode keeps its database in SQLite through Qt SQL
+  libqt6sql6-sqlite
   libxkbcommon-dev zlib1g-dev libsndfile1-dev libglib2.0-dev
   fonts-wqy-microhei
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri

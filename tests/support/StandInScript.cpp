@@ -226,8 +226,12 @@ bool StandInScript::logTo(StandIn &server, const QString &file)
     if (!f->open(QIODevice::Append | QIODevice::Text))
         return false;
     server.onRequest = [f](const StandInRequest &r) {
+        // No password reaches the log.
+        static const QRegularExpression password(QStringLiteral("<(password\\w*)>.*?</\\1>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        const QString text = QString(r.text).replace(password, QStringLiteral("<\\1>…</\\1>"));
         const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + r.path +
-                             QLatin1Char(' ') + (r.command.isEmpty() ? r.query.toString() : r.text) + QLatin1Char('\n');
+                             QLatin1Char(' ') + (r.command.isEmpty() ? r.query.toString() : text) + QLatin1Char('\n');
         f->write(line.toUtf8());
         f->flush();
     };
