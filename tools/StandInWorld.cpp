@@ -474,27 +474,31 @@ QByteArray StandInWorld::drawPage(const QString &text, const QString &tone, int 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QRect area = img.rect().adjusted(img.width() / 12, img.height() / 12, -img.width() / 12, -img.height() / 12);
+    const int margin = std::max(4, std::min(img.width(), img.height()) / 12);
+    QRect area = img.rect().adjusted(margin, margin, -margin, -margin);
+    // A problem is written from the top of its page, as on a worksheet: the top of it is what
+    // a book's card shows. A cover has the edition's colour as a band over its title.
+    const bool page = img.width() > img.height();
+    int flags = page ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap : Qt::AlignCenter | Qt::TextWordWrap;
     if (!light) {
-        // A cover: the edition's colour as a band, the title under it.
         const int band = img.height() / 5;
         p.fillRect(QRect(0, 0, img.width(), band), tint);
-        area.setTop(band + img.height() / 20);
+        area.setTop(band + margin / 2);
     }
     p.setPen(QColor(QStringLiteral("#1F2933")));
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-        // As large as fits: a problem fills its page as a line of a worksheet would.
-        for (int size = std::min(area.height() / 2, 64); size >= 10; size -= 2) {
+        // As large as fits, a line of a worksheet at most.
+        for (int size = std::min(page ? img.width() / 12 : area.height() / 2, 64); size >= 10; size -= 2) {
             font.setPixelSize(size);
-            const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+            const QRect need = QFontMetrics(font).boundingRect(area, flags, text);
             if (area.contains(need))
                 break;
         }
         p.setFont(font);
-        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+        p.drawText(area, flags, text);
     } else {
-        p.fillRect(QRect(area.left(), area.center().y() - 2, area.width(), 4), p.pen().color());
+        p.fillRect(QRect(area.left(), area.top(), area.width() * 2 / 3, margin / 2), p.pen().color());
     }
     p.end();
     QByteArray out;

@@ -25,8 +25,8 @@ bool StateProcess::start(const QStringList &options)
     process.setArguments(
         QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state"), str_Database} + options);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    said.clear();
     process.start();
-    QByteArray said;
     static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
     const bool up = QTest::qWaitFor(
         [&] {

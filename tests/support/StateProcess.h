@@ -22,6 +22,9 @@ public:
     // Ends it at once, as a crash or a power cut would (SIGKILL), and waits for its end.
     void kill();
     QString origin() const { return str_Origin; }
+    bool running() const { return process.state() == QProcess::Running; }
+    // What it wrote since it started (its warnings, a crash's last words).
+    QByteArray output() { return said += process.readAll(); }
     QString database() const { return str_Database; }
 
     // One command as the app sends it (the request text framed), its reply as the app reads
@@ -41,4 +44,5 @@ private:
     QString str_Database;
     QString str_Origin;
     QProcess process;
+    QByteArray said;
 };

@@ -137,6 +137,12 @@ void TestEnv::freshCase(StandIn &server)
 void TestEnv::resetState()
 {
     Platform::SecretStore::clearMemory();
+    newProcess();
+    Var_Main::FunSetUserFolder(QStringLiteral("Cache/57/Grade5/"));
+}
+
+void TestEnv::newProcess()
+{
     Basic_SavePicture::Reset();
     Basic_Loading::FunRemove();
     Var_Basic::Reset(1, 13);
@@ -147,7 +153,6 @@ void TestEnv::resetState()
     Var_Basic::Net_Failure_Message.clear();
     Var_Main::Reset();
     Var_Example::Reset();
-    Var_Main::FunSetUserFolder(QStringLiteral("Cache/57/Grade5/"));
 }
 
 QByteArray TestEnv::readFile(const QString &relative)

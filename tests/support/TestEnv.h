@@ -29,6 +29,9 @@ public:
     static bool useDefaultScript(StandIn &server);
     static bool useScriptParts(StandIn &server, const QStringList &parts);
     static void resetState();
+    // The app's state as a new process of it starts, but for the protected store, which
+    // keeps its passwords as the system's keyring does between two runs.
+    static void newProcess();
     // Waits until every request in flight has been answered, but those a stand-in holds or
     // stalls on purpose (and extra more waiting elsewhere), and every off-thread decode, and
     // what they set off has run: callbacks, the requests they send, deleted views, zero timers. The check that
