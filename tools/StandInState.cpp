@@ -456,8 +456,6 @@ QString StandInState::profileChange(Call &c)
     static const QRegularExpression grades(QStringLiteral("^([0-9]|1[01])$")), terms(QStringLiteral("^[12]$"));
     if (!grades.match(grade).hasMatch() || !terms.match(term).hasMatch())
         throw Refusal{QStringLiteral("年级或学期不正确")};
-    if (c.text(QStringLiteral("nickname")).isEmpty())
-        throw Refusal{QStringLiteral("昵称不能为空")};
     sql(QStringLiteral("UPDATE accounts SET nianji=?, updown=?, nickname=?, age=?, tel=?, email=?, birthday=?, sex=?,"
                        " firstlogin=0 WHERE uid=?"),
         {grade.toInt(), term.toInt(), c.text(QStringLiteral("nickname")), c.number(QStringLiteral("age")),
