@@ -18,9 +18,7 @@
 #include <zlib.h>
 
 namespace {
-struct Fault {
-    QString what;
-};
+using Fault = StandInWorld::Fault;
 
 QString el(const QString &name, const QString &value)
 {
@@ -231,20 +229,18 @@ QString StandInState::run(const QString &root, Handler handler, Call &call, bool
 
 QSqlQuery StandInState::sql(const QString &statement, const QVariantList &values)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(statement))
-        throw Fault{q.lastError().text() + QStringLiteral(" in ") + statement};
-    for (const QVariant &v : values)
-        q.addBindValue(StandInWorld::bindable(v));
-    if (!q.exec())
-        throw Fault{q.lastError().text() + QStringLiteral(" in ") + statement};
-    return q;
+    return StandInWorld::exec(db, statement, values);
 }
 
 QVariant StandInState::one(const QString &statement, const QVariantList &values)
 {
     QSqlQuery q = sql(statement, values);
     return q.next() ? q.value(0) : QVariant();
+}
+
+QString StandInState::meta(const QString &key)
+{
+    return one(QStringLiteral("SELECT value FROM meta WHERE key=?"), {key}).toString();
 }
 
 qint64 StandInState::next(const QString &counter)
@@ -290,8 +286,8 @@ QString StandInState::storeFile(const QString &path, int owner, const QByteArray
 
 QString StandInState::version(Call &)
 {
-    return el(QStringLiteral("version"), one(QStringLiteral("SELECT value FROM meta WHERE key='version'")).toString()) +
-           el(QStringLiteral("url"), one(QStringLiteral("SELECT value FROM meta WHERE key='update'")).toString());
+    return el(QStringLiteral("version"), meta(QStringLiteral("version"))) +
+           el(QStringLiteral("url"), meta(QStringLiteral("update")));
 }
 
 QString StandInState::registration(Call &c)
@@ -582,9 +578,7 @@ QString StandInState::sessionStart(Call &c)
 {
     QString out = el(QStringLiteral("nowdt"), today().toString(Qt::ISODate));
     for (const char *base : {"ais", "asis", "ams", "logo"})
-        out += el(
-            QString::fromLatin1(base),
-            origin(one(QStringLiteral("SELECT value FROM meta WHERE key=?"), {QString::fromLatin1(base)}).toString()));
+        out += el(QString::fromLatin1(base), origin(meta(QString::fromLatin1(base))));
     return out + catalogue(c.uid);
 }
 
@@ -714,32 +708,41 @@ QString StandInState::listPage(Call &c, bool filed)
 QString StandInState::filedList(Call &c) { return listPage(c, true); }
 QString StandInState::unfiledList(Call &c) { return listPage(c, false); }
 
-namespace {
-// The pupil of a raw upload: the numeric id in its query.
-int uploader(const StandInRequest &r) { return r.decodedQuery.value(QStringLiteral("uid")).toInt(); }
-} // namespace
-
-QString StandInState::pictureUpload(Call &c)
+// The pupil of a raw upload: the numeric id in its query, of an account.
+int StandInState::uploader(const Call &c)
 {
-    const int uid = uploader(c.request);
+    const int uid = c.request.decodedQuery.value(QStringLiteral("uid")).toInt();
     if (uid <= 0 || !one(QStringLiteral("SELECT 1 FROM accounts WHERE uid=?"), {uid}).isValid())
         throw Refusal{QStringLiteral("账号不存在")};
+    return uid;
+}
+
+// An uploaded picture, kept as it came under a new path of the pupil's ("p" a problem's,
+// "a" an answer's); the path under the picture base.
+QString StandInState::newPicture(const Call &c, int uid, const QString &kindLetter)
+{
     const QString kind = pictureKind(c.request.body);
     if (kind.isEmpty())
         throw Refusal{QStringLiteral("不是图片")};
-    const QString path = QStringLiteral("upload/%1/p%2.%3").arg(uid).arg(next(QStringLiteral("file"))).arg(kind);
-    storeFile(one(QStringLiteral("SELECT value FROM meta WHERE key='ais'")).toString() + path, uid, c.request.body,
-              pictureType(kind));
+    const QString path =
+        QStringLiteral("upload/%1/%2%3.%4").arg(uid).arg(kindLetter).arg(next(QStringLiteral("file"))).arg(kind);
+    storeFile(meta(QStringLiteral("ais")) + path, uid, c.request.body, pictureType(kind));
+    return path;
+}
+
+QString StandInState::pictureUpload(Call &c)
+{
+    const int uid = uploader(c);
+    const QString path = newPicture(c, uid, QStringLiteral("p"));
     QSqlQuery q = sql(QStringLiteral("INSERT INTO pictures(uid, path) VALUES(?,?)"), {uid, path});
     return el(QStringLiteral("imgid"), q.lastInsertId().toLongLong()) + el(QStringLiteral("imgpath"), path);
 }
 
 QString StandInState::editedPicture(Call &c)
 {
-    const int uid = uploader(c.request);
-    const QString file = one(QStringLiteral("SELECT value FROM meta WHERE key='ais'")).toString() +
-                         c.request.decodedQuery.value(QStringLiteral("imgpath"));
-    if (uid <= 0 || one(QStringLiteral("SELECT owner FROM files WHERE path=?"), {file}).toInt() != uid)
+    const int uid = uploader(c);
+    const QString file = meta(QStringLiteral("ais")) + c.request.decodedQuery.value(QStringLiteral("imgpath"));
+    if (one(QStringLiteral("SELECT owner FROM files WHERE path=?"), {file}).toInt() != uid)
         throw Refusal{QStringLiteral("图片不存在")};
     const QString kind = pictureKind(c.request.body);
     if (kind.isEmpty())
@@ -750,29 +753,18 @@ QString StandInState::editedPicture(Call &c)
 
 QString StandInState::answerPicture(Call &c)
 {
-    const int uid = uploader(c.request);
-    if (uid <= 0 || !one(QStringLiteral("SELECT 1 FROM accounts WHERE uid=?"), {uid}).isValid())
-        throw Refusal{QStringLiteral("账号不存在")};
-    const QString kind = pictureKind(c.request.body);
-    if (kind.isEmpty())
-        throw Refusal{QStringLiteral("不是图片")};
-    const QString path = QStringLiteral("upload/%1/a%2.%3").arg(uid).arg(next(QStringLiteral("file"))).arg(kind);
-    storeFile(one(QStringLiteral("SELECT value FROM meta WHERE key='ais'")).toString() + path, uid, c.request.body,
-              pictureType(kind));
-    return el(QStringLiteral("imgpath"), path);
+    return el(QStringLiteral("imgpath"), newPicture(c, uploader(c), QStringLiteral("a")));
 }
 
 QString StandInState::voiceClip(Call &c)
 {
-    const int uid = uploader(c.request);
-    if (uid <= 0 || !one(QStringLiteral("SELECT 1 FROM accounts WHERE uid=?"), {uid}).isValid())
-        throw Refusal{QStringLiteral("账号不存在")};
+    const int uid = uploader(c);
     // The clip comes as a compressed WAV and is served as the sound it holds.
     const QByteArray wav = inflate(c.request.body, BuildSettings::MediaMaxBytes);
     if (wav.size() <= 44 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
         throw Refusal{QStringLiteral("不是录音")};
     const QString path = QStringLiteral("upload/%1/v%2.mp3").arg(uid).arg(next(QStringLiteral("file")));
-    storeFile(one(QStringLiteral("SELECT value FROM meta WHERE key='ams'")).toString() + path, uid, wav, "audio/wav");
+    storeFile(meta(QStringLiteral("ams")) + path, uid, wav, "audio/wav");
     return el(QStringLiteral("mp3path"), path);
 }
 
@@ -827,8 +819,8 @@ QString StandInState::deletion(Call &c)
     if (q.value(0).toInt() == 1)
         return QString();
     sql(QStringLiteral("UPDATE problems SET deleted=1 WHERE id=?"), {id});
-    const QString ais = one(QStringLiteral("SELECT value FROM meta WHERE key='ais'")).toString();
-    const QString ams = one(QStringLiteral("SELECT value FROM meta WHERE key='ams'")).toString();
+    const QString ais = meta(QStringLiteral("ais"));
+    const QString ams = meta(QStringLiteral("ams"));
     QStringList files{ais + q.value(1).toString()};
     for (const QString &p : q.value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
         files << ais + p;
@@ -883,10 +875,8 @@ QString StandInState::report(Call &c)
 QString StandInState::plan(Call &c)
 {
     const QString day = today().toString(Qt::ISODate);
-    QString out =
-        el(QStringLiteral("ctimg"),
-           origin(one(QStringLiteral("SELECT value FROM meta WHERE key='ctimg'")).toString())) +
-        el(QStringLiteral("ctmp3"), origin(one(QStringLiteral("SELECT value FROM meta WHERE key='ctmp3'")).toString()));
+    QString out = el(QStringLiteral("ctimg"), origin(meta(QStringLiteral("ctimg")))) +
+                  el(QStringLiteral("ctmp3"), origin(meta(QStringLiteral("ctmp3"))));
     QSqlQuery due = sql(QStringLiteral("SELECT id, last FROM (SELECT p.id, p.rst3, p.filed_seq, (SELECT r.pass FROM"
                                        " reports r WHERE r.uid=p.uid AND r.topic=p.id AND r.sys=0 AND r.day=? ORDER BY"
                                        " r.id DESC LIMIT 1) AS last FROM problems p WHERE p.uid=? AND p.filed=1 AND"
@@ -1030,7 +1020,7 @@ bool StandInState::serveStored(const QString &path, QByteArray *body, QByteArray
     QSqlQuery doc = sql(QStringLiteral("SELECT uid, dt, comments, topics FROM prints WHERE path=?"), {path});
     if (!doc.next())
         return false;
-    const QString ais = one(QStringLiteral("SELECT value FROM meta WHERE key='ais'")).toString();
+    const QString ais = meta(QStringLiteral("ais"));
     QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>") +
                    doc.value(2).toString().toHtmlEscaped() +
                    QStringLiteral("</title><style>body{font-family:sans-serif;margin:24px}img{max-width:100%;"

@@ -60,6 +60,9 @@ private:
     QSqlQuery sql(const QString &statement, const QVariantList &values = {});
     QVariant one(const QString &statement, const QVariantList &values = {});
     qint64 next(const QString &counter);
+    QString meta(const QString &key);
+    int uploader(const Call &c);
+    QString newPicture(const Call &c, int uid, const QString &kindLetter);
     QString origin(const QString &path) const { return StandIn::origin() + path; }
     static QDate today();
 

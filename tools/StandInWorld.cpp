@@ -80,23 +80,14 @@ const char *const kTables[] = {
     "CREATE INDEX reports_by_day ON reports(uid, day, topic)",
 };
 
-struct Failure {
-    QString what;
-};
+using Failure = StandInWorld::Fault;
 
 class Filler {
 public:
     explicit Filler(QSqlDatabase &db) : db(db) {}
     QSqlQuery exec(const QString &statement, const QVariantList &values = {})
     {
-        QSqlQuery q(db);
-        if (!q.prepare(statement))
-            throw Failure{q.lastError().text() + QStringLiteral(": ") + statement};
-        for (const QVariant &v : values)
-            q.addBindValue(StandInWorld::bindable(v));
-        if (!q.exec())
-            throw Failure{q.lastError().text() + QStringLiteral(": ") + statement};
-        return q;
+        return StandInWorld::exec(db, statement, values);
     }
     qint64 lastId(QSqlQuery &q) { return q.lastInsertId().toLongLong(); }
 
@@ -433,6 +424,18 @@ QList<StandInWorld::Page> StandInWorld::pages()
             out.append({pg.attribute(QStringLiteral("path")), pg.text().trimmed().toUtf8(),
                         pg.attribute(QStringLiteral("type"), QStringLiteral("text/html; charset=utf-8")).toUtf8()});
     return out;
+}
+
+QSqlQuery StandInWorld::exec(QSqlDatabase &db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(statement))
+        throw Fault{q.lastError().text() + QStringLiteral(" in ") + statement};
+    for (const QVariant &v : values)
+        q.addBindValue(bindable(v));
+    if (!q.exec())
+        throw Fault{q.lastError().text() + QStringLiteral(" in ") + statement};
+    return q;
 }
 
 QVariant StandInWorld::bindable(const QVariant &value)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -34,6 +35,14 @@ public:
     // A page of text in dark ink, as a JPEG of this size; the tone gives the page its tint
     // (a dark tone becomes a band over a white page).
     static QByteArray drawPage(const QString &text, const QString &tone, int width, int height);
+
+    // A database error, raised by exec; the command or the making of the world it broke is
+    // rolled back whole.
+    struct Fault {
+        QString what;
+    };
+    // One statement with bound values; raises Fault when the database refuses it.
+    static QSqlQuery exec(QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
 
     // A missing element reads as a null text, which the database would store as NULL: it is
     // stored as the empty text the element stands for.

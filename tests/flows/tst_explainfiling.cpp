@@ -43,20 +43,6 @@ const Data_Exam &inBook(const QString &code)
     return i < 0 ? none : Var_Main::All_Exam_Data.at(i);
 }
 
-template <class View>
-View *shownView()
-{
-    for (const QPointer<Clip> &v : Basic_Parents::face_ShowSprite) {
-        if (auto *t = qobject_cast<View *>(v.data()); t && !t->FunRemoved())
-            return t;
-        // The flow's screen holds its view inside.
-        if (v)
-            for (Clip *c : v->childClips())
-                if (auto *t = qobject_cast<View *>(c); t && !t->FunRemoved())
-                    return t;
-    }
-    return nullptr;
-}
 } // namespace
 
 class TestExplainFiling : public QObject {
@@ -114,8 +100,8 @@ private slots:
         FilingHost::FunFiled({f});
         at(0);
         FilingHost::FunOpen(2, {QStringLiteral("2001")});
-        QTRY_VERIFY(shownView<Face_A_ExplainExam>());
-        Face_A_ExplainExam *rec = shownView<Face_A_ExplainExam>();
+        QTRY_VERIFY(GuiTest::view<Face_A_ExplainExam>());
+        Face_A_ExplainExam *rec = GuiTest::view<Face_A_ExplainExam>();
         QTRY_VERIFY(rec->movie_Answer);
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
         QCOMPARE(rec->int_HasStart_Sound, 1);
@@ -175,8 +161,8 @@ private slots:
         QVERIFY(GuiTest::tap(QStringLiteral("btn_Next")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("btn_AddAnswer")));
         QVERIFY(GuiTest::tap(QStringLiteral("btn_AddAnswer")));
-        QTRY_VERIFY(shownView<Face_A_AddAnswer>() && shownView<Face_A_AddAnswer>()->sprite_Keyboard);
-        Face_A_AddAnswer *editor = shownView<Face_A_AddAnswer>();
+        QTRY_VERIFY(GuiTest::view<Face_A_AddAnswer>() && GuiTest::view<Face_A_AddAnswer>()->sprite_Keyboard);
+        Face_A_AddAnswer *editor = GuiTest::view<Face_A_AddAnswer>();
         QTRY_COMPARE(Platform::Tween::runningCount(), 0);
         EditorTest::FunKeys(editor, {"text"});
         Clip *panel = editor->sprite_AddAnswer->part(QStringLiteral("mc_EnterText"));
@@ -185,10 +171,10 @@ private slots:
         QVERIFY(GuiTest::tapAt(panel->part(QStringLiteral("mc_YesBtn"))->sceneBoundingRect().center()));
         QCOMPARE(EditorTest::FunFilled(editor), QStringLiteral("e:识字"));
         EditorTest::FunKeys(editor, {"explain"});
-        QTRY_VERIFY(shownView<Face_A_ExplainExam>());
-        Face_A_ExplainExam *rec = shownView<Face_A_ExplainExam>();
+        QTRY_VERIFY(GuiTest::view<Face_A_ExplainExam>());
+        Face_A_ExplainExam *rec = GuiTest::view<Face_A_ExplainExam>();
         QTRY_VERIFY(rec->movie_Answer);
-        QVERIFY(!shownView<Face_A_AddAnswer>());
+        QVERIFY(!GuiTest::view<Face_A_AddAnswer>());
 
         at(0);
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
@@ -294,15 +280,15 @@ private slots:
         QTRY_VERIFY(FilingHost::editor());
         FilingHost::editor()->FunSetRow({"s:8"});
         FilingHost::editor()->FunSend(QStringLiteral("FunShowExplain"));
-        QTRY_VERIFY(shownView<Face_A_ExplainExam>());
-        Face_A_ExplainExam *rec = shownView<Face_A_ExplainExam>();
+        QTRY_VERIFY(GuiTest::view<Face_A_ExplainExam>());
+        Face_A_ExplainExam *rec = GuiTest::view<Face_A_ExplainExam>();
         GuiTest::screenshot(QStringLiteral("road-recorder"));
         at(0);
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
-        QTRY_VERIFY(shownView<Basic_Tips>());
-        QCOMPARE(shownView<Basic_Tips>()->str_Tips, QStringLiteral("没有找到麦克风，这次讲解将没有声音。"));
+        QTRY_VERIFY(GuiTest::view<Basic_Tips>());
+        QCOMPARE(GuiTest::view<Basic_Tips>()->str_Tips, QStringLiteral("没有找到麦克风，这次讲解将没有声音。"));
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Btn0")));
-        QVERIFY(!shownView<Basic_Tips>());
+        QVERIFY(!GuiTest::view<Basic_Tips>());
         at(400);
         Clip *layer = rec->sprite_ExplainExam->part(QStringLiteral("mc_Show.mc_HandWriting"));
         Stage::instance()->pointerDown(layer->mapToScene(QPointF(100, 300)));

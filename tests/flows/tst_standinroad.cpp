@@ -11,7 +11,6 @@
 #include "TestEnv.h"
 
 #include "Ass/Ass_ExamList.h"
-#include "Basic/Basic_Parents.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Analysis/Face_A_ExplainExam.h"
 #include "Face/Face_BrowseExam.h"
@@ -33,20 +32,6 @@
 namespace {
 const QString kDeleted = QStringLiteral("20261220093012345"); // 501, 语文
 const QString kFiled = QStringLiteral("20261224101530888");   // 502, 英语, still to be filed
-
-template <class View>
-View *shownView()
-{
-    for (const QPointer<Clip> &v : Basic_Parents::face_ShowSprite) {
-        if (auto *t = qobject_cast<View *>(v.data()); t && !t->FunRemoved())
-            return t;
-        if (v)
-            for (Clip *c : v->childClips())
-                if (auto *t = qobject_cast<View *>(c); t && !t->FunRemoved())
-                    return t;
-    }
-    return nullptr;
-}
 
 Face_WrongBook *book()
 {
@@ -140,8 +125,8 @@ class TestStandInRoad : public QObject {
         QTRY_COMPARE(Platform::Tween::runningCount(), 0);
         QVERIFY(GuiTest::tap(QStringLiteral("mc_SubBtn0")));
         QVERIFY(GuiTest::tap(QStringLiteral("btn_AddAnswer")));
-        QTRY_VERIFY(shownView<Face_A_AddAnswer>() && shownView<Face_A_AddAnswer>()->sprite_Keyboard);
-        Face_A_AddAnswer *editor = shownView<Face_A_AddAnswer>();
+        QTRY_VERIFY(GuiTest::view<Face_A_AddAnswer>() && GuiTest::view<Face_A_AddAnswer>()->sprite_Keyboard);
+        Face_A_AddAnswer *editor = GuiTest::view<Face_A_AddAnswer>();
         QTRY_COMPARE(Platform::Tween::runningCount(), 0);
         EditorTest::FunKeys(editor, {"text"});
         Clip *panel = editor->sprite_AddAnswer->part(QStringLiteral("mc_EnterText"));
@@ -149,8 +134,8 @@ class TestStandInRoad : public QObject {
         inputField(panel, QStringLiteral("txt_Name"))->typeText(QStringLiteral("fill in is"));
         QVERIFY(GuiTest::tapAt(panel->part(QStringLiteral("mc_YesBtn"))->sceneBoundingRect().center()));
         EditorTest::FunKeys(editor, {"explain"});
-        QTRY_VERIFY(shownView<Face_A_ExplainExam>());
-        Face_A_ExplainExam *rec = shownView<Face_A_ExplainExam>();
+        QTRY_VERIFY(GuiTest::view<Face_A_ExplainExam>());
+        Face_A_ExplainExam *rec = GuiTest::view<Face_A_ExplainExam>();
         QTRY_VERIFY(rec->movie_Answer);
         QVERIFY(tapIn(rec->sprite_ExplainExam, QStringLiteral("mc_StartBtn")));
         QTRY_COMPARE(mics.running(), 1);

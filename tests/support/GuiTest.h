@@ -3,9 +3,11 @@
 // finds drawn parts by name anywhere on the stage, taps them through the real pointer
 // path, waits for screens and writes screenshots.
 #include "App_Morvel.h"
+#include "Basic/Basic_Parents.h"
 #include "Platform/Display.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,22 @@ public:
     static QStringList texts(const QString &path = QString());
     // The shown buttons of a panel as "label@x" (label: their txt_Name), left to right.
     static QStringList panelButtons(const Clip *panel);
+
+    // The shown view of this class on the screen stack, also one a flow's screen holds
+    // inside; null when there is none.
+    template <class View>
+    static View *view()
+    {
+        for (const QPointer<Clip> &v : Basic_Parents::face_ShowSprite) {
+            if (auto *t = qobject_cast<View *>(v.data()); t && !t->FunRemoved())
+                return t;
+            if (v)
+                for (Clip *c : v->childClips())
+                    if (auto *t = qobject_cast<View *>(c); t && !t->FunRemoved())
+                        return t;
+        }
+        return nullptr;
+    }
 
     static QImage grab();
     // Writes build/screens/<name>.png when CUOTIBEN_SCREENS names a folder.
