@@ -164,11 +164,7 @@ private slots:
         QTRY_VERIFY(GuiTest::view<Face_A_AddAnswer>() && GuiTest::view<Face_A_AddAnswer>()->sprite_Keyboard);
         Face_A_AddAnswer *editor = GuiTest::view<Face_A_AddAnswer>();
         QTRY_COMPARE(Platform::Tween::runningCount(), 0);
-        EditorTest::FunKeys(editor, {"text"});
-        Clip *panel = editor->sprite_AddAnswer->part(QStringLiteral("mc_EnterText"));
-        QVERIFY(panel && panel->isVisible());
-        inputField(panel, QStringLiteral("txt_Name"))->typeText(QStringLiteral("识字"));
-        QVERIFY(GuiTest::tapAt(panel->part(QStringLiteral("mc_YesBtn"))->sceneBoundingRect().center()));
+        QVERIFY(EditorTest::FunTypeText(editor, QStringLiteral("识字")));
         QCOMPARE(EditorTest::FunFilled(editor), QStringLiteral("e:识字"));
         EditorTest::FunKeys(editor, {"explain"});
         QTRY_VERIFY(GuiTest::view<Face_A_ExplainExam>());

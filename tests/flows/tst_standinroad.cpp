@@ -17,7 +17,6 @@
 #include "Face/Face_WrongBook.h"
 #include "Platform/Clip.h"
 #include "Platform/Config.h"
-#include "Platform/InputField.h"
 #include "Platform/Sound.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
@@ -128,11 +127,7 @@ class TestStandInRoad : public QObject {
         QTRY_VERIFY(GuiTest::view<Face_A_AddAnswer>() && GuiTest::view<Face_A_AddAnswer>()->sprite_Keyboard);
         Face_A_AddAnswer *editor = GuiTest::view<Face_A_AddAnswer>();
         QTRY_COMPARE(Platform::Tween::runningCount(), 0);
-        EditorTest::FunKeys(editor, {"text"});
-        Clip *panel = editor->sprite_AddAnswer->part(QStringLiteral("mc_EnterText"));
-        QVERIFY(panel && panel->isVisible());
-        inputField(panel, QStringLiteral("txt_Name"))->typeText(QStringLiteral("fill in is"));
-        QVERIFY(GuiTest::tapAt(panel->part(QStringLiteral("mc_YesBtn"))->sceneBoundingRect().center()));
+        QVERIFY(EditorTest::FunTypeText(editor, QStringLiteral("fill in is")));
         EditorTest::FunKeys(editor, {"explain"});
         QTRY_VERIFY(GuiTest::view<Face_A_ExplainExam>());
         Face_A_ExplainExam *rec = GuiTest::view<Face_A_ExplainExam>();

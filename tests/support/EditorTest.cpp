@@ -7,6 +7,7 @@
 #include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Answer/Face_A_Keyboard.h"
 #include "Platform/Clip.h"
+#include "Platform/InputField.h"
 #include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
 
@@ -33,6 +34,18 @@ Face_A_AddAnswer *EditorTest::FunShow(const Data_Exam &exam, int enterType, int 
     Basic_Parents::FunShow(editor);
     editor->FunShow(0, enterType, exam, pictureNum, pictures);
     return editor;
+}
+
+bool EditorTest::FunTypeText(Face_A_AddAnswer *editor, const QString &text)
+{
+    FunKeys(editor, {QStringLiteral("text")});
+    Clip *panel = editor->sprite_AddAnswer->part(QStringLiteral("mc_EnterText"));
+    InputField *field = panel ? inputField(panel, QStringLiteral("txt_Name")) : nullptr;
+    Clip *yes = panel ? panel->part(QStringLiteral("mc_YesBtn")) : nullptr;
+    if (!panel || !panel->isVisible() || !field || !yes)
+        return false;
+    field->typeText(text);
+    return GuiTest::tapAt(yes->sceneBoundingRect().center());
 }
 
 void EditorTest::FunKeys(Face_A_AddAnswer *editor, const QStringList &keys)

@@ -24,6 +24,9 @@ public:
     // Taps the keys in order: "3", "+", "4", "=" and the names "x", "/", "-" (minus),
     // "sign", ".", "%", "(", ")", "del", "unit", "text", "more", or a key part's name.
     static void FunKeys(Face_A_AddAnswer *editor, const QStringList &keys);
+    // A text box typed as the pupil does: the "text" key, the text in its panel, "确定".
+    // False when the panel did not show.
+    static bool FunTypeText(Face_A_AddAnswer *editor, const QString &text);
 
     // A formula text written as rows of boxes, rows split by " / ", quote ids in brackets,
     // remarks in braces: "s:3 f:1 s:4 f:5 s:7[2]{和} / s:7[2]".
