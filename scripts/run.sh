@@ -43,9 +43,18 @@ if [ "$camera" -eq 1 ]; then
   fi
   run=(bash scripts/with-camera.sh bash scripts/camera-source.sh "${run[@]}")
 fi
-# Without a desktop session there is no secret service: the app gets a trial keyring kept
-# in build/run-storage/keyring, so the next run signs in as it would on a desktop.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+# Where the desktop has no secret service (no session at all, or none on its bus, running or
+# to be started), the app gets a session of its own with a trial keyring kept in
+# build/run-storage/keyring, so the next run signs in as it would on a desktop.
+secret_service() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 1
+  for list in ListNames ListActivatableNames; do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      "org.freedesktop.DBus.$list" 2>/dev/null | grep -q '"org.freedesktop.secrets"' && return 0
+  done
+  return 1
+}
+if ! secret_service; then
   run=(dbus-run-session -- bash scripts/with-keyring.sh --keep "$store/keyring" "${run[@]}")
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

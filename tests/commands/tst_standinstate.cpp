@@ -180,6 +180,9 @@ private slots:
     // an account registered by name signs in with its password and nothing else.
     void registrationsMakeAccounts()
     {
+        const QString log = dir->filePath(QStringLiteral("standin.log"));
+        server->kill();
+        QVERIFY(server->start({QStringLiteral("--log"), log}));
         const QString first = guest();
         const QString second = guest();
         QVERIFY(!first.isEmpty() && !second.isEmpty());
@@ -202,6 +205,12 @@ private slots:
         }
         QVERIFY(all.contains("xiaoming"));
         QVERIFY(!all.contains("pw-1") && !all.contains("h<&>1") && !all.contains(BuildSettings::GuestPassword));
+        // Nor in the request log, which has the sign-ins.
+        QFile written(log);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray logged = written.readAll();
+        QVERIFY(logged.contains("<username>小红</username>"));
+        QVERIFY2(!logged.contains("h&lt;&amp;&gt;1") && !logged.contains("<password>h"), logged.constData());
     }
 
     // A captured problem and its filing with an answer picture and a voice clip: the next list
