@@ -17,34 +17,61 @@
 #include "Net/Net_Command.h"
 #include "Platform/Config.h"
 #include "Platform/Stage.h"
+#include "Net/Login/Net_L_Login.h"
 #include "Show/Show_Analysis.h"
+#include "Show/Show_Example.h"
+#include "Show/Show_ExampleWrongBook.h"
 #include "Show/Show_Login.h"
+#include "Show/Show_Main.h"
 #include "Show/Show_OtherLoginTips.h"
+#include "Show/Show_PictureCut.h"
+#include "Show/Show_PictureHandle.h"
+#include "Show/Show_PicturePreview.h"
 #include "Show/Show_Practice.h"
 #include "Show/Show_PracticeMathBook.h"
 #include "Show/Show_PracticeOtherBook.h"
+#include "Show/Show_Routes.h"
+#include "Show/Show_Set.h"
 #include "Show/Show_Start.h"
+#include "Show/Show_WrongBook.h"
 #include "Var/Var_Basic.h"
 
 App_Morvel::App_Morvel()
 {
     Var_Basic::AndroidTrack_Type = 16;
-    // A sign-in that finds the account last used on another device asks the pupil first.
-    Show_OtherLoginTips::FunInstall();
+    FunFillRoutes();
     // The filing flow's answer step is the answer editor, its explanation step the recorder.
     if (!Show_Analysis::fun_CreateAddAnswer)
         Show_Analysis::fun_CreateAddAnswer = []() -> Face_A_AddAnswerBase * { return new Face_A_AddAnswer(); };
     if (!Show_Analysis::fun_CreateExplainExam)
         Show_Analysis::fun_CreateExplainExam = []() -> Face_A_ExplainExamBase * { return new Face_A_ExplainExam(); };
-    // The practice books: the main screen's practice button, the practice session's and the
-    // filing flow's returns, the capture flow's return to a practice book.
-    Show_PracticeOtherBook::FunInstall();
-    // The wrong book's "练 习" opens a practice session.
-    Show_Practice::FunInstall();
     face_Start = std::make_unique<Face_Start>(1, 13, [this] { FunShowStart(); });
 }
 
 App_Morvel::~App_Morvel() = default;
+
+void App_Morvel::FunFillRoutes()
+{
+    Show_Routes::Login = &Show_Login::FunCreate;
+    Show_Routes::Start = &Show_Start::FunCreate;
+    Show_Routes::Main = &Show_Main::FunCreate;
+    Show_Routes::Set = &Show_Set::FunCreate;
+    Show_Routes::WrongBook = &Show_WrongBook::FunCreate;
+    Show_Routes::Analysis = &Show_Analysis::FunCreate;
+    Show_Routes::Practice = &Show_Practice::FunCreate;
+    Show_Routes::PracticeMathBook = &Show_PracticeMathBook::FunCreate;
+    Show_Routes::PracticeOtherBook = &Show_PracticeOtherBook::FunCreate;
+    Show_Routes::Example = &Show_Example::FunCreate;
+    Show_Routes::ExampleWrongBook = &Show_ExampleWrongBook::FunCreate;
+    Show_Routes::Picture = &Show_PicturePreview::FunStart;
+    Show_Routes::PicturePreview = &Show_PicturePreview::FunCreate;
+    Show_Routes::PictureCut = &Show_PictureCut::FunCreate;
+    Show_Routes::PictureHandle = &Show_PictureHandle::FunCreate;
+    Show_Routes::OtherLoginTips = &Show_OtherLoginTips::FunCreate;
+    // A sign-in that finds the account last used on another device asks the pupil first; the
+    // login command sits below the screens and reaches the prompt through its own hook.
+    Net_L_Login::fun_ShowOtherLogin = [](std::function<void()> next) { Show_Routes::OtherLoginTips(std::move(next)); };
+}
 
 void App_Morvel::FunShowStart()
 {

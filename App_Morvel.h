@@ -1,6 +1,6 @@
 #pragma once
-// The entry class: sets the channel code, prepares the stage, reads the app-level files,
-// checks for a newer version and opens the sign-in flow or the session.
+// The entry class: sets the channel code, fills the route table, prepares the stage, reads
+// the app-level files, checks for a newer version and opens the sign-in flow or the session.
 #include "Basic/Basic_SubView.h"
 
 #include <QObject>
@@ -13,6 +13,9 @@ class App_Morvel : public QObject {
 public:
     App_Morvel();
     ~App_Morvel() override;
+
+    // Every entry of Show_Routes, each with its screen (also what a test puts back).
+    static void FunFillRoutes();
 
     void FunShowStart();
     void FunStartGetData();

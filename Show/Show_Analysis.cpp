@@ -20,8 +20,7 @@
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Net/Net_AnalysisExam.h"
 #include "Platform/Picture.h"
-#include "Show/Show_Main.h"
-#include "Show/Show_WrongBook.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Main.h"
 
 #include <QCoreApplication>
@@ -288,13 +287,10 @@ void Show_Analysis::FunReturnBook()
     if (std::exchange(fun_AfterLoad, nullptr))
         Basic_Loading::FunRemove();
     // The book takes this screen away, view and flow, once it has built its own.
-    const auto &next = int_Enter_Type == 0 ? fun_ShowWrongBook : fun_ShowPracticeOtherBook;
-    if (next)
-        next(FunRemoveCallback());
-    else if (int_Enter_Type == 0)
-        Show_WrongBook::FunCreate(FunRemoveCallback());
+    if (int_Enter_Type == 0)
+        Show_Routes::WrongBook(FunRemoveCallback());
     else
-        Show_Main::FunCreate(FunRemoveCallback());
+        Show_Routes::PracticeOtherBook(FunRemoveCallback());
 }
 
 void Show_Analysis::FunReturnOver()

@@ -8,9 +8,8 @@
 // and 3 call Var_Main::Analysis_Over.
 //
 // The editor and the recorder are made by two creation hooks (their issues set them);
-// without the editor hook the analysis screen offers no "add answer". The returns go
-// through two route hooks (tests set them): unset, enter type 0 opens a new wrong-question
-// book, enter type 1 the main screen until the practice book takes it.
+// without the editor hook the analysis screen offers no "add answer". A return opens a new
+// wrong-question book (enter type 0) or other-subjects practice book (1).
 //
 // Answer pictures load in the background while the analysis screen shows; the editor, the
 // recorder and a save with answer files wait for them behind "加载答案图片...". A picture that
@@ -48,8 +47,6 @@ public:
     // Hooks the later screens set.
     static inline std::function<Face_A_AddAnswerBase *()> fun_CreateAddAnswer;
     static inline std::function<Face_A_ExplainExamBase *()> fun_CreateExplainExam;
-    static inline std::function<void(std::function<void()>)> fun_ShowWrongBook;
-    static inline std::function<void(std::function<void()>)> fun_ShowPracticeOtherBook;
 
     static inline int int_UpStart_Ms = 100; // the analysis upload starts this much after a save
 

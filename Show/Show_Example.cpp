@@ -5,22 +5,15 @@
 #include "Basic/Basic_Loading.h"
 #include "Face/Example/Face_E_Detail.h"
 #include "Net/Net_Example.h"
-#include "Show/Show_ExampleWrongBook.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
-void Show_Example::FunOpen(int mode, std::function<void()> removePrevious, std::function<void()> back,
-                           Basic_View *opener)
-{
-    const QPointer<Basic_View> view(opener);
-    FunCreate(mode, std::move(removePrevious), std::move(back), [view] { return view && !view->FunRemoved(); });
-}
-
 QPointer<Show_Example> Show_Example::FunCreate(int mode, std::function<void()> removePrevious,
-                                               std::function<void()> back, std::function<bool()> askerShown)
+                                               std::function<void()> back, Basic_View *opener)
 {
     Var_Example::AndroidFaceBack = std::move(back);
-    auto *show = new Show_Example(std::move(removePrevious), std::move(askerShown));
+    auto *show = new Show_Example(std::move(removePrevious), opener);
     if (mode == 1)
         show->FunShow();
     else
@@ -28,9 +21,11 @@ QPointer<Show_Example> Show_Example::FunCreate(int mode, std::function<void()> r
     return show;
 }
 
-Show_Example::Show_Example(std::function<void()> removePrevious, std::function<bool()> askerShown)
-    : Show_Base(std::move(removePrevious)), fun_AskerShown(std::move(askerShown))
+Show_Example::Show_Example(std::function<void()> removePrevious, Basic_View *opener)
+    : Show_Base(std::move(removePrevious))
 {
+    if (opener)
+        fun_AskerShown = [view = QPointer<Basic_View>(opener)] { return view && !view->FunRemoved(); };
 }
 
 Face_E_Detail *Show_Example::FunDetail() const { return FunView<Face_E_Detail>(); }
@@ -58,8 +53,8 @@ void Show_Example::FunShow()
     view->FunShow();
     FunListen(Basic_Events::FunExit, [this] { FunExit(); });
     FunListen(Basic_Events::FunShowNext,
-              [this] { FunCreate(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunAskedBy(this)); });
-    FunListen(Basic_Events::FunShowWrongBook, [this] { Show_ExampleWrongBook::FunCreate(FunRemoveCallback()); });
+              [this] { Show_Routes::Example(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunDetail()); });
+    FunListen(Basic_Events::FunShowWrongBook, [this] { Show_Routes::ExampleWrongBook(FunRemoveCallback()); });
     FunRemovePrevious();
     // Whatever the previous screen gave back as it went, the back key is this view's now.
     view->FunTakeBackKey();

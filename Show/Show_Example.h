@@ -20,26 +20,18 @@ class Face_E_Detail;
 class Show_Example : public Show_Base {
     Q_OBJECT
 public:
-    // The openers' route: Var_Example::Page_Now is already 0; back is the opener's exit and
-    // opener its view, which must still be shown when the first page comes in.
-    static void FunOpen(int mode, std::function<void()> removePrevious, std::function<void()> back, Basic_View *opener);
-    // askerShown: whether the screen that asks is still shown (empty: always).
+    // back is the opener's exit; opener the view that must still be shown when the page comes
+    // in (none: any time). The openers set Var_Example::Page_Now to 0 first.
     static QPointer<Show_Example> FunCreate(int mode, std::function<void()> removePrevious, std::function<void()> back,
-                                            std::function<bool()> askerShown = {});
-    // Whether a controller of the visit still shows its view, as a page's asker.
-    template <class Controller>
-    static std::function<bool()> FunAskedBy(Controller *controller)
-    {
-        return [c = QPointer<Controller>(controller)] { return c && c->FunShown(); };
-    }
+                                            Basic_View *opener);
 
     bool FunShown() const { return FunViewShown(); }
     Face_E_Detail *FunDetail() const;
 
 private:
-    Show_Example(std::function<void()> removePrevious, std::function<bool()> askerShown);
+    Show_Example(std::function<void()> removePrevious, Basic_View *opener);
     void FunGetData();
     void FunShow();
     void FunExit();
-    std::function<bool()> fun_AskerShown;
+    std::function<bool()> fun_AskerShown; // empty: no screen to wait for
 };

@@ -2,7 +2,7 @@
 
 #include "Basic/Basic_Events.h"
 #include "Face/Example/Face_E_WrongBook.h"
-#include "Show/Show_Example.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
@@ -27,13 +27,12 @@ void Show_ExampleWrongBook::FunShow()
     FunShowView(new Face_E_WrongBook())->FunShow();
     FunListen(Basic_Events::FunExit, [this] {
         Var_Example::DetailFace_ShowSubject = Var_Example::WrongBook_Subject;
-        Show_Example::FunCreate(1, FunRemoveCallback(), Var_Example::AndroidFaceBack);
+        Show_Routes::Example(1, FunRemoveCallback(), Var_Example::AndroidFaceBack, nullptr);
     });
     FunListen(Basic_Events::FunExitAll, [this] {
         FunRemove();
         Var_Basic::Android_FaceBack = Var_Example::AndroidFaceBack;
     });
-    FunListen(Basic_Events::FunShowNext, [this] {
-        Show_Example::FunCreate(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, Show_Example::FunAskedBy(this));
-    });
+    FunListen(Basic_Events::FunShowNext,
+              [this] { Show_Routes::Example(0, FunRemoveCallback(), Var_Example::AndroidFaceBack, FunBook()); });
 }

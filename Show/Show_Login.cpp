@@ -3,6 +3,7 @@
 #include "Basic/Basic_Events.h"
 #include "Face/Login/Face_L_Detail.h"
 #include "Net/Net_Main.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Net.h"
@@ -31,5 +32,5 @@ Show_Login::Show_Login(std::function<void()> removePrevious) : Show_Base(std::mo
 void Show_Login::FunLogin()
 {
     // The session start removes the choice screen just before the main view shows.
-    Show_Start::FunCreate(FunRemoveCallback());
+    Show_Routes::Start(FunRemoveCallback());
 }

@@ -4,12 +4,9 @@
 #include "Basic/Basic_Guard.h"
 #include "Face/Face_Main.h"
 #include "Net/Net_Main.h"
-#include "Show/Show_Login.h"
-#include "Show/Show_Set.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_Start.h"
-#include "Show/Show_WrongBook.h"
 #include "Var/Var_Main.h"
-#include "Show/Show_PictureFlow.h"
 #include "Var/Var_Picture.h"
 
 QPointer<Show_Main> Show_Main::FunCreate(std::function<void()> removePrevious)
@@ -28,7 +25,7 @@ void Show_Main::FunGetData()
     Var_Main::RefreshFace = Basic_Guard::FunWhile(this, [this] { FunRefreshFace(); });
     // A stored account whose password is gone (no protected store kept it) signs in anew
     // from the sign-in choice, which takes this screen away.
-    Net_Main::fun_SignInAgain = Basic_Guard::FunWhile(this, [this] { Show_Login::FunCreate(FunRemoveCallback()); });
+    Net_Main::fun_SignInAgain = Basic_Guard::FunWhile(this, [this] { Show_Routes::Login(FunRemoveCallback()); });
     // The fetch merges into the lists: started before they are in, it would merge into empty
     // ones and the pupil's problems would be lost.
     Show_Start::FunWhenIn(Basic_Guard::FunWhile(this, [this] { FunListsIn(); }));
@@ -58,35 +55,29 @@ void Show_Main::FunShow(int mode)
     if (mode == 0)
         FunRemovePrevious();
     FunShowView(new Face_Main(!Show_Start::FunLoading()))->FunShow();
-    FunListen(Basic_Events::FunShowSet, [this] { FunAsk([this] { Show_Set::FunCreate(FunRemoveCallback()); }); });
+    FunListen(Basic_Events::FunShowSet, [this] { FunAsk([this] { Show_Routes::Set(FunRemoveCallback()); }); });
     for (const auto &route : {std::pair{Basic_Events::FunShowPat, 1}, std::pair{Basic_Events::FunShowPicture, 2}})
         FunListen(route.first, [this, type = route.second] {
             FunAsk([this, type] {
                 Var_Picture::Pat_Type = type;
                 Var_Picture::Pat_Subject = 0;
                 Var_Picture::Pat_EnterType = 0;
-                FunRoute(fun_ShowPicture ? fun_ShowPicture : Show_PictureFlow::FunStart);
+                Show_Routes::Picture(FunRemoveCallback());
             });
         });
     // The book asked for is taken as it was at the tap: a later tap must not change it.
     FunListen(Basic_Events::FunShowWrongBook, [this] {
         FunAsk([this, subject = Var_Main::WrongBook_Subject] {
             Var_Main::WrongBook_Subject = subject;
-            FunRoute(fun_ShowWrongBook ? fun_ShowWrongBook : &Show_WrongBook::FunOpen);
+            Show_Routes::WrongBook(FunRemoveCallback());
         });
     });
     FunListen(Basic_Events::FunShowPracticeBook, [this] {
         FunAsk([this, subject = Var_Main::PracticeBook_Subject] {
             Var_Main::PracticeBook_Subject = subject;
-            FunRoute(fun_ShowPracticeBook);
+            Show_Routes::FunPracticeBook(FunRemoveCallback());
         });
     });
-}
-
-void Show_Main::FunRoute(const std::function<void(std::function<void()>)> &next)
-{
-    if (next)
-        next(FunRemoveCallback());
 }
 
 void Show_Main::FunRefreshFace()

@@ -3,7 +3,6 @@
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
 #include "Net/Login/Net_L_CompelLogin.h"
-#include "Net/Login/Net_L_Login.h"
 #include "Platform/Stage.h"
 
 #include <QCoreApplication>
@@ -14,11 +13,6 @@ const QString &Show_OtherLoginTips::FunText()
         QStringLiteral("您的账号之前在其他设备上使用，为保证数据完整，请退出本程序到原设备上同步上传数据后再登录（进入“"
                        "设置”-“数据同步”）。如原程序已删除可直接登录。");
     return text;
-}
-
-void Show_OtherLoginTips::FunInstall()
-{
-    Net_L_Login::fun_ShowOtherLogin = [](std::function<void()> next) { FunCreate(std::move(next)); };
 }
 
 QPointer<Show_OtherLoginTips> Show_OtherLoginTips::FunCreate(std::function<void()> next)

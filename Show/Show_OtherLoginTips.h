@@ -16,8 +16,6 @@ class Show_OtherLoginTips : public QObject {
     Q_OBJECT
 public:
     static QPointer<Show_OtherLoginTips> FunCreate(std::function<void()> next);
-    // Lets the login command open the prompt (the account login and the automatic re-login).
-    static void FunInstall();
 
     static const QString &FunText();
 

@@ -1,12 +1,12 @@
 #include "Show/Show_PictureCut.h"
 
+#include "Ass/Ass_PatBatch.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
 #include "Face/Picture/Face_P_Cut.h"
-#include "Show/Show_PictureFlow.h"
-#include "Show/Show_PictureHandle.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Picture.h"
 
 QPointer<Show_PictureCut> Show_PictureCut::FunCreate(const QImage &picture, std::function<void()> removePrevious)
@@ -32,11 +32,11 @@ Show_PictureCut::Show_PictureCut(const QImage &picture, std::function<void()> re
     });
     FunListen(Basic_Events::FunFinish, [this] {
         if (auto *cut = FunView<Face_P_Cut>())
-            Show_PictureHandle::FunCreate(cut->bitmap_CutPicture, FunRemoveCallback());
+            Show_Routes::PictureHandle(cut->bitmap_CutPicture, FunRemoveCallback());
     });
     FunListen(Basic_Events::FunExit, [this] {
-        Show_PictureFlow::FunDeleteShots();
-        Show_PictureFlow::FunBackToStart(FunRemoveCallback());
+        Ass_PatBatch::FunDeleteShots();
+        Show_Routes::FunPictureBack(FunRemoveCallback());
     });
 }
 
@@ -45,7 +45,7 @@ void Show_PictureCut::FunShowShot(int target)
     Basic_Loading::FunShow(QStringLiteral("加载图片数据..."));
     auto show = Basic_Guard::FunWhile(this, [this, target](const QImage &picture) {
         Var_Picture::Pat_NowShow = target;
-        FunCreate(picture, FunRemoveCallback());
+        Show_Routes::PictureCut(picture, FunRemoveCallback());
     });
     Basic_Local::FunGetPicture(
         Var_Picture::Pat_Address.value(target),

@@ -1,6 +1,7 @@
 #include "Show/Show_PictureHandle.h"
 
 #include "Ass/Ass_ExamList.h"
+#include "Ass/Ass_PatBatch.h"
 #include "Ass/Ass_VCode.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
@@ -14,9 +15,7 @@
 #include "Local/Local_Files.h"
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_UpExam.h"
-#include "Show/Show_PictureCut.h"
-#include "Show/Show_PictureFlow.h"
-#include "Show/Show_PicturePreview.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
@@ -68,7 +67,7 @@ Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> 
             return;
         FunReadShot(Var_Picture::Pat_NowShow, [this](const QImage &shot) {
             Basic_Loading::FunRemove();
-            Show_PictureCut::FunCreate(shot, FunRemoveCallback());
+            Show_Routes::PictureCut(shot, FunRemoveCallback());
         });
     });
     FunListen(Basic_Events::FunAgain, [this] {
@@ -77,7 +76,7 @@ Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> 
         FunReadShot(Var_Picture::Pat_NowShow, [this](const QImage &shot) {
             FunSaveCurrent([this, shot] {
                 Basic_Loading::FunRemove();
-                Show_PictureCut::FunCreate(shot, FunRemoveCallback());
+                Show_Routes::PictureCut(shot, FunRemoveCallback());
             });
         });
     });
@@ -89,7 +88,7 @@ Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> 
             FunSaveCurrent([this, next, shot] {
                 Var_Picture::Pat_NowShow = next;
                 Basic_Loading::FunRemove();
-                Show_PictureCut::FunCreate(shot, FunRemoveCallback());
+                Show_Routes::PictureCut(shot, FunRemoveCallback());
             });
         });
     });
@@ -101,12 +100,12 @@ Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> 
         // The problem is saved only together with the new picture; giving up saves nothing.
         const auto picked = [this](const QImage &picture) {
             FunSaveCurrent([this, picture] {
-                Show_PictureFlow::FunDeleteShots();
-                Show_PicturePreview::FunCreate(0, picture, FunRemoveCallback());
+                Ass_PatBatch::FunDeleteShots();
+                Show_Routes::PicturePreview(0, picture, FunRemoveCallback());
             });
         };
-        Show_PictureFlow::FunGetPicture(Basic_Guard::FunWhile(this, picked),
-                                        Basic_Guard::FunWhile(this, [this] { FunStepOver(); }));
+        Ass_PatBatch::FunGetPicture(Basic_Guard::FunWhile(this, picked),
+                                    Basic_Guard::FunWhile(this, [this] { FunStepOver(); }));
     });
     FunListen(Basic_Events::FunFinish, [this] {
         if (!FunBegin())
@@ -236,8 +235,8 @@ void Show_PictureHandle::FunEndBatch()
     if (boo_Opened)
         return;
     boo_Opened = true;
-    Show_PictureFlow::FunDeleteShots();
-    Show_PictureFlow::FunOpenBook(FunRemoveCallback());
+    Ass_PatBatch::FunDeleteShots();
+    Show_Routes::FunPictureEnd(FunRemoveCallback());
 }
 
 void Show_PictureHandle::FunRemove()

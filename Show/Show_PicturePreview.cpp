@@ -1,17 +1,23 @@
 #include "Show/Show_PicturePreview.h"
 
+#include "Ass/Ass_PatBatch.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_SavePicture.h"
 #include "Face/Picture/Face_P_Preview.h"
-#include "Show/Show_PictureCut.h"
-#include "Show/Show_PictureFlow.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Picture.h"
 
 QPointer<Show_PicturePreview> Show_PicturePreview::FunCreate(int mode, const QImage &picture,
                                                              std::function<void()> removePrevious)
 {
     return new Show_PicturePreview(mode, picture, std::move(removePrevious));
+}
+
+void Show_PicturePreview::FunStart(std::function<void()> removeStarter)
+{
+    Ass_PatBatch::FunGetPicture(
+        [removeStarter](const QImage &picture) { Show_Routes::PicturePreview(0, picture, removeStarter); }, [] {});
 }
 
 void Show_PicturePreview::FunAddShot(const QImage &picture)
@@ -41,22 +47,21 @@ Show_PicturePreview::Show_PicturePreview(int mode, const QImage &picture, std::f
     FunRemovePrevious();
     FunShowView(new Face_P_Preview())->FunShow(bitmap_Picture);
     FunListen(Basic_Events::FunPatPicture, [this] {
-        Show_PictureFlow::FunGetPicture(Basic_Guard::FunWhile(this,
-                                                              [this](const QImage &more) {
-                                                                  auto *view = FunView<Face_P_Preview>();
-                                                                  if (!view)
-                                                                      return;
-                                                                  bitmap_Picture = more;
-                                                                  FunAddShot(more);
-                                                                  view->FunRefreshPicture(more);
-                                                              }),
-                                        [] {});
+        Ass_PatBatch::FunGetPicture(Basic_Guard::FunWhile(this,
+                                                          [this](const QImage &more) {
+                                                              auto *view = FunView<Face_P_Preview>();
+                                                              if (!view)
+                                                                  return;
+                                                              bitmap_Picture = more;
+                                                              FunAddShot(more);
+                                                              view->FunRefreshPicture(more);
+                                                          }),
+                                    [] {});
     });
-    FunListen(Basic_Events::FunHandlePicture,
-              [this] { Show_PictureCut::FunCreate(bitmap_Picture, FunRemoveCallback()); });
+    FunListen(Basic_Events::FunHandlePicture, [this] { Show_Routes::PictureCut(bitmap_Picture, FunRemoveCallback()); });
     FunListen(Basic_Events::FunExit, [this] {
-        Show_PictureFlow::FunDeleteShots();
-        Show_PictureFlow::FunBackToStart(FunRemoveCallback());
+        Ass_PatBatch::FunDeleteShots();
+        Show_Routes::FunPictureBack(FunRemoveCallback());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The batch preview's controller: starts the shot batch with the first picture (mode 0) or
 // adds to it, stores every shot as "Picture/Pat" + n + ".jpg", and leads on to the crop.
+// A new batch from a starting screen comes through FunStart.
 #include "Show/Show_Base.h"
 
 #include <QImage>
@@ -12,6 +13,9 @@ class Show_PicturePreview : public Show_Base {
 public:
     static QPointer<Show_PicturePreview> FunCreate(int mode, const QImage &picture,
                                                    std::function<void()> removePrevious);
+    // A new batch from the starting screen (Var_Picture set: type, subject, enter type): the
+    // batch starts only when the first picture has arrived; giving up leaves the starter as it was.
+    static void FunStart(std::function<void()> removeStarter);
     void FunRemove() override;
 
     QImage bitmap_Picture;

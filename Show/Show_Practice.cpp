@@ -3,8 +3,7 @@
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Face/Face_Practice.h"
-#include "Show/Show_WrongBook.h"
-#include "Var/Var_Main.h"
+#include "Show/Show_Routes.h"
 
 #include <algorithm>
 
@@ -15,15 +14,6 @@ QPointer<Show_Practice> Show_Practice::FunCreate(int entryType, int count, const
     QPointer<Show_Practice> self(practice);
     practice->FunShow();
     return self;
-}
-
-void Show_Practice::FunInstall()
-{
-    if (!Show_WrongBook::fun_ShowPractice)
-        Show_WrongBook::fun_ShowPractice = [](int entryType, int count, const QStringList &codes,
-                                              const QList<int> &types, std::function<void()> removePrevious) {
-            FunCreate(entryType, count, codes, types, std::move(removePrevious));
-        };
 }
 
 Show_Practice::Show_Practice(int entryType, int count, const QStringList &codes, const QList<int> &types,
@@ -52,13 +42,8 @@ void Show_Practice::FunExit()
         return;
     boo_Leaving = true;
     if (int_Enter_Type == 0) {
-        Show_WrongBook::FunOpen(FunRemoveCallback());
+        Show_Routes::WrongBook(FunRemoveCallback());
         return;
     }
-    const BookRoute &route = Var_Main::PracticeBook_Subject == 2 ? fun_ShowMathBook : fun_ShowOtherBook;
-    if (!route) {
-        boo_Leaving = false;
-        return;
-    }
-    route(FunRemoveCallback(), Basic_Guard::FunWhile(this, [this] { boo_Leaving = false; }));
+    Show_Routes::FunPracticeBook(FunRemoveCallback(), Basic_Guard::FunWhile(this, [this] { boo_Leaving = false; }));
 }

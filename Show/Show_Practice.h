@@ -22,17 +22,9 @@ class Show_Practice : public Show_Base {
 public:
     static QPointer<Show_Practice> FunCreate(int entryType, int count, const QStringList &codes,
                                              const QList<int> &types, std::function<void()> removePrevious);
-    // The wrong-question book's practice route opens the session.
-    static void FunInstall();
 
     void FunExit();
     Face_Practice *FunPractice() const;
-
-    // The practice books the session returns to: (removePrevious, failed), failed when the
-    // book will not come (the session stays).
-    using BookRoute = std::function<void(std::function<void()> removePrevious, std::function<void()> failed)>;
-    static inline BookRoute fun_ShowMathBook;
-    static inline BookRoute fun_ShowOtherBook;
 
     int int_Enter_Type = 0;
     int int_Exam_Num = 0;

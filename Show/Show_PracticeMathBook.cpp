@@ -5,9 +5,7 @@
 #include "Basic/Basic_Loading.h"
 #include "Face/Face_P_MathBook.h"
 #include "Net/Net_PracticeMathBook.h"
-#include "Show/Show_Main.h"
-#include "Show/Show_PictureFlow.h"
-#include "Show/Show_Practice.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
@@ -18,21 +16,6 @@ QPointer<Show_PracticeMathBook> Show_PracticeMathBook::FunCreate(std::function<v
     QPointer<Show_PracticeMathBook> self(book);
     book->FunGetData();
     return self;
-}
-
-void Show_PracticeMathBook::FunInstall()
-{
-    if (!Show_Practice::fun_ShowMathBook)
-        Show_Practice::fun_ShowMathBook = [](std::function<void()> removePrevious, std::function<void()> failed) {
-            FunCreate(std::move(removePrevious), std::move(failed));
-        };
-    if (!Show_Main::fun_ShowPracticeBook)
-        Show_Main::fun_ShowPracticeBook = [](std::function<void()> removePrevious) {
-            if (Var_Main::PracticeBook_Subject == 2)
-                FunCreate(std::move(removePrevious));
-            else if (Show_Practice::fun_ShowOtherBook)
-                Show_Practice::fun_ShowOtherBook(std::move(removePrevious), {});
-        };
 }
 
 Show_PracticeMathBook::Show_PracticeMathBook(std::function<void()> removePrevious, std::function<void()> failed)
@@ -74,7 +57,7 @@ void Show_PracticeMathBook::FunShow()
 void Show_PracticeMathBook::FunExit()
 {
     Var_Main::Main_ShowSubject = Var_Main::PracticeBook_Subject;
-    Show_Main::FunCreate(FunRemoveCallback());
+    Show_Routes::Main(FunRemoveCallback());
 }
 
 void Show_PracticeMathBook::FunShowPractice()
@@ -82,8 +65,8 @@ void Show_PracticeMathBook::FunShowPractice()
     const Face_P_MathBook *book = FunBook();
     if (!book)
         return;
-    Show_Practice::FunCreate(1, book->int_PracticeExam_Num, book->arr_PracticeExam_VCode, book->arr_PracticeExam_Type,
-                             FunRemoveCallback());
+    Show_Routes::Practice(1, book->int_PracticeExam_Num, book->arr_PracticeExam_VCode, book->arr_PracticeExam_Type,
+                          FunRemoveCallback());
 }
 
 void Show_PracticeMathBook::FunShowExplain()
@@ -92,7 +75,7 @@ void Show_PracticeMathBook::FunShowExplain()
     if (!book)
         return;
     const int n = book->int_ChooseExplain_Num;
-    Show_Practice::FunCreate(2, n, book->arr_ChooseExplain_VCode, QList<int>(n, 1), FunRemoveCallback());
+    Show_Routes::Practice(2, n, book->arr_ChooseExplain_VCode, QList<int>(n, 1), FunRemoveCallback());
 }
 
 void Show_PracticeMathBook::FunCapture(int patType)
@@ -101,5 +84,5 @@ void Show_PracticeMathBook::FunCapture(int patType)
     Var_Picture::Pat_EnterType = 2; // the capture came from a practice book
     Var_Picture::Pat_Subject = Var_Main::PracticeBook_Subject;
     Var_Main::UserOperation_PatTrackData.clear();
-    Show_PictureFlow::FunStart(FunRemoveCallback());
+    Show_Routes::Picture(FunRemoveCallback());
 }

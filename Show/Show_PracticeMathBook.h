@@ -20,9 +20,6 @@ class Show_PracticeMathBook : public Show_Base {
 public:
     static QPointer<Show_PracticeMathBook> FunCreate(std::function<void()> removePrevious,
                                                      std::function<void()> failed = {});
-    // The main screen's practice book route (this book for subject 2), the practice
-    // session's return and the capture flow's return to a practice book.
-    static void FunInstall();
 
     Face_P_MathBook *FunBook() const;
 

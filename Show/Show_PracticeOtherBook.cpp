@@ -2,11 +2,7 @@
 
 #include "Basic/Basic_Events.h"
 #include "Face/Face_P_OtherBook.h"
-#include "Show/Show_Analysis.h"
-#include "Show/Show_Main.h"
-#include "Show/Show_PictureFlow.h"
-#include "Show/Show_Practice.h"
-#include "Show/Show_PracticeMathBook.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
 
@@ -16,20 +12,6 @@ QPointer<Show_PracticeOtherBook> Show_PracticeOtherBook::FunCreate(std::function
     QPointer<Show_PracticeOtherBook> self(book);
     book->FunShow();
     return self;
-}
-
-void Show_PracticeOtherBook::FunInstall()
-{
-    if (!Show_Practice::fun_ShowOtherBook)
-        Show_Practice::fun_ShowOtherBook = [](std::function<void()> removePrevious, std::function<void()>) {
-            FunCreate(std::move(removePrevious)); // opens at once: never gives up
-        };
-    if (!Show_Analysis::fun_ShowPracticeOtherBook)
-        Show_Analysis::fun_ShowPracticeOtherBook = [](std::function<void()> removePrevious) {
-            FunCreate(std::move(removePrevious));
-        };
-    // The main screen's practice button chooses between the two books there.
-    Show_PracticeMathBook::FunInstall();
 }
 
 Show_PracticeOtherBook::Show_PracticeOtherBook(std::function<void()> removePrevious)
@@ -52,7 +34,7 @@ void Show_PracticeOtherBook::FunShow()
 void Show_PracticeOtherBook::FunExit()
 {
     Var_Main::Main_ShowSubject = Var_Main::PracticeBook_Subject;
-    Show_Main::FunCreate(FunRemoveCallback());
+    Show_Routes::Main(FunRemoveCallback());
 }
 
 void Show_PracticeOtherBook::FunShowAnalysis()
@@ -66,10 +48,7 @@ void Show_PracticeOtherBook::FunShowAnalysis()
                                        ? FunRemoveCallback()
                                        : std::function<void()>([] {});
     const int count = static_cast<int>(codes.size());
-    if (fun_ShowAnalysis)
-        fun_ShowAnalysis(1, book->int_Analysis_Type, count, codes, std::move(remove));
-    else
-        Show_Analysis::FunCreate(1, book->int_Analysis_Type, count, codes, std::move(remove));
+    Show_Routes::Analysis(1, book->int_Analysis_Type, count, codes, std::move(remove));
 }
 
 void Show_PracticeOtherBook::FunCapture(int patType)
@@ -77,5 +56,5 @@ void Show_PracticeOtherBook::FunCapture(int patType)
     Var_Picture::Pat_Type = patType;
     Var_Picture::Pat_EnterType = 2; // both sources: a practice book is where the capture came from
     Var_Picture::Pat_Subject = Var_Main::PracticeBook_Subject;
-    Show_PictureFlow::FunStart(FunRemoveCallback());
+    Show_Routes::Picture(FunRemoveCallback());
 }

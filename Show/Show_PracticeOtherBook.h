@@ -9,7 +9,6 @@
 #include "Show/Show_Base.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <functional>
 
 class Face_P_OtherBook;
@@ -18,17 +17,8 @@ class Show_PracticeOtherBook : public Show_Base {
     Q_OBJECT
 public:
     static QPointer<Show_PracticeOtherBook> FunCreate(std::function<void()> removePrevious);
-    // The routes that lead here: the practice session's return, the filing flow's return
-    // (enter type 1) and, through the main screen's practice book route, the main screen
-    // and the capture flow's return to a practice book.
-    static void FunInstall();
 
     Face_P_OtherBook *FunBook() const;
-
-    using AnalysisRoute = std::function<void(int enterType, int type, int count, const QStringList &codes,
-                                             std::function<void()> removePrevious)>;
-    // The filing flow; Show_Analysis unless set (tests).
-    static inline AnalysisRoute fun_ShowAnalysis;
 
 private:
     explicit Show_PracticeOtherBook(std::function<void()> removePrevious);

@@ -7,10 +7,7 @@
 #include "Local/Local_Files.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Set/Net_S_Information.h"
-#include "Show/Show_Example.h"
-#include "Show/Show_Login.h"
-#include "Show/Show_Main.h"
-#include "Show/Show_Start.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 #include "Var/Var_Net.h"
@@ -62,11 +59,11 @@ void Show_Set::FunExit()
     }
     boo_Leaving = true;
     if (gradeNow() == int_Now_Grade) {
-        Show_Main::FunCreate(FunRemoveCallback());
+        Show_Routes::Main(FunRemoveCallback());
         return;
     }
     Var_Net::Reset();
-    Show_Start::FunCreate(FunRemoveCallback());
+    Show_Routes::Start(FunRemoveCallback());
 }
 
 void Show_Set::FunExitUser()
@@ -85,7 +82,7 @@ void Show_Set::FunExitUser()
     Var_Basic::User_Local_LoginType = 0;
     // The empty password and open id remove their entries from the protected store.
     Local_Files::FunTrySave(Local_UserMessage::FunSave);
-    Show_Login::FunCreate(FunRemoveCallback());
+    Show_Routes::Login(FunRemoveCallback());
 }
 
 void Show_Set::FunShowExample()
@@ -95,6 +92,6 @@ void Show_Set::FunShowExample()
     if (!view)
         return;
     // The settings screen stays below the visit; its exit is the back action afterwards.
-    (fun_ShowExample ? fun_ShowExample : Show_Example::FunOpen)(
+    Show_Routes::Example(
         0, [] {}, Basic_Guard::FunWhile(view, [view] { view->FunExit(); }), view);
 }

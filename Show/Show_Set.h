@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <functional>
 
-class Basic_View;
 class Face_Set;
 
 class Show_Set : public Show_Base {
@@ -22,11 +21,6 @@ public:
 
     Face_Set *sprite_Set() const;
     int int_Now_Grade = 0; // the grade index - 1 when the screen opened
-
-    // The visit of another pupil's books (mode, remove-previous callback, back action, the
-    // opening view); Show_Example::FunOpen unless a test sets another.
-    using ExampleRoute = std::function<void(int, std::function<void()>, std::function<void()>, Basic_View *)>;
-    static inline ExampleRoute fun_ShowExample;
 
 private:
     explicit Show_Set(std::function<void()> removePrevious);

@@ -13,7 +13,7 @@
 #include "Net/Net_UpExam.h"
 #include "Platform/Stage.h"
 #include "Platform/Storage.h"
-#include "Show/Show_Main.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -70,7 +70,7 @@ void Show_Start::FunCreate(std::function<void()> removePrevious)
     Var_Main::FunSetUserFolder(Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex()));
     // The reading starts first, so the pool works while the main view is built.
     FunStartLoad();
-    Show_Main::FunCreate(std::move(removePrevious));
+    Show_Routes::Main(std::move(removePrevious));
     if (Stage::instance())
         Stage::instance()->setKeepAwake(true);
 }

@@ -3,10 +3,7 @@
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Face/Face_WrongBook.h"
-#include "Show/Show_Analysis.h"
-#include "Show/Show_Example.h"
-#include "Show/Show_Main.h"
-#include "Show/Show_PictureFlow.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Example.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
@@ -37,7 +34,7 @@ void Show_WrongBook::FunShow()
 void Show_WrongBook::FunExit()
 {
     Var_Main::Main_ShowSubject = Var_Main::WrongBook_Subject;
-    Show_Main::FunCreate(FunRemoveCallback());
+    Show_Routes::Main(FunRemoveCallback());
 }
 
 void Show_WrongBook::FunShowAnalysis()
@@ -53,20 +50,17 @@ void Show_WrongBook::FunShowAnalysis()
     std::function<void()> remove = Var_Main::Analysis_Type == 0 || Var_Main::Analysis_Type == 1
                                        ? FunRemoveCallback()
                                        : std::function<void()>([] {});
-    if (fun_ShowAnalysis)
-        fun_ShowAnalysis(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
-    else
-        Show_Analysis::FunCreate(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
+    Show_Routes::Analysis(0, type, static_cast<int>(codes.size()), codes, std::move(remove));
 }
 
 void Show_WrongBook::FunShowPractice()
 {
     Face_WrongBook *book = FunBook();
-    if (!book || !fun_ShowPractice)
+    if (!book)
         return;
     const int count = book->int_Practice_ExamNum;
     const QStringList codes(book->arr_Practice_ExamVCode.mid(0, count));
-    fun_ShowPractice(0, static_cast<int>(codes.size()), codes, QList<int>(codes.size(), 0), FunRemoveCallback());
+    Show_Routes::Practice(0, static_cast<int>(codes.size()), codes, QList<int>(codes.size(), 0), FunRemoveCallback());
 }
 
 void Show_WrongBook::FunShowExample()
@@ -76,7 +70,7 @@ void Show_WrongBook::FunShowExample()
         return;
     Var_Example::Page_Now = 0;
     // The book stays below the visit; its exit is the back action afterwards.
-    (fun_ShowExample ? fun_ShowExample : Show_Example::FunOpen)(
+    Show_Routes::Example(
         0, [] {}, Basic_Guard::FunWhile(book, [book] { book->FunExit(); }), book);
 }
 
@@ -89,5 +83,5 @@ void Show_WrongBook::FunCapture(int patType)
     Var_Picture::Pat_Type = patType;
     Var_Picture::Pat_EnterType = 1; // both sources: the book is where the capture came from
     Var_Picture::Pat_Subject = Var_Main::WrongBook_Subject;
-    Show_PictureFlow::FunStart(FunRemoveCallback());
+    Show_Routes::Picture(FunRemoveCallback());
 }

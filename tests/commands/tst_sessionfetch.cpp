@@ -15,6 +15,7 @@
 #include "Show/Show_Login.h"
 #include "Platform/Clock.h"
 #include "Show/Show_Main.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_Start.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -364,10 +365,9 @@ private slots:
         signInNow(57, 2, 1);
         storeBook({problem(QStringLiteral("2026122601"), 3)});
         QList<QPair<int, int>> seen; // the capture kind and the wrong book's size at each route
-        Show_Main::fun_ShowPicture = [&seen](const std::function<void()> &) {
+        Show_Routes::Picture = [&seen](const std::function<void()> &) {
             seen.append({Var_Picture::Pat_Type, Var_Main::All_Exam_Num});
         };
-        const auto restore = qScopeGuard([] { Show_Main::fun_ShowPicture = nullptr; });
         Show_Start::FunCreate([] {});
         QVERIFY(Show_Start::FunLoading());
         Basic_View *view = mainView();

@@ -34,6 +34,7 @@
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
 #include "Platform/Timer.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -160,7 +161,6 @@ private slots:
     {
         if (controller)
             controller->FunRemove();
-        Show_WrongBook::fun_ShowAnalysis = nullptr;
         Face_BrowseExam::fun_CreateDoExam = nullptr;
         GuiTest::stopApp();
         Platform::Clock::setFixed(std::nullopt);
@@ -677,7 +677,7 @@ private slots:
         Var_Main::AnalysisList_Exam_Num = 3;
         QStringList handed;
         std::function<void()> removeBook;
-        Show_WrongBook::fun_ShowAnalysis = [&](int, int type, int, const QStringList &codes, std::function<void()> r) {
+        Show_Routes::Analysis = [&](int, int type, int, const QStringList &codes, std::function<void()> r) {
             QCOMPARE(type, 0);
             handed = codes;
             removeBook = r;
@@ -705,7 +705,7 @@ private slots:
     void returnAfterADeleteReopensTheListAsItWas()
     {
         server.reply(QStringLiteral("user.CT_DelTopic"), standInReply(QStringLiteral("user.CT_DelTopic")));
-        Show_WrongBook::fun_ShowAnalysis = [](int, int, int, const QStringList &, std::function<void()>) {};
+        Show_Routes::Analysis = [](int, int, int, const QStringList &, std::function<void()>) {};
         Face_WrongBook *b = book();
         Face_BrowseExam *v = browse({"A", "B", "C"}, 0);
         v->FunAssDeleteExamData(); // A goes; B shows at 1/2

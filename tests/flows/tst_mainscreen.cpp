@@ -12,7 +12,7 @@
 #include "Local/Local_UserMessage.h"
 #include "Platform/Stage.h"
 #include "Basic/Basic_Parents.h"
-#include "Show/Show_Main.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -240,9 +240,9 @@ private slots:
         storeCatalogue({2, 3}, {2, 3}, {});
         noTip();
         int wrongBooks = 0, practice = 0;
-        Show_Main::fun_ShowWrongBook = [&](std::function<void()>) { ++wrongBooks; };
-        Show_Main::fun_ShowPracticeBook = [&](std::function<void()>) { ++practice; };
         GuiTest::startApp(QSize(640, 1136));
+        Show_Routes::WrongBook = [&](std::function<void()>) { ++wrongBooks; };
+        Show_Routes::PracticeOtherBook = [&](std::function<void()>) { ++practice; };
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Book0.mc_WrongBtn")));
         QCOMPARE(wrongBooks, 1);
         QCOMPARE(Var_Main::WrongBook_Subject, 2);
@@ -259,8 +259,6 @@ private slots:
         GuiTest::drag(from, from - QPointF(200, 0), 8, 10);
         QCOMPARE(wrongBooks, 1);
         QVERIFY(GuiTest::clip(QStringLiteral("mc_ShowBook"))->x() < 105);
-        Show_Main::fun_ShowWrongBook = nullptr;
-        Show_Main::fun_ShowPracticeBook = nullptr;
     }
 
     void layouts_data()

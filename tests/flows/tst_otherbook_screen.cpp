@@ -23,12 +23,9 @@
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
-#include "Show/Show_Analysis.h"
 #include "Show/Show_Main.h"
-#include "Show/Show_PictureFlow.h"
-#include "Show/Show_Practice.h"
-#include "Show/Show_PracticeMathBook.h"
 #include "Show/Show_PracticeOtherBook.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"
@@ -193,11 +190,6 @@ private slots:
         for (auto *c : QCoreApplication::instance()->findChildren<Show_Base *>(QString(), Qt::FindDirectChildrenOnly))
             c->FunRemove();
         QVERIFY(TestEnv::settle());
-        Show_PracticeOtherBook::fun_ShowAnalysis = nullptr;
-        Show_Practice::fun_ShowOtherBook = nullptr;
-        Show_Practice::fun_ShowMathBook = nullptr;
-        Show_Analysis::fun_ShowPracticeOtherBook = nullptr;
-        Show_Main::fun_ShowPracticeBook = nullptr;
         Face_BrowseExam::fun_CreateDoExam = nullptr;
         Platform::PictureSource::setForTests(nullptr);
         Platform::Clock::setFixed(std::nullopt);
@@ -459,14 +451,13 @@ private slots:
     {
         QFETCH(int, route);
         setLists(many(2));
-        Show_PracticeOtherBook::FunInstall();
         int removed = 0;
         const auto remove = [&removed] { ++removed; };
         switch (route) {
-        case 0: Show_Main::fun_ShowPracticeBook(remove); break;
-        case 1: Show_Practice::fun_ShowOtherBook(remove, [] { QFAIL("the book gave up"); }); break;
-        case 2: Show_Analysis::fun_ShowPracticeOtherBook(remove); break;
-        default: Var_Picture::Pat_EnterType = 2; Show_PictureFlow::FunBackToStart(remove);
+        case 0: Show_Routes::FunPracticeBook(remove); break;
+        case 1: Show_Routes::FunPracticeBook(remove, [] { QFAIL("the book gave up"); }); break;
+        case 2: Show_Routes::PracticeOtherBook(remove); break;
+        default: Var_Picture::Pat_EnterType = 2; Show_Routes::FunPictureBack(remove);
         }
         auto *book = newest<Show_PracticeOtherBook>();
         QVERIFY(book && book->FunBook());
@@ -497,8 +488,7 @@ private slots:
         int enterType = -1, type = -1;
         QStringList handed;
         std::function<void()> removeBook;
-        Show_PracticeOtherBook::fun_ShowAnalysis = [&](int e, int t, int count, const QStringList &c,
-                                                       std::function<void()> r) {
+        Show_Routes::Analysis = [&](int e, int t, int count, const QStringList &c, std::function<void()> r) {
             enterType = e;
             type = t;
             QCOMPARE(count, int(c.size()));
@@ -520,8 +510,7 @@ private slots:
         QCOMPARE(!controller.isNull(), bookStays);
         if (!bookStays) {
             // The filing flow's return: a new book, on its first group, page 0, pages of 20.
-            Show_PracticeOtherBook::FunInstall();
-            Show_Analysis::fun_ShowPracticeOtherBook([] {});
+            Show_Routes::PracticeOtherBook([] {});
             auto *next = newest<Show_PracticeOtherBook>();
             QVERIFY(next && next->FunBook());
             QCOMPARE(next->FunBook()->int_Now_ShowUnit, 0);

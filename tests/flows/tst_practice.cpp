@@ -25,6 +25,7 @@
 #include "Platform/Stage.h"
 #include "Platform/Tween.h"
 #include "Show/Show_Practice.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -172,12 +173,15 @@ private slots:
         server.reply(kReport, standInReply(kReport, QStringLiteral("<rst3>3</rst3><daytimes>2</daytimes>")));
         int_Book = 0;
         fun_Failed = nullptr;
-        Show_Practice::fun_ShowMathBook = [this](std::function<void()> remove, std::function<void()> failed) {
+        Show_Routes::PracticeMathBook = [this](std::function<void()> remove, std::function<void()> failed) {
             ++int_Book;
             fun_Failed = std::move(failed);
             Q_UNUSED(remove);
         };
-        Show_Practice::fun_ShowOtherBook = Show_Practice::fun_ShowMathBook;
+        Show_Routes::PracticeOtherBook = [this](std::function<void()>) {
+            ++int_Book;
+            fun_Failed = nullptr; // opens at once: never gives up
+        };
         Face_Practice::int_ClipWait_Limit_Ms = 30000;
         Platform::Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         GuiTest::startStage(QSize(720, 1280));
@@ -189,9 +193,6 @@ private slots:
         if (book)
             book->FunRemove();
         QVERIFY(TestEnv::settle());
-        Show_Practice::fun_ShowMathBook = nullptr;
-        Show_Practice::fun_ShowOtherBook = nullptr;
-        Show_WrongBook::fun_ShowPractice = nullptr;
         Platform::Clock::setFixed(std::nullopt);
         GuiTest::stopApp();
     }
@@ -592,11 +593,10 @@ private slots:
 
     void wrongBookRoad()
     {
-        Show_Practice::FunInstall();
         Var_Main::WrongBook_Subject = 2;
         QPointer<Show_WrongBook> first = Show_WrongBook::FunCreate([] {});
         QVERIFY(first);
-        Show_WrongBook::fun_ShowPractice(0, 1, {QStringLiteral("A")}, {0}, first->FunRemoveCallback());
+        Show_Routes::Practice(0, 1, {QStringLiteral("A")}, {0}, first->FunRemoveCallback());
         QTRY_VERIFY(!first);
         QVERIFY(GuiTest::find(QStringLiteral("face_Practice")) ||
                 GuiTest::find(QStringLiteral("mc_Control.mc_FinishBtn")));

@@ -171,15 +171,12 @@ private slots:
         setBook();
         Platform::Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         GuiTest::startStage(QSize(720, 1280));
-        Show_PracticeMathBook::FunInstall();
     }
     void cleanup()
     {
         for (auto *c : QCoreApplication::instance()->findChildren<Show_Base *>(QString(), Qt::FindDirectChildrenOnly))
             c->FunRemove();
         QVERIFY(TestEnv::settle());
-        Show_Practice::fun_ShowMathBook = nullptr;
-        Show_Main::fun_ShowPracticeBook = nullptr;
         Platform::Clock::setFixed(std::nullopt);
         GuiTest::stopApp();
     }

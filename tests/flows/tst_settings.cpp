@@ -18,6 +18,7 @@
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Local/Local_UserMessage.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_Set.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
@@ -54,13 +55,11 @@ private slots:
         TestEnv::freshStorage();
         QVERIFY(AppStart::serve(server));
         Platform::HttpClient::setTimeoutMs(5000);
-        Show_Set::fun_ShowExample = nullptr;
     }
     void cleanup()
     {
         for (int i = 0; i < server.heldCount(); ++i)
             server.release(i);
-        Show_Set::fun_ShowExample = nullptr;
         GuiTest::stopApp();
     }
 
@@ -304,14 +303,14 @@ private slots:
         int mode = -1;
         std::function<void()> remove, backAction;
         Basic_View *opener = nullptr;
-        Show_Set::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> b, Basic_View *o) {
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        Show_Routes::Example = [&](int m, std::function<void()> r, std::function<void()> b, Basic_View *o) {
             opener = o;
             mode = m;
             remove = std::move(r);
             backAction = std::move(b);
             Var_Basic::Android_FaceBack = [] {}; // the visit owns the back key while shown
         };
-        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         QVERIFY(SettingsTest::menu("mc_AboutUsBtn"));
         Var_Example::Page_Now = 4;
         QVERIFY(SettingsTest::menu("mc_SeeOtherBtn"));
@@ -400,10 +399,10 @@ private slots:
     void road()
     {
         std::function<void()> visitBack;
-        Show_Set::fun_ShowExample = [&](int, std::function<void()>, std::function<void()> b, Basic_View *) {
+        QVERIFY(SettingsTest::open(QSize(720, 1280)));
+        Show_Routes::Example = [&](int, std::function<void()>, std::function<void()> b, Basic_View *) {
             visitBack = std::move(b);
         };
-        QVERIFY(SettingsTest::open(QSize(720, 1280)));
         const std::pair<const char *, const char *> panes[] = {{"mc_ChangePasswordBtn", "set_Password"},
                                                                {"mc_ChangeVersionBtn", "set_Version"},
                                                                {"mc_AboutUsBtn", "mc_AboutUs"},

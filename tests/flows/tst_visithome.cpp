@@ -15,7 +15,7 @@
 #include "Platform/Http.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
-#include "Show/Show_Example.h"
+#include "Show/Show_Routes.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
@@ -245,8 +245,8 @@ private slots:
         Var_Example::DetailFace_ShowSubject = subject;
         QPointer<Face_E_Detail> before = home();
         // As the book controller does on its way back; the old view is only hidden here.
-        Show_Example::FunCreate(
-            1, [before] { before->setVisible(false); }, Var_Example::AndroidFaceBack);
+        Show_Routes::Example(
+            1, [before] { before->setVisible(false); }, Var_Example::AndroidFaceBack, nullptr);
         QVERIFY(home() && home() != before);
         QCOMPARE(requests(), 1); // no request
         const Face_Shelf &s = home()->obj_Shelf;

@@ -35,7 +35,7 @@
 #include "Platform/PictureSource.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
-#include "Show/Show_Main.h"
+#include "Show/Show_Routes.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
@@ -180,10 +180,6 @@ private slots:
     {
         if (controller)
             controller->FunRemove();
-        Show_WrongBook::fun_ShowPractice = nullptr;
-        Show_WrongBook::fun_ShowExample = nullptr;
-        Show_WrongBook::fun_ShowAnalysis = nullptr;
-        Show_Main::fun_ShowWrongBook = nullptr;
         Platform::Clock::setFixed(std::nullopt);
         GuiTest::stopApp();
         Platform::Clipboard::setForTests(nullptr);
@@ -439,9 +435,7 @@ private slots:
     {
         setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0)});
         int analysis = 0;
-        Show_WrongBook::fun_ShowAnalysis = [&](int, int, int, const QStringList &, std::function<void()>) {
-            ++analysis;
-        };
+        Show_Routes::Analysis = [&](int, int, int, const QStringList &, std::function<void()>) { ++analysis; };
         Face_WrongBook *b = open();
         b->ChooseAllBtn(); // all ticked: unticks the shown cards
         QVERIFY(b->arr_Analysis_ExamVCode.isEmpty());
@@ -563,8 +557,7 @@ private slots:
         setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0)});
         QStringList handed;
         int mode = -1;
-        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int type, int count, const QStringList &codes,
-                                               std::function<void()>) {
+        Show_Routes::Analysis = [&](int enter, int type, int count, const QStringList &codes, std::function<void()>) {
             handed = codes;
             mode = enter * 100 + type * 10 + count;
         };
@@ -1153,7 +1146,7 @@ private slots:
     {
         setLists({exam("A", 11, 1, 12, 101)});
         int routed = 0;
-        Show_Main::fun_ShowWrongBook = [&](std::function<void()>) { ++routed; };
+        Show_Routes::WrongBook = [&](std::function<void()>) { ++routed; };
         open();
         GuiTest::back();
         QTRY_VERIFY(!controller);
@@ -1217,8 +1210,7 @@ private slots:
         setLists({}, {exam("U1", 0, 1, 0, 0), exam("U2", 0, 1, 0, 0), exam("U3", 0, 1, 0, 0)});
         QStringList handed;
         std::function<void()> remove;
-        Show_WrongBook::fun_ShowAnalysis = [&](int enter, int, int count, const QStringList &codes,
-                                               std::function<void()> r) {
+        Show_Routes::Analysis = [&](int enter, int, int count, const QStringList &codes, std::function<void()> r) {
             QCOMPARE(enter, 0);
             QCOMPARE(count, int(codes.size()));
             handed = codes;
@@ -1236,21 +1228,18 @@ private slots:
         QCOMPARE(controller.isNull(), replaced);
     }
 
-    void practiceAndVisitHooksGetCopies()
+    void practiceAndVisitRoutesGetCopies()
     {
         setLists({exam("A", 11, 1, 12, 101), exam("B", 12, 1, 12, 101), exam("C", 13, 1, 12, 101)}, {},
                  {"11", "12", "13"});
         Var_Main::WrongBook_ShowType = 1;
         Face_WrongBook *b = open();
-        // An unset practice hook leaves the book as it is.
-        QVERIFY(tapPart(b, QStringLiteral("mc_ChooseFinish.mc_PracticeBtn")));
-        QVERIFY(controller);
         int entry = -1;
         QStringList codes;
         QList<int> types;
         std::function<void()> removeBook;
-        Show_WrongBook::fun_ShowPractice = [&](int e, int count, const QStringList &c, const QList<int> &t,
-                                               std::function<void()> r) {
+        Show_Routes::Practice = [&](int e, int count, const QStringList &c, const QList<int> &t,
+                                    std::function<void()> r) {
             entry = e;
             QCOMPARE(count, int(c.size()));
             codes = c;
@@ -1264,8 +1253,7 @@ private slots:
         QCOMPARE(types, (QList<int>{0, 0}));
         int mode = -1;
         std::function<void()> back;
-        Show_WrongBook::fun_ShowExample = [&](int m, std::function<void()> r, std::function<void()> bk,
-                                              Basic_View *opener) {
+        Show_Routes::Example = [&](int m, std::function<void()> r, std::function<void()> bk, Basic_View *opener) {
             mode = m;
             QCOMPARE(opener, static_cast<Basic_View *>(b));
             r(); // empty: the book stays

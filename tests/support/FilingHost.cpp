@@ -1,5 +1,6 @@
 #include "FilingHost.h"
 
+#include "App_Morvel.h"
 #include "Ass/Ass_AnswerText.h"
 #include "Ass/Ass_Catalogue.h"
 #include "Basic/Basic_Xml.h"
@@ -9,6 +10,7 @@
 #include "Local/Local_UnUpData.h"
 #include "Platform/Picture.h"
 #include "Show/Show_Analysis.h"
+#include "Show/Show_Routes.h"
 #include "TestEnv.h"
 
 #include <QtEndian>
@@ -85,12 +87,12 @@ void FilingHost::FunInstall(bool editor, bool recorder)
             return recorder_Last;
         };
     // A book's controller calls the remove function it is handed first.
-    Show_Analysis::fun_ShowWrongBook = [](std::function<void()> remove) {
+    Show_Routes::WrongBook = [](std::function<void()> remove) {
         arr_Return << QStringLiteral("book");
         if (remove)
             remove();
     };
-    Show_Analysis::fun_ShowPracticeOtherBook = [](std::function<void()> remove) {
+    Show_Routes::PracticeOtherBook = [](std::function<void()> remove) {
         arr_Return << QStringLiteral("practice");
         if (remove)
             remove();
@@ -101,8 +103,7 @@ void FilingHost::FunUninstall()
 {
     Show_Analysis::fun_CreateAddAnswer = nullptr;
     Show_Analysis::fun_CreateExplainExam = nullptr;
-    Show_Analysis::fun_ShowWrongBook = nullptr;
-    Show_Analysis::fun_ShowPracticeOtherBook = nullptr;
+    App_Morvel::FunFillRoutes();
     Var_Main::Analysis_Over = nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the filing flow's later hosts will be, for the tests meanwhile: the opener (the wrong
-// book and the practice book open filing this way), the two route hooks that record where
+// book and the practice book open filing this way), the two route entries that record where
 // filing returns, and scripted stand-ins for the answer editor and the recorder, made by the
 // flow's creation hooks.
 //
@@ -50,8 +50,9 @@ public:
 
 class FilingHost {
 public:
-    // The creation hooks make the stand-ins; the route hooks record the returns ("book",
-    // "practice"), and the opener's Analysis_Over records "over".
+    // The creation hooks make the stand-ins; the two books' route entries record the returns
+    // ("book", "practice"), and the opener's Analysis_Over records "over". FunUninstall puts
+    // the app's routes back.
     static void FunInstall(bool editor = true, bool recorder = true);
     static void FunUninstall();
     // As an opener does: the mode, for modes 2 and 3 the return callback, then the flow.

@@ -3,6 +3,7 @@
 #include "StandIn.h"
 #include "StandInScript.h"
 
+#include "App_Morvel.h"
 #include "Basic/Basic_Loading.h"
 #include "Net/Net_Main.h"
 #include "Show/Show_Start.h"
@@ -153,6 +154,9 @@ void TestEnv::newProcess()
     Var_Basic::Net_Failure_Message.clear();
     Var_Main::Reset();
     Var_Example::Reset();
+    // A screen a case opens without the app routes as the app does; an entry the last case
+    // replaced is the app's again.
+    App_Morvel::FunFillRoutes();
 }
 
 QByteArray TestEnv::readFile(const QString &relative)

@@ -37,7 +37,7 @@ QString VisitTest::request(const QString &session, int next)
 
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Parents.h"
-#include "Show/Show_Example.h"
+#include "Show/Show_Routes.h"
 
 VisitOpener *VisitOpener::FunCreate()
 {
@@ -52,7 +52,7 @@ VisitOpener *VisitOpener::FunCreate()
 void VisitOpener::FunOpenVisit()
 {
     Var_Example::Page_Now = 0;
-    Show_Example::FunOpen(
+    Show_Routes::Example(
         0, [] {}, Basic_Guard::FunWhile(this, [this] { FunExit(); }), this);
 }
 
