@@ -172,12 +172,12 @@ void App_Morvel::FunGetEquipmentId()
 
 void App_Morvel::FunShowLogin()
 {
-    Show_Login::FunCreate([] {});
+    Show_Routes::Login([] {});
 }
 
 void App_Morvel::FunShowBrakmor()
 {
-    Show_Start::FunCreate([] {});
+    Show_Routes::Start([] {});
 }
 
 void App_Morvel::FunShowVersionTips()

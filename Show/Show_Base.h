@@ -9,7 +9,7 @@
 //     {
 //         FunRemovePrevious();
 //         FunShowView(new Face_Set())->FunShow();
-//         FunListen(Basic_Events::FunExit, [this] { ... });
+//         FunListen(Basic_Events::FunExit, [this] { Show_Routes::Main(FunRemoveCallback()); });
 //     }
 #include "Basic/Basic_SubView.h"
 

@@ -57,3 +57,30 @@ git ls-files -z -- 'Platform/*' 'Basic/*' 'Var/*' 'Data/*' 'Ass/*' 'Local/*' 'Ne
       if (faults > 0) { printf "check-layers: %d include(s) against the layer order\n", faults > "/dev/stderr"; exit 1 }
       print "check-layers: every include keeps the layer order"
     }' || exit 1
+
+# A screen reaches another only through the route table (Show/Show_Routes.h, filled by
+# App_Morvel): a Show/ file includes from Show/ its own header, Show_Base.h, Show_Routes.h
+# and the session's Show_Start.h alone, and calls no other screen's FunCreate.
+git ls-files -z -- 'Show/*.h' 'Show/*.cpp' |
+  xargs -0 awk '
+    FNR == 1 { own = FILENAME; sub(/^.*\//, "", own); sub(/\.(h|cpp)$/, "", own) }
+    /^[ \t]*#[ \t]*include[ \t]*"Show\// {
+      target = $0
+      sub(/^[^"]*"Show\//, "", target); sub(/\.h".*/, "", target)
+      if (target != own && target != "Show_Base" && target != "Show_Routes" && target != "Show_Start") {
+        printf "%s:%d: %s includes the screen %s (open it through Show_Routes)\n", FILENAME, FNR, own, target > "/dev/stderr"
+        faults++
+      }
+    }
+    match($0, /Show_[A-Za-z]+::FunCreate/) {
+      other = substr($0, RSTART, RLENGTH)
+      sub(/::FunCreate$/, "", other)
+      if (other != own) {
+        printf "%s:%d: %s opens %s itself (open it through Show_Routes)\n", FILENAME, FNR, own, other > "/dev/stderr"
+        faults++
+      }
+    }
+    END {
+      if (faults > 0) { printf "check-layers: %d screen(s) reached past the route table\n", faults > "/dev/stderr"; exit 1 }
+      print "check-layers: every screen is reached through the route table"
+    }' || exit 1
