@@ -6,6 +6,15 @@
 // owner's this freely:
 //
 //     Net_L_Login::FunStart(0, Basic_Guard::FunWhile(this, [this] { FunLoginSuccess(); }), ...);
+//
+// FunWatch(owner) is the same test on its own, for a call that may remove the owner (a
+// dispatch whose listener closes the view) and for a callback that gives a value or must do
+// part of its work either way:
+//
+//     const auto alive = Basic_Guard::FunWatch(this);
+//     dispatch(Basic_Events::FunDraw);
+//     if (alive())
+//         FunRemoveAnswerDraw();
 #include "Basic/Basic_View.h"
 
 #include <QPointer>
@@ -22,6 +31,12 @@ public:
         if constexpr (std::is_base_of_v<Basic_View, Owner>)
             return !owner->FunRemoved();
         return true;
+    }
+
+    template <class Owner>
+    static auto FunWatch(Owner *owner)
+    {
+        return [owner = QPointer<Owner>(owner)] { return FunLives(owner); };
     }
 
     template <class Owner, class Fn>

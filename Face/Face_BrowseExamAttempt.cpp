@@ -299,14 +299,14 @@ void Face_BrowseExam::FunAssDeleteExamData()
     int_Exam_Num = static_cast<int>(arr_Exam_VCode.size());
     if (int_Exam_Num > 0 && int_NowShow_Exam > int_Exam_Num - 1)
         int_NowShow_Exam = int_Exam_Num - 1;
-    QPointer<Face_BrowseExam> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     if (int_Exam_Num == 0) {
         dispatch(Basic_Events::FunDeleteExam);
-        if (self && !FunRemoved())
+        if (alive())
             FunExit();
     } else {
         FunShowNowExam();
-        if (self && !FunRemoved())
+        if (alive())
             dispatch(Basic_Events::FunDeleteExam);
     }
     if (id != 0)

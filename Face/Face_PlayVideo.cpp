@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Text.h"
 #include "Face/Answer/Face_A_Answer.h"
@@ -107,11 +108,7 @@ void Face_PlayVideo::FunAssStart(const Params &p)
             Var_Basic::Screen_SetDirection(0);
     }
     Var_Basic::Screen_DirectionLock = 1;
-    QPointer<Face_PlayVideo> self(this);
-    Var_Basic::Android_FaceBack = [self] {
-        if (self)
-            self->FunExit();
-    };
+    Var_Basic::Android_FaceBack = Basic_Guard::FunWhile(this, [this] { FunExit(); });
 }
 
 void Face_PlayVideo::FunShowStart()

@@ -14,8 +14,6 @@
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
-
 namespace {
 const char *const kButtons[] = {"mc_Print.mc_NoBtn", "mc_Print.mc_PrintBtn", "mc_PrintFinish.mc_YesBtn"};
 }
@@ -45,9 +43,10 @@ void Face_WrongBookPrint::FunShow()
     Basic_Button::FunHook(sprite_Print->part(QStringLiteral("mc_Print.mc_PrintBtn")), [this] { FinishPrintBtn(); });
     Basic_Button::FunHook(sprite_Print->part(QStringLiteral("mc_PrintFinish.mc_YesBtn")),
                           [this] { PrintFinishYesBtn(); });
-    QPointer<Face_WrongBookPrint> self(this);
-    keyboard_Lift = std::make_unique<Basic_Keyboard>(
-        [self]() -> std::optional<double> { return self ? self->FunEditedFieldY() : std::nullopt; });
+    keyboard_Lift =
+        std::make_unique<Basic_Keyboard>([alive = Basic_Guard::FunWatch(this), this]() -> std::optional<double> {
+            return alive() ? FunEditedFieldY() : std::nullopt;
+        });
     if (InputField *remark = inputField(sprite_Print, QStringLiteral("mc_Print.txt_Name"))) {
         remark->fun_FocusIn = Basic_Guard::FunWhile(this, [this] {
             if (keyboard_Lift)
@@ -168,9 +167,9 @@ void Face_WrongBookPrint::FunPrintMade(const Net_PrintExam &reply, const QString
     str_CreateFile_Date = reply.str_CreateFile_Date;
     str_CreateFile_Address = reply.str_CreateFile_Address;
     str_CreateFile_Remarks = remark;
-    QPointer<Face_WrongBookPrint> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     FunCreatePrintFile();
-    if (!self || !sprite_Print)
+    if (!alive() || !sprite_Print)
         return;
     sprite_Print->setPartVisible(QStringLiteral("mc_Print"), false);
     sprite_Print->setPartVisible(QStringLiteral("mc_PrintFinish"), true);

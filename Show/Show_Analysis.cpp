@@ -5,6 +5,7 @@
 #include "Ass/Ass_ExplainScript.h"
 #include "Ass/Ass_VoiceClip.h"
 #include "Basic/Basic_Events.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
@@ -114,24 +115,20 @@ Show_Analysis::Show_Analysis(int enterType, int type, int examNum, const QString
         const bool hosted = mode == 2 ? bool(fun_CreateExplainExam) : bool(fun_CreateAddAnswer);
         if (!FunLoadExam() || !hosted) {
             // Nothing to show it with: back at once, nothing saved.
-            QPointer<Show_Analysis> self(this);
-            QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-                if (self)
-                    self->FunReturnOver();
-            });
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               Basic_Guard::FunWhile(this, [this] { FunReturnOver(); }));
             return;
         }
         Basic_Loading::FunShow(QStringLiteral("加载答案图片..."));
-        QPointer<Show_Analysis> self(this);
-        FunLoaderAnswerPicture([self] {
-            if (!self || self->boo_Ended)
+        FunLoaderAnswerPicture(Basic_Guard::FunWhile(this, [this] {
+            if (boo_Ended)
                 return;
             Basic_Loading::FunRemove();
-            if (self->int_EnterType == 1)
-                self->FunShowExplainExam();
+            if (int_EnterType == 1)
+                FunShowExplainExam();
             else
-                self->FunShowAddAnswer();
-        });
+                FunShowAddAnswer();
+        }));
         return;
     }
     int_EnterType = 0;
@@ -178,21 +175,21 @@ void Show_Analysis::FunLoaderAnswerPicture(std::function<void()> done)
     arr_ExamAnswer_Picture = QList<QImage>(int_ExamAnswer_Picture_Num);
     arr_Picture_Failed = QList<bool>(int_ExamAnswer_Picture_Num, false);
     boo_PictureLoading = true;
-    QPointer<Show_Analysis> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     // Each load holds the step on to the next one; nothing holds it once the last has come.
     auto step = std::make_shared<std::function<void(int)>>();
     std::weak_ptr<std::function<void(int)>> weak = step;
-    *step = [self, generation, done = std::move(done), weak](int i) {
-        if (!self || self->int_Load_Generation != generation)
+    *step = [this, alive, generation, done = std::move(done), weak](int i) {
+        if (!alive() || int_Load_Generation != generation)
             return;
-        while (i < self->int_ExamAnswer_Picture_Num && self->arr_ExamAnswer_Picture_Address.at(i).isEmpty())
+        while (i < int_ExamAnswer_Picture_Num && arr_ExamAnswer_Picture_Address.at(i).isEmpty())
             ++i;
-        if (i >= self->int_ExamAnswer_Picture_Num) {
-            self->boo_PictureLoading = false;
+        if (i >= int_ExamAnswer_Picture_Num) {
+            boo_PictureLoading = false;
             if (done)
                 done();
-            if (self && self->int_Load_Generation == generation)
-                if (auto after = std::exchange(self->fun_AfterLoad, nullptr)) {
+            if (alive() && int_Load_Generation == generation)
+                if (auto after = std::exchange(fun_AfterLoad, nullptr)) {
                     Basic_Loading::FunRemove();
                     after();
                 }
@@ -201,20 +198,20 @@ void Show_Analysis::FunLoaderAnswerPicture(std::function<void()> done)
         const auto next = weak.lock();
         if (!next)
             return;
-        Basic_Loader::FunLoaderPicture(
-            Var_Main::Address_Picture, self->arr_ExamAnswer_Picture_Address.at(i),
-            [self, generation, next, i](const QImage &picture) {
-                if (!self || self->int_Load_Generation != generation)
-                    return;
-                self->arr_ExamAnswer_Picture[i] = picture;
-                (*next)(i + 1);
-            },
-            [self, generation, next, i] {
-                if (!self || self->int_Load_Generation != generation)
-                    return;
-                self->arr_Picture_Failed[i] = true;
-                (*next)(i + 1);
-            });
+        Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, arr_ExamAnswer_Picture_Address.at(i),
+                                       Basic_Guard::FunWhile(this,
+                                                             [this, generation, next, i](const QImage &picture) {
+                                                                 if (int_Load_Generation != generation)
+                                                                     return;
+                                                                 arr_ExamAnswer_Picture[i] = picture;
+                                                                 (*next)(i + 1);
+                                                             }),
+                                       Basic_Guard::FunWhile(this, [this, generation, next, i] {
+                                           if (int_Load_Generation != generation)
+                                               return;
+                                           arr_Picture_Failed[i] = true;
+                                           (*next)(i + 1);
+                                       }));
     };
     (*step)(0);
 }

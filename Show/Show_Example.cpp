@@ -25,7 +25,7 @@ Show_Example::Show_Example(std::function<void()> removePrevious, Basic_View *ope
     : Show_Base(std::move(removePrevious))
 {
     if (opener)
-        fun_AskerShown = [view = QPointer<Basic_View>(opener)] { return view && !view->FunRemoved(); };
+        fun_AskerShown = Basic_Guard::FunWatch(opener);
 }
 
 Face_E_Detail *Show_Example::FunDetail() const { return FunView<Face_E_Detail>(); }
@@ -39,12 +39,11 @@ void Show_Example::FunGetData()
                                   Basic_Loading::FunRemove();
                                   FunShow();
                               }),
-        [self = QPointer<Show_Example>(this)] {
+        [remove = Basic_Guard::FunWhile(this, [this] { FunRemove(); })] {
             Basic_Loading::FunRemove();
-            if (self)
-                self->FunRemove(); // it showed nothing: nothing else to take away
+            remove(); // it showed nothing: nothing else to take away
         },
-        [self = QPointer<Show_Example>(this)] { return self && (!self->fun_AskerShown || self->fun_AskerShown()); });
+        [alive = Basic_Guard::FunWatch(this), this] { return alive() && (!fun_AskerShown || fun_AskerShown()); });
 }
 
 void Show_Example::FunShow()

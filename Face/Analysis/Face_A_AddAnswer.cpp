@@ -153,27 +153,27 @@ void Face_A_AddAnswer::FunLoaderPicture()
     Basic_Loading::FunShow(QStringLiteral("加载图片..."));
     boo_PictureLoading = true;
     const QString base = int_Exam_Type == 1 ? Var_Main::Address_ExpandPicture : Var_Main::Address_Picture;
-    QPointer<Face_A_AddAnswer> self(this);
-    Basic_Loader::FunLoaderPicture(
-        base, str_Exam_PictureAddress,
-        [self](const QImage &picture) {
-            // A picture that comes after the removal is dropped.
-            if (!self || !self->sprite_AddAnswer)
-                return;
-            self->boo_PictureLoading = false;
-            Basic_Loading::FunRemove();
-            self->bitmap_Exam_Picture = picture;
-            self->FunShowProblem();
-            self->FunShowKeyboard();
-        },
-        [self] {
-            if (self && self->sprite_AddAnswer) {
-                self->boo_PictureLoading = false;
-                Basic_Loading::FunRemove();
-            }
-        },
-        // A plan example's picture lives in the cache area of its own base.
-        int_Exam_Type == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain);
+    Basic_Loader::FunLoaderPicture(base, str_Exam_PictureAddress,
+                                   Basic_Guard::FunWhile(this,
+                                                         [this](const QImage &picture) {
+                                                             // A picture that comes after the removal is dropped.
+                                                             if (!sprite_AddAnswer)
+                                                                 return;
+                                                             boo_PictureLoading = false;
+                                                             Basic_Loading::FunRemove();
+                                                             bitmap_Exam_Picture = picture;
+                                                             FunShowProblem();
+                                                             FunShowKeyboard();
+                                                         }),
+                                   Basic_Guard::FunWhile(this,
+                                                         [this] {
+                                                             if (sprite_AddAnswer) {
+                                                                 boo_PictureLoading = false;
+                                                                 Basic_Loading::FunRemove();
+                                                             }
+                                                         }),
+                                   // A plan example's picture lives in the cache area of its own base.
+                                   int_Exam_Type == 1 ? Basic_Loader::Cache::Keyed : Basic_Loader::Cache::Plain);
 }
 
 void Face_A_AddAnswer::FunShowProblem()
@@ -250,7 +250,6 @@ double Face_A_AddAnswer::FunRowsY() const
 
 void Face_A_AddAnswer::FunHookControls()
 {
-    QPointer<Face_A_AddAnswer> self(this);
     const auto hook = [&](const QString &path, std::function<void()> fn) {
         if (Clip *c = sprite_AddAnswer->part(path)) {
             Basic_Button::FunHook(c, std::move(fn));
@@ -268,10 +267,7 @@ void Face_A_AddAnswer::FunHookControls()
     const auto control = [&](const QString &path, void (Face_A_AddAnswer::*fn)()) {
         if (Clip *c = sprite_AddAnswer->part(path)) {
             c->setChildrenTakePointer(false);
-            c->onClick([self, fn] {
-                if (self)
-                    (self->*fn)();
-            });
+            c->onClick(Basic_Guard::FunWhile(this, [this, fn] { (this->*fn)(); }));
             arr_Hooked << c;
         }
     };
@@ -291,16 +287,14 @@ void Face_A_AddAnswer::FunHookControls()
                                                                                       : "btn_Delete");
         if (Clip *b = sprite_AddAnswer->part(path)) {
             b->setChildrenTakePointer(false);
-            b->onPointer(Pointer::Over, [self, b, i](const PointerEvent &) {
-                b->gotoFrame(2);
-                if (self)
-                    self->int_Now_Operation = i;
-            });
-            b->onPointer(Pointer::Out, [self, b](const PointerEvent &) {
-                b->gotoFrame(1);
-                if (self)
-                    self->int_Now_Operation = -1;
-            });
+            b->onPointer(Pointer::Over, Basic_Guard::FunWhile(this, [this, b, i](const PointerEvent &) {
+                             b->gotoFrame(2);
+                             int_Now_Operation = i;
+                         }));
+            b->onPointer(Pointer::Out, Basic_Guard::FunWhile(this, [this, b](const PointerEvent &) {
+                             b->gotoFrame(1);
+                             int_Now_Operation = -1;
+                         }));
             arr_Hooked << b;
         }
     }
@@ -311,24 +305,24 @@ void Face_A_AddAnswer::FunHookControls()
     // The lift while a unit or remark is typed: the bottom of the current row stays clear of
     // the soft keyboard, with no margin of its own.
     keyboard_Lift = std::make_unique<Basic_Keyboard>(
-        [self]() -> std::optional<double> {
-            if (!self || !self->boo_FieldTyping || self->int_Now_Row >= self->arr_Row_Height.size())
+        [alive = Basic_Guard::FunWatch(this), this]() -> std::optional<double> {
+            if (!alive() || !boo_FieldTyping || int_Now_Row >= arr_Row_Height.size())
                 return std::nullopt;
-            Clip *content = self->FunContent();
-            double bottom = self->y() + (content ? content->y() : 0) + self->FunRowsY();
-            for (int r = 0; r <= self->int_Now_Row; ++r)
-                bottom += self->arr_Row_Height.at(r);
+            Clip *content = FunContent();
+            double bottom = y() + (content ? content->y() : 0) + FunRowsY();
+            for (int r = 0; r <= int_Now_Row; ++r)
+                bottom += arr_Row_Height.at(r);
             return bottom;
         },
         0);
-    int_SoftKeyboardHook = Platform::SoftKeyboard::onChange([self] {
+    int_SoftKeyboardHook = Platform::SoftKeyboard::onChange(Basic_Guard::FunWhile(this, [this] {
         // Hidden while a unit or remark was typed: no box stays chosen.
-        if (self && !Platform::SoftKeyboard::visible() && self->boo_FieldTyping) {
-            self->boo_FieldTyping = false;
+        if (!Platform::SoftKeyboard::visible() && boo_FieldTyping) {
+            boo_FieldTyping = false;
             Basic_Keyboard::FunReset();
-            self->FunChooseBox(self->int_Now_Row, -1);
+            FunChooseBox(int_Now_Row, -1);
         }
-    });
+    }));
 }
 
 void Face_A_AddAnswer::FunExit() { dispatch(Basic_Events::FunExit); }
@@ -361,33 +355,30 @@ void Face_A_AddAnswer::ShowMoveStart(QPointF scenePos)
     boo_Panning = true;
     pos_PanStart = scenePos;
     pos_PanContent = content->pos();
-    QPointer<Face_A_AddAnswer> self(this);
     stage->offPointer(int_MoveHook);
     stage->offPointer(int_UpHook);
-    int_MoveHook = stage->onPointerMove([self](QPointF p) {
-        if (!self || !self->boo_Panning)
+    int_MoveHook = stage->onPointerMove(Basic_Guard::FunWhile(this, [this](QPointF p) {
+        if (!boo_Panning)
             return;
-        Clip *c = self->FunContent();
+        Clip *c = FunContent();
         if (!c)
             return;
         const QPointF d = c->parentItem()
-                              ? c->parentItem()->mapFromScene(p) - c->parentItem()->mapFromScene(self->pos_PanStart)
-                              : p - self->pos_PanStart;
-        const double minX = std::min(0.0, self->num_Row_MaskWidth - self->num_Row_ShowWidth);
-        const double minY = std::min(60.0, 60 + self->num_DetialMask_Height - self->num_DetialShow_Height);
-        c->setPos(std::clamp(self->pos_PanContent.x() + d.x(), minX, 0.0),
-                  std::clamp(self->pos_PanContent.y() + d.y(), minY, 60.0));
-    });
-    int_UpHook = stage->onPointerUp([self](QPointF) {
-        if (!self)
-            return;
-        self->boo_Panning = false;
+                              ? c->parentItem()->mapFromScene(p) - c->parentItem()->mapFromScene(pos_PanStart)
+                              : p - pos_PanStart;
+        const double minX = std::min(0.0, num_Row_MaskWidth - num_Row_ShowWidth);
+        const double minY = std::min(60.0, 60 + num_DetialMask_Height - num_DetialShow_Height);
+        c->setPos(std::clamp(pos_PanContent.x() + d.x(), minX, 0.0),
+                  std::clamp(pos_PanContent.y() + d.y(), minY, 60.0));
+    }));
+    int_UpHook = stage->onPointerUp(Basic_Guard::FunWhile(this, [this](QPointF) {
+        boo_Panning = false;
         if (Stage *s = Stage::instance()) {
-            s->offPointer(self->int_MoveHook);
-            s->offPointer(self->int_UpHook);
+            s->offPointer(int_MoveHook);
+            s->offPointer(int_UpHook);
         }
-        self->int_MoveHook = self->int_UpHook = 0;
-    });
+        int_MoveHook = int_UpHook = 0;
+    }));
 }
 
 void Face_A_AddAnswer::FunShowKeyboard()
@@ -406,13 +397,9 @@ void Face_A_AddAnswer::FunShowKeyboard()
 
 void Face_A_AddAnswer::FunListenKeyboard()
 {
-    QPointer<Face_A_AddAnswer> self(this);
     Face_A_Keyboard *k = sprite_Keyboard;
     const auto on = [&](const QString &event, std::function<void(Face_A_AddAnswer *)> fn) {
-        arr_KeyboardListeners << k->listen(event, [self, fn] {
-            if (self)
-                fn(self);
-        });
+        arr_KeyboardListeners << k->listen(event, Basic_Guard::FunWhile(this, [this, fn] { fn(this); }));
     };
     on(Basic_Events::FunText, [](Face_A_AddAnswer *e) { e->FunKeyboardText(); });
     on(Basic_Events::FunUnit, [](Face_A_AddAnswer *e) { e->FunKeyboardUnit(); });

@@ -106,7 +106,6 @@ void Face_A_AddAnswer::FunAssBoxMovie()
     arr_Row_BoxRemarksMovie.clear();
     arr_AnswerPicture_Movie = QList<Clip *>(int_AnswerPicture_Num, nullptr);
     arr_AnswerDraw_Movie = QList<Ass_AnswerDrew *>(int_AnswerDraw_Num, nullptr);
-    QPointer<Face_A_AddAnswer> self(this);
     for (int r = 0; r < int_Row_Num; ++r) {
         double height = 70;
         bool equals = false;
@@ -193,7 +192,6 @@ void Face_A_AddAnswer::FunAssBoxMovie()
         for (int j = 0; j < arr_Row_BoxMovie.at(r).size(); ++j)
             FunBoxLook(r, j, r == int_Now_Row && j == int_Now_Box);
     Q_UNUSED(layer);
-    Q_UNUSED(self);
 }
 
 // --- placing the rows
@@ -220,7 +218,6 @@ void Face_A_AddAnswer::FunShowRowBox()
     double bottom = 0, widest = 0;
     arr_Row_SlotX.clear();
     arr_Row_SlotWidth.clear();
-    QPointer<Face_A_AddAnswer> self(this);
     for (int r = 0; r < int_Row_Num; ++r) {
         double x = 30;
         bottom += arr_Row_Height.at(r);
@@ -242,15 +239,10 @@ void Face_A_AddAnswer::FunShowRowBox()
             layer->addChild(box);
             layer->addChild(remark);
             box->setChildrenTakePointer(false);
-            box->onPointer(Pointer::Down, [self, r, j](const PointerEvent &e) {
-                if (self)
-                    self->BoxBtn(r, j, e.scenePos);
-            });
+            box->onPointer(Pointer::Down, Basic_Guard::FunWhile(
+                                              this, [this, r, j](const PointerEvent &e) { BoxBtn(r, j, e.scenePos); }));
             remark->setChildrenTakePointer(false);
-            remark->onClick([self, r, j] {
-                if (self)
-                    self->RemarksBtn(r, j);
-            });
+            remark->onClick(Basic_Guard::FunWhile(this, [this, r, j] { RemarksBtn(r, j); }));
             slotX << x;
             slotW << slot;
             x += slot;
@@ -290,26 +282,17 @@ void Face_A_AddAnswer::FunAskField(int row, int box)
     boo_FieldAsked = true;
     f->setTakesTaps(true);
     f->setMaxLength(remarkField ? kMaxRemark : kMaxUnit);
-    QPointer<Face_A_AddAnswer> self(this);
-    f->fun_FocusIn = [self] {
-        if (!self)
-            return;
-        self->boo_FieldTyping = true;
-        if (self->keyboard_Lift)
-            self->keyboard_Lift->FunFieldFocus();
-    };
+    f->fun_FocusIn = Basic_Guard::FunWhile(this, [this] {
+        boo_FieldTyping = true;
+        if (keyboard_Lift)
+            keyboard_Lift->FunFieldFocus();
+    });
     if (remarkField) {
         f->fun_Changed = Basic_Guard::FunWhile(this, [this] { RemarksTextChange(); });
         f->fun_FocusOut = Basic_Guard::FunWhile(this, [this] { RemarksText(); });
     } else {
-        f->fun_Changed = [self, row, j] {
-            if (self)
-                self->UnitNameTextChange(row, j);
-        };
-        f->fun_FocusOut = [self, row, j] {
-            if (self)
-                self->UnitNameText(row, j);
-        };
+        f->fun_Changed = Basic_Guard::FunWhile(this, [this, row, j] { UnitNameTextChange(row, j); });
+        f->fun_FocusOut = Basic_Guard::FunWhile(this, [this, row, j] { UnitNameText(row, j); });
     }
     f->raiseKeyboard(); // the caret stands after the text
 }
@@ -321,7 +304,6 @@ void Face_A_AddAnswer::FunShowRowBack()
     if (!layer)
         return;
     double y = 0, currentBottom = 0;
-    QPointer<Face_A_AddAnswer> self(this);
     for (int r = 0; r < int_Row_Num; ++r) {
         const double h = arr_Row_Height.at(r);
         Clip *back = FunTakeVisual(arr_Pool_Back, QStringLiteral("a_Formula_Item"));
@@ -349,10 +331,7 @@ void Face_A_AddAnswer::FunShowRowBack()
         back->setChildrenTakePointer(false);
         back->onPointer(Pointer::Down,
                         Basic_Guard::FunWhile(this, [this](const PointerEvent &e) { ShowMoveStart(e.scenePos); }));
-        back->onClick([self, r] {
-            if (self)
-                self->BackBtn(r);
-        });
+        back->onClick(Basic_Guard::FunWhile(this, [this, r] { BackBtn(r); }));
         layer->addChild(back);
         arr_Row_BackMovie << back;
     }

@@ -5,6 +5,7 @@
 
 #include "Ass/Ass_AnalysisLayout.h"
 #include "Basic/Basic_Button.h"
+#include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
@@ -165,27 +166,19 @@ void Face_A_Analysis1::FunLoaderPicture()
     Basic_Loading::FunShow(QStringLiteral("加载图片..."));
     boo_PictureLoading = true;
     const int generation = ++int_Load_Generation;
-    QPointer<Face_A_Analysis1> self(this);
-    auto alive = [self, generation] { return self && !self->FunRemoved() && self->int_Load_Generation == generation; };
-    Basic_Loader::FunLoaderPicture(
-        Var_Main::Address_Picture, str_Exam_PictureAddress,
-        [self, alive](const QImage &picture) {
-            if (!alive())
-                return;
-            Basic_Loading::FunRemove();
-            self->boo_PictureLoading = false;
-            self->bitmap_Picture = picture;
-            self->FunShowExamProblem();
-        },
-        [self, alive] {
-            if (!alive())
-                return;
-            // No picture to be had: the problem is filed with its text only.
-            Basic_Loading::FunRemove();
-            self->boo_PictureLoading = false;
-            self->bitmap_Picture = QImage();
-            self->FunShowExamProblem();
-        });
+    // Only the newest load shows its picture.
+    const auto shown = [this, generation](const QImage &picture) {
+        if (int_Load_Generation != generation)
+            return;
+        Basic_Loading::FunRemove();
+        boo_PictureLoading = false;
+        bitmap_Picture = picture;
+        FunShowExamProblem();
+    };
+    Basic_Loader::FunLoaderPicture(Var_Main::Address_Picture, str_Exam_PictureAddress,
+                                   Basic_Guard::FunWhile(this, shown),
+                                   // No picture to be had: the problem is filed with its text only.
+                                   Basic_Guard::FunWhile(this, [shown] { shown(QImage()); }));
 }
 
 void Face_A_Analysis1::FunShowExamProblem()

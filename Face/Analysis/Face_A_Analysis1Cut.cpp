@@ -102,11 +102,11 @@ void Face_A_Analysis1::FunFinishHandlePicture()
     if (Net_UpExam::set_Uploading.contains(code)) {
         Basic_Loading::FunShow(QStringLiteral("上传图片中...."));
         // The new cut is kept also when the pupil leaves the screen meanwhile.
-        Net_UpExam::FunAfterUpload(code, [self = QPointer<Face_A_Analysis1>(this), code, path, picture, hidden] {
+        const auto moved =
+            Basic_Guard::FunWhile(this, [this](const QString &written) { str_Exam_PictureAddress = written; });
+        Net_UpExam::FunAfterUpload(code, [moved, code, path, picture, hidden] {
             Basic_Loading::FunRemove();
-            const QString written = FunSaveCut(code, path, picture, hidden);
-            if (self)
-                self->str_Exam_PictureAddress = written;
+            moved(FunSaveCut(code, path, picture, hidden));
         });
     } else {
         str_Exam_PictureAddress = FunSaveCut(code, path, picture, hidden);

@@ -7,7 +7,6 @@
 #include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
 
-#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -85,7 +84,6 @@ void Face_A_Draw::FunShowChoose()
 
 void Face_A_Draw::FunHook()
 {
-    QPointer<Face_A_Draw> self(this);
     const auto hooked = [this](Clip *c) {
         if (c) {
             c->setChildrenTakePointer(false);
@@ -97,19 +95,19 @@ void Face_A_Draw::FunHook()
         Basic_Button::FunHook(exit, Basic_Guard::FunWhile(this, [this] { FunExit(); }));
     if (Clip *finish = hooked(FunPart(kFinish))) {
         // Without a stroke the finish button ignores the pointer and keeps its disabled look.
-        const auto look = [self, finish](int frame) {
-            if (self && self->int_Draw_Num > 0)
+        const auto look = Basic_Guard::FunWhile(this, [this, finish](int frame) {
+            if (int_Draw_Num > 0)
                 finish->gotoFrame(frame);
-        };
+        });
         finish->onPointer(Pointer::Over, [look](const PointerEvent &) { look(2); });
         finish->onPointer(Pointer::Down, [look](const PointerEvent &) { look(2); });
         finish->onPointer(Pointer::Out, [look](const PointerEvent &) { look(1); });
-        finish->onPointer(Pointer::Click, [self, finish](const PointerEvent &) {
-            if (!self || self->int_Draw_Num <= 0)
-                return;
-            finish->gotoFrame(1);
-            self->dispatch(Basic_Events::FunFinish);
-        });
+        finish->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this, finish](const PointerEvent &) {
+                              if (int_Draw_Num <= 0)
+                                  return;
+                              finish->gotoFrame(1);
+                              dispatch(Basic_Events::FunFinish);
+                          }));
     }
     if (Clip *surface = FunPart(kSurface)) {
         arr_Hooked << surface;
@@ -120,12 +118,10 @@ void Face_A_Draw::FunHook()
         revoke->onClick(Basic_Guard::FunWhile(this, [this] { RevokeBtn(); }));
     if (Clip *clean = hooked(FunPart(kClean)))
         Basic_Button::FunHook(clean, Basic_Guard::FunWhile(this, [this] { CleanBtn(); }));
-    const auto toggle = [self](int which) {
-        if (!self)
-            return;
-        self->int_NowOpen_Choose = self->int_NowOpen_Choose == which ? 0 : which;
-        self->FunShowChoose();
-    };
+    const auto toggle = Basic_Guard::FunWhile(this, [this](int which) {
+        int_NowOpen_Choose = int_NowOpen_Choose == which ? 0 : which;
+        FunShowChoose();
+    });
     if (Clip *pan = hooked(FunPart(kPan)))
         pan->onClick([toggle] { toggle(1); });
     if (Clip *color = hooked(FunPart(kColor)))
@@ -138,13 +134,11 @@ void Face_A_Draw::FunHook()
                 e->setProperty("btnnum", i);
                 if (Clip *icon = e->part(QStringLiteral("mc_Icon")))
                     icon->gotoFrame(i + 1);
-                e->onClick([self, i, pens] {
-                    if (!self)
-                        return;
-                    (pens ? self->int_NowPan_Choose : self->int_NowPanColor_Choose) = i;
-                    self->int_NowOpen_Choose = 0;
-                    self->FunShowChoose();
-                });
+                e->onClick(Basic_Guard::FunWhile(this, [this, i, pens] {
+                    (pens ? int_NowPan_Choose : int_NowPanColor_Choose) = i;
+                    int_NowOpen_Choose = 0;
+                    FunShowChoose();
+                }));
             }
     }
 }

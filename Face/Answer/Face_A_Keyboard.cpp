@@ -204,34 +204,29 @@ void Face_A_Keyboard::FunHookKey(Clip *key, std::function<void()> action)
 
 void Face_A_Keyboard::FunShowBtn()
 {
-    QPointer<Face_A_Keyboard> self(this);
     for (int d = 0; d < 10; ++d)
         if (Clip *key = FunKey(QStringLiteral("mc_NumberBtn") + QString::number(d))) {
             key->setProperty("btnnum", d);
             QPointer<Clip> k(key);
-            FunHookKey(key, [self, k] {
-                if (self && k)
-                    self->FunSend(Basic_Events::FunNumber, QString::number(k->property("btnnum").toInt()));
-            });
+            FunHookKey(key, Basic_Guard::FunWhile(this, [this, k] {
+                           if (k)
+                               FunSend(Basic_Events::FunNumber, QString::number(k->property("btnnum").toInt()));
+                       }));
         }
     for (const KeyEvent &e : kSending) {
         const QString event = e.event;
         const QString text = QLatin1String(e.text);
-        FunHookKey(FunKey(QLatin1String(e.name)), [self, event, text] {
-            if (self)
-                self->FunSend(event, text);
-        });
+        FunHookKey(FunKey(QLatin1String(e.name)),
+                   Basic_Guard::FunWhile(this, [this, event, text] { FunSend(event, text); }));
     }
     FunHookKey(FunKey(QStringLiteral("mc_DrawBtn")), Basic_Guard::FunWhile(this, [this] { FunShowAnswerDraw(); }));
     FunHookKey(FunKey(QStringLiteral("mc_PictureBtn")),
                Basic_Guard::FunWhile(this, [this] { FunShowGetPictureType(); }));
-    FunHookKey(FunKey(kMore), [self] {
-        if (!self)
-            return;
-        self->boo_MoreShown = !self->boo_MoreShown;
-        if (Clip *more = self->FunLayout() ? self->FunLayout()->part(QStringLiteral("mc_More")) : nullptr)
-            more->setVisible(self->boo_MoreShown);
-    });
+    FunHookKey(FunKey(kMore), Basic_Guard::FunWhile(this, [this] {
+                   boo_MoreShown = !boo_MoreShown;
+                   if (Clip *more = FunLayout() ? FunLayout()->part(QStringLiteral("mc_More")) : nullptr)
+                       more->setVisible(boo_MoreShown);
+               }));
     // The delete key: pressed look and the repeat while it is held, one delete per tap.
     if (Clip *del = FunKey(kDelete)) {
         del->setChildrenTakePointer(false);
@@ -241,18 +236,19 @@ void Face_A_Keyboard::FunShowBtn()
             if (k)
                 k->gotoFrame(2);
         });
-        del->onPointer(Pointer::Down, [self, k](const PointerEvent &) {
+        const auto alive = Basic_Guard::FunWatch(this);
+        del->onPointer(Pointer::Down, [this, alive, k](const PointerEvent &) {
             if (k)
                 k->gotoFrame(2);
-            if (self)
-                self->DeleteBtnDown();
+            if (alive())
+                DeleteBtnDown();
         });
         for (Pointer kind : {Pointer::Up, Pointer::Out})
-            del->onPointer(kind, [self, k](const PointerEvent &) {
+            del->onPointer(kind, [this, alive, k](const PointerEvent &) {
                 if (k)
                     k->gotoFrame(1);
-                if (self)
-                    self->DeleteBtnUp();
+                if (alive())
+                    DeleteBtnUp();
             });
         del->onPointer(Pointer::Click, Basic_Guard::FunWhile(this, [this](const PointerEvent &) { FunDelete(); }));
     }
@@ -288,11 +284,11 @@ void Face_A_Keyboard::FunDeleteDetail()
 {
     timer_Delete->stop();
     const auto done = std::exchange(timer_Delete->fun_Done, nullptr);
-    QPointer<Face_A_Keyboard> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     FunDelete();
     // The next period begins only once the editor has handled this delete, and only while
     // the key is still held (the handler may have let it go or removed the keyboard).
-    if (!self || int_HadStart_Delete != 0 || !sprite_Keyboard)
+    if (!alive() || int_HadStart_Delete != 0 || !sprite_Keyboard)
         return;
     timer_Delete->fun_Done = done;
     timer_Delete->start(50);
@@ -314,15 +310,8 @@ void Face_A_Keyboard::DeleteBtnUp()
 void Face_A_Keyboard::FunListenHosted(Basic_View *view, const QString &first, void (Face_A_Keyboard::*onFirst)(),
                                       const QString &second, void (Face_A_Keyboard::*onSecond)())
 {
-    QPointer<Face_A_Keyboard> self(this);
-    view->listen(first, [self, onFirst] {
-        if (self)
-            (self->*onFirst)();
-    });
-    view->listen(second, [self, onSecond] {
-        if (self)
-            (self->*onSecond)();
-    });
+    view->listen(first, Basic_Guard::FunWhile(this, [this, onFirst] { (this->*onFirst)(); }));
+    view->listen(second, Basic_Guard::FunWhile(this, [this, onSecond] { (this->*onSecond)(); }));
 }
 
 void Face_A_Keyboard::FunDropHosted(Basic_View *view)
@@ -395,9 +384,9 @@ void Face_A_Keyboard::FunCutPictureFinish()
 {
     if (sprite_CutPicture)
         bitmap_CutFinishPicture = sprite_CutPicture->bitmap_CutPicture; // taken before its removal clears it
-    QPointer<Face_A_Keyboard> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     FunRemoveCutPicture();
-    if (self)
+    if (alive())
         dispatch(Basic_Events::FunPicture);
 }
 
@@ -423,9 +412,9 @@ void Face_A_Keyboard::FunRemoveAnswerDraw()
     if (sprite_Keyboard)
         sprite_Keyboard->setVisible(true);
     FunDropHosted(std::exchange(sprite_AnswerDraw, nullptr));
-    QPointer<Face_A_Keyboard> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     dispatch(Basic_Events::FunRemoveDraw);
-    if (self)
+    if (alive())
         dispatch(Basic_Events::FunAndroid);
 }
 
@@ -453,9 +442,9 @@ void Face_A_Keyboard::FunFinishAnswerDraw()
 {
     FunAssDrawData();
     ++int_NowAnswerDraw;
-    QPointer<Face_A_Keyboard> self(this);
+    const auto alive = Basic_Guard::FunWatch(this);
     dispatch(Basic_Events::FunDraw);
-    if (self)
+    if (alive())
         FunRemoveAnswerDraw();
 }
 

@@ -130,25 +130,32 @@ private slots:
         QCOMPARE(backs, 12);
     }
 
-    // A guarded callback does nothing once its view is removed or gone.
+    // A guarded callback does nothing once its view is removed or gone; a watch says so.
     void guardEndsWithTheView()
     {
         auto *view = new Sub();
         int calls = 0;
         const auto guarded = Basic_Guard::FunWhile(view, [&](int n) { calls += n; });
+        const auto viewAlive = Basic_Guard::FunWatch(view);
         guarded(1);
+        QVERIFY(viewAlive());
         view->FunRemove();
         guarded(10);
         QCOMPARE(calls, 1);
+        QVERIFY(!viewAlive()); // removed, not yet deleted
         auto *plain = new QObject();
         const auto onObject = Basic_Guard::FunWhile(plain, [&] { ++calls; });
+        const auto plainAlive = Basic_Guard::FunWatch(plain);
         onObject();
+        QVERIFY(plainAlive());
         delete plain;
         onObject();
         QCOMPARE(calls, 2);
+        QVERIFY(!plainAlive());
         delete view;
         guarded(100);
         QCOMPARE(calls, 2);
+        QVERIFY(!viewAlive());
     }
 
     // The controller base: the previous screen goes once, its view's events reach it until
