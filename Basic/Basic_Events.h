@@ -51,6 +51,10 @@ inline const QString FunCreatePrintFile = QStringLiteral("FunCreatePrintFile"); 
 inline const QString FunShowPrintHistory = QStringLiteral("FunShowPrintHistory"); // print panel: on to the history
 inline const QString FunPlayOver = QStringLiteral("FunPlayOver");                 // the tap hint reached its last frame
 
+// --- filing a problem (also FunNext: add an answer; FunExit: leave)
+inline const QString FunOver = QStringLiteral("FunOver");         // the filing is finished
+inline const QString FunNextExam = QStringLiteral("FunNextExam"); // on to the next problem of the selection
+
 // --- settings
 inline const QString FunShowLiuYan = QStringLiteral("FunShowLiuYan");
 inline const QString FunAssAndroidFaceBack = QStringLiteral("FunAssAndroidFaceBack"); // a pane's own dialog closed

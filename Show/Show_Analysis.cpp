@@ -245,9 +245,9 @@ void Show_Analysis::FunShowAnalysis(int kind)
     sprite_Analysis->boo_CanAddAnswer = bool(fun_CreateAddAnswer);
     sprite_Analysis->FunShow(int_AnalysisType, data_AnalysisExam, int_Now_AnalysisExam, int_AnalysisExam_Num);
     FunListen(Basic_Events::FunExit, [this] { FunAnalysisExit(); });
-    FunListen(QStringLiteral("FunNext"), [this] { FunAnalysisNext(); });
-    FunListen(QStringLiteral("FunOver"), [this] { FunAnalysisOver(); });
-    FunListen(QStringLiteral("FunNextExam"), [this] { FunAnalysisNextExam(); });
+    FunListen(Basic_Events::FunNext, [this] { FunAnalysisNext(); });
+    FunListen(Basic_Events::FunOver, [this] { FunAnalysisOver(); });
+    FunListen(Basic_Events::FunNextExam, [this] { FunAnalysisNextExam(); });
 }
 
 void Show_Analysis::FunShowAddAnswer()
@@ -260,8 +260,8 @@ void Show_Analysis::FunShowAddAnswer()
     sprite_AddAnswer = FunShowView(fun_CreateAddAnswer());
     sprite_AddAnswer->FunShow(0, 0, data_AnalysisExam, int_ExamAnswer_Picture_Num, arr_ExamAnswer_Picture);
     FunListen(Basic_Events::FunExit, [this] { FunAddAnswerExit(); });
-    FunListen(QStringLiteral("FunNext"), [this] { FunAddAnswerNext(); });
-    FunListen(QStringLiteral("FunShowExplain"), [this] { FunAddAnswerExplain(); });
+    FunListen(Basic_Events::FunNext, [this] { FunAddAnswerNext(); });
+    FunListen(Basic_Events::FunShowExplain, [this] { FunAddAnswerExplain(); });
 }
 
 void Show_Analysis::FunShowExplainExam()
@@ -270,7 +270,7 @@ void Show_Analysis::FunShowExplainExam()
     sprite_ExplainExam = FunShowView(fun_CreateExplainExam());
     sprite_ExplainExam->FunShow(data_AnalysisExam, int_ExamAnswer_Picture_Num, arr_ExamAnswer_Picture);
     FunListen(Basic_Events::FunExit, [this] { FunExplainExit(); });
-    FunListen(QStringLiteral("FunNext"), [this] { FunExplainNext(); });
+    FunListen(Basic_Events::FunNext, [this] { FunExplainNext(); });
 }
 
 void Show_Analysis::FunRemoveShown() { FunRemoveView(); }

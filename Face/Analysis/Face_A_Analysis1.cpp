@@ -386,14 +386,14 @@ void Face_A_Analysis1::NextBtn()
 void Face_A_Analysis1::OverBtn()
 {
     if (int_AnalysisType == 0)
-        dispatch(QStringLiteral("FunOver"));
+        dispatch(Basic_Events::FunOver);
     else
         FunShowTips();
 }
 
-void Face_A_Analysis1::NextExamBtn() { dispatch(QStringLiteral("FunNextExam")); }
+void Face_A_Analysis1::NextExamBtn() { dispatch(Basic_Events::FunNextExam); }
 
-void Face_A_Analysis1::AddAnswerBtn() { dispatch(QStringLiteral("FunNext")); }
+void Face_A_Analysis1::AddAnswerBtn() { dispatch(Basic_Events::FunNext); }
 
 void Face_A_Analysis1::FunRemove()
 {

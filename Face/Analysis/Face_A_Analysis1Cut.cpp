@@ -186,7 +186,7 @@ void Face_A_Analysis1::FunShowTips()
 {
     auto done = Basic_Guard::FunWhile(this, [this] {
         slot_Tips.FunClose();
-        dispatch(QStringLiteral("FunOver"));
+        dispatch(Basic_Events::FunOver);
     });
     slot_Tips.FunOpenTips(
         QStringLiteral("批量归类处理完成。\n在浏览中可以选择“编辑”进行修改或添加答案。"), {QStringLiteral("确 定")},

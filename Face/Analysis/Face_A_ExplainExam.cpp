@@ -399,7 +399,7 @@ void Face_A_ExplainExam::FinishBtn()
     const QString over = QStringLiteral("over:") + QString::number(num_Video_OverTime);
     if (!str_Video.endsWith(over))
         str_Video += over;
-    dispatch(QStringLiteral("FunNext"));
+    dispatch(Basic_Events::FunNext);
 }
 
 void Face_A_ExplainExam::GiveUpBtn()
@@ -407,7 +407,7 @@ void Face_A_ExplainExam::GiveUpBtn()
     if (int_HasStartVideo == 1)
         return;
     FunReset();
-    dispatch(QStringLiteral("FunNext"));
+    dispatch(Basic_Events::FunNext);
 }
 
 void Face_A_ExplainExam::AnswerBtn()
