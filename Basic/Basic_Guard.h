@@ -1,8 +1,8 @@
 #pragma once
 // The lifetime guard for a callback that may outlive the view or controller it belongs to
 // (a reply, a loaded picture, a timer, a button of a view that is going): wrapped with
-// FunWhile(owner, fn), it runs fn only while the owner lives and, for a view, until the
-// view's FunRemove has begun; after that it does nothing. The callback may then use the
+// FunWhile(owner, fn), it runs fn only while the owner lives and, for a view or another
+// Basic_Removable, until its FunRemove has begun; after that it does nothing. The callback may then use the
 // owner's this freely:
 //
 //     Net_L_Login::FunStart(0, Basic_Guard::FunWhile(this, [this] { FunLoginSuccess(); }), ...);
@@ -15,7 +15,7 @@
 //     dispatch(Basic_Events::FunDraw);
 //     if (alive())
 //         FunRemoveAnswerDraw();
-#include "Basic/Basic_View.h"
+#include "Basic/Basic_Removable.h"
 
 #include <QPointer>
 #include <type_traits>
@@ -28,7 +28,7 @@ public:
     {
         if (!owner)
             return false;
-        if constexpr (std::is_base_of_v<Basic_View, Owner>)
+        if constexpr (std::is_base_of_v<Basic_Removable, Owner>)
             return !owner->FunRemoved();
         return true;
     }

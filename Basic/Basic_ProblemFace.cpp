@@ -141,6 +141,7 @@ double Basic_ProblemFace::FunPictureHeight() const
 
 void Basic_ProblemFace::FunRemove()
 {
+    FunMarkRemoved();
     removeAllChildren(); // the text, the picture, the gestures and the cover boxes
     textfield_Problem = nullptr;
     movie_Picture = nullptr;

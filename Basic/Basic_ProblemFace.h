@@ -14,12 +14,12 @@
 // The rules read Var_Basic::Screen_Direction while FunShow runs, unless the host names the
 // orientation it lays out for. A host that lays itself
 // out again builds a new problem view for the new width.
-#include "Platform/Clip.h"
+#include "Basic/Basic_Removable.h"
 
 #include <QImage>
 #include <QString>
 
-class Basic_ProblemFace : public Clip {
+class Basic_ProblemFace : public Basic_Removable {
     Q_OBJECT
 public:
     Basic_ProblemFace();

@@ -4,25 +4,18 @@
 // FunRemove begins with FunMarkRemoved(), so that guarded callbacks (Basic_Guard) of the
 // view do nothing from then on.
 #include "Basic/Basic_Events.h"
-#include "Platform/Clip.h"
+#include "Basic/Basic_Removable.h"
 
 #include <functional>
 
-class Basic_View : public Clip {
+class Basic_View : public Basic_Removable {
     Q_OBJECT
 public:
-    using Clip::Clip;
+    using Basic_Removable::Basic_Removable;
     virtual void FunChangeScreen() {}
     virtual void FunRemove() { FunMarkRemoved(); }
     virtual void FunExit() { dispatch(Basic_Events::FunExit); }
 
-    bool FunRemoved() const { return boo_Removed; }
     // The back key calls this view's FunExit from now on (while the view lives).
     void FunTakeBackKey();
-
-protected:
-    void FunMarkRemoved() { boo_Removed = true; }
-
-private:
-    bool boo_Removed = false;
 };

@@ -403,13 +403,11 @@ void Face_PlayVideo::FunReplay()
     FunStartPlay();
 }
 
-void Face_PlayVideo::FunExit() { dispatch(Basic_Events::FunExit); }
-
 void Face_PlayVideo::FunRemove()
 {
-    if (boo_Removed)
+    if (FunRemoved())
         return;
-    boo_Removed = true;
+    FunMarkRemoved();
     Basic_Button::FunUnhook(part("btn_Exit"));
     for (const char *p : {"mc_PlayBtn", "mc_ShowControlBtn"})
         if (Clip *c = part(p))

@@ -15,7 +15,7 @@
 // floats, mono, 44100 a second), kind 1 a loaded sound (empty bytes: it did not load). The
 // player reads no file.
 #include "Ass/Ass_ExplainScript.h"
-#include "Platform/Clip.h"
+#include "Basic/Basic_View.h"
 #include "Platform/Sound.h"
 
 #include <QByteArray>
@@ -28,7 +28,7 @@
 class Basic_ProblemFace;
 class Face_A_Answer;
 
-class Face_PlayVideo : public Clip {
+class Face_PlayVideo : public Basic_View {
     Q_OBJECT
 public:
     struct Params {
@@ -49,15 +49,14 @@ public:
     Face_PlayVideo();
     ~Face_PlayVideo() override;
     void FunShow(const Params &params);
-    void FunRemove();
-    void FunChangeScreen();
+    void FunRemove() override;
+    void FunChangeScreen() override;
     void FunShowAnswer(int step);
     void FunStartPlay();
     void FunStopPlay();
     // From the beginning, as after the end: position 0, clip 0, content at rest, the whole
     // answer when the script reveals none itself.
     void FunReplay();
-    void FunExit();
 
     // A feed request: up to maxFrames samples of the big-endian feed from at on, each written
     // twice (left, right); gives how many, and moves at on.
@@ -116,5 +115,4 @@ private:
     Clip *part(const char *path) const;
 
     int int_FrameId = 0;
-    bool boo_Removed = false;
 };

@@ -239,6 +239,7 @@ void Face_A_Answer::FunShowAnswerFormula()
 
 void Face_A_Answer::FunRemove()
 {
+    FunMarkRemoved();
     for (Ass_AnswerDrew *d : arr_AnswerDraw_Movie)
         d->FunRemove();
     removeAllChildren();

@@ -15,8 +15,8 @@
 // The content width follows the orientation: in landscape at most two thirds of the screen
 // width. The orientation is the screen's at FunShow, unless the host names the one it lays
 // out for (the player lays a recorded canvas out in the recorded orientation).
+#include "Basic/Basic_Removable.h"
 #include "Data/Data_Answer.h"
-#include "Platform/Clip.h"
 
 #include <QImage>
 #include <QList>
@@ -24,7 +24,7 @@
 
 class Ass_AnswerDrew;
 
-class Face_A_Answer : public Clip {
+class Face_A_Answer : public Basic_Removable {
     Q_OBJECT
 public:
     struct Params {

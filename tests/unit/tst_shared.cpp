@@ -9,8 +9,11 @@
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Parents.h"
+#include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_SubView.h"
 #include "Basic/Basic_Tips.h"
+#include "Face/Answer/Face_A_Answer.h"
+#include "Face/Face_PlayVideo.h"
 #include "Show/Show_Base.h"
 #include "Var/Var_Basic.h"
 
@@ -156,6 +159,31 @@ private slots:
         guarded(100);
         QCOMPARE(calls, 2);
         QVERIFY(!viewAlive());
+    }
+
+    // The pieces a view builds and takes away itself (the problem view, the answer viewer, the
+    // player) end their guarded callbacks at their removal, as a view does, not at their deletion.
+    void guardSeesRemovedPieces()
+    {
+        auto *problem = new Basic_ProblemFace();
+        auto *answer = new Face_A_Answer();
+        auto *player = new Face_PlayVideo();
+        int calls = 0;
+        const QList<std::function<void()>> guarded = {Basic_Guard::FunWhile(problem, [&] { ++calls; }),
+                                                      Basic_Guard::FunWhile(answer, [&] { ++calls; }),
+                                                      Basic_Guard::FunWhile(player, [&] { ++calls; })};
+        for (const auto &g : guarded)
+            g();
+        QCOMPARE(calls, 3);
+        problem->FunRemove();
+        answer->FunRemove();
+        player->FunRemove();
+        for (const auto &g : guarded)
+            g();
+        QCOMPARE(calls, 3);
+        delete problem;
+        delete answer;
+        delete player;
     }
 
     // The controller base: the previous screen goes once, its view's events reach it until
