@@ -9,12 +9,7 @@ Clip_ClickProblemTips::Clip_ClickProblemTips()
     Clip *drawn = ClipLibrary::create(QStringLiteral("Clip_ClickProblemTips"));
     // The drawing's frames are this clip's own.
     setTotalFrames(drawn->totalFrames());
-    for (QGraphicsItem *item : drawn->childItems()) {
-        const QPointF at = item->pos();
-        drawn->removeChild(item);
-        addChild(item);
-        item->setPos(at);
-    }
+    adoptChildren(drawn);
     delete drawn;
     setChildrenTakePointer(false);
     setTakesPointer(false);

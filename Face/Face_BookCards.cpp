@@ -223,8 +223,7 @@ void Face_BookCards::FunSize(int i, double h)
     size(card->part(QStringLiteral("mc_ChooseBtn.mc_Area")), b.tap);
     if (Clip *hook = card->part(QStringLiteral("mc_ChooseBtn.mc_Hook")))
         hook->setPos(hook->x(), b.tap - 48);
-    if (QGraphicsItem *date = card->item(QStringLiteral("txt_Data")))
-        date->setPos(date->x(), b.back + 5);
+    card->setPartY(QStringLiteral("txt_Data"), b.back + 5);
 }
 
 void Face_BookCards::FunPlace()

@@ -208,9 +208,8 @@ void Face_BrowseExam::FunLayout()
     }
     if (Clip *top = FunPart(QStringLiteral("mc_TopBack")))
         top->setWidth(W);
-    if (QGraphicsItem *num = sprite_BrowseExam ? sprite_BrowseExam->item(QStringLiteral("txt_NowNum")) : nullptr)
-        if (TextField *t = FunField(QStringLiteral("txt_NowNum")))
-            num->setPos(75 + (W - 475 - t->fieldWidth()) / 2, num->y());
+    if (TextField *num = FunField(QStringLiteral("txt_NowNum")))
+        num->setX(75 + (W - 475 - num->fieldWidth()) / 2);
 }
 
 void Face_BrowseExam::FunChangeScreen()

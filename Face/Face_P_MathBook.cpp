@@ -380,8 +380,7 @@ void Face_P_MathBook::FunShowWrongExam()
         if (back)
             back->setY(0);
         for (const char *name : {"mc_HiddenBtn", "mc_DetailsBtn", "txt_Tips1", "mc_DoRuleBtn"})
-            if (QGraphicsItem *it = block->item(QLatin1String(name)))
-                it->setY(head);
+            block->setPartY(QLatin1String(name), head);
         head += 60;
         num_WrongShow_Height = head;
         if (Clip *cards = block->part(QStringLiteral("mc_Cards"))) {

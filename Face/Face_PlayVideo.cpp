@@ -279,9 +279,7 @@ void Face_PlayVideo::FunShowNowStep()
     Clip *c = content();
     if (!c || !obj_Replay)
         return;
-    for (QGraphicsItem *s : arr_Draw_Movie)
-        c->deleteChild(s);
-    arr_Draw_Movie.clear();
+    arr_Draw_Movie.deleteAll(c);
     int_Play_Time = Platform::Clock::nowMs() - num_Start_Time;
     if (Clip *b = part("mc_PlayBtn"))
         b->setVisible(false);
@@ -294,17 +292,14 @@ void Face_PlayVideo::FunShowNowStep()
     const auto strokes = obj_Replay->FunStrokes();
     for (const Ass_ExplainStroke &s : strokes) {
         const QColor colour = QColor::fromRgb(s.int_Color);
-        QGraphicsItem *shape = nullptr;
         if (s.arr_Point.size() == 1) {
-            shape = c->addDot(s.arr_Point.first(), s.num_Size / 2, colour, s.num_Alpha);
+            arr_Draw_Movie.append(c->addDot(s.arr_Point.first(), s.num_Size / 2, colour, s.num_Alpha));
         } else {
             QList<QPointF> points;
             for (const QPoint &p : s.arr_Point)
                 points << QPointF(p);
-            shape = c->addPolyline(points, s.num_Size, colour, s.num_Alpha);
+            arr_Draw_Movie.append(c->addPolyline(points, s.num_Size, colour, s.num_Alpha));
         }
-        if (shape)
-            arr_Draw_Movie << shape;
     }
     int_Draw_Num = obj_Replay->int_Stroke_Num;
     c->setY(obj_Replay->num_Move_Y);
@@ -414,10 +409,7 @@ void Face_PlayVideo::FunRemove()
             c->offAllPointers();
     FunStopPlay();
     FunDropSound();
-    if (Clip *c = content())
-        for (QGraphicsItem *s : arr_Draw_Movie)
-            c->deleteChild(s);
-    arr_Draw_Movie.clear();
+    arr_Draw_Movie.deleteAll(content());
     if (movie_Picture)
         movie_Picture->FunRemove();
     if (movie_Answer)

@@ -16,6 +16,7 @@
 // player reads no file.
 #include "Ass/Ass_ExplainScript.h"
 #include "Basic/Basic_View.h"
+#include "Platform/ShapeList.h"
 #include "Platform/Sound.h"
 
 #include <QByteArray>
@@ -90,7 +91,7 @@ public:
     qsizetype int_Sound_FeedAt = 0;
     // Strokes of the last tick.
     int int_Draw_Num = 0;
-    QList<QGraphicsItem *> arr_Draw_Movie;
+    ShapeList arr_Draw_Movie; // on the content
     // Content.
     Basic_ProblemFace *movie_Picture = nullptr;
     int int_Show_Type = 1;

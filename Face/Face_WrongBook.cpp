@@ -500,8 +500,7 @@ void Face_WrongBook::FunShowScreeningList()
         showText(row->field(QStringLiteral("txt_Num")), QString::number(arr_Unit_ExamNum.at(k)));
         if (arr_Unit_Id.at(k) == -1) {
             showPart(row->part(QStringLiteral("mc_Tips")), false);
-            if (QGraphicsItem *num = row->item(QStringLiteral("txt_Num")))
-                num->setVisible(false);
+            row->setPartVisible(QStringLiteral("txt_Num"), false);
             showPart(row->part(QStringLiteral("mc_Point")), false);
         } else {
             showPart(row->part(QStringLiteral("mc_Tips")), arr_Unit_ExamChoose.value(k) == 1);

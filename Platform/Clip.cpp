@@ -92,6 +92,19 @@ QList<Clip *> Clip::childClips() const
     return out;
 }
 
+void Clip::adoptChildren(Clip *other)
+{
+    if (!other || other == this)
+        return;
+    const QList<QGraphicsItem *> kids = other->childItems();
+    for (QGraphicsItem *k : kids) {
+        const QPointF at = k->pos();
+        other->removeChild(k);
+        addChild(k);
+        k->setPos(at);
+    }
+}
+
 void Clip::addChild(QGraphicsItem *child)
 {
     if (!child)
@@ -162,6 +175,14 @@ bool Clip::setPartScale(const QString &path, double sx, double sy)
         c->setScaleXY(sx, sy);
     else if (i)
         i->setTransform(QTransform::fromScale(sx, sy));
+    return i;
+}
+
+bool Clip::setPartY(const QString &path, double y)
+{
+    QGraphicsItem *i = item(path);
+    if (i)
+        i->setY(y);
     return i;
 }
 

@@ -40,6 +40,9 @@ public:
     TextField *field(const QString &path) const;
     QGraphicsItem *item(const QString &path) const; // any named item
     QList<Clip *> childClips() const;
+    // Every child of another clip moved into this one, in its drawing order and at its place
+    // (a drawing's parts made this clip's own); the other is left empty.
+    void adoptChildren(Clip *other);
 
     // --- children in drawing order
     void addChild(QGraphicsItem *child);    // on top of the others
@@ -56,6 +59,7 @@ public:
     bool setPartVisible(const QString &path, bool on); // false when there is no such part
     bool partVisible(const QString &path) const;       // false also when there is none
     bool setPartScale(const QString &path, double sx, double sy);
+    bool setPartY(const QString &path, double y);
 
     // --- frames: children tagged with frames show only there; untagged ones always
     int currentFrame() const { return int_Frame; }

@@ -18,6 +18,7 @@
 // stands still while the message is up, so the recording begins when the pupil closes it.
 #include "Face/Analysis/Face_A_ExplainExamBase.h"
 #include "Basic/Basic_SubView.h"
+#include "Platform/ShapeList.h"
 
 #include <memory>
 #include <vector>
@@ -77,8 +78,8 @@ public:
     int int_NowPanColor_Choose = 0;
     int int_NowOpen_Choose = 0; // 0 none, 1 pen widths, 3 colours
     int int_Draw_Num = 0;
-    QList<QGraphicsItem *> arr_Draw_Movie; // on screen, oldest first; the last may be drawing
-    QGraphicsItem *sprite_Point = nullptr;
+    ShapeList arr_Draw_Movie;       // on the writing layer, oldest first; the last may be drawing
+    Stroke *sprite_Point = nullptr; // the pen's dot until it moves
     int int_Pan_HasMove = 0;
 
 private:

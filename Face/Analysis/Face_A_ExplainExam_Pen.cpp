@@ -37,8 +37,8 @@ void Face_A_ExplainExam::HandWritingBtn(QPointF scenePos)
     const QColor colour(static_cast<QRgb>(arr_Color.value(int_NowPanColor_Choose)));
     FunAddStep(QStringLiteral("dstart"), {whole(p.x()), whole(p.y()), QString::number(size), QStringLiteral("0.8"),
                                           arr_Color_Text.value(int_NowPanColor_Choose)});
-    arr_Draw_Movie << layer->addStroke(p, size, colour, kLineAlpha);
-    sprite_Point = layer->addDot(p, size / 2.0, colour, kScriptAlpha);
+    arr_Draw_Movie.append(layer->addStroke(p, size, colour, kLineAlpha));
+    sprite_Point = layer->addStroke(p, size, colour, kScriptAlpha);
     int_Pan_HasMove = 1;
     // The pen is followed over the whole screen, buttons and panel included.
     int_MoveHook =
@@ -49,13 +49,14 @@ void Face_A_ExplainExam::HandWritingBtn(QPointF scenePos)
 void Face_A_ExplainExam::HandWritingMouseMove(QPointF scenePos)
 {
     Clip *layer = FunPart(kLayer);
-    if (!boo_Drawing || !layer || arr_Draw_Movie.isEmpty())
+    Stroke *line = arr_Draw_Movie.lastStroke();
+    if (!boo_Drawing || !layer || !line)
         return;
     const QPointF p = layer->mapFromScene(scenePos);
     if (std::exchange(int_Pan_HasMove, 0) == 1 && sprite_Point)
         layer->deleteChild(std::exchange(sprite_Point, nullptr));
     // Drawn on at once, not at the next frame.
-    static_cast<Stroke *>(arr_Draw_Movie.last())->lineTo(p);
+    line->lineTo(p);
     FunAddStep(QStringLiteral("don"), {whole(p.x()), whole(p.y())});
 }
 
@@ -69,10 +70,10 @@ void Face_A_ExplainExam::HandWritingMouseUp()
         // A tap: one disc in place of the dot and the line.
         if (sprite_Point)
             layer->deleteChild(std::exchange(sprite_Point, nullptr));
-        layer->deleteChild(arr_Draw_Movie.takeLast());
+        arr_Draw_Movie.deleteLast(layer);
         const int size = arr_PanSize.value(int_NowPan_Choose, 5);
-        arr_Draw_Movie << layer->addDot(point_PenDown, size / 2.0,
-                                        QColor(static_cast<QRgb>(arr_Color.value(int_NowPanColor_Choose))), kTapAlpha);
+        arr_Draw_Movie.append(layer->addDot(
+            point_PenDown, size / 2.0, QColor(static_cast<QRgb>(arr_Color.value(int_NowPanColor_Choose))), kTapAlpha));
     }
     ++int_Draw_Num;
     FunAddStep(QStringLiteral("dover"));
@@ -96,7 +97,7 @@ void Face_A_ExplainExam::RevokeBtn()
     Clip *layer = FunPart(kLayer);
     if (boo_Drawing || int_Draw_Num <= 0 || !layer || arr_Draw_Movie.isEmpty())
         return;
-    layer->deleteChild(arr_Draw_Movie.takeLast());
+    arr_Draw_Movie.deleteLast(layer);
     --int_Draw_Num;
     FunAddStep(QStringLiteral("revoke"));
     if (int_Draw_Num == 0)
@@ -114,10 +115,7 @@ void Face_A_ExplainExam::CleanBtn()
 
 void Face_A_ExplainExam::FunRemoveStrokes()
 {
-    if (Clip *layer = FunPart(kLayer))
-        for (QGraphicsItem *s : std::as_const(arr_Draw_Movie))
-            layer->deleteChild(s);
-    arr_Draw_Movie.clear();
+    arr_Draw_Movie.deleteAll(FunPart(kLayer));
     int_Draw_Num = 0;
     if (Clip *revoke = FunPart(QStringLiteral("mc_DrawControl.mc_RevokeBtn")))
         revoke->gotoFrame(2);

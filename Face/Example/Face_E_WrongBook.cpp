@@ -384,8 +384,7 @@ void Face_E_WrongBook::FunShowScreeningList()
         showText(row->field(QStringLiteral("txt_Name")), arr_Unit_Name.at(k));
         showText(row->field(QStringLiteral("txt_Num")), QString::number(arr_Unit_ExamNum.at(k)));
         if (arr_Unit_Id.at(k) == -1) {
-            if (QGraphicsItem *num = row->item(QStringLiteral("txt_Num")))
-                num->setVisible(false);
+            row->setPartVisible(QStringLiteral("txt_Num"), false);
             if (Clip *point = row->part(QStringLiteral("mc_Point")))
                 point->setVisible(false);
         }

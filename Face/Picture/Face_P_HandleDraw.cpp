@@ -86,7 +86,7 @@ void Face_P_HandleDraw::FunEndStroke()
     if (Stage *s = Stage::instance())
         s->offPointer(int_UpHook);
     int_UpHook = 0;
-    QGraphicsItem *drawn = stroke_Now;
+    Stroke *drawn = stroke_Now;
     stroke_Now = nullptr;
     if (arr_Gestures_NowPoint.isEmpty()) {
         if (sprite_Draw && drawn)
@@ -103,7 +103,7 @@ void Face_P_HandleDraw::FunEndStroke()
     put(arr_Gestures_All, arr_Gestures_NowPoint);
     put(arr_Gestures_Size, num_Size);
     put(arr_Gestures_MaxWidth, num_Show_Width);
-    put(arr_Gestures_Sprite, drawn);
+    arr_Gestures_Sprite.append(drawn);
     ++int_Gestures_Num;
     arr_Gestures_NowPoint.clear();
     dispatch(Basic_Events::FunAddGestures);
@@ -113,8 +113,7 @@ void Face_P_HandleDraw::FunRefreshGestures(double width, double height)
 {
     if (!sprite_Draw)
         return;
-    for (int i = 0; i < int_Gestures_Num && i < arr_Gestures_Sprite.size(); ++i)
-        sprite_Draw->deleteChild(arr_Gestures_Sprite.at(i));
+    arr_Gestures_Sprite.deleteAll(sprite_Draw);
     num_Show_Width = width;
     num_Show_Height = height;
     if (Clip *back = sprite_Draw->part(QStringLiteral("mc_Back"))) {
@@ -122,15 +121,11 @@ void Face_P_HandleDraw::FunRefreshGestures(double width, double height)
         back->setHeight(height);
     }
     for (int i = 0; i < int_Gestures_Num; ++i) {
-        const int before = static_cast<int>(sprite_Draw->childItems().size());
-        Basic_HiddenAnswer::FunDrawStroke(sprite_Draw, arr_Gestures_All.value(i), arr_Gestures_Size.value(i),
-                                          arr_Gestures_MaxWidth.value(i), width);
-        QGraphicsItem *drawn = nullptr;
-        if (sprite_Draw->childItems().size() > before) // the newest child is on top
-            for (QGraphicsItem *k : sprite_Draw->childItems())
-                if (!drawn || k->zValue() > drawn->zValue())
-                    drawn = k;
-        arr_Gestures_Sprite[i] = drawn;
+        if (Basic_HiddenAnswer::FunDrawStroke(sprite_Draw, arr_Gestures_All.value(i), arr_Gestures_Size.value(i),
+                                              arr_Gestures_MaxWidth.value(i), width))
+            arr_Gestures_Sprite.appendNewest(sprite_Draw);
+        else
+            arr_Gestures_Sprite.append(nullptr);
     }
 }
 
@@ -139,10 +134,7 @@ void Face_P_HandleDraw::FunRevokeGestures()
     if (int_Gestures_Num <= 0)
         return;
     --int_Gestures_Num;
-    if (sprite_Draw && int_Gestures_Num < arr_Gestures_Sprite.size()) {
-        sprite_Draw->deleteChild(arr_Gestures_Sprite.at(int_Gestures_Num));
-        arr_Gestures_Sprite[int_Gestures_Num] = nullptr;
-    }
+    arr_Gestures_Sprite.deleteLast(sprite_Draw);
 }
 
 void Face_P_HandleDraw::FunRemove()

@@ -4,6 +4,7 @@
 // pen width and the layer width it was painted at, and is drawn again by the hidden-answer
 // stroke rule when the layer changes size. Event: FunAddGestures (a stroke was kept).
 #include "Basic/Basic_View.h"
+#include "Platform/ShapeList.h"
 
 #include <QList>
 
@@ -30,7 +31,7 @@ public:
     QList<QList<double>> arr_Gestures_All;
     QList<double> arr_Gestures_Size;
     QList<double> arr_Gestures_MaxWidth;
-    QList<QGraphicsItem *> arr_Gestures_Sprite;
+    ShapeList arr_Gestures_Sprite; // the kept strokes on sprite_Draw, one per gesture
     QList<double> arr_Gestures_NowPoint;
 
 private:
