@@ -20,7 +20,7 @@
 namespace {
 QString defaultInstallDir()
 {
-    const QString exe = QCoreApplication::applicationDirPath();
+    QString exe = QCoreApplication::applicationDirPath();
     for (const QString &candidate :
          {exe + QStringLiteral("/share/cuotiben"), exe + QStringLiteral("/../share/cuotiben")})
         if (QFileInfo::exists(candidate + QStringLiteral("/Version.xml")))

@@ -167,7 +167,7 @@ struct Evaluation {
             const int open = static_cast<int>(text.lastIndexOf(kOpen, close));
             if (open < 0)
                 return Ass_Calculation::str_UnLegal; // a closing bracket that none opened
-            const QString inner = exclude(text.mid(open + 1, close - open - 1));
+            QString inner = exclude(text.mid(open + 1, close - open - 1));
             if (ended || inner == Ass_Calculation::str_UnLegal)
                 return inner;
             text.replace(open, close - open + 1, inner);

@@ -16,7 +16,7 @@ void Ass_PatBatch::FunGetPicture(std::function<void(const QImage &)> onPicture, 
 void Ass_PatBatch::FunDeleteShots()
 {
     for (int i = 0; i < Var_Picture::Pat_Num && i < Var_Picture::Pat_Address.size(); ++i) {
-        const QString path = Var_Picture::Pat_Address.at(i);
+        const QString &path = Var_Picture::Pat_Address.at(i);
         try {
             if (Basic_Local::FunJuge(path))
                 Basic_Local::FunDeleteFile(path);

@@ -20,7 +20,7 @@ std::vector<short> Ass_VoiceClip::FunSamples16(const QByteArray &clip)
     std::vector<short> out(static_cast<size_t>(n));
     const uchar *p = reinterpret_cast<const uchar *>(clip.constData());
     for (int i = 0; i < n; ++i) {
-        const quint32 bits = qFromBigEndian<quint32>(p + 4 * i);
+        const quint32 bits = qFromBigEndian<quint32>(p + qsizetype(4) * i);
         float f;
         std::memcpy(&f, &bits, sizeof f);
         if (std::isnan(f))

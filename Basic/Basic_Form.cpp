@@ -47,12 +47,12 @@ QString Basic_Form::FunText(const QString &name) const
 
 void Basic_Form::FunOnFocusIn(const QString &name, std::function<void()> handler)
 {
-    fun_FocusIn.insert(name, std::move(handler));
+    fun_FocusIn.emplace(name, std::move(handler));
 }
 
 void Basic_Form::FunOnFocusOut(const QString &name, std::function<void()> handler)
 {
-    fun_FocusOut.insert(name, std::move(handler));
+    fun_FocusOut.emplace(name, std::move(handler));
 }
 
 void Basic_Form::FunOnChanged(const QString &name, std::function<void()> handler)

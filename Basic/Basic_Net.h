@@ -43,7 +43,7 @@ public:
     static int FunSuccessOf(const QDomElement &reply, bool *present);
 
     // A reply body at least this long is read off the app thread.
-    static inline qsizetype int_ReadOffThread = 256 * 1024;
+    static inline qsizetype int_ReadOffThread = qsizetype(256) * 1024;
 
 private:
     Basic_Net() = default;

@@ -81,7 +81,7 @@ void Basic_SavePicture::FunSave(const QImage &picture, const QString &path, cons
 void Basic_SavePicture::FunStart()
 {
     while (int_NowSave < int_SavePicture_Num) {
-        const QImage pic = arr_SavePicture_Detail.at(int_NowSave);
+        const QImage &pic = arr_SavePicture_Detail.at(int_NowSave);
         if (pic.isNull()) { // dropped meanwhile: nothing to write in this slot
             ++int_NowSave;
             continue;

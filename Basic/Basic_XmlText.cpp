@@ -17,16 +17,15 @@ QString Basic_XmlText::FunEscape(const QString &value)
             out += QLatin1String("&lt;");
         else if (u == '>')
             out += QLatin1String("&gt;");
-        else if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+        else if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF ||
+                 c.isLowSurrogate()) // a low surrogate that no high one opened
             continue;
         else if (c.isHighSurrogate()) {
             if (i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
                 out += c;
                 out += value.at(++i);
             }
-        } else if (c.isLowSurrogate())
-            continue;
-        else
+        } else
             out += c;
     }
     return out;

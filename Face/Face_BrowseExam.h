@@ -92,7 +92,7 @@ public:
     void FunShowAnswerOver();
     void MasterBtn();
     void UnMasterBtn();
-    void FunUpExamSituation(int pass, int position, std::function<void()> done);
+    void FunUpExamSituation(int pass, int position, const std::function<void()> &done);
     // --- the delete
     void DeleteBtn();
     void FunShowDeleteTips();

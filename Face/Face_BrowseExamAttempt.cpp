@@ -234,7 +234,7 @@ void Face_BrowseExam::FunUpExamSituationAndGo(int pass)
     FunExit();
 }
 
-void Face_BrowseExam::FunUpExamSituation(int pass, int position, std::function<void()> done)
+void Face_BrowseExam::FunUpExamSituation(int pass, int position, const std::function<void()> &done)
 {
     Net_UpExamSituation::Situation s;
     s.examid = int_Exam_Id;

@@ -52,7 +52,7 @@ int Face_PlayVideo::FunFeed(const QByteArray &feed, qsizetype &at, float *out, i
     const qsizetype left = std::max<qsizetype>(0, (feed.size() - at) / 4);
     const int n = int(std::min<qsizetype>(maxFrames, left));
     const char *in = feed.constData() + at;
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const float v = qFromBigEndian<float>(in + 4 * i);
         out[2 * i] = v;
         out[2 * i + 1] = v;

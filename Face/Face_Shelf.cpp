@@ -51,7 +51,7 @@ void Face_Shelf::FunChooseBooks(const QList<int> &subjectIds, const QList<QStrin
 }
 
 void Face_Shelf::FunBuild(Basic_View *owner, Clip *window, Clip *books, const QList<QString> &names,
-                          const QList<int> &subjects, std::function<void(int subject, bool wrong)> onButton)
+                          const QList<int> &subjects, const std::function<void(int subject, bool wrong)> &onButton)
 {
     view_Owner = owner;
     movie_Window = window;

@@ -45,7 +45,7 @@ public:
     // Builds the cards into books (its background part mc_ShelfBack), seen through window;
     // a card's button calls onButton(subject, wrong: "错题" rather than "练习") while owner lives.
     void FunBuild(Basic_View *owner, Clip *window, Clip *books, const QList<QString> &names, const QList<int> &subjects,
-                  std::function<void(int subject, bool wrong)> onButton);
+                  const std::function<void(int subject, bool wrong)> &onButton);
     // Lays the shelf and the two picture buttons out for the screen as Var_Basic gives it.
     void FunChangeScreen(Clip *patButton, Clip *pictureButton);
     void FunSavePlace();

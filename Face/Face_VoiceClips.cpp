@@ -7,7 +7,7 @@
 #include "Basic/Basic_View.h"
 
 void Face_VoiceClips::FunLoad(Basic_View *owner, Fields fields, const QString &list, bool ownProblem,
-                              const QString &base, std::function<bool()> fun_Current)
+                              const QString &base, const std::function<bool()> &fun_Current)
 {
     fields.arr_AnswerSound_Address = list.isEmpty() ? QStringList() : list.split(QLatin1Char(','));
     fields.int_AnswerSound_Num = static_cast<int>(fields.arr_AnswerSound_Address.size());

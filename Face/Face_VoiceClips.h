@@ -36,7 +36,7 @@ public:
     // Splits the comma list into the fields and starts with its first clip; the clips of the
     // device are in at once, the first one to load from the base comes later.
     static void FunLoad(Basic_View *owner, Fields fields, const QString &list, bool ownProblem, const QString &base,
-                        std::function<bool()> fun_Current);
+                        const std::function<bool()> &fun_Current);
 
 private:
     static void FunNext(Basic_View *owner, Fields fields, bool ownProblem, const QString &base,

@@ -206,7 +206,7 @@ void Local_ListFile::FunPreload(const QList<QPair<QString, const Data_ExamXml::S
     QList<Parsed> done =
         QtConcurrent::blockingMapped(jobs, [](const QPair<QString, Job> &job) { return readAndParse(job.second); });
     for (qsizetype i = 0; i < jobs.size(); ++i)
-        g_preloaded.insert(jobs.at(i).first, std::move(done[i]));
+        g_preloaded.emplace(jobs.at(i).first, std::move(done[i]));
 }
 
 void Local_ListFile::FunPreload(std::function<Preload()> lister, std::function<void()> done)
@@ -266,7 +266,7 @@ void Local_ListFile::FunPreload(std::function<Preload()> lister, std::function<v
         if (run != g_preloadRun)
             return; // a later preload or a drop: this one is stale
         for (qsizetype i = state->int_Joined; i < state->jobs.size(); ++i)
-            g_preloaded.insert(state->jobs.at(i).first, std::move(state->results[i]));
+            g_preloaded.emplace(state->jobs.at(i).first, std::move(state->results[i]));
         g_joined = std::move(state->joined);
         done();
     });

@@ -273,12 +273,12 @@ void Net_AnalysisExam::FunOnSuccess()
     if (w >= 0 && sameFiling(Var_Main::All_Exam_Data.at(w), data_Sent)) {
         Var_Main::All_Exam_Data[w].AnswerPicture = pictures.join(QLatin1Char(','));
         Var_Main::All_Exam_Data[w].AnswerSound = sounds.join(QLatin1Char(','));
-        Local_AllListData::FunSaveLater([copied](std::exception_ptr error) {
+        Local_AllListData::FunSaveLater([copied](const std::exception_ptr &error) {
             if (!error)
-                Net_OwnFiles::FunDeleteUnnamedLater(copied, [](std::exception_ptr) {});
+                Net_OwnFiles::FunDeleteUnnamedLater(copied, [](const std::exception_ptr &) {});
         });
     } else {
-        Net_OwnFiles::FunDeleteUnnamedLater(copied, [](std::exception_ptr) {});
+        Net_OwnFiles::FunDeleteUnnamedLater(copied, [](const std::exception_ptr &) {});
     }
     FunReport(true);
 }

@@ -248,7 +248,7 @@ void Net_ListDownload::FunAssPage(const QList<Data_Exam> &items, bool last, std:
     job->items = items;
     job->boo_Prune = last;
     auto self = FunSelf<Net_ListDownload>();
-    const auto apply = [self, job, items, last, done] {
+    const auto apply = [self, job, items, last, done = std::move(done)] {
         if (self->FunLeft())
             return;
         if (!job->FunCurrent()) {
@@ -366,6 +366,7 @@ void Net_ListDownload::FunAfterDelete()
     watcher->setFuture(QtConcurrent::run([list, brought] { return missingPictures(list, brought); }));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback
 void Net_ListDownload::FunSaveListLater(std::function<void(std::exception_ptr)> done)
 {
     std::exception_ptr error;

@@ -54,7 +54,7 @@ public:
     // shared state, so it runs off the app thread for a long reply.
     static QDomElement FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page);
     // The page's bytes are given to the XML reader this many at a time (tests lower it).
-    static inline qsizetype int_Read_Piece = 64 * 1024;
+    static inline qsizetype int_Read_Piece = qsizetype(64) * 1024;
 
 protected:
     Net_ListDownload() = default;

@@ -65,7 +65,7 @@ QString Net_ListMerge::FunUnitName(const Data_Exam &exam)
     if (found != hash_Units.constEnd())
         return *found;
     const Ass_BookList books{int_Books, &subject, &version, &units};
-    const QString name = Ass_UnitName::FunAss(books, exam.Subject, exam.Version, exam.UnitId);
+    QString name = Ass_UnitName::FunAss(books, exam.Subject, exam.Version, exam.UnitId);
     hash_Units.insert(key, name);
     return name;
 }

@@ -39,37 +39,38 @@ std::shared_ptr<Net_PrintExam> Net_PrintExam::FunStart(const QList<int> &ids, in
     auto self = std::shared_ptr<Net_PrintExam>(new Net_PrintExam());
     const QUrl url = FunAddress(ids, printType, remark);
     if (!url.isValid() || url.isEmpty()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [self, onFailure] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [self, onFailure = std::move(onFailure)] {
             if (onFailure)
                 onFailure();
         });
         return self;
     }
-    Platform::HttpClient::get(url, [self, onSuccess, onFailure](const Platform::HttpReply &r) {
-        bool made = false;
-        if (r.ok) {
-            try {
-                self->xml_Return = Basic_Net::FunReadReply(r.body);
-                bool present = false;
-                if (Basic_Net::FunSuccessOf(self->xml_Return, &present) == 1 && present) {
-                    self->int_CreateFile_Id = Basic_Xml::FunInt(self->xml_Return, QStringLiteral("id"));
-                    self->str_CreateFile_Date = Basic_Xml::FunText(self->xml_Return, QStringLiteral("dt"));
-                    self->str_CreateFile_Address = Basic_Xml::FunText(self->xml_Return, QStringLiteral("uri"));
-                    made = true;
+    Platform::HttpClient::get(
+        url, [self, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const Platform::HttpReply &r) {
+            bool made = false;
+            if (r.ok) {
+                try {
+                    self->xml_Return = Basic_Net::FunReadReply(r.body);
+                    bool present = false;
+                    if (Basic_Net::FunSuccessOf(self->xml_Return, &present) == 1 && present) {
+                        self->int_CreateFile_Id = Basic_Xml::FunInt(self->xml_Return, QStringLiteral("id"));
+                        self->str_CreateFile_Date = Basic_Xml::FunText(self->xml_Return, QStringLiteral("dt"));
+                        self->str_CreateFile_Address = Basic_Xml::FunText(self->xml_Return, QStringLiteral("uri"));
+                        made = true;
+                    }
+                } catch (...) {
+                    made = false;
                 }
-            } catch (...) {
-                made = false;
             }
-        }
-        try {
-            if (made && onSuccess)
-                onSuccess();
-            else if (!made && onFailure)
-                onFailure();
-        } catch (...) {
-            if (made && onFailure)
-                onFailure();
-        }
-    });
+            try {
+                if (made && onSuccess)
+                    onSuccess();
+                else if (!made && onFailure)
+                    onFailure();
+            } catch (...) {
+                if (made && onFailure)
+                    onFailure();
+            }
+        });
     return self;
 }

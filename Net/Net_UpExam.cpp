@@ -143,7 +143,7 @@ void Net_UpExam::FunOnSuccess()
     auto failed = std::make_shared<bool>(false);
     auto left = std::make_shared<qsizetype>(applied.arr_SaveLater.size());
     for (const auto &save : applied.arr_SaveLater)
-        save([self, entry, applied, failed, left](std::exception_ptr error) {
+        save([self, entry, applied, failed, left](const std::exception_ptr &error) {
             if (error)
                 *failed = true;
             if (--*left > 0)
@@ -297,5 +297,5 @@ void Net_UpExam::FunAfterUpload(const QString &code, std::function<void()> fn)
             fn();
         return;
     }
-    map_AfterUpload.insert(code, std::move(fn));
+    map_AfterUpload.emplace(code, std::move(fn));
 }

@@ -192,11 +192,10 @@ void CameraScreen::finish(int how, const QImage &picture)
         clip_Screen->setVisible(false); // gone at once; the camera stops when this object goes
     deleteLater();
     // The answer comes from the event loop, never from inside the camera's own signal.
-    const QImage copy = picture;
-    QTimer::singleShot(0, QCoreApplication::instance(), [how, copy, taken, cancelled, failed] {
-        if (how == Taken && !copy.isNull()) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [how, picture, taken, cancelled, failed] {
+        if (how == Taken && !picture.isNull()) {
             if (taken)
-                taken(copy);
+                taken(picture);
         } else if (how == Cancelled) {
             if (cancelled)
                 cancelled();

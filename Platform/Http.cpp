@@ -39,7 +39,7 @@ QNetworkRequest request(const QUrl &url)
     return req;
 }
 
-constexpr qint64 kReadBuffer = 256 * 1024;
+constexpr qint64 kReadBuffer = qint64(256) * 1024;
 
 // A reply's body as it arrives: drained from the reply at every readyRead into one buffer,
 // so the bytes are held once, never as the reply's buffer and a copy of it besides.

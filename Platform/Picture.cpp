@@ -101,8 +101,9 @@ QImage freshPicture(int w, int h, QImage::Format format)
         const size_t length = bytes + kHuge; // room to start on a huge page's edge
         void *start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (start != MAP_FAILED) {
-            auto *rows =
-                reinterpret_cast<uchar *>((reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1));
+            const quintptr edge = (reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1);
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the mapping's address rounded up to a huge page
+            auto *rows = reinterpret_cast<uchar *>(edge);
             madvise(rows, bytes, MADV_HUGEPAGE); // a hint: without it the pages are simply small
             auto *mapping = new Mapping{start, length};
             QImage img(
@@ -346,7 +347,7 @@ QImage Picture::decode(const QByteArray &bytes, Oversize oversize, const QSize &
             return upright(std::move(img), reader.transformation());
         }
     }
-    reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
+    reader.setAllocationLimit(int(kMaxPixels * 4 / (qint64(1024) * 1024)) + 1);
     QImage img;
     if (!reader.read(&img))
         return QImage();

@@ -50,7 +50,7 @@ bool unusable(QKeychain::Error e)
 void SecretStore::load(const QStringList &keys, std::function<void()> done)
 {
     if (g_memoryOnly || !g_available || keys.isEmpty()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [done]() {
+        QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done)]() {
             if (done)
                 done();
         });

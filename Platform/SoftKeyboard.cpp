@@ -19,6 +19,7 @@ void notify()
 {
     // A handler may add or remove handlers: call those present now and still present.
     std::vector<int> ids;
+    ids.reserve(g_handlers.size());
     for (const auto &[id, fn] : g_handlers)
         ids.push_back(id);
     for (int id : ids)

@@ -155,7 +155,7 @@ private:
 
     void refill()
     {
-        frames_.assign(2 * SoundChannel::kMaxFrames, 0.0f);
+        frames_.assign(size_t(2) * SoundChannel::kMaxFrames, 0.0f);
         int n = feed_ ? feed_(frames_.data(), SoundChannel::kMaxFrames) : 0;
         n = std::clamp(n, 0, SoundChannel::kMaxFrames);
         if (n < SoundChannel::kMaxFrames)
@@ -193,7 +193,7 @@ public:
         }
         sink_ = new QAudioSink(device, format);
         // Several whole requests fit, so the server always has more than it waits for.
-        sink_->setBufferSize(4 * kMaxFrames * format.bytesPerFrame());
+        sink_->setBufferSize(qsizetype(4) * kMaxFrames * format.bytesPerFrame());
         applyVolume();
         feed_ = new FeedDevice(std::move(feed), format.sampleFormat(), sink_);
         feed_->open(QIODevice::ReadOnly);
@@ -411,7 +411,8 @@ private:
                 }
                 const char *frame = data + i * f.bytesPerFrame();
                 for (int c = 0; c < 2; ++c) {
-                    const float v = f.normalizedSampleValue(frame + std::min(c, channels - 1) * f.bytesPerSample());
+                    const float v =
+                        f.normalizedSampleValue(frame + qsizetype(std::min(c, channels - 1)) * f.bytesPerSample());
                     samples_->frames.push_back(qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
                 }
             }

@@ -257,7 +257,7 @@ QString asideName(const QString &absolute)
 
 QString Files::moveAside(const QString &absolute)
 {
-    const QString target = asideName(absolute);
+    QString target = asideName(absolute);
     if (!QFile::rename(absolute, target))
         return QString();
     return target;
@@ -265,7 +265,7 @@ QString Files::moveAside(const QString &absolute)
 
 QString Files::moveAside(const QString &absolute, const QByteArray &content)
 {
-    const QString target = asideName(absolute);
+    QString target = asideName(absolute);
     if (!writeAtomic(target, content))
         return QString();
     if (!QFile::remove(absolute)) {

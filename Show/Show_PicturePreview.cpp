@@ -16,8 +16,9 @@ QPointer<Show_PicturePreview> Show_PicturePreview::FunCreate(int mode, const QIm
 
 void Show_PicturePreview::FunStart(std::function<void()> removeStarter)
 {
-    Ass_PatBatch::FunGetPicture(
-        [removeStarter](const QImage &picture) { Show_Routes::PicturePreview(0, picture, removeStarter); }, [] {});
+    Ass_PatBatch::FunGetPicture([removeStarter = std::move(removeStarter)](
+                                    const QImage &picture) { Show_Routes::PicturePreview(0, picture, removeStarter); },
+                                [] {});
 }
 
 void Show_PicturePreview::FunAddShot(const QImage &picture)

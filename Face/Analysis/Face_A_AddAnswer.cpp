@@ -399,7 +399,8 @@ void Face_A_AddAnswer::FunListenKeyboard()
 {
     Face_A_Keyboard *k = sprite_Keyboard;
     const auto on = [&](const QString &event, std::function<void(Face_A_AddAnswer *)> fn) {
-        arr_KeyboardListeners << k->listen(event, Basic_Guard::FunWhile(this, [this, fn] { fn(this); }));
+        arr_KeyboardListeners << k->listen(event,
+                                           Basic_Guard::FunWhile(this, [this, fn = std::move(fn)] { fn(this); }));
     };
     on(Basic_Events::FunText, [](Face_A_AddAnswer *e) { e->FunKeyboardText(); });
     on(Basic_Events::FunUnit, [](Face_A_AddAnswer *e) { e->FunKeyboardUnit(); });

@@ -177,7 +177,7 @@ private:
     void FunShowChooseUnit();
     void FunAfterVersion(bool busy);
     void FunAddUnit(const QString &name);
-    void FunSendVersion(std::function<void()> done);
+    void FunSendVersion(const std::function<void()> &done);
     int FunSubjectIndex(int subject) const;
     // reason step helpers
     void FunAssWrongReasonData();

@@ -296,7 +296,7 @@ void Face_A_Analysis1::FunShowSeccendVersionDetail(int i)
                                arr_SeccendVersion_Picture.value(i), chosen, false);
 }
 
-void Face_A_Analysis1::FunSendVersion(std::function<void()> done)
+void Face_A_Analysis1::FunSendVersion(const std::function<void()> &done)
 {
     Net_S_Version::FunStart(Var_Main::Subject_Num, Var_Main::Subject_Id, Var_Main::Subject_Version, done, done);
     try {
