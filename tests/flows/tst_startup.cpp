@@ -44,10 +44,7 @@ private slots:
         TestEnv::initApp();
         QVERIFY(server.start());
     }
-    void init()
-    {
-        TestEnv::freshCase(server);
-    }
+    void init() { TestEnv::freshCase(server); }
     void cleanup() { GuiTest::stopApp(); }
 
     void firstStartWritesDefaultsAndOpensSignIn()
