@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Fails when a system file reaches up the layer order or uses Qt Graphics or Qt Widgets itself.
+# Fails when a system file reaches up the layer order or uses Qt Graphics or Qt Widgets itself,
+# or breaks one of the house rules below that a compiler cannot see.
 #   Platform < Basic < Var, Data, Ass, Local < Net < Face < Show < App_Morvel, main.cpp
 # A folder includes only its own layer and those below it (Basic may read the two globals
 # Var_Basic and Ass_Picture); only Platform/ includes a Qt Widgets header (QGraphics* among
 # them), but for main.cpp, which makes the QApplication.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+status=0
+
+system_files() {
+  git ls-files -z -- 'Platform/*' 'Basic/*' 'Var/*' 'Data/*' 'Ass/*' 'Local/*' 'Net/*' 'Face/*' 'Show/*' \
+    App_Morvel.h App_Morvel.cpp main.cpp | grep -zE '\.(h|cpp)$'
+}
 
 qt_widgets=$(find /usr/include -maxdepth 3 -type d -path '*/qt6/QtWidgets' 2>/dev/null | head -n1)
 if [ -z "$qt_widgets" ]; then
@@ -13,9 +20,7 @@ if [ -z "$qt_widgets" ]; then
   exit 2
 fi
 
-git ls-files -z -- 'Platform/*' 'Basic/*' 'Var/*' 'Data/*' 'Ass/*' 'Local/*' 'Net/*' 'Face/*' 'Show/*' \
-  App_Morvel.h App_Morvel.cpp main.cpp |
-  grep -zE '\.(h|cpp)$' |
+system_files |
   xargs -0 awk -v widgets="$(ls "$qt_widgets" | grep '^Q' | tr '\n' ' ')" '
     function rank(top) {
       if (top == "Platform") return 0
@@ -56,7 +61,7 @@ git ls-files -z -- 'Platform/*' 'Basic/*' 'Var/*' 'Data/*' 'Ass/*' 'Local/*' 'Ne
     END {
       if (faults > 0) { printf "check-layers: %d include(s) against the layer order\n", faults > "/dev/stderr"; exit 1 }
       print "check-layers: every include keeps the layer order"
-    }' || exit 1
+    }' || status=1
 
 # A screen reaches another only through the route table (Show/Show_Routes.h, filled by
 # App_Morvel): a Show/ file includes from Show/ its own header, Show_Base.h, Show_Routes.h
@@ -83,4 +88,74 @@ git ls-files -z -- 'Show/*.h' 'Show/*.cpp' |
     END {
       if (faults > 0) { printf "check-layers: %d screen(s) reached past the route table\n", faults > "/dev/stderr"; exit 1 }
       print "check-layers: every screen is reached through the route table"
-    }' || exit 1
+    }' || status=1
+
+# The house rules on the code itself (comments left out), outside Platform/: no Qt Graphics type
+# is named (a view holds a Clip and its parts); an event's text is written only in
+# Basic/Basic_Events.h (a misspelt constant does not compile, a misspelt text is a silent
+# fault); a callback that may outlive its owner is wrapped with Basic_Guard, not guarded by a
+# QPointer of this written out by hand (which forgets that a removed view is gone).
+system_files |
+  xargs -0 awk '
+    # The line without its comments, its literals kept; a block comment may span lines.
+    function code(line,    out, n, i, c, q) {
+      if (in_block) {
+        i = index(line, "*/")
+        if (i == 0) return ""
+        in_block = 0
+        line = substr(line, i + 2)
+      }
+      if (index(line, "/") == 0) return line
+      out = ""; n = length(line); i = 1
+      while (i <= n) {
+        c = substr(line, i, 1)
+        # (a quote after a digit separates digits: 32\047000)
+        if (c == "\"" || (c == "\047" && substr(line, i - 1, 1) !~ /[0-9]/)) {
+          q = c; out = out c; i++
+          while (i <= n) {
+            c = substr(line, i, 1); out = out c; i++
+            if (c == "\\") { out = out substr(line, i, 1); i++ }
+            else if (c == q) break
+          }
+          continue
+        }
+        if (substr(line, i, 2) == "//") break
+        if (substr(line, i, 2) == "/*") {
+          i += 2
+          c = index(substr(line, i), "*/")
+          if (c == 0) { in_block = 1; break }
+          i += c + 1
+          out = out " "
+          continue
+        }
+        out = out c; i++
+      }
+      return out
+    }
+    function fault(text) { printf "%s:%d: %s\n", FILENAME, FNR, text > "/dev/stderr"; faults++ }
+    BEGIN { faults = 0 }
+    FNR == 1 { split(FILENAME, parts, "/"); own = parts[1]; in_block = 0 }
+    own == "Platform" { next }
+    {
+      line = code($0)
+      if (match(line, /(^|[^A-Za-z0-9_])QGraphics[A-Za-z]*/)) {
+        name = substr(line, RSTART, RLENGTH); sub(/^[^Q]*/, "", name)
+        fault("names the Qt Graphics type " name " (use Clip and its parts; only Platform/ knows Qt Graphics)")
+      }
+      if (FILENAME != "Basic/Basic_Events.h") {
+        if (match(line, /"Fun[A-Z][A-Za-z0-9_]*"/)) {
+          name = substr(line, RSTART + 1, RLENGTH - 2)
+          fault("writes the event text \"" name "\" (use Basic_Events::" name ")")
+        } else if (line ~ /(^|[^A-Za-z0-9_])(dispatch|listen|unlisten|FunListen)\([ \t]*((QStringLiteral|QLatin1String|QString)\([ \t]*)?u?"/) {
+          fault("names an event by a literal (add it to Basic/Basic_Events.h)")
+        }
+      }
+      if (line ~ /QPointer<[^;]*>[ \t]*([A-Za-z_][A-Za-z0-9_]*)?[ \t]*([({][ \t]*this[ \t]*[)}]|=[ \t]*this([^A-Za-z0-9_]|$))/)
+        fault("guards this with a QPointer of its own (use Basic_Guard::FunWhile, or FunWatch for a test)")
+    }
+    END {
+      if (faults > 0) { printf "check-layers: %d line(s) against the house rules\n", faults > "/dev/stderr"; exit 1 }
+      print "check-layers: the code keeps the house rules (Qt Graphics, event texts, guards)"
+    }' || status=1
+
+exit $status
