@@ -20,6 +20,8 @@ packages=(
   pulseaudio pulseaudio-utils gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
   # fuzzing: Debian's clang with its sanitizer and libFuzzer runtime
   clang libclang-rt-14-dev
+  # the house checks: scripts/check-format.sh and scripts/check-tidy.sh (run-clang-tidy)
+  clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do
