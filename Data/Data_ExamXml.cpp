@@ -307,6 +307,25 @@ void Data_ExamXml::FunSetMissing(Data_Exam &exam, const Set &set, const QList<bo
             ::set(exam, kFields[set.fields.at(i)], QString());
 }
 
+size_t Data_ExamXml::FunHash(const Data_Exam &exam, const Set &set, size_t seed)
+{
+    const auto fold = [&seed](size_t h) { seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    for (const int field : set.fields)
+        std::visit(
+            [&](auto m) {
+                using T = std::remove_cv_t<std::remove_reference_t<decltype(exam.*m)>>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    // The length first, so that moving text from one field to the next counts.
+                    fold(static_cast<size_t>((exam.*m).size()));
+                    fold(qHash(QStringView(exam.*m)));
+                } else {
+                    fold(qHash(exam.*m));
+                }
+            },
+            kFields[field].member);
+    return seed;
+}
+
 void Data_ExamXml::FunWrite(QByteArray &out, const Data_Exam &exam, const Set &set)
 {
     for (qsizetype i = 0; i < set.names.size(); ++i) {

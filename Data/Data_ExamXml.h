@@ -47,4 +47,7 @@ public:
     static void FunSetMissing(Data_Exam &exam, const Set &set, const QList<bool> &seen);
     // Appends the set's elements of the record as escaped UTF-8, in the set's order.
     static void FunWrite(QByteArray &out, const Data_Exam &exam, const Set &set);
+    // A hash of the fields the set carries, folded into seed: records that hash alike write
+    // the same elements, without the text being built.
+    static size_t FunHash(const Data_Exam &exam, const Set &set, size_t seed);
 };

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentMap>
+#include <numeric>
 
 namespace {
 const QStringList kAllList = {
@@ -32,33 +33,53 @@ bool exists(const QString &path)
     return Basic_Local::FunSafePath(path) && Platform::Files::isFile(Platform::Storage::inStorage(path));
 }
 
-// The bytes of the numbered files of the list, each built once per save.
-// The files are independent, so a long list builds them side by side on the thread pool.
-QList<QByteArray> fileBytes(const QList<Data_Exam> &list, int count)
+int fileCount(int records)
 {
-    QList<int> starts;
-    for (int from = 0; from < count; from += Local_AllListData::int_File_Size)
-        starts.append(from);
-    const auto build = [&list, count](int from) {
-        return Local_ListFile::FunBytes(list, from, std::min(from + Local_AllListData::int_File_Size, count),
-                                        Local_AllListData::FunElements());
-    };
-    if (starts.size() < 4) {
-        QList<QByteArray> files;
-        for (int from : starts)
-            files.append(build(from));
-        return files;
-    }
-    return QtConcurrent::blockingMapped<QList<QByteArray>>(starts, build);
+    return (records + Local_AllListData::int_File_Size - 1) / Local_AllListData::int_File_Size;
 }
 
-// Writes the numbered files (each only when its bytes change) and deletes the surplus ones.
-void writeFiles(const QString &prefix, const QList<QByteArray> &files)
+// Runs f(n) for each file number, side by side on the thread pool for a long list (the files
+// are independent), and returns the results in order.
+template <class F>
+auto perFile(const QList<int> &numbers, F f) -> QList<decltype(f(0))>
 {
-    for (int i = 0; i < files.size(); ++i)
-        Local_ListFile::FunSave(allListFile(prefix, i), files.at(i));
-    for (int n = static_cast<int>(files.size()); n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n));
-         ++n) {
+    if (numbers.size() < 4) {
+        QList<decltype(f(0))> out;
+        for (int n : numbers)
+            out.append(f(n));
+        return out;
+    }
+    return QtConcurrent::blockingMapped<QList<decltype(f(0))>>(numbers, f);
+}
+
+QList<int> upTo(int n)
+{
+    QList<int> numbers(n);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+// The fingerprint of the records of numbered file n.
+size_t fileFingerprint(const QList<Data_Exam> &list, int count, int n)
+{
+    const int from = n * Local_AllListData::int_File_Size;
+    return Local_ListFile::FunFingerprint(list, from, std::min(from + Local_AllListData::int_File_Size, count),
+                                          Local_AllListData::FunElements());
+}
+
+// Writes numbered file n when it does not hold its records already.
+void saveFile(const QString &prefix, const QList<Data_Exam> &list, int count, int n)
+{
+    const int from = n * Local_AllListData::int_File_Size;
+    Local_ListFile::FunSaveRecords(allListFile(prefix, n), list, from,
+                                   std::min(from + Local_AllListData::int_File_Size, count),
+                                   Local_AllListData::FunElements());
+}
+
+// Deletes the numbered files from n on.
+void dropFilesFrom(const QString &prefix, int n)
+{
+    for (; n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n)); ++n) {
         Basic_Local::FunDeleteOwnFile(allListFile(prefix, n));
         Local_ListFile::FunForget(allListFile(prefix, n));
     }
@@ -197,7 +218,10 @@ bool finishFromJournal(const QString &prefix, QList<Data_Exam> &list)
     if (j.wholeList) {
         list = j.list;
         try {
-            writeFiles(prefix, fileBytes(list, static_cast<int>(list.size())));
+            const int count = static_cast<int>(list.size());
+            for (int n = 0; n < fileCount(count); ++n)
+                saveFile(prefix, list, count, n);
+            dropFilesFrom(prefix, fileCount(count));
             Basic_Local::FunDeleteOwnFile(journal);
         } catch (...) {
             // storage refused: the journal stays and is finished next time
@@ -206,13 +230,17 @@ bool finishFromJournal(const QString &prefix, QList<Data_Exam> &list)
     }
     // The new list: a replaced file from its temporary while that is still there.
     QList<Data_Exam> read;
-    QList<QByteArray> bytes;
+    QList<Local_ListFile::Content> contents;
     try {
         for (int n = 0; n < j.files; ++n) {
             const QString temporary = temporaryFile(prefix, n);
             const bool pending = j.replaced.contains(n) && exists(temporary);
-            bytes.append(Basic_Local::FunGetXMLBytes(pending ? temporary : allListFile(prefix, n)));
-            read.append(Local_ListFile::FunParse(bytes.last(), Local_AllListData::FunElements()));
+            const QByteArray bytes = Basic_Local::FunGetXMLBytes(pending ? temporary : allListFile(prefix, n));
+            const QList<Data_Exam> records = Local_ListFile::FunParse(bytes, Local_AllListData::FunElements());
+            contents.append(Local_ListFile::FunContent(
+                bytes, Local_ListFile::FunFingerprint(records, 0, static_cast<int>(records.size()),
+                                                      Local_AllListData::FunElements())));
+            read.append(records);
         }
     } catch (...) {
         // The journal's list cannot be had whole: its save is given up, so the caller keeps
@@ -223,8 +251,8 @@ bool finishFromJournal(const QString &prefix, QList<Data_Exam> &list)
     list = read;
     try {
         replaceFiles(prefix, j);
-        for (int n = 0; n < bytes.size(); ++n)
-            Local_ListFile::FunRemember(allListFile(prefix, n), bytes.at(n));
+        for (int n = 0; n < contents.size(); ++n)
+            Local_ListFile::FunRemember(allListFile(prefix, n), contents.at(n));
     } catch (...) {
         // storage refused: the journal stays and is finished next time
     }
@@ -242,42 +270,56 @@ void write(const QString &prefix, const QList<Data_Exam> &list, int count)
         if (exists(journalFile(prefix)))
             throw Basic_Error(QStringLiteral("an earlier save cannot be finished"));
     }
-    const QList<QByteArray> files = fileBytes(list, std::min<int>(count, static_cast<int>(list.size())));
+    count = std::clamp(count, 0, static_cast<int>(list.size()));
+    const int files = fileCount(count);
+    // Only a file whose records changed has its text built: the others are known by the
+    // fingerprint of their records.
+    const QList<size_t> fingerprints = perFile(upTo(files), [&](int n) { return fileFingerprint(list, count, n); });
     QList<int> changed;
-    for (int i = 0; i < files.size(); ++i)
-        if (!Local_ListFile::FunUnchanged(allListFile(prefix, i), files.at(i)))
-            changed.append(i);
+    for (int n = 0; n < files; ++n)
+        if (!Local_ListFile::FunHolds(allListFile(prefix, n), fingerprints.at(n)))
+            changed.append(n);
     int surplus = 0;
-    for (int n = static_cast<int>(files.size()); n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n));
-         ++n)
+    for (int n = files; n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n)); ++n)
         ++surplus;
     // One change is atomic on its own; more go through temporaries and a journal naming them.
     if (changed.size() + surplus <= 1) {
-        writeFiles(prefix, files);
+        for (int n : changed)
+            saveFile(prefix, list, count, n);
+        dropFilesFrom(prefix, files);
         return;
     }
-    // The temporaries are independent as well: written side by side, so the disk takes their
-    // flushes together.
-    const QStringList failed = QtConcurrent::blockingMapped<QStringList>(changed, [&](int n) {
+    // Each temporary is built and written by one worker, side by side, so the disk takes their
+    // flushes together and no more than one file's text a worker is held at once.
+    struct Written {
+        Local_ListFile::Content content;
+        QString error;
+    };
+    const QList<Written> written = perFile(changed, [&](int n) {
+        Written w;
         try {
-            Basic_Local::FunSaveTemporary(temporaryFile(prefix, n), files.at(n));
-            return QString();
+            const int from = n * Local_AllListData::int_File_Size;
+            const QByteArray bytes = Local_ListFile::FunBytes(
+                list, from, std::min(from + Local_AllListData::int_File_Size, count), Local_AllListData::FunElements());
+            Basic_Local::FunSaveTemporary(temporaryFile(prefix, n), bytes);
+            w.content = Local_ListFile::FunContent(bytes, fingerprints.at(n));
         } catch (const Basic_Error &e) {
-            return QString::fromUtf8(e.what());
+            w.error = QString::fromUtf8(e.what());
         } catch (...) {
-            return QStringLiteral("cannot write ") + temporaryFile(prefix, n);
+            w.error = QStringLiteral("cannot write ") + temporaryFile(prefix, n);
         }
+        return w;
     });
-    for (const QString &error : failed)
-        if (!error.isEmpty())
-            throw Basic_Error(error);
-    Basic_Local::FunSaveXMLBytes(journalFile(prefix), journalBytes(static_cast<int>(files.size()), changed));
+    for (const Written &w : written)
+        if (!w.error.isEmpty())
+            throw Basic_Error(w.error);
+    Basic_Local::FunSaveXMLBytes(journalFile(prefix), journalBytes(files, changed));
     Journal j;
-    j.files = static_cast<int>(files.size());
+    j.files = files;
     j.replaced = changed;
     replaceFiles(prefix, j);
-    for (int n : changed)
-        Local_ListFile::FunRemember(allListFile(prefix, n), files.at(n));
+    for (int i = 0; i < changed.size(); ++i)
+        Local_ListFile::FunRemember(allListFile(prefix, changed.at(i)), written.at(i).content);
 }
 } // namespace
 
@@ -315,9 +357,9 @@ void Local_AllListData::FunGet()
     }
     // Read every file first, so that a damaged one leaves the list as it was.
     QList<Data_Exam> read;
-    QList<QByteArray> files;
+    QList<Local_ListFile::Content> files;
     for (int n = 0; n < int_Max_Files && exists(FunFile(n)); ++n) {
-        files.append(QByteArray());
+        files.append(Local_ListFile::Content());
         read.append(Local_ListFile::FunParseFile(FunFile(n), FunElements(), &files.last()));
     }
     for (int n = 0; n < files.size(); ++n)

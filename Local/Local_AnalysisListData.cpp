@@ -25,9 +25,8 @@ void Local_AnalysisListData::FunGet()
 void Local_AnalysisListData::FunSave()
 {
     Local_ListFile::FunSaveNow([] {
-        Local_ListFile::FunSave(Var_Main::Local_AnalysisListFile_Address,
-                                Local_ListFile::FunBytes(Var_Main::AnalysisList_Exam_Data, 0,
-                                                         Var_Main::AnalysisList_Exam_Num, FunElements()));
+        Local_ListFile::FunSaveRecords(Var_Main::Local_AnalysisListFile_Address, Var_Main::AnalysisList_Exam_Data, 0,
+                                       Var_Main::AnalysisList_Exam_Num, FunElements());
     });
 }
 
@@ -36,7 +35,7 @@ void Local_AnalysisListData::FunSaveLater(std::function<void(std::exception_ptr)
     Local_ListFile::FunSaveLater(
         [path = Var_Main::Local_AnalysisListFile_Address, list = Var_Main::AnalysisList_Exam_Data,
          count = Var_Main::AnalysisList_Exam_Num] {
-            Local_ListFile::FunSave(path, Local_ListFile::FunBytes(list, 0, count, FunElements()));
+            Local_ListFile::FunSaveRecords(path, list, 0, count, FunElements());
         },
         std::move(done));
 }

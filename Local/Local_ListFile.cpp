@@ -22,11 +22,11 @@
 #include <vector>
 
 namespace {
-// What this run knows a list file holds: its bytes' size and hash, and the file's size and
-// time of change when it was read or written, so a file changed by anyone else is written.
+// What this run knows a list file holds: its bytes' size and hash, the fingerprint of its
+// records, and the file's size and time of change when it was read or written, so a file
+// changed by anyone else is written.
 struct Known {
-    qsizetype size = -1;
-    size_t hash = 0;
+    Local_ListFile::Content content;
     qint64 fileSize = -1;
     qint64 changed = 0;
     quint64 inode = 0;
@@ -37,6 +37,7 @@ QMutex g_knownLock; // saves of the wrong-book list run on the thread pool as we
 struct Parsed {
     QByteArray bytes;
     QList<Data_Exam> records;
+    size_t fingerprint = 0;
     QString error; // not empty when the file could not be read or parsed
 };
 QHash<QString, Parsed> g_preloaded;
@@ -49,13 +50,26 @@ struct Joined {
 
 Joined g_joined;
 
-Known stamp(const QString &path, const QByteArray &bytes)
+Known stamp(const QString &path, const Local_ListFile::Content &content)
 {
     struct stat st {};
     if (::stat(Platform::Storage::inStorage(path).toLocal8Bit().constData(), &st) != 0)
-        return {bytes.size(), qHash(bytes), -1, 0, 0};
-    return {bytes.size(), qHash(bytes), static_cast<qint64>(st.st_size),
+        return {content, -1, 0, 0};
+    return {content, static_cast<qint64>(st.st_size),
             static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, static_cast<quint64>(st.st_ino)};
+}
+
+// The file is as this run last saw it.
+bool untouched(const QString &path, const Known &known)
+{
+    const Known now = stamp(path, {});
+    return now.fileSize == known.fileSize && now.changed == known.changed && now.inode == known.inode;
+}
+
+Known knownOf(const QString &path)
+{
+    const QMutexLocker lock(&g_knownLock);
+    return g_known.value(path);
 }
 
 // The saves asked and not yet written, oldest first, and whether a runner on the thread pool
@@ -141,13 +155,13 @@ QList<Data_Exam> Local_ListFile::FunParse(const QByteArray &bytes, const Data_Ex
 void Local_ListFile::FunRead(const QString &path, const Data_ExamXml::Set &set, QList<Data_Exam> &list, int &count)
 {
     FunWaitSaves();
-    QByteArray bytes;
-    list = FunParseFile(path, set, &bytes);
+    Content content;
+    list = FunParseFile(path, set, &content);
     count = static_cast<int>(list.size());
-    FunRemember(path, bytes);
+    FunRemember(path, content);
 }
 
-QList<Data_Exam> Local_ListFile::FunParseFile(const QString &path, const Data_ExamXml::Set &set, QByteArray *bytes)
+QList<Data_Exam> Local_ListFile::FunParseFile(const QString &path, const Data_ExamXml::Set &set, Content *content)
 {
     const auto pre = g_preloaded.find(path);
     if (pre != g_preloaded.end()) {
@@ -155,11 +169,13 @@ QList<Data_Exam> Local_ListFile::FunParseFile(const QString &path, const Data_Ex
         g_preloaded.erase(pre);
         if (!p.error.isEmpty())
             throw Basic_Error(p.error);
-        *bytes = std::move(p.bytes);
+        *content = FunContent(p.bytes, p.fingerprint);
         return std::move(p.records);
     }
-    *bytes = Basic_Local::FunGetXMLBytes(path);
-    return FunParse(*bytes, set);
+    const QByteArray bytes = Basic_Local::FunGetXMLBytes(path);
+    QList<Data_Exam> records = FunParse(bytes, set);
+    *content = FunContent(bytes, FunFingerprint(records, 0, static_cast<int>(records.size()), set));
+    return records;
 }
 
 namespace {
@@ -180,6 +196,7 @@ Parsed readAndParse(const Job &job)
     p.bytes = *bytes;
     try {
         p.records = Local_ListFile::FunParse(p.bytes, *job.second);
+        p.fingerprint = Local_ListFile::FunFingerprint(p.records, 0, static_cast<int>(p.records.size()), *job.second);
     } catch (const Basic_Error &e) {
         p.error = QString::fromUtf8(e.what());
     } catch (...) {
@@ -254,7 +271,8 @@ void Local_ListFile::FunPreload(std::function<Preload()> lister, std::function<v
         for (qsizetype i = 0; i < n; ++i) {
             Parsed &p = state->results[i];
             j.records.append(std::move(p.records));
-            j.known.append({state->jobs.at(i).first, stamp(state->jobs.at(i).first, p.bytes)});
+            j.known.append(
+                {state->jobs.at(i).first, stamp(state->jobs.at(i).first, FunContent(p.bytes, p.fingerprint))});
             p = Parsed();
         }
         j.boo_Have = true;
@@ -294,15 +312,10 @@ void Local_ListFile::FunDropPreloaded()
 
 bool Local_ListFile::FunUnchanged(const QString &path, const QByteArray &bytes)
 {
-    Known known;
-    {
-        const QMutexLocker lock(&g_knownLock);
-        known = g_known.value(path);
-    }
-    if (known.size < 0 || known.size != bytes.size() || known.hash != qHash(bytes))
+    const Known known = knownOf(path);
+    if (known.content.size < 0 || known.content.size != bytes.size() || known.content.hash != qHash(bytes))
         return false;
-    const Known now = stamp(path, QByteArray());
-    return now.fileSize == known.fileSize && now.changed == known.changed && now.inode == known.inode;
+    return untouched(path, known);
 }
 
 bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
@@ -315,9 +328,45 @@ bool Local_ListFile::FunSave(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-void Local_ListFile::FunRemember(const QString &path, const QByteArray &bytes)
+size_t Local_ListFile::FunFingerprint(const QList<Data_Exam> &list, int from, int to, const Data_ExamXml::Set &set)
 {
-    const Known known = stamp(path, bytes);
+    const int end = std::min<int>(to, static_cast<int>(list.size()));
+    size_t h = qHash(std::max(0, end - from));
+    for (int i = from; i < end; ++i)
+        h = Data_ExamXml::FunHash(list.at(i), set, h);
+    return h;
+}
+
+bool Local_ListFile::FunHolds(const QString &path, size_t fingerprint)
+{
+    const Known known = knownOf(path);
+    return known.content.records && *known.content.records == fingerprint && untouched(path, known);
+}
+
+bool Local_ListFile::FunSaveRecords(const QString &path, const QList<Data_Exam> &list, int from, int to,
+                                    const Data_ExamXml::Set &set)
+{
+    const size_t fingerprint = FunFingerprint(list, from, to, set);
+    if (FunHolds(path, fingerprint))
+        return false;
+    const QByteArray bytes = FunBytes(list, from, to, set);
+    const bool write = !FunUnchanged(path, bytes);
+    if (write) {
+        FunForget(path);
+        Basic_Local::FunSaveXMLBytes(path, bytes);
+    }
+    FunRemember(path, FunContent(bytes, fingerprint));
+    return write;
+}
+
+Local_ListFile::Content Local_ListFile::FunContent(const QByteArray &bytes, std::optional<size_t> records)
+{
+    return {bytes.size(), qHash(bytes), records};
+}
+
+void Local_ListFile::FunRemember(const QString &path, const Content &content)
+{
+    const Known known = stamp(path, content);
     const QMutexLocker lock(&g_knownLock);
     g_known.insert(path, known);
 }

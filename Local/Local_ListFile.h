@@ -11,6 +11,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
 
 class Local_ListFile {
 public:
@@ -27,8 +28,29 @@ public:
     static bool FunSave(const QString &path, const QByteArray &bytes);
     // Whether FunSave would leave the file alone.
     static bool FunUnchanged(const QString &path, const QByteArray &bytes);
-    // Notes the bytes a file holds now (after a read made elsewhere).
-    static void FunRemember(const QString &path, const QByteArray &bytes);
+
+    // A hash of the records from up to (not with) to as the set stores them: records that
+    // hash alike make the same file.
+    static size_t FunFingerprint(const QList<Data_Exam> &list, int from, int to, const Data_ExamXml::Set &set);
+    // Whether the file holds records of this fingerprint (as this run last read or wrote it,
+    // and untouched since): a save leaves it alone without building its text.
+    static bool FunHolds(const QString &path, size_t fingerprint);
+    // The save of a list's file: its text is built and written only when the file does not
+    // hold these records already. Returns whether it wrote.
+    static bool FunSaveRecords(const QString &path, const QList<Data_Exam> &list, int from, int to,
+                               const Data_ExamXml::Set &set);
+
+    // What a file holds: its bytes' size and hash, and the fingerprint of its records where
+    // known.
+    struct Content {
+        qsizetype size = -1;
+        size_t hash = 0;
+        std::optional<size_t> records;
+    };
+    static Content FunContent(const QByteArray &bytes, std::optional<size_t> records = {});
+    // Notes what a file holds now (after a read or a write made elsewhere).
+    static void FunRemember(const QString &path, const Content &content);
+    static void FunRemember(const QString &path, const QByteArray &bytes) { FunRemember(path, FunContent(bytes)); }
     static void FunForget(const QString &path);
 
     // The one writer of the list files. A save asked with FunSaveLater runs on the thread
@@ -60,6 +82,6 @@ public:
     // taking nothing, when there is none (then each file is read on its own, as it is).
     static bool FunTakeJoined(QList<Data_Exam> &list);
     static void FunDropPreloaded();
-    // One file's records (preloaded or read now), and the bytes they came from.
-    static QList<Data_Exam> FunParseFile(const QString &path, const Data_ExamXml::Set &set, QByteArray *bytes);
+    // One file's records (preloaded or read now), and what the file holds.
+    static QList<Data_Exam> FunParseFile(const QString &path, const Data_ExamXml::Set &set, Content *content);
 };

@@ -22,9 +22,8 @@ void Local_UnUpData::FunGet()
 void Local_UnUpData::FunSave()
 {
     Local_ListFile::FunSaveNow([] {
-        Local_ListFile::FunSave(
-            Var_Main::Local_UnUpFile_Address,
-            Local_ListFile::FunBytes(Var_Main::UnUp_Exam_Data, 0, Var_Main::UnUp_Exam_Num, FunElements()));
+        Local_ListFile::FunSaveRecords(Var_Main::Local_UnUpFile_Address, Var_Main::UnUp_Exam_Data, 0,
+                                       Var_Main::UnUp_Exam_Num, FunElements());
     });
 }
 
@@ -32,7 +31,7 @@ void Local_UnUpData::FunSaveLater(std::function<void(std::exception_ptr)> done)
 {
     Local_ListFile::FunSaveLater(
         [path = Var_Main::Local_UnUpFile_Address, list = Var_Main::UnUp_Exam_Data, count = Var_Main::UnUp_Exam_Num] {
-            Local_ListFile::FunSave(path, Local_ListFile::FunBytes(list, 0, count, FunElements()));
+            Local_ListFile::FunSaveRecords(path, list, 0, count, FunElements());
         },
         std::move(done));
 }

@@ -1,7 +1,8 @@
 // The wrong-book list on disk: reading and writing a book of 5,000 realistic records, each
-// beside the plain work on the same bytes (one QXmlStreamReader pass; a raw write with
-// fdatasync and rename), how many files a save of one changed record rewrites, and how the
-// figures grow from 500 to 5,000 to 50,000 records.
+// beside the plain work on the same bytes (one QXmlStreamReader pass; raw writes with
+// fdatasync and rename, side by side on the thread pool as the save writes its files), how
+// many files a save of one changed record rewrites, and how the figures grow from 500 to
+// 5,000 to 50,000 records.
 #include "BenchBook.h"
 #include "bench_registry.h"
 #include "bench_report.h"
@@ -15,6 +16,8 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentMap>
+#include <numeric>
 #include <QtTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,9 +84,12 @@ class BenchLists : public QObject {
             file.open(QIODevice::ReadOnly);
             bytes.append(file.readAll());
         }
+        // The save writes its changed files side by side on the thread pool: so does the
+        // reference.
+        QList<int> all(files.size());
+        std::iota(all.begin(), all.end(), 0);
         f.raw = BenchReport::time(runs, [&] {
-                    for (int i = 0; i < files.size(); ++i)
-                        rawWrite(files.at(i), bytes.at(i));
+                    QtConcurrent::blockingMap(all, [&](int i) { rawWrite(files.at(i), bytes.at(i)); });
                 }).median;
         return f;
     }
@@ -95,7 +101,7 @@ private slots:
         BenchReport::line(QStringLiteral("read the 5,000-record wrong-book list"), f.read, QStringLiteral("ms"),
                           QStringLiteral("one plain QXmlStreamReader pass"), f.plain, 1.5);
         BenchReport::line(QStringLiteral("write it (every record changed)"), f.write, QStringLiteral("ms"),
-                          QStringLiteral("same bytes raw: write, fdatasync, rename"), f.raw, 1.2);
+                          QStringLiteral("same bytes raw, side by side as the save"), f.raw, 1.2);
         QCOMPARE(Var_Main::All_Exam_Num, 5000);
     }
 
@@ -114,6 +120,15 @@ private slots:
                            BenchBook::filesWritten(before), QStringLiteral("files"), QStringLiteral("goal 1 of 100"));
         // What a flow that needs the file at once (an upload's answer) spends on its thread.
         BenchReport::plain(QStringLiteral("that save made at once, on the calling thread"), ms, QStringLiteral("ms"));
+        // A sync that brings nothing new saves the same list again: no file's text is built.
+        BenchReport::resetPeak();
+        const double memory = BenchReport::peakMiB();
+        const double same = BenchReport::time(1, [] { Local_AllListData::FunSave(); }).median;
+        BenchReport::plain(
+            QStringLiteral("save with nothing changed: peak memory growth"), BenchReport::peakMiB() - memory,
+            QStringLiteral("MiB"),
+            QStringLiteral("the list files are %1 MiB").arg(BenchBook::listBytes() / 1048576.0, 0, 'f', 1));
+        BenchReport::plain(QStringLiteral("  its time"), same, QStringLiteral("ms"));
     }
 
     void filingSavesLeaveTheAppThreadFree()

@@ -5,7 +5,9 @@
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Xml.h"
+#include "Basic/Basic_XmlText.h"
 #include "Data/Data_Exam.h"
+#include "Data/Data_ExamXml.h"
 #include "Local/Local_AllListData.h"
 #include "Local/Local_AnalysisListData.h"
 #include "Local/Local_ListFile.h"
@@ -20,6 +22,7 @@
 #include <QSemaphore>
 #include <QtTest>
 #include <atomic>
+#include <sys/stat.h>
 
 using namespace LocalTest;
 
@@ -161,6 +164,48 @@ private slots:
             QCOMPARE(fieldsOf(f.list->at(i)), expected);
             QCOMPARE(f.list->at(i).CreateDate, QString()); // held by no file
         }
+    }
+
+    // A save builds only the files whose records changed: a change of any stored field of one
+    // record is written (and read back), one of a field the file does not hold writes nothing.
+    void saveWritesEveryStoredChangeAndOnlyThat_data() { listFileElements_data(); }
+    void saveWritesEveryStoredChangeAndOnlyThat()
+    {
+        QFETCH(int, file);
+        const ListFile &f = kListFiles[file];
+        const int count = f.path ? 3 : 120, changed = f.path ? 1 : 70; // a record of wrong-book file 1
+        const QString path = f.path ? listPath(f) : allFile(1);
+        *f.list = records(count);
+        *f.count = count;
+        f.save();
+        f.get();
+        for (const QString &element : f.elements) {
+            Basic_XmlText other; // the element as another record writes it
+            other.Begin(QStringLiteral("r"));
+            Data_ExamXml::FunWriteLocal(other, full(9), {element});
+            other.End(QStringLiteral("r"));
+            QVERIFY(Data_ExamXml::FunSetLocal((*f.list)[changed], element,
+                                              Basic_Xml::FunText(Basic_Xml::FunParse(other.FunText(), true), element)));
+            const QMap<QString, QString> saved = fieldsOf(f.list->at(changed));
+            f.save();
+            f.get();
+            const QMap<QString, QString> read = fieldsOf(f.list->at(changed));
+            for (const QString &field : f.fields)
+                QVERIFY2(read.value(field) == saved.value(field), qPrintable(element + QStringLiteral(" lost")));
+        }
+        const auto inode = [&] {
+            struct stat st {};
+            ::stat(Platform::Storage::inStorage(path).toLocal8Bit().constData(), &st);
+            return st.st_ino;
+        };
+        const auto before = inode();
+        (*f.list)[changed].CreateDate = QStringLiteral("2015-07-03"); // held by no file
+        f.save();
+        QCOMPARE(inode(), before);
+        // A file changed behind the app's back is written again, though the records are the same.
+        TestEnv::writeFile(path, TestEnv::readFile(path) + ' ');
+        f.save();
+        QVERIFY(!TestEnv::readFile(path).endsWith(' '));
     }
 
     void listFilesEmptyZeroLengthDamaged_data() { listFileElements_data(); }
