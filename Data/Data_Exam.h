@@ -6,6 +6,7 @@ class Data_Exam {
 public:
     Data_Exam() { FunInit(); }
     void FunInit();
+    bool operator==(const Data_Exam &) const = default; // every field alike
 
     int Id;                 // server id, 0 until uploaded
     double PictureWidth;    // width the hidden-answer text refers to

@@ -76,8 +76,23 @@ QStringList missingPictures(const QList<Data_Exam> &list, const QList<Data_Exam>
 }
 } // namespace
 
-QDomElement Net_ListDownload::FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page)
+QDomElement Net_ListDownload::FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page,
+                                          const QList<Data_Exam> &local)
 {
+    // The first record of each code in the list merged into.
+    QHash<QStringView, qsizetype> known;
+    known.reserve(local.size());
+    for (qsizetype i = local.size() - 1; i >= 0; --i)
+        known.insert(QStringView(local.at(i).VCode), i);
+    const auto kept = [&](Data_Exam &&item) {
+        const auto at = known.constFind(QStringView(item.VCode));
+        if (at == known.constEnd())
+            return std::move(item);
+        Data_Exam same = local.at(*at);
+        same.UnitName = item.UnitName;
+        same.CreateDate = item.CreateDate;
+        return same == item ? same : std::move(item);
+    };
     const QByteArray xml = Basic_Net::FunUnframe(std::move(body));
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     if (std::all_of(xml.cbegin(), xml.cend(), space))
@@ -168,7 +183,7 @@ QDomElement Net_ListDownload::FunReadPage(QByteArray body, const Data_ExamXml::S
                     page.boo_TooMany = true;
                     page.items.clear();
                 } else if (!page.boo_TooMany) {
-                    page.items.append(exam);
+                    page.items.append(kept(std::move(exam)));
                 }
             } else if (depth == 2) {
                 top.appendChild(doc.createTextNode(captured));
@@ -190,10 +205,10 @@ QDomElement Net_ListDownload::FunReadPage(QByteArray body, const Data_ExamXml::S
 void Net_ListDownload::FunStartDownload()
 {
     // Pages are read as a stream into records (off the app thread when long), never as a tree.
-    fun_ReadReply = [page = obj_Page, set = &FunWireSet()](QByteArray body) {
+    fun_ReadReply = [reading = obj_Page, set = &FunWireSet()](QByteArray body) {
         Page read;
-        const QDomElement top = FunReadPage(std::move(body), *set, read);
-        *page = std::move(read);
+        const QDomElement top = FunReadPage(std::move(body), *set, read, reading->local);
+        reading->page = std::move(read);
         return top;
     };
     str_User_Session = Var_Basic::User_Session;
@@ -211,6 +226,7 @@ void Net_ListDownload::FunGetPage()
                      .Add(QStringLiteral("page"), int_Now_Page)
                      .End(command)
                      .FunText();
+    obj_Page->local = FunList();
     if (int_Now_Page == 0)
         FunSend({});
     else
@@ -232,9 +248,10 @@ void Net_ListDownload::FunOnNeither()
 void Net_ListDownload::FunOnSuccess()
 {
     // A file error while merging, pruning or saving fails this page (kind 2).
-    if (obj_Page->boo_TooMany)
+    obj_Page->local = {};
+    if (obj_Page->page.boo_TooMany)
         throw Basic_Error(QStringLiteral("too many item"));
-    const QList<Data_Exam> items = std::exchange(obj_Page->items, {});
+    const QList<Data_Exam> items = std::exchange(obj_Page->page.items, {});
     const bool more = Basic_Xml::FunInt(xml_Return, QStringLiteral("nextpage")) == 1;
     boo_Merged = boo_Merged || !items.isEmpty();
     auto self = FunSelf<Net_ListDownload>();

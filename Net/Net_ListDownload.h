@@ -52,7 +52,13 @@ public:
     // other top elements (success, msg, nextpage) stay in the returned element with their
     // texts. Refuses what Basic_Net::FunReadReply refuses (raises Basic_Error). Touches no
     // shared state, so it runs off the app thread for a long reply.
-    static QDomElement FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page);
+    //
+    // local is the list the page is merged into, as it stood when the page was asked for: an
+    // item that repeats its record with the same code (but for the unit name, which the merge
+    // looks up, and the creation date, which no local file holds) is taken as a copy of that
+    // record, so the page holds the texts only of what changed; the rest share the list's.
+    static QDomElement FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page,
+                                   const QList<Data_Exam> &local = {});
     // The page's bytes are given to the XML reader this many at a time (tests lower it).
     static inline qsizetype int_Read_Piece = qsizetype(64) * 1024;
 
@@ -107,5 +113,10 @@ private:
     bool boo_Merged = false;    // pages merged and not saved yet (none once the end is saved)
     QStringList arr_Fetch_Path; // missing pictures of the records brought, fetched at the end
     QStringList arr_Dropped;    // the files of the records the last page's merge pruned
-    std::shared_ptr<Page> obj_Page = std::make_shared<Page>(); // the last page as read
+    // The last page as read, and the list it is merged into as it stood when it was asked for.
+    struct Reading {
+        Page page;
+        QList<Data_Exam> local;
+    };
+    std::shared_ptr<Reading> obj_Page = std::make_shared<Reading>();
 };

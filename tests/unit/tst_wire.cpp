@@ -2,6 +2,7 @@
 // round trip of Chinese text between the app and the stand-in server; the reply body as it
 // arrives over the socket, in pieces, and the size bound on it; a page read in pieces.
 #include "TestEnv.h"
+#include "BenchBook.h"
 #include "BuildSettings.h"
 #include "StandIn.h"
 #include "Basic/Ass/Ass_B_Decryption.h"
@@ -11,6 +12,7 @@
 #include "Basic/Basic_Net.h"
 #include "Basic/Basic_Xml.h"
 #include "Data/Data_ExamXml.h"
+#include "Net/Net_ExamList.h"
 #include "Net/Net_ListDownload.h"
 #include "Platform/Http.h"
 
@@ -210,6 +212,31 @@ private slots:
         QCOMPARE(pieces.records, whole.records);
         QVERIFY(whole.records.at(0).contains(QStringLiteral("码0").toUtf8()));
     }
+    // The list a page is merged into: an item that repeats its record is that record's copy,
+    // sharing its texts; the records read are the same as without the list.
+    void pageItemsRepeatingTheListShareItsTexts()
+    {
+        const QList<Data_Exam> local = BenchBook::records(4);
+        QList<Data_Exam> sent = {local.at(0), local.at(1), BenchBook::record(7), local.at(3)};
+        ++sent[1].DoNum;                             // changed on the server
+        sent[3].HiddenAnswer += QStringLiteral("|"); // one text changed
+        const QByteArray body = StandIn::FrameReply(BenchBook::listReply(sent));
+        const Data_ExamXml::Set &set = Net_ExamList::FunItemSet();
+        Net_ListDownload::Page alone, merged;
+        Net_ListDownload::FunReadPage(body, set, alone);
+        Net_ListDownload::FunReadPage(body, set, merged, local);
+        QCOMPARE(merged.items.size(), 4);
+        QVERIFY(merged.items == alone.items);
+        QCOMPARE(merged.items.at(0).CreateDate, QStringLiteral("2015-07-03")); // no local file holds it
+        const auto shares = [&](int i, int of) {
+            return merged.items.at(i).AnswerVideo.constData() == local.at(of).AnswerVideo.constData();
+        };
+        QVERIFY(shares(0, 0));
+        QVERIFY(!shares(1, 1));
+        QVERIFY(!shares(3, 3));
+        QCOMPARE(merged.items.at(1).DoNum, local.at(1).DoNum + 1);
+    }
+
     void rotation_data()
     {
         QTest::addColumn<int>("code");
