@@ -23,7 +23,10 @@ namespace {
 const QString kTipText = QStringLiteral("录入其他课目的题目，将会自动产生该课目的练习本。");
 } // namespace
 
-Face_Main::Face_Main(bool listsIn) : boo_ListsIn(listsIn) {}
+Face_Main::Face_Main(bool listsIn, std::optional<QSet<int>> withProblems)
+    : boo_ListsIn(listsIn), set_WithProblems(std::move(withProblems))
+{
+}
 
 Face_Main::~Face_Main() = default;
 
@@ -76,18 +79,25 @@ void Face_Main::FunShow()
         panel->onPointer(Pointer::Down, [](const PointerEvent &) {}); // the panel itself keeps the tip open
 }
 
-void Face_Main::FunBuildShelf()
+void Face_Main::FunChooseBooks(QList<QString> &names, QList<int> &subjects) const
 {
-    arr_Book_Name.clear();
-    arr_Book_Subject.clear();
-    if (boo_ListsIn) {
-        QList<int> subjectIds;
-        for (const QString &id : Var_Main::Subject_Id)
-            subjectIds.append(Basic_Value::FunInt(id));
+    names.clear();
+    subjects.clear();
+    QList<int> subjectIds;
+    for (const QString &id : Var_Main::Subject_Id)
+        subjectIds.append(Basic_Value::FunInt(id));
+    if (boo_ListsIn)
         Face_Shelf::FunChooseBooks(subjectIds, Var_Main::Subject_Name, Var_Main::Subject_Num,
                                    Var_Main::AnalysisList_Exam_Data, Var_Main::AnalysisList_Exam_Num,
-                                   Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, arr_Book_Name, arr_Book_Subject);
-    }
+                                   Var_Main::All_Exam_Data, Var_Main::All_Exam_Num, names, subjects);
+    else if (set_WithProblems)
+        Face_Shelf::FunChooseBooks(subjectIds, Var_Main::Subject_Name, Var_Main::Subject_Num, *set_WithProblems, names,
+                                   subjects);
+}
+
+void Face_Main::FunBuildShelf()
+{
+    FunChooseBooks(arr_Book_Name, arr_Book_Subject);
     obj_Shelf.FunBuild(this, FunPart(QStringLiteral("mc_ShelfWindow")),
                        FunPart(QStringLiteral("mc_ShelfWindow.mc_ShowBook")), arr_Book_Name, arr_Book_Subject,
                        [this](int subject, bool wrong) {
@@ -106,6 +116,13 @@ void Face_Main::FunFillShelf()
     if (!sprite_Main || FunRemoved())
         return;
     boo_ListsIn = true;
+    set_WithProblems.reset();
+    // The books shown from the saved counts are those of the lists: nothing to build again.
+    QList<QString> names;
+    QList<int> subjects;
+    FunChooseBooks(names, subjects);
+    if (names == arr_Book_Name && subjects == arr_Book_Subject && obj_Shelf.int_Book_Num == subjects.size())
+        return;
     obj_Shelf.FunSavePlace();
     const QList<Clip *> old = obj_Shelf.arr_Book_BtnMovie;
     obj_Shelf.FunRemove();

@@ -29,17 +29,21 @@ void Face_Shelf::FunChooseBooks(const QList<int> &subjectIds, const QList<QStrin
                                 const QList<Data_Exam> &analysis, int analysisNum, const QList<Data_Exam> &all,
                                 int allNum, QList<QString> &names, QList<int> &subjects)
 {
+    QSet<int> withProblems;
+    for (const auto &[list, count] : {std::pair{&analysis, analysisNum}, std::pair{&all, allNum}})
+        for (int i = 0; i < count && i < list->size(); ++i)
+            withProblems.insert(list->at(i).Subject);
+    FunChooseBooks(subjectIds, subjectNames, subjectNum, withProblems, names, subjects);
+}
+
+void Face_Shelf::FunChooseBooks(const QList<int> &subjectIds, const QList<QString> &subjectNames, int subjectNum,
+                                const QSet<int> &withProblems, QList<QString> &names, QList<int> &subjects)
+{
     names.clear();
     subjects.clear();
-    const auto has = [](const QList<Data_Exam> &list, int count, int subject) {
-        for (int i = 0; i < count && i < list.size(); ++i)
-            if (list.at(i).Subject == subject)
-                return true;
-        return false;
-    };
     for (int i = 0; i < subjectNum && i < subjectIds.size(); ++i) {
         const int subject = subjectIds.at(i);
-        if (has(analysis, analysisNum, subject) || has(all, allNum, subject)) {
+        if (withProblems.contains(subject)) {
             names.append(subjectNames.value(i));
             subjects.append(subject);
         }

@@ -21,6 +21,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,6 +42,9 @@ public:
     static void FunChooseBooks(const QList<int> &subjectIds, const QList<QString> &subjectNames, int subjectNum,
                                const QList<Data_Exam> &analysis, int analysisNum, const QList<Data_Exam> &all,
                                int allNum, QList<QString> &names, QList<int> &subjects);
+    // The same from the subjects known to have a problem.
+    static void FunChooseBooks(const QList<int> &subjectIds, const QList<QString> &subjectNames, int subjectNum,
+                               const QSet<int> &withProblems, QList<QString> &names, QList<int> &subjects);
 
     // Builds the cards into books (its background part mc_ShelfBack), seen through window;
     // a card's button calls onButton(subject, wrong: "错题" rather than "练习") while owner lives.

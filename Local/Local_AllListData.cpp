@@ -3,6 +3,7 @@
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Local.h"
 #include "Local/Local_ListFile.h"
+#include "Local/Local_ShelfData.h"
 #include "Platform/Storage.h"
 #include "Var/Var_Main.h"
 
@@ -259,8 +260,17 @@ bool finishFromJournal(const QString &prefix, QList<Data_Exam> &list)
     return true;
 }
 
-// Writes the list's files from entries 0 to count - 1, as the one writer of the list files.
+void writeFiles(const QString &prefix, const QList<Data_Exam> &list, int count);
+
+// Writes the list's files from entries 0 to count - 1, as the one writer of the list files,
+// and then the shelf's counts beside them.
 void write(const QString &prefix, const QList<Data_Exam> &list, int count)
+{
+    writeFiles(prefix, list, count);
+    Local_ShelfData::FunNote(Local_ShelfData::WrongBook, prefix, list, count);
+}
+
+void writeFiles(const QString &prefix, const QList<Data_Exam> &list, int count)
 {
     // A save that a crash or a refusal cut short is finished first: its temporaries are
     // about to be written again.
@@ -332,6 +342,10 @@ const Data_ExamXml::Set &Local_AllListData::FunElements()
 QString Local_AllListData::FunFile(int n) { return allListFile(Var_Main::Local_AllListFile_Address, n); }
 
 QString Local_AllListData::FunJournalFile() { return journalFile(Var_Main::Local_AllListFile_Address); }
+
+QString Local_AllListData::FunFileOf(const QString &prefix, int n) { return allListFile(prefix, n); }
+
+QString Local_AllListData::FunJournalOf(const QString &prefix) { return journalFile(prefix); }
 
 bool Local_AllListData::FunCutShort(const QString &prefix)
 {

@@ -39,6 +39,9 @@ public:
     // the disk, so it may run off the app thread.
     static bool FunCutShort(const QString &prefix);
     static QString FunFile(int n);
+    // The same for the list whose files start with prefix.
+    static QString FunFileOf(const QString &prefix, int n);
+    static QString FunJournalOf(const QString &prefix);
     static constexpr int int_File_Size = 50;
     static constexpr int int_Max_Files = 10000;
 };

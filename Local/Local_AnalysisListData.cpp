@@ -1,6 +1,7 @@
 #include "Local/Local_AnalysisListData.h"
 
 #include "Local/Local_ListFile.h"
+#include "Local/Local_ShelfData.h"
 #include "Var/Var_Main.h"
 
 namespace {
@@ -22,20 +23,27 @@ void Local_AnalysisListData::FunGet()
                             Var_Main::AnalysisList_Exam_Num);
 }
 
+namespace {
+// The file, then the shelf's counts beside it.
+void write(const QString &path, const QList<Data_Exam> &list, int count)
+{
+    Local_ListFile::FunSaveRecords(path, list, 0, count, Local_AnalysisListData::FunElements());
+    Local_ShelfData::FunNote(Local_ShelfData::Unanalysed, path, list, count);
+}
+} // namespace
+
 void Local_AnalysisListData::FunSave()
 {
     Local_ListFile::FunSaveNow([] {
-        Local_ListFile::FunSaveRecords(Var_Main::Local_AnalysisListFile_Address, Var_Main::AnalysisList_Exam_Data, 0,
-                                       Var_Main::AnalysisList_Exam_Num, FunElements());
+        write(Var_Main::Local_AnalysisListFile_Address, Var_Main::AnalysisList_Exam_Data,
+              Var_Main::AnalysisList_Exam_Num);
     });
 }
 
 void Local_AnalysisListData::FunSaveLater(std::function<void(std::exception_ptr)> done)
 {
-    Local_ListFile::FunSaveLater(
-        [path = Var_Main::Local_AnalysisListFile_Address, list = Var_Main::AnalysisList_Exam_Data,
-         count = Var_Main::AnalysisList_Exam_Num] {
-            Local_ListFile::FunSaveRecords(path, list, 0, count, FunElements());
-        },
-        std::move(done));
+    Local_ListFile::FunSaveLater([path = Var_Main::Local_AnalysisListFile_Address,
+                                  list = Var_Main::AnalysisList_Exam_Data,
+                                  count = Var_Main::AnalysisList_Exam_Num] { write(path, list, count); },
+                                 std::move(done));
 }

@@ -54,7 +54,7 @@ void Show_Main::FunShow(int mode)
 {
     if (mode == 0)
         FunRemovePrevious();
-    FunShowView(new Face_Main(!Show_Start::FunLoading()))->FunShow();
+    FunShowView(new Face_Main(!Show_Start::FunLoading(), Show_Start::FunShelfSubjects()))->FunShow();
     FunListen(Basic_Events::FunShowSet, [this] { FunAsk([this] { Show_Routes::Set(FunRemoveCallback()); }); });
     for (const auto &route : {std::pair{Basic_Events::FunShowPat, 1}, std::pair{Basic_Events::FunShowPicture, 2}})
         FunListen(route.first, [this, type = route.second] {

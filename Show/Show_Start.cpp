@@ -7,6 +7,7 @@
 #include "Local/Local_DeleteData.h"
 #include "Local/Local_Files.h"
 #include "Local/Local_ListFile.h"
+#include "Local/Local_ShelfData.h"
 #include "Local/Local_TrackData.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
@@ -25,6 +26,7 @@ namespace {
 // session was opened meanwhile, or the session was left) takes nothing in.
 quint64 g_load = 0;
 bool g_loading = false;
+std::optional<QSet<int>> g_shelf; // the saved counts' subjects while the lists are read
 QList<std::function<void()>> g_whenIn;
 
 using Files = QList<QPair<QString, const Data_ExamXml::Set *>>;
@@ -68,8 +70,12 @@ Local_ListFile::Preload sessionFiles()
 void Show_Start::FunCreate(std::function<void()> removePrevious)
 {
     Var_Main::FunSetUserFolder(Var_Basic::FunUserFolder(Var_Basic::User_Id, Var_Basic::FunGradeIndex()));
-    // The reading starts first, so the pool works while the main view is built.
+    // The reading starts first, so the pool works while the main view is built. The shelf
+    // needs only the catalogue and which subjects have problems: both small files, read now.
     FunStartLoad();
+    FunLoadBook();
+    g_shelf =
+        Local_ShelfData::FunSubjects(Var_Main::Local_AllListFile_Address, Var_Main::Local_AnalysisListFile_Address);
     Show_Routes::Main(std::move(removePrevious));
     if (Stage::instance())
         Stage::instance()->setKeepAwake(true);
@@ -96,9 +102,10 @@ void Show_Start::FunStartLoad()
                 return;
             // Each list is taken in one swap (the wrong book put together on the pool), so
             // taking them all is short: one event.
-            FunLoadFiles();
+            FunLoadLists();
             Local_ListFile::FunDropPreloaded();
             g_loading = false;
+            g_shelf.reset();
             // Those waiting may open a new session (and so a new read).
             const auto waiting = std::exchange(g_whenIn, {});
             for (const auto &fn : waiting) {
@@ -135,13 +142,25 @@ void Show_Start::FunDropLoad()
         Local_ListFile::FunDropPreloaded();
     g_loading = false;
     g_whenIn.clear();
+    g_shelf.reset();
 }
+
+std::optional<QSet<int>> Show_Start::FunShelfSubjects() { return g_loading ? g_shelf : std::nullopt; }
 
 void Show_Start::FunLoadFiles()
 {
     FunLoadBook();
+    FunLoadLists();
+}
+
+void Show_Start::FunLoadLists()
+{
     FunLoadWrongBook();
     FunLoadOthers();
+    // The counts beside the lists describe them as they were just taken in.
+    Local_ShelfData::FunNoteLater(Var_Main::Local_AllListFile_Address, Var_Main::All_Exam_Data, Var_Main::All_Exam_Num,
+                                  Var_Main::Local_AnalysisListFile_Address, Var_Main::AnalysisList_Exam_Data,
+                                  Var_Main::AnalysisList_Exam_Num);
 }
 
 void Show_Start::FunLoadBook()

@@ -1,11 +1,13 @@
 #pragma once
-// Opens a session for the signed-in pupil and grade: chooses the user folder, opens the main
-// screen at once and keeps the device awake, while the six per-user files (those missing are
-// created) are read and parsed on the thread pool and then taken in on the app thread.
-// Whatever needs the lists (the session sync, the routes from the main screen) waits for
-// them with FunWhenIn.
+// Opens a session for the signed-in pupil and grade: chooses the user folder, reads the
+// catalogue, opens the main screen at once (its shelf from the counts saved beside the lists)
+// and keeps the device awake, while the problem lists (those missing are created) are read
+// and parsed on the thread pool and then taken in on the app thread. Whatever needs the lists
+// (the session sync, the routes from the main screen) waits for them with FunWhenIn.
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Show_Start {
 public:
@@ -20,11 +22,15 @@ public:
     static void FunWhenIn(std::function<void()> fn);
     // The session is left: a read still running is dropped and nothing of it is taken in.
     static void FunDropLoad();
+    // While the lists are read: the subjects with a problem, as the counts saved beside the
+    // lists tell, when those still describe the files (nothing otherwise).
+    static std::optional<QSet<int>> FunShelfSubjects();
 
 private:
     static void FunStartLoad();
     static void FunLoadFiles();
     static void FunLoadBook(); // the catalogue, the usage track, the deletes
+    static void FunLoadLists();
     static void FunLoadWrongBook();
     static void FunLoadOthers(); // the other three lists, then the uploads' journal
 };

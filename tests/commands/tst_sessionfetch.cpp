@@ -7,7 +7,9 @@
 #include "TestEnv.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_SavePicture.h"
+#include "Face/Face_Main.h"
 #include "Local/Local_AllListData.h"
+#include "Local/Local_BookData.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UserMessage.h"
 #include "Net/Net_Main.h"
@@ -356,6 +358,72 @@ private slots:
         QTRY_VERIFY(!Show_Start::FunLoading());
         QCOMPARE(codes(Var_Main::All_Exam_Data, Var_Main::All_Exam_Num), codes(after, static_cast<int>(after.size())));
         QTRY_COMPARE(ends, 1);
+    }
+
+    // The main screen's first view already shows the books, from the counts the last session
+    // saved beside the lists, while it believes them; when they no longer describe the files
+    // the shelf waits for the lists. Either way the lists' own books follow, never others.
+    void shelfShownBeforeTheListsAreIn_data()
+    {
+        QTest::addColumn<QString>("change");   // made to the files after the last session
+        QTest::addColumn<int>("problems");     // in the wrong book
+        QTest::addColumn<QList<int>>("first"); // the books of the first view
+        QTest::newRow("counts in step") << "" << 120 << QList<int>{3, 4};
+        QTest::newRow("no problem") << "" << 0 << QList<int>{2};
+        QTest::newRow("a list file changed since") << "changed" << 120 << QList<int>{};
+        QTest::newRow("a list file more") << "more" << 100 << QList<int>{};
+        QTest::newRow("a save cut short") << "journal" << 120 << QList<int>{};
+        QTest::newRow("no counts") << "lost" << 120 << QList<int>{};
+        QTest::newRow("damaged counts") << "damaged" << 120 << QList<int>{};
+    }
+    void shelfShownBeforeTheListsAreIn()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, problems);
+        const QString kFolder = QStringLiteral("Cache/57/Grade5/");
+        signInNow(57, 2, 1);
+        Var_Main::FunSetUserFolder(Var_Basic::FunUserFolder(57, Var_Basic::FunGradeIndex()));
+        Local_BookData::FunEmpty();
+        Var_Main::Subject_Id = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        Var_Main::Subject_Name = {QStringLiteral("数学"), QStringLiteral("语文"), QStringLiteral("英语")};
+        Var_Main::Subject_Num = 3;
+        Local_BookData::FunSave();
+        QList<Data_Exam> book;
+        for (int i = 0; i < problems; ++i)
+            book.append(problem(QStringLiteral("2026122%1").arg(i, 4, 10, QLatin1Char('0')), i < 110 ? 3 : 4));
+        storeBook(book);
+        QVERIFY(openSession()); // the last session, which left its counts
+        QVERIFY(TestEnv::settle());
+        QVERIFY(TestEnv::fileExists(kFolder + QStringLiteral("ShelfData.xml")));
+        GuiTest::stopApp();
+        GuiTest::startStage(QSize(720, 1280));
+        signInNow(57, 2, 1);
+        const QString all = kFolder + QStringLiteral("AllListData");
+        if (change == QLatin1String("changed")) // the subject 4 problems gone, written by anyone else
+            TestEnv::writeFile(all + QStringLiteral("2.xml"), "<root></root>");
+        else if (change == QLatin1String("more"))
+            TestEnv::writeFile(all + QStringLiteral("2.xml"),
+                               "<root><item><verify>x</verify><course>4</course></item></root>");
+        else if (change == QLatin1String("journal"))
+            TestEnv::writeFile(all + QStringLiteral("Journal.xml"), "<journal><files>0</files></journal>");
+        else if (change == QLatin1String("lost"))
+            QFile::remove(TestEnv::storage() + QLatin1Char('/') + kFolder + QStringLiteral("ShelfData.xml"));
+        else if (change == QLatin1String("damaged"))
+            TestEnv::writeFile(kFolder + QStringLiteral("ShelfData.xml"), "<root><list>");
+
+        Show_Start::FunCreate([] {});
+        QVERIFY(Show_Start::FunLoading());
+        auto *view = dynamic_cast<Face_Main *>(mainView());
+        QVERIFY(view);
+        QTEST(view->arr_Book_Subject, "first");
+        QTRY_VERIFY(!Show_Start::FunLoading());
+        QList<int> subjects;
+        for (const int s : {3, 4})
+            if (std::any_of(Var_Main::All_Exam_Data.cbegin(), Var_Main::All_Exam_Data.cend(),
+                            [s](const Data_Exam &e) { return e.Subject == s; }))
+                subjects.append(s);
+        QCOMPARE(view->arr_Book_Subject, subjects.isEmpty() ? QList<int>{2} : subjects);
+        QCOMPARE(view->obj_Shelf.int_Book_Num, static_cast<int>(view->arr_Book_Subject.size()));
     }
 
     // A button pressed while the files are read is taken once they are in: the first one

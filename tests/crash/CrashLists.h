@@ -1,7 +1,8 @@
 #pragma once
 // The lists the crash test's writer saves, one generation after another, and the test
 // expects to find whole after every kill: generation g holds (g * 53) % 180 records whose
-// codes name the generation, so a mixed or doubled list is seen at once.
+// codes name the generation, so a mixed or doubled list is seen at once, and whose subjects
+// (two of five, by the generation) show a shelf that belongs to another generation.
 #include "Data/Data_Exam.h"
 #include "Var/Var_Main.h"
 
@@ -22,6 +23,7 @@ inline QList<Data_Exam> generation(int g)
         e.PictureWidth = 612.5;
         e.ProblemText = QString(160, QChar(0x4e00 + (g + i) % 200)); // files of a realistic size
         e.HiddenAnswer = QStringLiteral("1|0.1,0.2,0.3,0.4|");
+        e.Subject = 1 + (g + i % 2) % 5;
         list.append(e);
     }
     return list;

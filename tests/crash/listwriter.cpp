@@ -1,10 +1,12 @@
 // The crash test's child: opens the lists of a storage folder as a session start does
 // (finishing a save that a kill cut short), says "ready", then saves generation after
-// generation of the wrong-book list and the problem upload queue until it is killed.
+// generation of the wrong-book list (and with it the shelf's counts) and the problem upload
+// queue until it is killed.
 //   cuotiben-listwriter STORAGE
 #include "CrashLists.h"
 
 #include "Local/Local_AllListData.h"
+#include "Local/Local_ShelfData.h"
 #include "Local/Local_UnUpData.h"
 #include "Platform/Storage.h"
 
@@ -23,6 +25,10 @@ int main(int argc, char **argv)
         Local_AllListData::FunGet();
         g = CrashLists::generationOf(Var_Main::All_Exam_Data) + 1;
     }
+    // As the session start does: the shelf's counts noted for the lists as read (this writer
+    // has no unanalysed list), so every save writes them too.
+    Local_ShelfData::FunNoteLater(Var_Main::Local_AllListFile_Address, Var_Main::All_Exam_Data, Var_Main::All_Exam_Num,
+                                  Var_Main::Local_AnalysisListFile_Address, {}, 0);
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     for (;; ++g) {

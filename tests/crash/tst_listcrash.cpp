@@ -1,7 +1,8 @@
 // Kills a child process at random moments while it saves the problem lists, and checks
-// after each kill, as the next start would find them: every file parses, and the wrong-book
+// after each kill, as the next start would find them: every file parses, the wrong-book
 // list is one generation's list, whole, with no record lost or twice (finishing a save that
-// the kill cut short, as the session start does). Bounded in kills and in time. And lets a
+// the kill cut short, as the session start does), and the shelf's counts, where the start
+// believes them, name the subjects of that list. Bounded in kills and in time. And lets a
 // child that deletes problems die after each of its file changes in turn: every file a list
 // names is still there, and a delete that ran to its end removed what nothing else names.
 #include "CrashLists.h"
@@ -10,6 +11,7 @@
 #include "Local/Local_AllListData.h"
 #include "Local/Local_AnalysisListData.h"
 #include "Local/Local_ListFile.h"
+#include "Local/Local_ShelfData.h"
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
 #include "Platform/Storage.h"
@@ -105,7 +107,7 @@ private slots:
         const int maxKills = 150;
         QElapsedTimer clock;
         clock.start();
-        int kills = 0, journals = 0, generations = 0, lastGeneration = 0;
+        int kills = 0, journals = 0, generations = 0, lastGeneration = 0, shelves = 0;
         QRandomGenerator random(20261229);
         while (kills < maxKills && clock.elapsed() < 40000) {
             QProcess child;
@@ -130,11 +132,22 @@ private slots:
                     QFAIL(qPrintable(f + QStringLiteral(" does not parse")));
                 }
             }
-            // The next start: the wrong-book list is one generation, whole and alone.
+            // The next start: the shelf from the counts, if it believes them, then the
+            // wrong-book list, one generation, whole and alone.
+            const auto shelf = Local_ShelfData::FunSubjects(Var_Main::Local_AllListFile_Address,
+                                                            Var_Main::Local_AnalysisListFile_Address);
             Var_Main::All_Exam_Data.clear();
             Var_Main::All_Exam_Num = 0;
             if (Local_AllListData::FunExists())
                 Local_AllListData::FunGet();
+            if (shelf) {
+                QSet<int> subjects;
+                for (const Data_Exam &e : std::as_const(Var_Main::All_Exam_Data))
+                    subjects.insert(e.Subject);
+                QVERIFY2(*shelf == subjects,
+                         qPrintable(QStringLiteral("kill %1: the shelf of another list").arg(kills)));
+                ++shelves;
+            }
             const int g = CrashLists::generationOf(Var_Main::All_Exam_Data);
             QVERIFY2(g >= 0, qPrintable(QStringLiteral("kill %1: %2 records of no single generation")
                                             .arg(kills)
@@ -158,10 +171,12 @@ private slots:
                 }
             }
         }
-        qInfo("%d kills in %lld ms, %d of them inside a journalled save; %d highest generation seen", kills,
-              static_cast<long long>(clock.elapsed()), journals, generations);
+        qInfo("%d kills in %lld ms, %d of them inside a journalled save, %d with the shelf's counts believed; %d "
+              "highest generation seen",
+              kills, static_cast<long long>(clock.elapsed()), journals, shelves, generations);
         QVERIFY(kills >= 50);
         QVERIFY2(journals >= 5, "the kills did not fall inside the saves often enough");
+        QVERIFY2(shelves >= 5, "the shelf's counts were hardly ever believed");
     }
 
     void killedWhileDeletingKeepsEveryListedFile_data()
