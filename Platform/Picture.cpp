@@ -263,8 +263,94 @@ std::optional<QImage> decodeJpeg(const QByteArray &bytes, const QSize &atLeast)
     JpegDecoder decoder(bytes);
     return decoder.decode(atLeast);
 }
+
+// A baseline JPEG of an opaque picture, its rows handed to libjpeg-turbo as they are (the
+// library reads QImage's 32-bit layout itself): what the image writer does, without turning
+// every row into 24-bit pixels first.
+class JpegEncoder {
+public:
+    JpegEncoder()
+    {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = jpegFail;
+        errors.output_message = jpegMessage;
+        jpeg_create_compress(&info);
+    }
+    ~JpegEncoder()
+    {
+        jpeg_destroy_compress(&info);
+        std::free(out);
+    }
+    JpegEncoder(const JpegEncoder &) = delete;
+    JpegEncoder &operator=(const JpegEncoder &) = delete;
+
+    // nullopt for a layout left to the image writer; empty bytes when the library fails.
+    std::optional<QByteArray> encode(const QImage &img, int quality)
+    {
+        if (img.format() == QImage::Format_RGB32) {
+            info.in_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+            info.input_components = 4;
+        } else if (img.format() == QImage::Format_Grayscale8) {
+            info.in_color_space = JCS_GRAYSCALE;
+            info.input_components = 1;
+        } else {
+            return std::nullopt;
+        }
+        info.image_width = JDIMENSION(img.width());
+        info.image_height = JDIMENSION(img.height());
+        const QByteArray profile = img.colorSpace().isValid() ? img.colorSpace().iccProfile() : QByteArray();
+        const bool written = guarded([&] {
+            jpeg_mem_dest(&info, &out, &size);
+            jpeg_set_defaults(&info);
+            jpeg_set_quality(&info, quality, TRUE);
+            // The density the image writer gives the file.
+            info.density_unit = 1;
+            info.X_density = UINT16(std::clamp(qRound(img.dotsPerMeterX() * 2.54 / 100), 1, 65535));
+            info.Y_density = UINT16(std::clamp(qRound(img.dotsPerMeterY() * 2.54 / 100), 1, 65535));
+            jpeg_start_compress(&info, TRUE);
+            if (!profile.isEmpty()) // as the image writer keeps it
+                jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET *>(profile.constData()),
+                                       static_cast<unsigned int>(profile.size()));
+            JSAMPROW rows[16];
+            while (info.next_scanline < info.image_height) {
+                const JDIMENSION n = std::min<JDIMENSION>(16, info.image_height - info.next_scanline);
+                for (JDIMENSION i = 0; i < n; ++i)
+                    rows[i] = const_cast<JSAMPROW>(img.constScanLine(int(info.next_scanline + i)));
+                jpeg_write_scanlines(&info, rows, n);
+            }
+            jpeg_finish_compress(&info);
+        });
+        if (!written || !out)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char *>(out), qsizetype(size));
+    }
+
+private:
+    template <class Step>
+    bool guarded(Step step)
+    {
+        if (setjmp(errors.jump))
+            return false;
+        step();
+        return true;
+    }
+
+    jpeg_compress_struct info{};
+    JpegErrors errors{};
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+};
+
+std::optional<QByteArray> encodeJpegRows(const QImage &img, int quality)
+{
+    if (img.isNull())
+        return std::nullopt;
+    JpegEncoder encoder;
+    return encoder.encode(img, quality);
+}
 #else
 std::optional<QImage> decodeJpeg(const QByteArray &, const QSize &) { return std::nullopt; }
+std::optional<QByteArray> encodeJpegRows(const QImage &, int) { return std::nullopt; }
 #endif
 
 // A quarter turn clockwise (90) or anticlockwise (270). A photo's pixels are drawn turned
@@ -375,6 +461,8 @@ QByteArray Picture::encodeJpeg(const QImage &picture, int quality)
         QPainter p(&opaque);
         p.drawImage(0, 0, picture);
     }
+    if (std::optional<QByteArray> direct = encodeJpegRows(opaque, quality))
+        return std::move(*direct);
     if (!opaque.save(&buf, "JPG", quality))
         out.clear();
     return out;

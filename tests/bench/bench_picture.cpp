@@ -1,7 +1,9 @@
-// A 12 MP photo (4000 x 3000): decoding it whole and for a 568 x 320 screen, and encoding it
-// as JPEG, each beside libjpeg-turbo's own djpeg / cjpeg on the same picture in the same run
-// (package libjpeg-turbo-progs); decoding it for a book card, beside the whole decode; then a downloaded photo and the
-// write queue on the app thread: the longest block each causes and whether the download is stored as received.
+// A 12 MP photo (4000 x 3000): decoding it whole, for a 568 x 320 screen and for a book card,
+// and encoding it as JPEG, each beside libjpeg-turbo's own API called in this process on the
+// same picture in the same run (the decode at the same scale into one reused band of rows,
+// so it holds no picture at all; the encode from the same rows); then a downloaded photo and
+// the write queue on the app thread: the longest block each causes and whether the download
+// is stored as received.
 #include "bench_registry.h"
 #include "bench_report.h"
 
@@ -12,11 +14,12 @@
 #include "Platform/Picture.h"
 #include "Platform/Storage.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QSysInfo>
 #include <QtTest>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+#include <memory>
 
 namespace {
 QImage photo()
@@ -34,17 +37,64 @@ QImage photo()
     return img;
 }
 
-// Runs a libjpeg-turbo tool; the time includes starting the process (about a millisecond).
-double tool(const QString &program, const QStringList &args, int runs)
+constexpr J_COLOR_SPACE kRowLayout = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// The library's own decode at scale eighths / 8, in the app's pixel layout, into one band
+// of sixteen rows used again and again: the decoding alone.
+double libraryDecode(const QByteArray &jpeg, int eighths, int runs)
 {
-    const QString exe = QStandardPaths::findExecutable(program);
-    if (exe.isEmpty())
-        return 0;
     return BenchReport::time(runs,
                              [&] {
-                                 QProcess p;
-                                 p.start(exe, args);
-                                 p.waitForFinished(60000);
+                                 jpeg_decompress_struct info{};
+                                 jpeg_error_mgr errors{};
+                                 info.err = jpeg_std_error(&errors);
+                                 jpeg_create_decompress(&info);
+                                 jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                                              static_cast<unsigned long>(jpeg.size()));
+                                 jpeg_read_header(&info, TRUE);
+                                 info.out_color_space = kRowLayout;
+                                 info.scale_num = JDIMENSION(eighths);
+                                 info.scale_denom = 8;
+                                 jpeg_start_decompress(&info);
+                                 const size_t stride = size_t(info.output_width) * 4;
+                                 const auto band = std::make_unique<unsigned char[]>(stride * 16);
+                                 JSAMPROW rows[16];
+                                 for (int i = 0; i < 16; ++i)
+                                     rows[i] = band.get() + stride * size_t(i);
+                                 while (info.output_scanline < info.output_height)
+                                     jpeg_read_scanlines(&info, rows, 16);
+                                 jpeg_finish_decompress(&info);
+                                 jpeg_destroy_decompress(&info);
+                             })
+        .median;
+}
+
+// The library's own encode at quality 80 from the picture's rows as they are.
+double libraryEncode(const QImage &image, int runs)
+{
+    return BenchReport::time(runs,
+                             [&] {
+                                 jpeg_compress_struct info{};
+                                 jpeg_error_mgr errors{};
+                                 info.err = jpeg_std_error(&errors);
+                                 jpeg_create_compress(&info);
+                                 unsigned char *out = nullptr;
+                                 unsigned long size = 0;
+                                 jpeg_mem_dest(&info, &out, &size);
+                                 info.image_width = JDIMENSION(image.width());
+                                 info.image_height = JDIMENSION(image.height());
+                                 info.input_components = 4;
+                                 info.in_color_space = kRowLayout;
+                                 jpeg_set_defaults(&info);
+                                 jpeg_set_quality(&info, 80, TRUE);
+                                 jpeg_start_compress(&info, TRUE);
+                                 while (info.next_scanline < info.image_height) {
+                                     JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
+                                     jpeg_write_scanlines(&info, &row, 1);
+                                 }
+                                 jpeg_finish_compress(&info);
+                                 jpeg_destroy_compress(&info);
+                                 std::free(out);
                              })
         .median;
 }
@@ -54,35 +104,22 @@ const QSize kScreen(568, 320);
 
 class BenchPicture : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
     QByteArray jpeg;
     QImage image;
-    QString jpegFile, ppmFile;
 
 private slots:
     void initTestCase()
     {
         image = photo();
         jpeg = Platform::Picture::encodeJpeg(image);
-        jpegFile = dir.filePath(QStringLiteral("photo.jpg"));
-        ppmFile = dir.filePath(QStringLiteral("photo.ppm"));
-        QFile f(jpegFile);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(jpeg);
-        f.close();
-        QVERIFY(image.convertToFormat(QImage::Format_RGB888).save(ppmFile, "PPM"));
-        if (QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty())
-            qWarning("djpeg / cjpeg not found (package libjpeg-turbo-progs): the references print as 0");
     }
 
     void decodeWhole()
     {
         QImage back;
         const double ms = BenchReport::time(5, [&] { back = Platform::Picture::decode(jpeg); }).median;
-        const double ref =
-            tool(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), jpegFile}, 5);
         BenchReport::line(QStringLiteral("decode a 12 MP photo whole"), ms, QStringLiteral("ms"),
-                          QStringLiteral("djpeg"), ref, 1.2);
+                          QStringLiteral("libjpeg-turbo's decode, in process"), libraryDecode(jpeg, 8, 5), 1.2);
         QCOMPARE(back.size(), QSize(4000, 3000));
     }
 
@@ -93,12 +130,8 @@ private slots:
         const double ms = BenchReport::time(5, [&] {
                               back = Platform::Picture::decode(jpeg, Platform::Picture::Oversize::Refuse, kScreen);
                           }).median;
-        const double ref = tool(QStringLiteral("djpeg"),
-                                {QStringLiteral("-scale"), QStringLiteral("1/8"), QStringLiteral("-outfile"),
-                                 QStringLiteral("/dev/null"), jpegFile},
-                                5);
         BenchReport::line(QStringLiteral("decode a 12 MP photo for a 568 x 320 screen"), ms, QStringLiteral("ms"),
-                          QStringLiteral("djpeg -scale 1/8 (libjpeg-turbo's scaled decode)"), ref, 1.2);
+                          QStringLiteral("libjpeg-turbo's decode at 1/8, in process"), libraryDecode(jpeg, 1, 5), 1.2);
         BenchReport::plain(QStringLiteral("  its pixels held (%1 x %2)").arg(back.width()).arg(back.height()),
                            back.sizeInBytes() / 1048576.0, QStringLiteral("MiB"));
         QCOMPARE(back.size(), QSize(426, 320));
@@ -117,13 +150,9 @@ private slots:
         // any scaled decode (about 30 ms here), so the ratio says little once the whole decode
         // is fast. The goal is held against the library's own decode at the quarter scale this
         // one starts from.
-        const double quarter = tool(QStringLiteral("djpeg"),
-                                    {QStringLiteral("-scale"), QStringLiteral("1/4"), QStringLiteral("-outfile"),
-                                     QStringLiteral("/dev/null"), jpegFile},
-                                    5);
         BenchReport::line(QStringLiteral("decode a 12 MP photo for a book card (740 px wide)"), ms,
-                          QStringLiteral("ms"), QStringLiteral("djpeg -scale 1/4 (libjpeg-turbo's scaled decode)"),
-                          quarter, 1.2);
+                          QStringLiteral("ms"), QStringLiteral("libjpeg-turbo's decode at 1/4, in process"),
+                          libraryDecode(jpeg, 2, 5), 1.2);
         BenchReport::line(QStringLiteral("  the same"), ms, QStringLiteral("ms"),
                           QStringLiteral("the same photo decoded whole"), whole);
         BenchReport::plain(QStringLiteral("  its pixels held (%1 x %2)").arg(back.width()).arg(back.height()),
@@ -135,12 +164,8 @@ private slots:
     {
         QByteArray out;
         const double ms = BenchReport::time(5, [&] { out = Platform::Picture::encodeJpeg(image); }).median;
-        const double ref = tool(QStringLiteral("cjpeg"),
-                                {QStringLiteral("-quality"), QStringLiteral("80"), QStringLiteral("-outfile"),
-                                 QStringLiteral("/dev/null"), ppmFile},
-                                5);
         BenchReport::line(QStringLiteral("encode a 12 MP photo as JPEG, quality 80"), ms, QStringLiteral("ms"),
-                          QStringLiteral("cjpeg -quality 80"), ref, 1.2);
+                          QStringLiteral("libjpeg-turbo's encode, in process"), libraryEncode(image, 5), 1.2);
         QVERIFY(out.startsWith("\xFF\xD8"));
     }
 

@@ -22,6 +22,7 @@
 #include "Platform/PictureSource.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -376,6 +377,46 @@ private slots:
         const double difference = meanDifference(got, want);
         const bool whole = bound.isEmpty() || bound == Picture::declaredSize(bytes);
         QVERIFY2(whole ? difference == 0 : difference < 3, qPrintable(QString::number(difference)));
+    }
+
+    // JPEGs are encoded straight through libjpeg-turbo: each reads back as the image writer's
+    // own file of the same picture reads, pixel for pixel, with its density and colour profile;
+    // transparency comes out white.
+    void jpegEncodeMatchesWriter_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QImage p3 = scene(200, 150);
+        p3.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+        p3.setDotsPerMeterX(11811);
+        p3.setDotsPerMeterY(5906);
+        QImage clear(120, 90, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QPainter(&clear).fillRect(10, 10, 50, 40, QColor(20, 120, 200, 128));
+        QTest::newRow("colour") << scene(333, 257);
+        QTest::newRow("grey") << scene(160, 120).convertToFormat(QImage::Format_Grayscale8);
+        QTest::newRow("profile and density") << p3;
+        QTest::newRow("transparent") << clear;
+        QTest::newRow("24-bit rows") << scene(64, 48).convertToFormat(QImage::Format_RGB888);
+    }
+    void jpegEncodeMatchesWriter()
+    {
+        QFETCH(QImage, picture);
+        const QByteArray ours = Picture::encodeJpeg(picture, 80);
+        QImage onWhite(picture.size(), QImage::Format_RGB32);
+        onWhite.fill(Qt::white);
+        QPainter(&onWhite).drawImage(0, 0, picture);
+        QByteArray theirs;
+        QBuffer buf(&theirs);
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY((picture.hasAlphaChannel() ? onWhite : picture).save(&buf, "JPG", 80));
+        QVERIFY(ours.startsWith("\xFF\xD8\xFF"));
+        const QImage got = QImage::fromData(ours), want = QImage::fromData(theirs);
+        QCOMPARE(got.size(), picture.size());
+        QCOMPARE(got.format(), want.format());
+        QCOMPARE(meanDifference(got, want), 0.0);
+        QCOMPARE(got.dotsPerMeterX(), want.dotsPerMeterX());
+        QCOMPARE(got.dotsPerMeterY(), want.dotsPerMeterY());
+        QCOMPARE(got.colorSpace(), want.colorSpace());
     }
 
     void jpegPastTheLimitScalesDown()
