@@ -5,6 +5,7 @@
 #include "StandInScript.h"
 #include "TestEnv.h"
 
+#include "Basic/Basic_Xml.h"
 #include "Net/Net_Command.h"
 #include "Var/Var_Basic.h"
 
@@ -36,6 +37,50 @@ private slots:
         TestEnv::useServer(server);
     }
     void init() { TestEnv::freshStorage(); }
+
+    // A list reply given whole is served a page at a time: the items of each page, the reply's
+    // other elements on every page, nextpage 1 but on the last; a page beyond is the last.
+    void listServedInPages_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<int>("nextpage");
+        QTest::newRow("first of three") << 5 << 0 << "1,2" << 1;
+        QTest::newRow("middle") << 5 << 1 << "3,4" << 1;
+        QTest::newRow("last, one item") << 5 << 2 << "5" << 0;
+        QTest::newRow("beyond the last") << 5 << 7 << "5" << 0;
+        QTest::newRow("exactly two pages, the last") << 4 << 1 << "3,4" << 0;
+        QTest::newRow("no item") << 0 << 0 << "" << 0;
+    }
+    void listServedInPages()
+    {
+        QFETCH(int, items);
+        QFETCH(int, page);
+        server.clearScripts();
+        QString reply = QStringLiteral("<user.CT_GUTopics><success>1</success><nextpage>0</nextpage>");
+        for (int i = 1; i <= items; ++i)
+            reply += QStringLiteral("<item><id>%1</id></item>").arg(i);
+        QString error;
+        QVERIFY2(StandInScript::loadText(
+                     server,
+                     QStringLiteral("<standin><command name=\"user.CT_GUTopics\" per-page=\"2\"><![CDATA[") + reply +
+                         QStringLiteral("<msg>m</msg></user.CT_GUTopics>]]></command></standin>"),
+                     &error),
+                 qPrintable(error));
+        QDomElement got;
+        Net_Command::FunStart(
+            QStringLiteral("<user.CT_GUTopics><uid>s</uid><page>%1</page></user.CT_GUTopics>").arg(page),
+            [&got](const QDomElement &r) { got = r; });
+        QTRY_VERIFY(!got.isNull());
+        QStringList ids;
+        for (const QDomElement &item : Basic_Xml::FunChildren(got, QStringLiteral("item")))
+            ids.append(Basic_Xml::FunText(item, QStringLiteral("id")));
+        QTEST(ids.join(QLatin1Char(',')), "ids");
+        QCOMPARE(Basic_Xml::FunChildren(got, QStringLiteral("nextpage")).size(), 1);
+        QTEST(Basic_Xml::FunInt(got, QStringLiteral("nextpage")), "nextpage");
+        QCOMPARE(Basic_Xml::FunText(got, QStringLiteral("msg")), QStringLiteral("m"));
+    }
 
     // A fragment file left out of the list would silently drop out of the default script.
     void everyFragmentIsPartOfTheDefault()

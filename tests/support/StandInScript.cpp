@@ -21,6 +21,43 @@ QString withSeq(QString text)
         text.replace(QLatin1String("{seq}"), QString::number(++g_seq));
     return text;
 }
+
+// A list reply served a page at a time: its items, perPage to a page, each page with the
+// reply's other elements and nextpage 1 but the last (0). A page asked for beyond the last is
+// the last.
+QStringList inPages(const QString &reply, int perPage)
+{
+    static const QRegularExpression next(QStringLiteral("<nextpage>[^<]*</nextpage>"));
+    const QLatin1String open("<item>"), close("</item>");
+    QList<QStringView> items;
+    const qsizetype first = reply.indexOf(open);
+    qsizetype end = first;
+    for (qsizetype at = first; at >= 0; at = reply.indexOf(open, end)) {
+        const qsizetype stop = reply.indexOf(close, at);
+        if (stop < 0)
+            break;
+        end = stop + close.size();
+        items.append(QStringView(reply).mid(at, end - at));
+    }
+    QString head = first < 0 ? reply : reply.left(first), tail = first < 0 ? QString() : reply.mid(end);
+    if (first < 0) { // no item: the reply's end tag follows its last element
+        const qsizetype endTag = head.lastIndexOf(QLatin1String("</"));
+        tail = head.mid(endTag);
+        head.truncate(endTag);
+    }
+    head.remove(next);
+    tail.remove(next);
+    const qsizetype per = std::max(1, perPage);
+    QStringList pages;
+    for (qsizetype from = 0; from == 0 || from < items.size(); from += per) {
+        QString page = head;
+        for (qsizetype i = from; i < std::min(from + per, items.size()); ++i)
+            page += items.at(i);
+        page += QStringLiteral("<nextpage>%1</nextpage>").arg(from + per < items.size() ? 1 : 0) + tail;
+        pages.append(page);
+    }
+    return pages;
+}
 } // namespace
 
 QByteArray StandInScript::picture(const QString &text, const QString &color, int width, int height)
@@ -61,6 +98,18 @@ bool StandInScript::loadText(StandIn &server, const QString &text, QString *erro
     const auto withOrigin = [at](QString text) { return text.replace(QLatin1String("{origin}"), at->origin()); };
     for (const QDomElement &c : Basic_Xml::FunChildren(root, QStringLiteral("command"))) {
         const QList<QDomElement> byValue = Basic_Xml::FunChildren(c, QStringLiteral("reply"));
+        if (byValue.isEmpty() && c.hasAttribute(QStringLiteral("per-page"))) {
+            const QStringList pages = inPages(c.text().trimmed(), c.attribute(QStringLiteral("per-page")).toInt());
+            server.reply(c.attribute(QStringLiteral("name")), [pages, withOrigin](const StandInRequest &request) {
+                qsizetype page = 0;
+                try {
+                    page = Basic_Xml::FunInt(Basic_Xml::FunParse(request.text, true), QStringLiteral("page"));
+                } catch (const std::exception &) {
+                }
+                return withOrigin(withSeq(pages.at(std::clamp<qsizetype>(page, 0, pages.size() - 1))));
+            });
+            continue;
+        }
         if (byValue.isEmpty()) {
             const QString reply = c.text().trimmed();
             server.reply(c.attribute(QStringLiteral("name")),

@@ -13,6 +13,9 @@
 //     <reply value="0"><![CDATA[...]]></reply>                 request element; a reply
 //     <reply><![CDATA[...]]></reply>                           without value answers the rest
 //   </command>
+//   <command name="user.CT_GTopics4Finished" per-page="5000"><![CDATA[...]]></command>
+//                                    a list download paged: the reply's items so many to the
+//                                    page the request's page asks for, nextpage 1 but the last
 // </standin>
 #include "StandIn.h"
 
