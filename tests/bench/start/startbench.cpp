@@ -1,11 +1,14 @@
 // cuotiben-startbench: the start of the app measured from outside. It runs a private Xvfb,
-// a stand-in server, and then, alternating, the bare window program and the app with a
-// stored pupil and a book of N problems on disk; each run is timed from the moment the
-// process is started to the first frame its window shows that is not one plain colour, and
-// its peak memory (VmHWM) is read once the process has gone quiet (the app's session sync
-// included). It prints min, median and the ratio of the medians for every N.
+// a stand-in server (serving the list download 5,000 problems a page), and then, alternating,
+// the bare window program and the app with a stored pupil and a book of N problems on disk.
+// Each run is timed from the moment the process is started to two frames of its window: the
+// first that is not one plain colour, and the one from which on the window shows what it shows
+// once the process has gone quiet (for the app: the main screen with the books on its shelf).
+// The second is the figure, against the bare window's first frame. The peak memory (VmHWM)
+// is read once the process has gone quiet (the app's session sync included). It prints min,
+// median and the ratio of the medians for every N.
 //
-//   cuotiben-startbench [--runs R] [--problems 0,1,1000,5000]
+//   cuotiben-startbench [--runs R] [--problems 0,1,1000,5000,50000]
 #include "BenchBook.h"
 #include "StandInScript.h"
 #include "bench_report.h"
@@ -23,6 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -36,8 +40,12 @@ namespace {
 
 struct Run {
     double firstFrameMs = -1;
+    double settledMs = -1; // the frame the window then keeps
     double peakMiB = 0;
 };
+
+// The list download's page size the stand-in serves.
+constexpr int kPerPage = 5000;
 
 pid_t spawn(const QStringList &argv, const QStringList &env)
 {
@@ -99,15 +107,21 @@ qint64 cpuTicks(pid_t pid)
     return f.size() > 12 ? f.at(11).toLongLong() + f.at(12).toLongLong() : -1;
 }
 
-// True once a viewable top-level window of at least 100 x 100 shows more than one colour.
-bool nonBlankFrame(xcb_connection_t *c, xcb_window_t root)
+// What the first viewable top-level window of at least 100 x 100 shows: whether it shows more
+// than one colour, and a hash of its pixels.
+struct Frame {
+    bool varied = false;
+    size_t hash = 0;
+};
+
+Frame frameOf(xcb_connection_t *c, xcb_window_t root)
 {
+    Frame frame;
     xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree)
-        return false;
-    bool found = false;
+        return frame;
     const xcb_window_t *kids = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !frame.varied; ++i) {
         xcb_get_window_attributes_reply_t *attr =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
         const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -129,13 +143,15 @@ bool nonBlankFrame(xcb_connection_t *c, xcb_window_t root)
         const int n = xcb_get_image_data_length(img) / 4;
         for (int k = 1; k < n; ++k)
             if ((px[k] & 0xFFFFFF) != (px[0] & 0xFFFFFF)) {
-                found = true;
+                frame.varied = true;
                 break;
             }
+        if (frame.varied)
+            frame.hash = qHashBits(px, static_cast<size_t>(n) * 4);
         free(img);
     }
     free(tree);
-    return found;
+    return frame;
 }
 
 Run measure(xcb_connection_t *c, xcb_window_t root, const QStringList &argv, const QStringList &env)
@@ -144,8 +160,10 @@ Run measure(xcb_connection_t *c, xcb_window_t root, const QStringList &argv, con
     QElapsedTimer t;
     t.start();
     const pid_t pid = spawn(argv, env);
+    Frame shown;
     while (t.elapsed() < 30000) {
-        if (nonBlankFrame(c, root)) {
+        shown = frameOf(c, root);
+        if (shown.varied) {
             r.firstFrameMs = t.nsecsElapsed() / 1e6;
             break;
         }
@@ -153,16 +171,32 @@ Run measure(xcb_connection_t *c, xcb_window_t root, const QStringList &argv, con
             return r;
         usleep(250);
     }
-    // Quiet: no CPU time used for one second (the sync and its writes are over).
+    if (r.firstFrameMs < 0) {
+        stop(pid);
+        return r;
+    }
+    // Then every change of the frame, closely at first and more loosely once the screen has
+    // had its time, until the process is quiet: no CPU time used for one second (the sync
+    // and its writes are over). The last change is the frame the window keeps.
+    r.settledMs = r.firstFrameMs;
     qint64 last = -1;
     int still = 0;
-    QElapsedTimer q;
+    QElapsedTimer q, cpu;
     q.start();
-    while (q.elapsed() < 60000 && still < 10) {
-        usleep(100000);
-        const qint64 now = cpuTicks(pid);
-        still = now == last ? still + 1 : 0;
-        last = now;
+    cpu.start();
+    while (q.elapsed() < 90000 && still < 10) {
+        usleep(q.elapsed() < 3000 ? 500 : 20000);
+        const Frame now = frameOf(c, root);
+        if (now.varied && now.hash != shown.hash) {
+            shown = now;
+            r.settledMs = t.nsecsElapsed() / 1e6;
+        }
+        if (cpu.elapsed() >= 100) {
+            cpu.restart();
+            const qint64 ticks = cpuTicks(pid);
+            still = ticks == last ? still + 1 : 0;
+            last = ticks;
+        }
     }
     r.peakMiB = peakOf(pid);
     stop(pid);
@@ -183,15 +217,20 @@ quint16 freePort()
 }
 
 // The wrong-book list reply holding the same records as the book on disk, so the session
-// sync finds nothing changed: loaded on top of the stand-in's default parts.
+// sync finds nothing changed, served kPerPage problems a page: loaded on top of the
+// stand-in's default parts. Written a record at a time (50,000 make some 110 MB).
 QString listScriptFor(int problems, const QString &dir)
 {
     const QString path = dir + QStringLiteral("/list-script.xml");
     QFile out(path);
     out.open(QIODevice::WriteOnly);
-    out.write((QStringLiteral("<standin><command name=\"user.CT_GTopics4Finished\"><![CDATA[") +
-               BenchBook::listReply(BenchBook::records(problems)) + QStringLiteral("]]></command></standin>"))
+    out.write(QStringLiteral("<standin><command name=\"user.CT_GTopics4Finished\" per-page=\"%1\"><![CDATA["
+                             "<user.CT_GTopics4Finished><success>1</success>")
+                  .arg(kPerPage)
                   .toUtf8());
+    for (int i = 0; i < problems; ++i)
+        out.write(BenchBook::wireItem(BenchBook::record(i)).toUtf8());
+    out.write("<nextpage>0</nextpage></user.CT_GTopics4Finished>]]></command></standin>");
     return path;
 }
 
@@ -217,7 +256,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 7;
-    QList<int> sizes = {0, 1, 1000, 5000};
+    QList<int> sizes = {0, 1, 1000, 5000, 50000};
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--runs"))
@@ -291,7 +330,8 @@ int main(int argc, char **argv)
     if (getuid() == 0)
         env << QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1");
 
-    std::printf("start from outside: private Xvfb %s, %d runs each, alternating with the bare window\n",
+    std::printf("start from outside: private Xvfb %s, %d runs each, alternating with the bare window; the figure is\n"
+                "the frame with the books on the shelf (the one the window keeps), beside it the first frame\n",
                 qPrintable(display), runs);
     for (const int problems : sizes) {
         QTemporaryDir work;
@@ -304,13 +344,25 @@ int main(int argc, char **argv)
                                      QStringLiteral("--parts"), StandInScript::parts().join(QLatin1Char(',')),
                                      QStringLiteral("--script"), listScriptFor(problems, work.path())},
                                     env);
-        QThread::msleep(300);
+        // A long script takes the stand-in a while to read: it listens once it has.
+        QElapsedTimer up;
+        up.start();
+        while (up.elapsed() < 120000) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            if (probe.waitForConnected(200))
+                break;
+            QThread::msleep(100);
+        }
 
-        QList<double> appMs, bareMs, appMem, bareMem;
+        QList<double> appMs, appShelfMs, bareMs, appMem, bareMem;
         for (int i = 0; i <= runs; ++i) { // run 0 warms the caches and is not counted
             const Run bare = measure(c, root, {bareExe}, env);
             const QString storage = work.filePath(QStringLiteral("run%1").arg(i));
-            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), tmpl, storage});
+            // The run's storage is the template as the last session left it: the same files, as
+            // links (the app replaces a file whole, never writes into one, so the template stays
+            // as it is), so what the session saved beside its lists still describes them.
+            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-al"), tmpl, storage});
             const Run run = measure(c, root,
                                     {appExe, QStringLiteral("--storage"), storage, QStringLiteral("--server"), origin,
                                      QStringLiteral("--web"), origin},
@@ -321,24 +373,32 @@ int main(int argc, char **argv)
             if (bare.firstFrameMs >= 0)
                 bareMs.append(bare.firstFrameMs), bareMem.append(bare.peakMiB);
             if (run.firstFrameMs >= 0)
-                appMs.append(run.firstFrameMs), appMem.append(run.peakMiB);
+                appMs.append(run.firstFrameMs), appShelfMs.append(run.settledMs), appMem.append(run.peakMiB);
         }
         stop(standin);
-        const auto a = summary(appMs), b = summary(bareMs), am = summary(appMem), bm = summary(bareMem);
+        const auto a = summary(appMs), shelf = summary(appShelfMs), b = summary(bareMs), am = summary(appMem),
+                   bm = summary(bareMem);
         if (appMs.isEmpty() || bareMs.isEmpty()) {
             std::printf("FIGURE start with %d problems: no frame seen (app %lld, bare %lld runs)\n", problems,
                         static_cast<long long>(appMs.size()), static_cast<long long>(bareMs.size()));
             continue;
         }
+        const QString bare = QStringLiteral("bare window's first frame (min %1)").arg(b.min, 0, 'f', 1);
+        BenchReport::line(QStringLiteral("start to the shelf with its books, %1 problems (min %2)")
+                              .arg(problems)
+                              .arg(shelf.min, 0, 'f', 1),
+                          shelf.median, QStringLiteral("ms"), bare, b.median, 1.5);
         BenchReport::line(
-            QStringLiteral("start to first frame, %1 problems (min %2)").arg(problems).arg(a.min, 0, 'f', 1), a.median,
-            QStringLiteral("ms"), QStringLiteral("bare window (min %1)").arg(b.min, 0, 'f', 1), b.median, 1.5);
-        const double limit = 2 * bm.median + listBytes / 1048576.0;
+            QStringLiteral("  start to first frame, %1 problems (min %2)").arg(problems).arg(a.min, 0, 'f', 1),
+            a.median, QStringLiteral("ms"), bare, b.median);
         BenchReport::line(QStringLiteral("peak memory, %1 problems, session sync included").arg(problems), am.median,
                           QStringLiteral("MiB"), QStringLiteral("bare window"), bm.median);
-        BenchReport::plain(
-            QStringLiteral("  limit: 2 x bare + list files (%1 MiB)").arg(listBytes / 1048576.0, 0, 'f', 1), limit,
-            QStringLiteral("MiB"), am.median <= limit ? QStringLiteral("met") : QStringLiteral("NOT MET"));
+        // The goal is held at 5,000 problems and below.
+        const double limit = 2 * bm.median + listBytes / 1048576.0;
+        if (problems <= 5000)
+            BenchReport::plain(
+                QStringLiteral("  limit: 2 x bare + list files (%1 MiB)").arg(listBytes / 1048576.0, 0, 'f', 1), limit,
+                QStringLiteral("MiB"), am.median <= limit ? QStringLiteral("met") : QStringLiteral("NOT MET"));
     }
     xcb_disconnect(c);
     stop(xvfb);
