@@ -35,7 +35,9 @@ public:
     static void decodeLater(const QByteArray &bytes, std::function<void(const QImage &)> done,
                             Oversize oversize = Oversize::Refuse, const QSize &bound = QSize());
     // An opaque pixel copy (transparent areas white) of a picture, or of the bytes decoded
-    // with ScaleDown, made off the app thread; done(null) when the bytes are no picture.
+    // with ScaleDown, made off the app thread; done(null) when the bytes are no picture. An
+    // opaque 32-bit picture is handed over as it is, its pixels shared until one side
+    // changes them.
     static void opaqueCopyLater(const QImage &picture, const QByteArray &bytes,
                                 std::function<void(const QImage &)> done);
     // done(jpeg) runs later on the app thread; empty bytes mean the picture could not be encoded.

@@ -7,9 +7,24 @@
 #include "Platform/Bitmap.h"
 #include "Platform/Clip.h"
 
+#include <QFuture>
 #include <optional>
 
 namespace Platform {
+
+// A picture being made off the app thread, and a small one of it to show meanwhile.
+struct PendingPicture {
+    PendingPicture() = default;
+    // A picture made already: it is its own stand-in.
+    PendingPicture(const QImage &whole) : shown(whole), size(whole.size()) {}
+
+    QImage shown;                         // about the size it is drawn on the screen
+    QSize size;                           // the picture's own size in pixels
+    std::optional<QFuture<QImage>> whole; // the picture itself; none when shown is the whole picture
+    bool ready() const { return !whole || whole->isFinished(); }
+    // The picture itself, waited for if it is still being made.
+    QImage picture() const { return whole ? whole->result() : shown; }
+};
 
 class PictureClip : public Clip {
     Q_OBJECT
@@ -27,6 +42,9 @@ public:
     // The part of that inside a rectangle in pixels of the turned picture, made from the
     // matching part of the picture alone (cheap for a small part of a large photo).
     QImage renderRegionAtOwnResolution(const QRect &turnedRect) const;
+    // The same made on the thread pool, with the part as the clip draws it now (from its
+    // copy at about the drawn size) to show until it is there.
+    PendingPicture renderRegionLater(const QRect &turnedRect) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -20,6 +20,7 @@ Show_PictureCut::Show_PictureCut(const QImage &picture, std::function<void()> re
     FunRemovePrevious();
     auto *view = FunShowView(new Face_P_Cut());
     view->FunShow(bitmap_Picture); // the caller's picture may have gone with its screen
+    view->boo_CutLater = true;     // the cover view shows the cut while it is made
     if (Var_Picture::Pat_Num > 1)
         for (const char *name : {"mc_UpPicture", "mc_NextPicture"})
             if (Clip *c = view->sprite_Cut->part(QString::fromLatin1(name)))
@@ -32,7 +33,7 @@ Show_PictureCut::Show_PictureCut(const QImage &picture, std::function<void()> re
     });
     FunListen(Basic_Events::FunFinish, [this] {
         if (auto *cut = FunView<Face_P_Cut>())
-            Show_Routes::PictureHandle(cut->bitmap_CutPicture, FunRemoveCallback());
+            Show_Routes::PictureHandle(cut->obj_Cut, FunRemoveCallback());
     });
     FunListen(Basic_Events::FunExit, [this] {
         Ass_PatBatch::FunDeleteShots();

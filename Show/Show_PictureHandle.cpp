@@ -52,16 +52,17 @@ bool addRecords(const Data_Exam &exam)
 }
 } // namespace
 
-QPointer<Show_PictureHandle> Show_PictureHandle::FunCreate(const QImage &cut, std::function<void()> removePrevious)
+QPointer<Show_PictureHandle> Show_PictureHandle::FunCreate(const Platform::PendingPicture &cut,
+                                                           std::function<void()> removePrevious)
 {
     return new Show_PictureHandle(cut, std::move(removePrevious));
 }
 
-Show_PictureHandle::Show_PictureHandle(const QImage &cut, std::function<void()> removePrevious)
-    : Show_Base(std::move(removePrevious)), bitmap_Picture(cut)
+Show_PictureHandle::Show_PictureHandle(Platform::PendingPicture cut, std::function<void()> removePrevious)
+    : Show_Base(std::move(removePrevious))
 {
     FunRemovePrevious();
-    FunShowView(new Face_P_Handle())->FunShow(bitmap_Picture);
+    FunShowView(new Face_P_Handle())->FunShow(cut);
     FunListen(Basic_Events::FunExit, [this] {
         if (!FunBegin())
             return;
@@ -168,6 +169,7 @@ void Show_PictureHandle::FunSaveCurrent(std::function<void()> then)
         return;
     }
     view->FunAssExamData();
+    bitmap_Picture = view->FunPicture();
     FunSaveProblem(bitmap_Picture, view->str_Now_HiddenAnswer, Var_Picture::Pat_NowShow,
                    Basic_Guard::FunWhile(this, [this, then = std::move(then)](const QString &code, bool saved) {
                        if (!saved) {

@@ -12,8 +12,10 @@
 // again (the cut shown is never saved twice). Moving on to another shot reads that shot
 // first and saves only once it is read, so a shot that cannot be read is never saved twice
 // under two codes. While a step is under way (a shot read, a save, the end of a batch) the
-// view's events, the back key among them, wait for it.
+// view's events, the back key among them, wait for it. A cut still being made is shown at
+// once and saved once it is there.
 #include "Basic/Basic_SubView.h"
+#include "Platform/PictureClip.h"
 #include "Show/Show_Base.h"
 
 #include <QImage>
@@ -23,7 +25,9 @@
 class Show_PictureHandle : public Show_Base {
     Q_OBJECT
 public:
-    static QPointer<Show_PictureHandle> FunCreate(const QImage &cut, std::function<void()> removePrevious);
+    // The cut, made already or as it is being made: shown at once, saved once it is there.
+    static QPointer<Show_PictureHandle> FunCreate(const Platform::PendingPicture &cut,
+                                                  std::function<void()> removePrevious);
     void FunRemove() override;
 
     // Saves one new problem from a picture of the given shot: the picture file, then the two
@@ -37,7 +41,8 @@ public:
     int int_Now_Up = 0;
 
 private:
-    Show_PictureHandle(const QImage &cut, std::function<void()> removePrevious);
+    // cut by value: the screen it comes from goes first, and its cut with it.
+    Show_PictureHandle(Platform::PendingPicture cut, std::function<void()> removePrevious);
     bool FunBegin();    // starts a step unless one is under way
     void FunStepOver(); // the step ended on this view: the overlay goes, the events count again
     void FunSaveCurrent(std::function<void()> then);

@@ -8,6 +8,8 @@
 //     Show_Routes::Main(FunRemoveCallback());
 //
 // An entry nobody filled opens nothing and says which one it is.
+#include "Platform/PictureClip.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -101,7 +103,9 @@ public:
     static inline Show_Route<void(int mode, const QImage &picture, Remove removePrevious)> PicturePreview{
         "PicturePreview"};
     static inline Show_Route<void(const QImage &picture, Remove removePrevious)> PictureCut{"PictureCut"};
-    static inline Show_Route<void(const QImage &cut, Remove removePrevious)> PictureHandle{"PictureHandle"};
+    // The cut as the crop view hands it over: made, or still being made.
+    static inline Show_Route<void(const Platform::PendingPicture &cut, Remove removePrevious)> PictureHandle{
+        "PictureHandle"};
     // The other-device prompt laid over whatever shows; next goes on with the sign-in.
     static inline Show_Route<void(std::function<void()> next)> OtherLoginTips{"OtherLoginTips"};
 

@@ -19,6 +19,7 @@
 #include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 #include "Data/Data_Exam.h"
+#include "Platform/PictureClip.h"
 
 #include <QImage>
 #include <QList>
@@ -188,7 +189,7 @@ private:
     void FunShowReasonLabel(Clip *button, const QString &name);
     void FunAddCustomWrongReason(const QString &name);
     // re-cut helpers
-    void FunShowHandlePicture(const QImage &cut);
+    void FunShowHandlePicture(const Platform::PendingPicture &cut);
     void FunFinishHandlePicture();
     // Writes a re-cut into every list that holds the code and over the picture file at the
     // path the lists hold now; returns that path.

@@ -49,6 +49,7 @@ void Face_A_Analysis1::FunShowCutPicture()
     Face_P_Cut *cut = slot_CutPicture.FunOpen(new Face_P_Cut());
     cut->FunShow(bitmap_Picture);
     cut->int_ShowFace_Type = 1;
+    cut->boo_CutLater = true; // the cover view shows the cut while it is made
     if (cut->sprite_Cut) {
         for (const char *b : {"mc_RemakeBtn", "mc_ContinueBtn"})
             if (Clip *btn = cut->sprite_Cut->part(QString::fromLatin1(b)))
@@ -61,9 +62,10 @@ void Face_A_Analysis1::FunShowCutPicture()
                               }));
     slot_CutPicture.FunListen(Basic_Events::FunFinish, Basic_Guard::FunWhile(this, [this] {
                                   Face_P_Cut *view = slot_CutPicture.FunView<Face_P_Cut>();
-                                  const QImage picture = view ? view->bitmap_CutPicture : QImage();
+                                  const Platform::PendingPicture picture =
+                                      view ? view->obj_Cut : Platform::PendingPicture();
                                   slot_CutPicture.FunClose();
-                                  if (picture.isNull()) {
+                                  if (picture.size.isEmpty()) {
                                       FunShowExamProblem();
                                       return;
                                   }
@@ -71,7 +73,7 @@ void Face_A_Analysis1::FunShowCutPicture()
                               }));
 }
 
-void Face_A_Analysis1::FunShowHandlePicture(const QImage &picture)
+void Face_A_Analysis1::FunShowHandlePicture(const Platform::PendingPicture &picture)
 {
     Face_P_Handle *handle = slot_HandlePicture.FunOpen(new Face_P_Handle());
     handle->FunShow(picture);
@@ -92,7 +94,7 @@ void Face_A_Analysis1::FunFinishHandlePicture()
         return;
     handle->FunAssExamData();
     const QString hidden = handle->str_Now_HiddenAnswer;
-    const QImage picture = handle->bitmap_Picture;
+    const QImage picture = handle->FunPicture();
     slot_HandlePicture.FunClose();
     bitmap_Picture = picture;
     str_Exam_HiddenAnswer = hidden;

@@ -486,9 +486,18 @@ void Face_P_Cut::FunYesBtn()
         }
         return;
     }
+    if (int_Picture_Num == 1 && boo_CutLater && picture_Show1) {
+        // The full-size cut with its filter takes a photo's time: it is made on the thread
+        // pool while the next screen shows the part at its drawn size.
+        obj_Cut = picture_Show1->renderRegionLater(obj_Frame.FunCutRect());
+        bitmap_CutPicture = QImage();
+        dispatch(Basic_Events::FunFinish);
+        return;
+    }
     FunCutPicture();
     if (int_Picture_Num == 1) {
         bitmap_CutPicture = arr_Picture_Cut.value(0);
+        obj_Cut = Platform::PendingPicture(bitmap_CutPicture);
         dispatch(Basic_Events::FunFinish);
         return;
     }
@@ -563,6 +572,7 @@ void Face_P_Cut::FunOpenCutShow()
                                const QImage stitched = Ass_Picture::FunAssPicture(list->bitmap_CutPicture);
                                FunCloseCutShow();
                                bitmap_CutPicture = stitched;
+                               obj_Cut = Platform::PendingPicture(stitched);
                                dispatch(Basic_Events::FunFinish);
                            }));
     slot_CutShow.FunListen(Basic_Events::FunExit, Basic_Guard::FunWhile(this, [this] {
@@ -653,4 +663,5 @@ void Face_P_Cut::FunRemove()
     arr_Subject_Name.clear();
     int_Subject_Num = 0;
     bitmap_CutPicture = QImage();
+    obj_Cut = {};
 }

@@ -12,11 +12,14 @@
 //   view->FunShowChooser(false);             // hide the subject chooser (filing, answer keyboard)
 //   view->listen(Basic_Events::FunFinish, ...);  // result in bitmap_CutPicture
 //   view->listen(Basic_Events::FunExit, ...);
+//   view->boo_CutLater = true;               // "确定" on one piece: the full-size cut is made on
+//                                            // the thread pool; obj_Cut shows it small meanwhile
 // Events: FunFinish, FunExit, FunUpPicture, FunNextPicture.
 #include "Ass/Ass_CutFrame.h"
 #include "Basic/Basic_SubView.h"
 #include "Basic/Basic_View.h"
 #include "Face/Picture/Face_P_Confirm.h"
+#include "Platform/PictureClip.h"
 
 #include <QImage>
 #include <QList>
@@ -39,6 +42,8 @@ public:
 
     int int_ShowFace_Type = 0;
     QImage bitmap_CutPicture;
+    bool boo_CutLater = false;
+    Platform::PendingPicture obj_Cut; // the result, as it is being made or made
     Clip *sprite_Cut = nullptr;
 
     // pieces

@@ -13,6 +13,8 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Picture.h"
 
+#include <QFutureWatcher>
+
 namespace {
 const QString kFinishText = QStringLiteral("未处理图片将直接进入未分析题目中，可在分析中继续处理图片。");
 const QString kTipFitted = QStringLiteral("双击可放大点击区域的图片");
@@ -32,9 +34,13 @@ Face_P_Handle::~Face_P_Handle() = default;
 
 Clip *Face_P_Handle::FunPart(const QString &path) const { return sprite_Handle ? sprite_Handle->part(path) : nullptr; }
 
-void Face_P_Handle::FunShow(const QImage &picture)
+void Face_P_Handle::FunShow(const QImage &picture) { FunShow(Platform::PendingPicture(picture)); }
+
+void Face_P_Handle::FunShow(const Platform::PendingPicture &picture)
 {
-    bitmap_Picture = picture;
+    obj_Picture = picture;
+    size_Picture = picture.size;
+    bitmap_Picture = picture.ready() ? picture.picture() : QImage();
     int_ShowPicture_Type = 0;
     int_Click_Num = 0;
     int_Hidden_Num = 0;
@@ -49,11 +55,12 @@ void Face_P_Handle::FunShow(const QImage &picture)
     Clip *holder = FunPart(QStringLiteral("mc_Mask.mc_ShowPicture"));
     movie_Picture = new Clip();
     movie_Picture->setName(QStringLiteral("movie_Picture"));
-    movie_Picture->addChild(new PictureClip(bitmap_Picture));
+    picture_Shown = new PictureClip(bitmap_Picture.isNull() ? picture.shown : bitmap_Picture);
+    movie_Picture->addChild(picture_Shown);
     holder->addChild(movie_Picture);
     sprite_Draw = new Face_P_HandleDraw();
     sprite_Draw->setName(QStringLiteral("sprite_Draw"));
-    sprite_Draw->FunShow(1, 12.5, bitmap_Picture.width(), bitmap_Picture.height());
+    sprite_Draw->FunShow(1, 12.5, size_Picture.width(), size_Picture.height());
     holder->addChild(sprite_Draw);
     sprite_Draw->listen(Basic_Events::FunAddGestures, Basic_Guard::FunWhile(this, [this] {
                             arr_Hidden_Type.append(2);
@@ -67,6 +74,15 @@ void Face_P_Handle::FunShow(const QImage &picture)
     FunChooseTool(1);
     FunChooseSize(1);
     FunChangeScreen();
+    if (bitmap_Picture.isNull() && obj_Picture.whole) {
+        auto *watcher = new QFutureWatcher<QImage>(this); // goes with the view
+        connect(watcher, &QFutureWatcher<QImage>::finished, this, Basic_Guard::FunWhile(this, [this, watcher] {
+                    if (sprite_Handle)
+                        FunTakePicture(watcher->result());
+                    watcher->deleteLater();
+                }));
+        watcher->setFuture(*obj_Picture.whole);
+    }
 
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Title.txt_Name")), QStringLiteral("遮盖"));
     Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_CoverBtn.txt_Name")), QStringLiteral("遮 盖"));
@@ -197,13 +213,31 @@ void Face_P_Handle::FunChangeScreen()
     FunFitPicture();
 }
 
+QImage Face_P_Handle::FunPicture()
+{
+    if (bitmap_Picture.isNull() && obj_Picture.whole)
+        FunTakePicture(obj_Picture.picture()); // a wait only if asked for within the cut's time
+    return bitmap_Picture;
+}
+
+void Face_P_Handle::FunTakePicture(const QImage &picture)
+{
+    if (!bitmap_Picture.isNull())
+        return;
+    bitmap_Picture = picture;
+    if (picture_Shown)
+        picture_Shown->setPicture(picture);
+    FunShowPicture();
+}
+
 void Face_P_Handle::FunShowPicture()
 {
     if (Clip *holder = FunPart(QStringLiteral("mc_Mask.mc_ShowPicture")))
         holder->setPos(num_Picture_X, num_Picture_Y);
-    if (movie_Picture && !bitmap_Picture.isNull())
-        movie_Picture->setScaleXY(num_Picture_Width / bitmap_Picture.width(),
-                                  num_Picture_Height / bitmap_Picture.height());
+    // The drawn picture (the picture itself or its stand-in) fills the laid-out size.
+    const QSize drawn = picture_Shown ? picture_Shown->picture().size() : QSize();
+    if (movie_Picture && !drawn.isEmpty())
+        movie_Picture->setScaleXY(num_Picture_Width / drawn.width(), num_Picture_Height / drawn.height());
     for (Face_P_HandleBox *box : arr_CoverBox_Movie)
         box->FunChangePictureWidth(num_Picture_Width);
     if (sprite_Draw)
@@ -215,7 +249,7 @@ void Face_P_Handle::FunShowPicture()
 void Face_P_Handle::FunFitPicture()
 {
     int_ShowPicture_Type = 0;
-    const double pw = bitmap_Picture.width(), ph = bitmap_Picture.height();
+    const double pw = size_Picture.width(), ph = size_Picture.height();
     if (pw <= 0 || ph <= 0)
         return;
     const double s = std::min(num_Picture_MaxWidth / pw, num_Picture_MaxHeight / ph);
@@ -423,6 +457,7 @@ void Face_P_Handle::FunRemove()
     sprite_Handle = nullptr;
     movie_Picture = nullptr;
     bitmap_Picture = QImage();
+    obj_Picture = {};
     arr_Hidden_Type.clear();
     int_Hidden_Num = 0;
 }

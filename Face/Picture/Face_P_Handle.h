@@ -4,10 +4,13 @@
 // size with a double tap. The picture itself never changes: FunAssExamData turns the marks
 // on screen into the hidden-answer text (str_Now_HiddenAnswer) for the host to store.
 //   view->FunShow(picture); ... view->FunAssExamData(); record.HiddenAnswer = view->str_Now_HiddenAnswer;
+// A picture still being made (a crop's cut) is shown from its small stand-in, laid out at its
+// own size, and takes its place once it is there; FunPicture gives it, waiting if need be.
 // Filing hides the continue and "再标一题" buttons with FunHideContinue().
 // Events: FunExit, FunFinish, FunAgain, FunShowNext, FunHandleNext.
 #include "Basic/Basic_View.h"
 #include "Face/Picture/Face_P_Confirm.h"
+#include "Platform/PictureClip.h"
 
 #include <QImage>
 #include <QList>
@@ -24,6 +27,8 @@ public:
     ~Face_P_Handle() override;
 
     void FunShow(const QImage &picture);
+    void FunShow(const Platform::PendingPicture &picture);
+    QImage FunPicture(); // the picture itself
     void FunChangeScreen() override;
     void FunAssExamData();
     void FunRemove() override;
@@ -33,7 +38,8 @@ public:
     // host calls it again when shots were saved meanwhile).
     void FunFindNext();
 
-    QImage bitmap_Picture;
+    QImage bitmap_Picture; // once it is there
+    QSize size_Picture;    // its size in pixels, by which it is laid out
     Clip *sprite_Handle = nullptr;
     Clip *movie_Picture = nullptr;
     double num_ScreenWidth = 0, num_ScreenHeight = 0;
@@ -53,6 +59,7 @@ public:
     int int_NextHandle_Num = -1;
     QString str_Now_HiddenAnswer;
     Face_P_Confirm obj_ExitTips;
+    Platform::PendingPicture obj_Picture;
 
     static inline int int_DoubleTap_Ms = 400; // tests shorten it
 
@@ -71,6 +78,8 @@ private:
     void FunFitPicture();
     void FunZoomAt(QPointF designPoint);
     void FunShowPicture();
+    void FunTakePicture(const QImage &picture); // the picture itself in place of its stand-in
     Clip *FunPart(const QString &path) const;
+    QPointer<PictureClip> picture_Shown;
     bool boo_ContinueShown = true;
 };

@@ -1,6 +1,7 @@
 // The capture flow's hot paths on a 12 MP shot (4000 x 3000): the contrast filter redrawn at
-// screen size for each knob move, the full-resolution cut of the crop frame, and how long
-// the app thread is blocked while a batch of five shots is saved.
+// screen size for each knob move, the full-resolution cut of the crop frame and how long
+// "确定" holds the app thread now that it is made on the thread pool, the memory a chosen
+// photo takes, and how long the app thread is blocked while a batch of five shots is saved.
 #include "bench_registry.h"
 #include "bench_report.h"
 
@@ -11,7 +12,10 @@
 #include "Platform/PictureClip.h"
 #include "Platform/Stage.h"
 #include "Show/Show_PicturePreview.h"
+#include "GuiTest.h"
 #include "TestEnv.h"
+#include "Basic/Basic_Parents.h"
+#include "Face/Picture/Face_P_Cut.h"
 #include "Var/Var_Picture.h"
 
 #include <QEventLoop>
@@ -77,6 +81,59 @@ private slots:
         BenchReport::line(
             QStringLiteral("cut of a turned 12 MP shot (%1 x %2), filtered").arg(cut.width()).arg(cut.height()), ms,
             QStringLiteral("ms"), QStringLiteral("drawing the whole turned shot"), whole);
+    }
+
+    void confirmLeavesTheCutToThePool()
+    {
+        // "确定" in the crop view on a turned, filtered shot, as the capture flow asks it.
+        GuiTest::startStage(QSize(720, 1280));
+        Var_Picture::Reset();
+        Var_Picture::Pat_Subject = 2;
+        Var_Picture::Pat_ShowColor = 0;
+        double press = 0, there = 0, atOnce = 0;
+        for (int run = 0; run < 3; ++run) {
+            auto *view = new Face_P_Cut();
+            const int slot = Basic_Parents::FunShow(view);
+            view->FunShow(image);
+            view->TurnRightBtn();
+            (void)GuiTest::grab(); // drawn, as the pupil sees it
+            view->boo_CutLater = true;
+            QElapsedTimer t;
+            t.start();
+            view->FunYesBtn();
+            press = std::max(press, t.nsecsElapsed() / 1e6);
+            const Platform::PendingPicture cut = view->obj_Cut;
+            (void)cut.picture(); // waits for it
+            there = std::max(there, t.nsecsElapsed() / 1e6);
+            view->boo_CutLater = false;
+            t.restart();
+            view->FunYesBtn();
+            atOnce = std::max(atOnce, t.nsecsElapsed() / 1e6);
+            QCOMPARE(cut.picture(), view->bitmap_CutPicture);
+            view->FunRemove();
+            Basic_Parents::FunRemove(slot);
+        }
+        GuiTest::stopApp();
+        BenchReport::line(QStringLiteral("\"确定\" on a turned 12 MP shot: app thread held (worst of 3)"), press,
+                          QStringLiteral("ms"), QStringLiteral("the same cut made at once"), atOnce);
+        BenchReport::plain(QStringLiteral("  the whole cut there after"), there, QStringLiteral("ms"),
+                           QStringLiteral("goal: the app thread held <= 16 ms %1")
+                               .arg(press <= 16 ? QStringLiteral("met") : QStringLiteral("NOT MET")));
+    }
+
+    void chosenPhotoIsHeldOnce()
+    {
+        // A 12 MP photo chosen from a file: its bytes decoded into the picture the flow takes.
+        const QByteArray file = Platform::Picture::encodeJpeg(image);
+        QImage picked;
+        BenchReport::resetPeak();
+        const double before = BenchReport::peakMiB();
+        Platform::Picture::opaqueCopyLater(QImage(), file, [&](const QImage &p) { picked = p; });
+        QVERIFY(BenchReport::waitFor([&] { return !picked.isNull(); }, 30000));
+        const double growth = BenchReport::peakMiB() - before;
+        const double one = picked.sizeInBytes() / 1048576.0;
+        BenchReport::line(QStringLiteral("choose a 12 MP photo: peak memory growth"), growth, QStringLiteral("MiB"),
+                          QStringLiteral("one whole picture"), one, 1.2);
     }
 
     void savingFiveShots()

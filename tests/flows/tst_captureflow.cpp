@@ -233,6 +233,32 @@ private slots:
         QVERIFY(filed.at(0).text.contains(QStringLiteral("<course>3</course>")));
     }
 
+    // "确定" on one piece opens the cover view while the full-size cut is still being made:
+    // it is laid out at the cut's own size, and the problem is saved with the whole cut, also
+    // when "结 束" comes before the cut is there.
+    void coverOpensWhileTheCutIsMadeAndSavesItWhole()
+    {
+        QVERIFY(AppStart::mainScreen());
+        source->arr_Queued = {TestPictureSource::image(photo(3200, 2400, Qt::red))};
+        QVERIFY(GuiTest::tap(QStringLiteral("f_Main.mc_PatBtn")));
+        QVERIFY(GuiTest::waitShown(QStringLiteral("p_Preview")));
+        QVERIFY(toCrop(1));
+        const QSize cut = crop()->obj_Frame.FunCutRect().size(); // the cut at the picture's own size
+        QVERIFY(cut.width() == 3200);
+        QVERIFY(toCover());
+        QCOMPARE(cover()->size_Picture, cut);
+        const double laidOut = cover()->num_Picture_Width;
+        cover()->FunAddBox();
+        cover()->OverBtn(); // no shot waits: the batch ends at once
+        QVERIFY(GuiTest::waitShown(QStringLiteral("face_WrongBook"), 10000));
+        QTRY_COMPARE(Var_Main::UnUp_Exam_Num, 0);
+        const Data_Exam saved = Var_Main::AnalysisList_Exam_Data.at(0);
+        const QImage stored = Platform::Picture::decode(TestEnv::readFile(saved.PictureAddress));
+        QCOMPARE(stored.size(), cut);
+        QVERIFY(laidOut > 500); // the fitted width, not the small stand-in's
+        QVERIFY(!saved.HiddenAnswer.isEmpty());
+    }
+
     void exitAfterThreeShotsDeletesThem()
     {
         QVERIFY(AppStart::mainScreen());

@@ -110,6 +110,63 @@ private slots:
         QCOMPARE(c.red(), c.blue()); // black and white by default: grey in its pixels
     }
 
+    // A host that takes the cut later gets at once a small picture of the framed part, and
+    // then the very cut "确定" makes at once, whatever the turn and the filter.
+    void cutMadeLaterIsTheCutMadeAtOnce_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("grey") << 0 << false;
+        QTest::newRow("colour") << 0 << true;
+        QTest::newRow("turned right, colour") << 1 << true;
+        QTest::newRow("turned round, grey") << 2 << false;
+        QTest::newRow("turned left, colour") << 3 << true;
+    }
+    void cutMadeLaterIsTheCutMadeAtOnce()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, colour);
+        Var_Picture::Pat_Subject = 2;
+        Var_Picture::Pat_ShowColor = colour ? 1 : 0;
+        const QImage picture = photo(3000, 2000);
+        QImage atOnce;
+        for (const bool later : {false, true}) {
+            events.clear();
+            open(picture);
+            (void)GuiTest::grab(); // drawn once, as the pupil sees it before "确定"
+            for (int i = 0; i < turns; ++i)
+                view->TurnRightBtn();
+            view->boo_CutLater = later;
+            view->FunYesBtn();
+            QCOMPARE(events, QStringList{Basic_Events::FunFinish});
+            const Platform::PendingPicture cut = view->obj_Cut;
+            if (!later) {
+                atOnce = view->bitmap_CutPicture;
+                QVERIFY(cut.ready());
+                QCOMPARE(cut.picture(), atOnce);
+                GuiTest::stopApp();
+                continue;
+            }
+            QVERIFY(cut.whole);
+            QCOMPARE(cut.size, atOnce.size());
+            // The stand-in: the same part, at about the size it is drawn, in the same look.
+            QVERIFY2(cut.shown.width() < atOnce.width() / 2, qPrintable(QString::number(cut.shown.width())));
+            QVERIFY(qAbs(double(cut.shown.width()) / cut.shown.height() - double(atOnce.width()) / atOnce.height()) <
+                    0.05);
+            for (const QPointF at :
+                 {QPointF(1 / 6., 1 / 5.), QPointF(1 / 6., 4 / 5.), QPointF(1 / 2., 1 / 2.), QPointF(5 / 6., 4 / 5.)}) {
+                const QColor small = cut.shown.pixelColor(int(cut.shown.width() * at.x()),
+                                                          int(cut.shown.height() * at.y())),
+                             whole = atOnce.pixelColor(int(atOnce.width() * at.x()), int(atOnce.height() * at.y()));
+                QVERIFY2(qAbs(small.red() - whole.red()) + qAbs(small.green() - whole.green()) +
+                                 qAbs(small.blue() - whole.blue()) <
+                             40,
+                         qPrintable(small.name() + whole.name()));
+            }
+            QCOMPARE(cut.picture(), atOnce);
+        }
+    }
+
     void presetSubjectGoesThrough()
     {
         Var_Picture::Pat_Subject = 3; // started from the 英语 book
