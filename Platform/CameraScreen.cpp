@@ -1,5 +1,7 @@
 #include "Platform/CameraScreen.h"
 
+#include "Platform/MediaModule.h"
+
 #include "Platform/ClipLibrary.h"
 #include "Platform/PictureClip.h"
 #include "Platform/Stage.h"
@@ -204,5 +206,15 @@ void CameraScreen::finish(int how, const QImage &picture)
         }
     });
 }
+
+bool MediaImpl::cameraListed() { return !QMediaDevices::videoInputs().isEmpty(); }
+
+void MediaImpl::cameraOpen(std::function<void(const QImage &)> taken, std::function<void()> cancelled,
+                           std::function<void()> failed)
+{
+    CameraScreen::open(std::move(taken), std::move(cancelled), std::move(failed));
+}
+
+void MediaImpl::cameraCloseAsCancelled() { CameraScreen::closeAsCancelled(); }
 
 } // namespace Platform

@@ -1,10 +1,15 @@
 #include "Platform/SecretStore.h"
 
+#include "Platform/SecretModule.h"
+#include "Platform/Stage.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
+#include <QLibrary>
 #include <QSet>
 #include <QTimer>
-#include <qt6keychain/keychain.h>
+#include <memory>
 
 namespace Platform {
 
@@ -40,10 +45,47 @@ void finishOne()
         w();
 }
 
-bool unusable(QKeychain::Error e)
+// The store's jobs, from the module loaded at the first use; null when it cannot be loaded.
+SecretJobs *jobs()
 {
-    return e == QKeychain::NoBackendAvailable || e == QKeychain::NotImplemented || e == QKeychain::AccessDenied ||
-           e == QKeychain::AccessDeniedByUser || e == QKeychain::OtherError;
+    static const std::unique_ptr<SecretJobs> made = []() -> std::unique_ptr<SecretJobs> {
+        const QString name = QStringLiteral("cuotiben_secrets");
+        for (const QString &dir :
+             {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
+              QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
+            QLibrary lib(QDir(dir).filePath(name));
+            if (auto create = reinterpret_cast<SecretJobsCreate>(lib.resolve(kSecretJobsCreate)))
+                return std::unique_ptr<SecretJobs>(create());
+        }
+        qWarning("cuotiben: the protected store's module %s cannot be loaded", qPrintable(name));
+        return nullptr;
+    }();
+    return made.get();
+}
+
+void readAll(const QStringList &keys, const std::function<void()> &done)
+{
+    SecretJobs *store = jobs();
+    if (!store) {
+        g_available = false;
+        if (done)
+            done();
+        loadEnded();
+        return;
+    }
+    auto remaining = std::make_shared<int>(static_cast<int>(keys.size()));
+    for (const QString &key : keys)
+        store->read(kService, key, [key, remaining, done](int outcome, const QString &text) {
+            if (outcome == SecretJobs::Done && !g_setMeanwhile.contains(key))
+                g_values.insert(key, text);
+            else if (outcome == SecretJobs::Unusable)
+                g_available = false;
+            if (--*remaining == 0) {
+                if (done)
+                    done();
+                loadEnded();
+            }
+        });
 }
 } // namespace
 
@@ -57,25 +99,9 @@ void SecretStore::load(const QStringList &keys, std::function<void()> done)
         return;
     }
     ++g_loading;
-    auto remaining = std::make_shared<int>(static_cast<int>(keys.size()));
-    for (const QString &key : keys) {
-        auto *job = new QKeychain::ReadPasswordJob(kService);
-        job->setAutoDelete(true);
-        job->setKey(key);
-        QObject::connect(job, &QKeychain::Job::finished, [key, remaining, done](QKeychain::Job *j) {
-            auto *rj = static_cast<QKeychain::ReadPasswordJob *>(j);
-            if (rj->error() == QKeychain::NoError && !g_setMeanwhile.contains(key))
-                g_values.insert(key, rj->textData());
-            else if (rj->error() != QKeychain::EntryNotFound && unusable(rj->error()))
-                g_available = false;
-            if (--*remaining == 0) {
-                if (done)
-                    done();
-                loadEnded();
-            }
-        });
-        job->start();
-    }
+    // The store's libraries are loaded once the first frame is drawn: nothing the first frame
+    // shows needs them, and what needs the entries waits for them (whenLoaded).
+    Stage::afterFirstFrame([keys, done] { readAll(keys, done); });
 }
 
 QString SecretStore::value(const QString &key) { return g_values.value(key); }
@@ -102,25 +128,21 @@ void SecretStore::setValue(const QString &key, const QString &value)
         g_values.insert(key, value);
     if (g_memoryOnly || !g_available)
         return;
-    QKeychain::Job *job;
-    if (value.isEmpty()) {
-        auto *dj = new QKeychain::DeletePasswordJob(kService);
-        dj->setKey(key);
-        job = dj;
-    } else {
-        auto *wj = new QKeychain::WritePasswordJob(kService);
-        wj->setKey(key);
-        wj->setTextData(value);
-        job = wj;
+    SecretJobs *store = jobs();
+    if (!store) {
+        g_available = false;
+        return;
     }
-    job->setAutoDelete(true);
     ++g_pending;
-    QObject::connect(job, &QKeychain::Job::finished, [](QKeychain::Job *j) {
-        if (j->error() != QKeychain::NoError && j->error() != QKeychain::EntryNotFound && unusable(j->error()))
+    const auto ended = [](int outcome) {
+        if (outcome == SecretJobs::Unusable)
             g_available = false;
         finishOne();
-    });
-    job->start();
+    };
+    if (value.isEmpty())
+        store->remove(kService, key, ended);
+    else
+        store->write(kService, key, value, ended);
 }
 
 bool SecretStore::available() { return !g_memoryOnly && g_available; }

@@ -390,8 +390,46 @@ void Stage::backKey()
         fun_BackKey();
 }
 
+namespace {
+bool g_drawn = false; // the process's first frame has been drawn
+QList<std::function<void()>> g_afterDrawn;
+
+void drawn()
+{
+    g_drawn = true;
+    const auto waiting = std::exchange(g_afterDrawn, {});
+    for (const auto &fn : waiting)
+        fn();
+}
+} // namespace
+
+void Stage::afterFirstFrame(std::function<void()> fn)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        fn();
+        return;
+    }
+    if (g_drawn) {
+        QTimer::singleShot(0, app, std::move(fn));
+        return;
+    }
+    if (g_afterDrawn.isEmpty())
+        QTimer::singleShot(1000, app, [] {
+            if (!g_drawn)
+                drawn();
+        });
+    g_afterDrawn.append(std::move(fn));
+}
+
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Once the first frame is on the screen, what waited for it goes (after the drawing).
+    if (!g_drawn && event->type() == QEvent::Paint && view_Main && watched == view_Main->viewport())
+        QTimer::singleShot(0, this, [] {
+            if (!g_drawn)
+                drawn();
+        });
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         // Escape is the device back key on the desktop; Qt::Key_Back on devices.

@@ -82,6 +82,11 @@ public:
 
     QImage grab() const;
 
+    // Runs fn from the event loop once the app's window has drawn its first frame (at once
+    // when it has): work the first frame needs nothing of waits for it. A window that draws
+    // nothing for a second is not waited for longer.
+    static void afterFirstFrame(std::function<void()> fn);
+
     // Test hooks: pointer input at a scene position.
     void pointerDown(QPointF scenePos);
     void pointerMove(QPointF scenePos);

@@ -12,6 +12,7 @@
 #include <glib-object.h>
 
 #include "Platform/Desktop/CameraFrames.h"
+#include "Platform/MediaModule.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -32,7 +33,7 @@ gboolean onElementAdded(GSignalInvocationHint *, guint n, const GValue *values, 
 }
 } // namespace
 
-void keepCameraFramesOwned()
+void MediaImpl::keepCameraFramesOwned()
 {
     static bool hooked = false;
     if (hooked)

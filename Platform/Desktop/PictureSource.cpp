@@ -1,16 +1,15 @@
 // The desktop's picture sources: Qt's camera where one is listed, and, as the desktop has no
 // photo library, the open-file dialog in its place (the device build's sources come from
-// Platform/Android/).
+// Platform/Android/). The camera is the media module's: it loads when the camera is first
+// asked for, never for the file dialog.
 #include "Platform/PictureSource.h"
 
-#include "Platform/CameraScreen.h"
 #include "Platform/Desktop/CameraFrames.h"
 #include "Platform/FileDialog.h"
+#include "Platform/MediaModule.h"
 #include "Platform/Storage.h"
 
 #include <QCoreApplication>
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QTimer>
 
 namespace Platform {
@@ -20,14 +19,14 @@ void later(std::function<void()> f) { QTimer::singleShot(0, QCoreApplication::in
 
 class QtPictureSource : public PictureSource {
 public:
-    bool hasCamera() const override { return !QMediaDevices::videoInputs().isEmpty(); }
+    bool hasCamera() const override { return MediaModule::entries().cameraListed(); }
     bool hasLibrary() const override { return false; }
     void open(Screen screen, const QString &filter, Callbacks cb) override
     {
         endWaiting();
         if (screen == Screen::Camera) {
             keepCameraFramesOwned();
-            CameraScreen::open(
+            MediaModule::entries().cameraOpen(
                 [picked = cb.picked](const QImage &img) {
                     if (picked)
                         picked({img, {}});
@@ -53,7 +52,8 @@ public:
 private:
     void endWaiting()
     {
-        CameraScreen::closeAsCancelled();
+        if (MediaModule::loaded()) // a camera shows only once the module is in
+            MediaModule::entries().cameraCloseAsCancelled();
         FileDialog::current().close();
     }
 };

@@ -1,3 +1,5 @@
+// The media module's WAV writer over libsndfile (see MediaModule.h).
+#include "Platform/MediaModule.h"
 #include "Platform/Wav.h"
 
 #include <sndfile.h>
@@ -51,7 +53,7 @@ sf_count_t vWrite(const void *ptr, sf_count_t count, void *user)
 sf_count_t vTell(void *user) { return static_cast<MemoryFile *>(user)->pos; }
 } // namespace
 
-QByteArray Wav::mono16(const std::vector<short> &samples, int sampleRate)
+QByteArray MediaImpl::mono16(const std::vector<short> &samples, int sampleRate)
 {
     MemoryFile file;
     SF_VIRTUAL_IO io{vLength, vSeek, vRead, vWrite, vTell};
