@@ -2,9 +2,7 @@
 
 #include "Platform/Wav.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "Platform/Module.h"
 
 namespace Platform {
 
@@ -18,15 +16,10 @@ const MediaEntries &MediaModule::entries()
 {
     static const MediaEntries *const loaded = []() -> const MediaEntries * {
         g_loaded = true;
-        const QString name = QStringLiteral("cuotiben_media");
-        for (const QString &dir :
-             {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-              QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
-            QLibrary lib(QDir(dir).filePath(name));
-            if (auto get = reinterpret_cast<MediaEntriesGet>(lib.resolve(kMediaEntries)))
-                return get();
-        }
-        qFatal("cuotiben: the media module %s cannot be loaded", qPrintable(name));
+        if (auto get =
+                reinterpret_cast<MediaEntriesGet>(Module::entry(QStringLiteral("cuotiben_media"), kMediaEntries)))
+            return get();
+        qFatal("cuotiben: without its media module the app cannot play, record or photograph");
         return nullptr;
     }();
     return *loaded;

@@ -132,6 +132,15 @@ Q_LOGGING_CATEGORY(lcJpeg, "cuotiben.picture.jpeg")
 // what makes a photo decode at the speed of the library itself.
 struct JpegErrors : jpeg_error_mgr {
     std::jmp_buf jump;
+    // An error in the library jumps back here; step keeps no object that needs destroying.
+    template <class Step>
+    bool guarded(Step step)
+    {
+        if (setjmp(jump))
+            return false;
+        step();
+        return true;
+    }
 };
 
 void jpegFail(j_common_ptr info) { std::longjmp(static_cast<JpegErrors *>(info->err)->jump, 1); }
@@ -219,14 +228,10 @@ public:
     }
 
 private:
-    // An error in the data jumps back here; step keeps no object that needs destroying.
     template <class Step>
     bool guarded(Step step)
     {
-        if (setjmp(errors.jump))
-            return false;
-        step();
-        return true;
+        return errors.guarded(step);
     }
 
     bool pickScale(const QSize &atLeast)
@@ -299,7 +304,7 @@ public:
         info.image_width = JDIMENSION(img.width());
         info.image_height = JDIMENSION(img.height());
         const QByteArray profile = img.colorSpace().isValid() ? img.colorSpace().iccProfile() : QByteArray();
-        const bool written = guarded([&] {
+        const bool written = errors.guarded([&] {
             jpeg_mem_dest(&info, &out, &size);
             jpeg_set_defaults(&info);
             jpeg_set_quality(&info, quality, TRUE);
@@ -326,15 +331,6 @@ public:
     }
 
 private:
-    template <class Step>
-    bool guarded(Step step)
-    {
-        if (setjmp(errors.jump))
-            return false;
-        step();
-        return true;
-    }
-
     jpeg_compress_struct info{};
     JpegErrors errors{};
     unsigned char *out = nullptr;

@@ -3,10 +3,10 @@
 #include "Platform/SecretModule.h"
 #include "Platform/Stage.h"
 
+#include "Platform/Module.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
-#include <QLibrary>
 #include <QSet>
 #include <QTimer>
 #include <memory>
@@ -49,15 +49,9 @@ void finishOne()
 SecretJobs *jobs()
 {
     static const std::unique_ptr<SecretJobs> made = []() -> std::unique_ptr<SecretJobs> {
-        const QString name = QStringLiteral("cuotiben_secrets");
-        for (const QString &dir :
-             {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-              QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
-            QLibrary lib(QDir(dir).filePath(name));
-            if (auto create = reinterpret_cast<SecretJobsCreate>(lib.resolve(kSecretJobsCreate)))
-                return std::unique_ptr<SecretJobs>(create());
-        }
-        qWarning("cuotiben: the protected store's module %s cannot be loaded", qPrintable(name));
+        if (auto create = reinterpret_cast<SecretJobsCreate>(
+                Module::entry(QStringLiteral("cuotiben_secrets"), kSecretJobsCreate)))
+            return std::unique_ptr<SecretJobs>(create());
         return nullptr;
     }();
     return made.get();

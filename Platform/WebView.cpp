@@ -2,12 +2,12 @@
 
 #include "Platform/Config.h"
 #include "Platform/Stage.h"
+#include "Platform/Module.h"
 #include "Platform/WebEngineModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGraphicsView>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QUrl>
 
@@ -37,16 +37,7 @@ WebEngineCreate engine()
             shared->create(); // a platform without OpenGL keeps an invalid one, as Qt itself does
             qt_gl_set_global_share_context(shared);
         }
-        const QString name = QStringLiteral("cuotiben_webengine");
-        for (const QString &dir :
-             {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-              QStringLiteral(CUOTIBEN_MODULE_DIR)}) {
-            QLibrary lib(QDir(dir).filePath(name));
-            if (auto f = reinterpret_cast<WebEngineCreate>(lib.resolve(kWebEngineCreate)))
-                return f;
-        }
-        qWarning("cuotiben: the web view module %s cannot be loaded", qPrintable(name));
-        return nullptr;
+        return reinterpret_cast<WebEngineCreate>(Module::entry(QStringLiteral("cuotiben_webengine"), kWebEngineCreate));
     }();
     return create;
 }
