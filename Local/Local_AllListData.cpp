@@ -181,12 +181,22 @@ void dropTemporaries(const QString &prefix)
 // way next time.
 void replaceFiles(const QString &prefix, const Journal &j)
 {
-    for (int n : j.replaced) {
+    // Side by side: a rename over a file has the system free the old one, which takes longer
+    // than the rename itself.
+    const QStringList failed = perFile(j.replaced, [&prefix](int n) {
         if (!exists(temporaryFile(prefix, n)))
-            continue; // renamed before
+            return QString(); // renamed before
         Local_ListFile::FunForget(allListFile(prefix, n));
-        Basic_Local::FunRenameOwnFile(temporaryFile(prefix, n), allListFile(prefix, n));
-    }
+        try {
+            Basic_Local::FunRenameOwnFile(temporaryFile(prefix, n), allListFile(prefix, n));
+            return QString();
+        } catch (const Basic_Error &e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+    for (const QString &error : failed)
+        if (!error.isEmpty())
+            throw Basic_Error(error);
     for (int n = j.files; n < Local_AllListData::int_Max_Files && exists(allListFile(prefix, n)); ++n) {
         Local_ListFile::FunForget(allListFile(prefix, n));
         Basic_Local::FunDeleteOwnFile(allListFile(prefix, n));

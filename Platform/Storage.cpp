@@ -24,6 +24,7 @@ namespace Platform {
 
 namespace {
 QString g_storage;
+QString g_storageResolved; // g_storage with its links resolved, once it is made
 QString g_install;
 std::atomic<qint64> g_crashAfter{-1};
 QString g_crashPath; // set by a test before the write it stops
@@ -69,6 +70,8 @@ void Storage::setRoots(const QString &storageDir, const QString &installDir)
     g_storage = QDir::cleanPath(QFileInfo(storageDir).absoluteFilePath());
     g_install = QDir::cleanPath(QFileInfo(installDir).absoluteFilePath());
     QDir().mkpath(g_storage);
+    // Every path check compares against the root resolved: resolved once, not at each check.
+    g_storageResolved = QFileInfo(g_storage).canonicalFilePath();
 }
 
 QString Storage::storageRoot() { return g_storage; }
@@ -78,7 +81,7 @@ QString Storage::inInstall(const QString &relative) { return joined(g_install, r
 
 bool Storage::resolvesInStorage(const QString &relative)
 {
-    const QString root = QFileInfo(g_storage).canonicalFilePath();
+    const QString root = g_storageResolved.isEmpty() ? QFileInfo(g_storage).canonicalFilePath() : g_storageResolved;
     if (root.isEmpty())
         return false;
     // The deepest part of the path that exists (a dangling link counts as existing) is
