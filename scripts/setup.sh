@@ -11,7 +11,7 @@ packages=(
   libxkbcommon-dev zlib1g-dev libsndfile1-dev libglib2.0-dev
   fonts-wqy-microhei
   gnome-keyring dbus dbus-x11 libgl1-mesa-dri
-  libxcb1-dev xvfb libjpeg-turbo-progs
+  libxcb1-dev xvfb
   # JPEG decoding straight into the picture's pixel layout (Platform/Picture.cpp)
   libjpeg62-turbo-dev
   pipewire pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
