@@ -35,9 +35,8 @@ QHash<QString, Known> g_known;
 QMutex g_knownLock; // saves of the wrong-book list run on the thread pool as well
 
 struct Parsed {
-    QByteArray bytes;
+    Local_ListFile::Content content;
     QList<Data_Exam> records;
-    size_t fingerprint = 0;
     QString error; // not empty when the file could not be read or parsed
 };
 QHash<QString, Parsed> g_preloaded;
@@ -169,7 +168,7 @@ QList<Data_Exam> Local_ListFile::FunParseFile(const QString &path, const Data_Ex
         g_preloaded.erase(pre);
         if (!p.error.isEmpty())
             throw Basic_Error(p.error);
-        *content = FunContent(p.bytes, p.fingerprint);
+        *content = p.content;
         return std::move(p.records);
     }
     const QByteArray bytes = Basic_Local::FunGetXMLBytes(path);
@@ -185,23 +184,24 @@ using Job = QPair<QString, const Data_ExamXml::Set *>;
 // nothing.
 quint64 g_preloadRun = 0;
 
+// The file read as mapped from the disk: its bytes never lie on a worker's heap, where their
+// freed room would stay between the records parsed from them.
 Parsed readAndParse(const Job &job)
 {
     Parsed p;
-    const auto bytes = Platform::Files::read(job.first);
-    if (!bytes) {
+    const bool read = Platform::Files::readMapped(job.first, [&p, &job](const QByteArray &bytes) {
+        try {
+            p.records = Local_ListFile::FunParse(bytes, *job.second);
+            p.content = Local_ListFile::FunContent(
+                bytes, Local_ListFile::FunFingerprint(p.records, 0, static_cast<int>(p.records.size()), *job.second));
+        } catch (const Basic_Error &e) {
+            p.error = QString::fromUtf8(e.what());
+        } catch (...) {
+            p.error = QStringLiteral("unreadable");
+        }
+    });
+    if (!read)
         p.error = QStringLiteral("file missing");
-        return p;
-    }
-    p.bytes = *bytes;
-    try {
-        p.records = Local_ListFile::FunParse(p.bytes, *job.second);
-        p.fingerprint = Local_ListFile::FunFingerprint(p.records, 0, static_cast<int>(p.records.size()), *job.second);
-    } catch (const Basic_Error &e) {
-        p.error = QString::fromUtf8(e.what());
-    } catch (...) {
-        p.error = QStringLiteral("unreadable");
-    }
     return p;
 }
 
@@ -271,8 +271,7 @@ void Local_ListFile::FunPreload(std::function<Preload()> lister, std::function<v
         for (qsizetype i = 0; i < n; ++i) {
             Parsed &p = state->results[i];
             j.records.append(std::move(p.records));
-            j.known.append(
-                {state->jobs.at(i).first, stamp(state->jobs.at(i).first, FunContent(p.bytes, p.fingerprint))});
+            j.known.append({state->jobs.at(i).first, stamp(state->jobs.at(i).first, p.content)});
             p = Parsed();
         }
         j.boo_Have = true;

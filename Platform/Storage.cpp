@@ -109,6 +109,22 @@ std::optional<QByteArray> Files::read(const QString &absolute)
     return f.readAll();
 }
 
+bool Files::readMapped(const QString &absolute, const std::function<void(const QByteArray &)> &use)
+{
+    QFile f(absolute);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = f.size();
+    uchar *at = size > 0 ? f.map(0, size) : nullptr;
+    if (!at) { // empty, or a file that cannot be mapped: read as usual
+        use(f.readAll());
+        return true;
+    }
+    use(QByteArray::fromRawData(reinterpret_cast<const char *>(at), static_cast<qsizetype>(size)));
+    f.unmap(at);
+    return true;
+}
+
 qint64 Files::size(const QString &absolute)
 {
     const QFileInfo info(absolute);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -25,6 +26,9 @@ public:
     static bool exists(const QString &absolute);
     static bool isFile(const QString &absolute);
     static std::optional<QByteArray> read(const QString &absolute);
+    // Hands use the file's bytes as mapped from the disk, no copy of them on the heap; the
+    // bytes are valid during the call only. False when there is no such file to read.
+    static bool readMapped(const QString &absolute, const std::function<void(const QByteArray &bytes)> &use);
     // The file's size in bytes, -1 when there is no such file.
     static qint64 size(const QString &absolute);
     // Writes a temporary file beside the target and renames it over the target, creating

@@ -12,7 +12,6 @@
 #include "Local/Local_UnUpAnalysisData.h"
 #include "Local/Local_UnUpData.h"
 #include "Net/Net_UpExam.h"
-#include "Platform/Memory.h"
 #include "Platform/Stage.h"
 #include "Platform/Storage.h"
 #include "Show/Show_Routes.h"
@@ -105,9 +104,6 @@ void Show_Start::FunStartLoad()
             // taking them all is short: one event.
             FunLoadLists();
             Local_ListFile::FunDropPreloaded();
-            // The files' bytes and the workers' parsing are freed by now, in holes between the
-            // records: given back before the sync brings its reply.
-            Platform::Memory::giveBackLater();
             g_loading = false;
             g_shelf.reset();
             // Those waiting may open a new session (and so a new read).

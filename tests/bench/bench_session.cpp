@@ -59,9 +59,11 @@ class BenchSession : public QObject {
         Show_Start::FunCreate([] {});
     }
 
+    // The lists taken in and the shelf shown (its books come before the lists now).
     static bool loaded(int count)
     {
-        return GuiTest::shown(QStringLiteral("mc_Book0")) && Var_Main::All_Exam_Num == count;
+        return !Show_Start::FunLoading() && GuiTest::shown(QStringLiteral("mc_Book0")) &&
+               Var_Main::All_Exam_Num == count;
     }
 
     // Syncs the book on disk with a downloaded list and prints its figures. With again, the
