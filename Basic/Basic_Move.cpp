@@ -231,6 +231,33 @@ std::unique_ptr<Basic_Move> Basic_Move::FunVertical(Clip *movie, Clip *parent, Q
     return move;
 }
 
+void Basic_Move::FunKeepVertical(std::unique_ptr<Basic_Move> &move, Clip *movie, Clip *parent, QPointF rest,
+                                 double visible, double content)
+{
+    if (move && move->movie == movie && move->obj_Options.type == 2 && move->obj_Options.parentmovie == parent &&
+        move->obj_Options.startx == rest.x() && move->obj_Options.starty == rest.y()) {
+        move->FunSetRange(visible >= content ? 0 : visible - content);
+        return;
+    }
+    FunStop(move);
+    if (movie)
+        move = FunVertical(movie, parent, rest, visible, content);
+}
+
+void Basic_Move::FunSetRange(double range)
+{
+    if (range == obj_Options.range)
+        return;
+    obj_Options.range = range;
+    if (range != 0) {
+        FunShowMove();
+    } else if (int_DownHook) {
+        if (movie)
+            movie->offPointerId(int_DownHook);
+        int_DownHook = 0;
+    }
+}
+
 void Basic_Move::FunStop(std::unique_ptr<Basic_Move> &move)
 {
     if (move)

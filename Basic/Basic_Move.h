@@ -29,6 +29,16 @@ public:
     static std::unique_ptr<Basic_Move> FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible,
                                                    double content);
     static void FunStop(std::unique_ptr<Basic_Move> &move);
+    // The same, keeping `move` when it already drags this list from this rest: only its range
+    // follows the new content, so a drag, glide or spring-back under way goes on (a list whose
+    // cards grow as their pictures come in is never dropped from under the finger).
+    static void FunKeepVertical(std::unique_ptr<Basic_Move> &move, Clip *movie, Clip *parent, QPointF rest,
+                                double visible, double content);
+
+    // A new range for the content (see Options); the content is not moved. A range of 0 takes
+    // no new drag; one under way ends as usual, springing back to the rest.
+    void FunSetRange(double range);
+    double FunRange() const { return obj_Options.range; }
 
     // Test hooks.
     bool FunIsDragging() const { return boo_Drag; }

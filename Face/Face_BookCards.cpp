@@ -11,17 +11,35 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace {
 constexpr double kCardX = 30;
-constexpr double kFirstStep = 195; // a card's place before its content is known
 constexpr double kSpin = 30;       // degrees a frame
+constexpr double kDrawnField = 75; // the text field's height as drawn
+constexpr int kMostDrawn = 150;    // cards drawn at once, whatever the screen maps to
 
 void size(Clip *c, double h)
 {
     if (c)
         c->setHeight(h);
+}
+
+void showText(TextField *field, const QString &text)
+{
+    if (field && field->text() != text)
+        Basic_Text::FunShow(field, text);
+}
+
+// Card clips outlive the book screen that drew them: the next screen takes them up again
+// instead of drawing new ones (a card clip takes a quarter of a millisecond to draw). Only the
+// screens that show cards plain share them; one with its own marks on its cards keeps its own.
+constexpr int kReserve = 48;
+QHash<QString, QList<Clip *>> &reserve()
+{
+    static QHash<QString, QList<Clip *>> clips;
+    return clips;
 }
 } // namespace
 
@@ -35,6 +53,31 @@ Face_BookCards::~Face_BookCards()
 {
     FunDrop();
     FunRemove();
+    QList<Clip *> &kept = reserve()[str_CardClip];
+    for (const Slot &s : std::as_const(arr_Pool)) {
+        if (!s.clip || s.clip->parentItem())
+            continue;
+        if (!fun_Dress && kept.size() < kReserve) {
+            Basic_Button::FunUnhook(s.clip->part(QStringLiteral("mc_ExamBtn")));
+            Basic_Button::FunUnhook(s.clip->part(QStringLiteral("mc_ChooseBtn")));
+            kept.append(s.clip);
+        } else {
+            delete s.clip.data();
+        }
+    }
+}
+
+void Face_BookCards::FunSetList(Clip *list, Clip *moreButton)
+{
+    if (list != movie_List) {
+        FunRemove();
+        for (const Slot &s : std::as_const(arr_Pool))
+            if (s.clip && !s.clip->parentItem())
+                delete s.clip.data();
+        arr_Pool.clear();
+    }
+    movie_List = list;
+    movie_More = moreButton;
 }
 
 Face_BookCards::Band Face_BookCards::FunBand(double h)
@@ -51,98 +94,99 @@ double Face_BookCards::FunTextHeight(const QString &text, double width)
     return Basic_Text::FunAssTextHeight(text, 20, width, 2) + 5;
 }
 
+// ---------------------------------------------------------------- the list as data
+
+const QString &Face_BookCards::FunText(const QList<QString> *list, int i) const
+{
+    static const QString none;
+    return list && i >= 0 && i < list->size() ? list->at(i) : none;
+}
+
+Face_BookCards::Entry Face_BookCards::FunEntry(int i) const
+{
+    return {FunCode(i), FunText(obj_Source.texts, i), FunPath(i), FunText(obj_Source.dates, i)};
+}
+
+Face_BookCards::Detail Face_BookCards::FunDetail(int i) const
+{
+    if (i < 0 || i >= int_Num)
+        return {};
+    return {arr_Kind[i], map_Picture.value(i), arr_Height[i]};
+}
+
+void Face_BookCards::FunClear()
+{
+    FunRemove();
+    ++int_Generation;
+    set_Loading.clear();
+    set_Failed.clear();
+    map_Picture.clear();
+    int_Num = 0;
+    for (auto *v : {&arr_Content, &arr_Back, &arr_Top})
+        v->clear();
+    arr_Kind.clear();
+    arr_Height.clear();
+    arr_Tick.clear();
+    arr_SlotOf.clear();
+}
+
 void Face_BookCards::FunSetCards(const QList<Entry> &entries)
 {
-    ++int_Generation;
-    arr_Waiting.clear();
-    arr_Entry.clear();
-    arr_Detail.clear();
+    FunClear();
+    for (auto *own : {&arr_OwnCodes, &arr_OwnTexts, &arr_OwnPictures, &arr_OwnDates})
+        own->clear();
+    obj_Source = {&arr_OwnCodes, &arr_OwnTexts, &arr_OwnPictures, &arr_OwnDates};
     FunAppendCards(entries);
+}
+
+void Face_BookCards::FunSetCards(const Source &source)
+{
+    FunClear();
+    obj_Source = source;
+    FunAppendCards();
 }
 
 void Face_BookCards::FunAppendCards(const QList<Entry> &entries)
 {
     for (const Entry &e : entries) {
-        arr_Entry.append(e);
-        Detail d;
-        if (!e.ProblemText.isEmpty())
-            d.kind = Kind::Text;
-        arr_Detail.append(d);
+        arr_OwnCodes.append(e.VCode);
+        arr_OwnTexts.append(e.ProblemText);
+        arr_OwnPictures.append(e.PictureAddress);
+        arr_OwnDates.append(e.CreateDate);
     }
+    FunAppendCards();
 }
 
-void Face_BookCards::FunShow(bool showMore)
+void Face_BookCards::FunAppendCards()
 {
-    FunRemove();
-    boo_ShowMore = showMore;
-    if (!movie_List)
+    FunGrow(obj_Source.codes ? static_cast<int>(obj_Source.codes->size()) : 0);
+    if (boo_Shown)
+        FunPlace();
+}
+
+void Face_BookCards::FunGrow(int n)
+{
+    if (n <= int_Num)
         return;
-    double y = kStartY;
-    for (int i = 0; i < arr_Entry.size(); ++i) {
-        Clip *card = ClipLibrary::create(str_CardClip);
-        card->setName(QStringLiteral("mc_Exam") + QString::number(i));
-        card->setPos(kCardX, y);
-        y += kFirstStep;
-        if (TextField *date = card->field(QStringLiteral("txt_Data")); date && !arr_Entry.at(i).CreateDate.isEmpty())
-            Basic_Text::FunShow(date, arr_Entry.at(i).CreateDate);
-        // Off the list until FunCull finds it near the screen.
-        Basic_Button::FunHook(card->part(QStringLiteral("mc_ExamBtn")), [this, i] {
-            if (fun_Body)
-                fun_Body(i);
-        });
-        Basic_Button::FunHook(card->part(QStringLiteral("mc_ChooseBtn")), [this, i] {
-            if (fun_Tick)
-                fun_Tick(i);
-        });
-        arr_Movie.append(card);
-        arr_Back.append(kDrawnBack);
-    }
-    int_ShownFrom = int_ShownTo = 0;
-    // At once when the list moves; on the next frame when anything above it moves or scales.
-    for (auto sig : {&Clip::xChanged, &Clip::yChanged})
-        arr_ListWatch.append(QObject::connect(movie_List.data(), sig, movie_List.data(), [this] { FunCull(); }));
-    if (Stage *stage = Stage::instance())
-        int_FrameHook = stage->onFrame([this] { FunCull(); });
-    for (int i = 0; i < arr_Movie.size(); ++i)
-        FunShowDetail(i);
-    FunPlace();
-    FunNextLoads();
-}
-
-void Face_BookCards::FunRemove()
-{
-    for (const auto &c : std::as_const(arr_ListWatch))
-        QObject::disconnect(c);
-    arr_ListWatch.clear();
-    if (int_FrameHook && Stage::instance())
-        Stage::instance()->offFrame(int_FrameHook);
-    int_FrameHook = 0;
-    int_ShownFrom = int_ShownTo = 0;
-    for (Clip *card : std::as_const(arr_Movie)) {
-        if (!card)
-            continue;
-        Basic_Button::FunUnhook(card->part(QStringLiteral("mc_ExamBtn")));
-        Basic_Button::FunUnhook(card->part(QStringLiteral("mc_ChooseBtn")));
-        if (movie_List && card->parentItem() == movie_List.data())
-            movie_List->deleteChild(card);
-        else
-            card->deleteLater();
-    }
-    arr_Movie.clear();
-    arr_Back.clear();
-}
-
-void Face_BookCards::FunDrop()
-{
-    ++int_Generation;
-    arr_Waiting.clear();
-    *obj_Alive = false;
-    obj_Alive = std::make_shared<bool>(true);
+    const size_t size = n;
+    arr_Kind.reserve(size);
+    for (int i = int_Num; i < n; ++i)
+        arr_Kind.push_back(FunText(obj_Source.texts, i).isEmpty() ? Kind::Unknown : Kind::Text);
+    arr_Height.resize(size, 0);
+    arr_Content.resize(size, 0);
+    arr_Back.resize(size, kDrawnBack);
+    arr_Top.resize(size, kStartY);
+    arr_Tick.resize(size, -1);
+    arr_SlotOf.resize(size, -1);
+    int_Num = n;
 }
 
 void Face_BookCards::FunSetTick(int i, bool ticked)
 {
-    Clip *card = arr_Movie.value(i);
+    if (i < 0 || i >= int_Num)
+        return;
+    arr_Tick[i] = ticked ? 1 : 0;
+    Clip *card = FunCard(i);
     if (!card)
         return;
     if (Clip *area = card->part(QStringLiteral("mc_ChooseBtn")))
@@ -153,86 +197,310 @@ void Face_BookCards::FunSetTick(int i, bool ticked)
     }
 }
 
-void Face_BookCards::FunShowDetail(int i)
+Clip *Face_BookCards::FunCard(int i) const
 {
-    Clip *card = arr_Movie.value(i);
-    if (!card)
-        return;
-    Clip *spinner = card->part(QStringLiteral("mc_Loading"));
-    const Detail &d = arr_Detail.at(i);
-    if (d.kind == Kind::Unknown) {
-        if (spinner) {
-            spinner->setVisible(true);
-            spinner->play(kSpin);
-        }
-        FunQueue(i);
-        return;
-    }
-    if (spinner) {
-        spinner->stop();
-        spinner->setRotation(0);
-        spinner->gotoFrame(1);
-        spinner->setVisible(false);
-    }
-    Clip *show = card->part(QStringLiteral("mc_Show"));
-    TextField *field = card->field(QStringLiteral("mc_Show.txt_Detail"));
-    switch (d.kind) {
-    case Kind::Picture: {
-        if (field)
-            field->setVisible(false);
-        if (show && !d.picture.isNull() && !show->part(QStringLiteral("mc_Picture"))) {
-            auto *holder = new Clip();
-            holder->setName(QStringLiteral("mc_Picture"));
-            holder->addImage(d.picture);
-            show->addChild(holder);
-        }
-        FunSize(i, d.height);
-        break;
-    }
-    case Kind::Empty:
-        if (field)
-            Basic_Text::FunShow(field, QString());
-        break; // the card keeps its drawn size
-    case Kind::Text: {
-        const QString &text = arr_Entry.at(i).ProblemText;
-        const double h = FunTextHeight(text, field ? field->fieldWidth() : kCardWidth);
-        if (field) {
-            Basic_Text::FunShow(field, text);
-            field->setFieldSize(field->fieldWidth(), h);
-        }
-        FunSize(i, h);
-        break;
-    }
-    case Kind::Unknown: break;
-    }
+    const int k = FunSlotOf(i);
+    return k >= 0 ? arr_Pool.at(k).clip.data() : nullptr;
 }
 
-void Face_BookCards::FunSize(int i, double h)
+// ---------------------------------------------------------------- showing and taking down
+
+void Face_BookCards::FunShow(bool showMore)
 {
-    Clip *card = arr_Movie.value(i);
+    FunRemove();
+    boo_ShowMore = showMore;
+    if (!movie_List)
+        return;
+    boo_Shown = true;
+    set_Failed.clear(); // a new drawing tries a failed picture again
+    // At once when the list moves; on the next frame when anything above it moves or scales.
+    for (auto sig : {&Clip::xChanged, &Clip::yChanged})
+        arr_ListWatch.append(QObject::connect(movie_List.data(), sig, movie_List.data(), [this] { FunCull(); }));
+    if (Platform::Stage *stage = Platform::Stage::instance())
+        int_FrameHook = stage->onFrame([this] { FunCull(); });
+    FunPlace();
+}
+
+void Face_BookCards::FunRemove()
+{
+    for (const auto &c : std::as_const(arr_ListWatch))
+        QObject::disconnect(c);
+    arr_ListWatch.clear();
+    if (int_FrameHook && Platform::Stage::instance())
+        Platform::Stage::instance()->offFrame(int_FrameHook);
+    int_FrameHook = 0;
+    for (int k = 0; k < arr_Pool.size(); ++k) {
+        FunFree(k);
+        // Off the list: the clips wait for the next drawing of the cards.
+        Clip *card = arr_Pool.at(k).clip;
+        if (card && movie_List && card->parentItem() == movie_List.data())
+            movie_List->removeChild(card);
+    }
+    boo_Shown = false;
+    int_NearFrom = int_NearTo = int_ScreenFrom = int_ScreenTo = 0;
+}
+
+void Face_BookCards::FunDrop()
+{
+    ++int_Generation;
+    set_Loading.clear();
+    *obj_Alive = false;
+    obj_Alive = std::make_shared<bool>(true);
+}
+
+// ---------------------------------------------------------------- the clips near the screen
+
+int Face_BookCards::FunTakeSlot()
+{
+    for (int k = 0; k < arr_Pool.size(); ++k) {
+        Slot &s = arr_Pool[k];
+        if (s.card >= 0)
+            continue;
+        if (!s.clip)
+            continue; // went with a list it was on
+        if (s.clip->parentItem() != movie_List.data())
+            movie_List->addChild(s.clip);
+        return k;
+    }
+    QList<Clip *> &kept = reserve()[str_CardClip];
+    Clip *card = !fun_Dress && !kept.isEmpty() ? kept.takeLast() : Platform::ClipLibrary::create(str_CardClip);
+    const int k = static_cast<int>(arr_Pool.size());
+    // The taps go to whichever card the clip shows at the time.
+    Basic_Button::FunHook(card->part(QStringLiteral("mc_ExamBtn")), [this, k] {
+        const int i = arr_Pool.value(k).card;
+        if (i >= 0 && fun_Body)
+            fun_Body(i);
+    });
+    Basic_Button::FunHook(card->part(QStringLiteral("mc_ChooseBtn")), [this, k] {
+        const int i = arr_Pool.value(k).card;
+        if (i >= 0 && fun_Tick)
+            fun_Tick(i);
+    });
+    arr_Pool.append({card, -1});
+    movie_List->addChild(card);
+    return k;
+}
+
+void Face_BookCards::FunBind(int k, int i)
+{
+    Slot &s = arr_Pool[k];
+    s.card = i;
+    arr_SlotOf[i] = k;
+    Clip *card = s.clip;
+    card->setName(QStringLiteral("mc_Exam") + QString::number(i));
+    card->setPos(kCardX, arr_Top[i]);
+    card->setVisible(true);
+    showText(card->field(QStringLiteral("txt_Data")), FunText(obj_Source.dates, i));
+    if (Clip *hook = card->part(QStringLiteral("mc_ChooseBtn.mc_Hook")))
+        hook->gotoFrame(arr_Tick[i] == 1 ? 2 : 1);
+    if (arr_Tick[i] >= 0)
+        FunSetTick(i, arr_Tick[i] == 1);
+}
+
+void Face_BookCards::FunFree(int k)
+{
+    Slot &s = arr_Pool[k];
+    if (s.card < 0)
+        return;
+    arr_SlotOf[s.card] = -1;
+    s.card = -1;
+    Clip *card = s.clip;
     if (!card)
         return;
+    if (Clip *spinner = card->part(QStringLiteral("mc_Loading")))
+        spinner->stop();
+    if (Clip *holder = card->part(QStringLiteral("mc_Show.mc_Picture")))
+        card->part(QStringLiteral("mc_Show"))->deleteChild(holder);
+    card->setName(QString());
+    card->setVisible(false);
+}
+
+void Face_BookCards::FunCull()
+{
+    // The view told of a new height may move the list, which asks again: once this pass is over.
+    if (boo_Culling) {
+        boo_CullAgain = true;
+        return;
+    }
+    boo_Culling = true;
+    do {
+        boo_CullAgain = false;
+        FunCullNow();
+    } while (boo_CullAgain);
+    boo_Culling = false;
+}
+
+void Face_BookCards::FunCullNow()
+{
+    if (!boo_Shown || !movie_List || int_Num == 0)
+        return;
+    bool resized = false;
+    // Sizing a card just drawn moves those under it, which may bring others near: a few rounds
+    // settle it (each card is sized once for good).
+    for (int round = 0; round < 4; ++round) {
+        // The screen in the list's units, and half its height more above and below.
+        const QRectF screen(0, 0, Var_Basic::Screen_ShowWidth, Var_Basic::Screen_ShowHeight);
+        const QRectF window = movie_List->mapRectFromItem(movie_List->topLevelItem(), screen);
+        const double margin = window.height() * kNear;
+        const int n = FunNum();
+        // Cards are stacked top down: the first whose bottom is at or below y, and the first
+        // whose top is below y.
+        const auto reaching = [this, n](double y) {
+            int lo = 0, hi = n;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (arr_Top[mid] + arr_Back[mid] < y)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        };
+        const auto after = [this, n](double y) {
+            int lo = 0, hi = n;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (arr_Top[mid] <= y)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        };
+        int_ScreenFrom = reaching(window.top());
+        int_ScreenTo = std::max(int_ScreenFrom, after(window.bottom()));
+        const int from = reaching(window.top() - margin);
+        const int to = std::clamp(after(window.bottom() + margin), from, from + kMostDrawn);
+        for (int k = 0; k < arr_Pool.size(); ++k) {
+            const int c = arr_Pool.at(k).card;
+            if (c >= 0 && (c < from || c >= to))
+                FunFree(k); // its height stays; its picture goes below and loads again near the screen
+        }
+        for (auto it = map_Picture.begin(); it != map_Picture.end();)
+            it = it.key() < from || it.key() >= to ? map_Picture.erase(it) : std::next(it);
+        int_NearFrom = from;
+        int_NearTo = to;
+        bool moved = false;
+        for (int i = from; i < to; ++i)
+            if (FunSlotOf(i) < 0) {
+                FunBind(FunTakeSlot(), i);
+                moved = FunShowDetail(i) || moved;
+            }
+        if (!moved)
+            break;
+        resized = true;
+        FunRestack();
+    }
+    if (resized && fun_Placed)
+        fun_Placed(num_Height);
+    FunNextLoads();
+}
+
+// ---------------------------------------------------------------- content and size
+
+bool Face_BookCards::FunShowDetail(int i)
+{
+    Clip *card = FunCard(i);
+    if (!card)
+        return false;
+    Kind &kind = arr_Kind[i];
+    if (kind == Kind::Unknown && FunPath(i).isEmpty())
+        kind = Kind::Empty; // neither a text nor a picture: nothing to load
+    const auto picture = map_Picture.constFind(i);
+    const bool shown = picture != map_Picture.constEnd();
+    Clip *spinner = card->part(QStringLiteral("mc_Loading"));
+    Clip *show = card->part(QStringLiteral("mc_Show"));
+    TextField *field = card->field(QStringLiteral("mc_Show.txt_Detail"));
+    const bool waiting = kind == Kind::Unknown || (kind == Kind::Picture && !shown);
+    if (spinner) {
+        if (waiting) {
+            spinner->setVisible(true);
+            spinner->play(kSpin);
+        } else {
+            spinner->stop();
+            spinner->setRotation(0);
+            spinner->gotoFrame(1);
+            spinner->setVisible(false);
+        }
+    }
+    double h = 0; // drawn size
+    switch (kind) {
+    case Kind::Picture:
+        if (field)
+            field->setVisible(false);
+        if (show && shown && !show->part(QStringLiteral("mc_Picture"))) {
+            auto *holder = new Clip();
+            holder->setName(QStringLiteral("mc_Picture"));
+            holder->setTakesPointer(false);
+            holder->addImage(*picture);
+            show->addChild(holder);
+        }
+        h = arr_Content[i];
+        break;
+    case Kind::Text: {
+        const QString &text = FunText(obj_Source.texts, i);
+        if (arr_Content[i] <= 0) // measured once a list
+            arr_Content[i] = FunTextHeight(text, field ? field->fieldWidth() : kCardWidth);
+        h = arr_Content[i];
+        if (field) {
+            field->setVisible(true);
+            showText(field, text);
+            field->setFieldSize(field->fieldWidth(), h);
+        }
+        break;
+    }
+    case Kind::Unknown:
+    case Kind::Empty:
+        if (field) {
+            field->setVisible(true);
+            showText(field, QString());
+            field->setFieldSize(field->fieldWidth(), kDrawnField);
+        }
+        break;
+    }
+    const bool moved = FunSize(i, h);
+    if (fun_Dress)
+        fun_Dress(i, card);
+    return moved;
+}
+
+bool Face_BookCards::FunSize(int i, double h)
+{
     const Band b = FunBand(h);
+    const bool moved = arr_Back[i] != b.back;
     arr_Back[i] = b.back;
+    const int k = FunSlotOf(i);
+    Clip *card = k >= 0 ? arr_Pool.at(k).clip.data() : nullptr;
+    if (!card || arr_Pool.at(k).sized == h)
+        return moved; // a clip handed on between cards of one size keeps its parts as they are
+    arr_Pool[k].sized = h;
     size(card->part(QStringLiteral("mc_Back")), b.back);
     size(card->part(QStringLiteral("mc_Mask")), b.mask);
     size(card->part(QStringLiteral("mc_Show.mc_Back")), b.mask);
-    if (Clip *show = card->part(QStringLiteral("mc_Show")))
-        show->setMask(QRectF(0, 0, kCardWidth, b.mask));
+    if (Clip *show = card->part(QStringLiteral("mc_Show"))) {
+        if (h > 0)
+            show->setMask(QRectF(0, 0, kCardWidth, b.mask));
+        else
+            show->clearMask(); // the drawn card
+    }
     size(card->part(QStringLiteral("mc_ExamBtn")), b.tap);
     size(card->part(QStringLiteral("mc_ChooseBtn.mc_Area")), b.tap);
     if (Clip *hook = card->part(QStringLiteral("mc_ChooseBtn.mc_Hook")))
         hook->setPos(hook->x(), b.tap - 48);
     card->setPartY(QStringLiteral("txt_Data"), b.back + 5);
+    return moved;
 }
 
-void Face_BookCards::FunPlace()
+void Face_BookCards::FunRestack()
 {
     double y = kStartY;
-    for (int i = 0; i < arr_Movie.size(); ++i) {
-        arr_Movie.at(i)->setPos(kCardX, y);
-        y += arr_Back.at(i) + kGap;
+    for (int i = 0; i < int_Num; ++i) {
+        arr_Top[i] = y;
+        y += arr_Back[i] + kGap;
     }
+    for (const Slot &s : std::as_const(arr_Pool))
+        if (s.card >= 0 && s.clip)
+            s.clip->setPos(kCardX, arr_Top[s.card]);
     if (movie_More) {
         movie_More->setVisible(boo_ShowMore);
         if (boo_ShowMore) {
@@ -244,67 +512,17 @@ void Face_BookCards::FunPlace()
     if (movie_List)
         if (Clip *back = movie_List->part(QStringLiteral("mc_Back")))
             back->setHeight(y);
+}
+
+void Face_BookCards::FunPlace()
+{
+    FunRestack();
     FunCull();
     if (fun_Placed)
-        fun_Placed(y);
+        fun_Placed(num_Height);
 }
 
-void Face_BookCards::FunCull()
-{
-    if (!movie_List || arr_Movie.isEmpty())
-        return;
-    // The screen in the list's units, a screen's height more above and below. A card out of
-    // it is taken off the list: even hidden, it would be walked at every move of the list.
-    const QRectF screen(0, 0, Var_Basic::Screen_ShowWidth, Var_Basic::Screen_ShowHeight);
-    const QRectF window = movie_List->mapRectFromItem(movie_List->topLevelItem(), screen);
-    const double top = window.top() - window.height(), bottom = window.bottom() + window.height();
-    // Cards are stacked top down: the first whose bottom is below top, the first whose top
-    // is below bottom.
-    const auto below = [this](double y) {
-        int lo = 0, hi = static_cast<int>(arr_Movie.size());
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (arr_Movie.at(mid)->y() + arr_Back.at(mid) < y)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        return lo;
-    };
-    const int from = below(top);
-    int to = from;
-    while (to < arr_Movie.size() && arr_Movie.at(to)->y() <= bottom)
-        ++to;
-    for (int i = int_ShownFrom; i < int_ShownTo; ++i)
-        if (i < from || i >= to) {
-            movie_List->removeChild(arr_Movie.at(i));
-            FunLetGo(i);
-        }
-    bool reload = false;
-    for (int i = from; i < to; ++i)
-        if (i < int_ShownFrom || i >= int_ShownTo) {
-            movie_List->addChild(arr_Movie.at(i));
-            if (arr_Detail.at(i).kind == Kind::Picture && arr_Detail.at(i).picture.isNull()) {
-                FunQueue(i);
-                reload = true;
-            }
-        }
-    int_ShownFrom = from;
-    int_ShownTo = to;
-    if (reload)
-        FunNextLoads();
-}
-
-void Face_BookCards::FunLetGo(int i)
-{
-    Detail &d = arr_Detail[i];
-    if (d.kind != Kind::Picture || d.picture.isNull())
-        return;
-    d.picture = QImage();
-    if (Clip *holder = arr_Movie.at(i)->part(QStringLiteral("mc_Show.mc_Picture")))
-        if (Clip *show = arr_Movie.at(i)->part(QStringLiteral("mc_Show")))
-            show->deleteChild(holder);
-}
+// ---------------------------------------------------------------- pictures
 
 QSize Face_BookCards::FunPictureBound() const
 {
@@ -313,45 +531,46 @@ QSize Face_BookCards::FunPictureBound() const
     double pixels = kCardWidth;
     if (movie_List)
         pixels = movie_List->mapRectToScene(QRectF(0, 0, kCardWidth, 1)).width();
-    if (Stage *stage = Stage::instance())
+    if (Platform::Stage *stage = Platform::Stage::instance())
         pixels *= stage->pixelRatio();
     return QSize(int(std::ceil(std::max(pixels, kCardWidth))), Platform::Picture::kMaxSide);
 }
 
 bool Face_BookCards::FunNeedsPicture(int i) const
 {
-    const Detail &d = arr_Detail.at(i);
-    return d.kind == Kind::Unknown || (d.kind == Kind::Picture && d.picture.isNull() && FunNear(i));
+    const Kind kind = arr_Kind[i];
+    const bool missing = kind == Kind::Unknown || (kind == Kind::Picture && !map_Picture.contains(i));
+    return missing && FunSlotOf(i) >= 0 && !FunPath(i).isEmpty() && !set_Loading.contains(i) && !set_Failed.contains(i);
 }
 
-void Face_BookCards::FunQueue(int i)
+int Face_BookCards::FunNextToLoad() const
 {
-    if (!arr_Waiting.contains(i))
-        arr_Waiting.append(i);
+    // Those on the screen first, then those just above and below it.
+    for (int i = int_ScreenFrom; i < int_ScreenTo && i < int_Num; ++i)
+        if (FunNeedsPicture(i))
+            return i;
+    for (int i = int_NearFrom; i < int_NearTo && i < int_Num; ++i)
+        if (FunNeedsPicture(i))
+            return i;
+    return -1;
 }
 
 void Face_BookCards::FunNextLoads()
 {
-    while (int_Loading < int_Max_Loads && !arr_Waiting.isEmpty()) {
-        const int i = arr_Waiting.takeFirst();
-        if (i >= arr_Entry.size() || !FunNeedsPicture(i))
-            continue;
-        const QString code = arr_Entry.at(i).VCode;
-        const QString path = arr_Entry.at(i).PictureAddress;
-        if (path.isEmpty()) {
-            arr_Detail[i].kind = Kind::Empty;
-            FunShowDetail(i);
-            continue;
-        }
+    while (int_Loading < int_Max_Loads) {
+        const int i = FunNextToLoad();
+        if (i < 0)
+            return;
+        const QString code = FunCode(i);
+        const QString path = FunPath(i);
+        set_Loading.insert(i);
         ++int_Loading;
         const int generation = int_Generation;
         std::weak_ptr<bool> alive = obj_Alive;
         const auto ended = [this, alive, i, code, generation](const QImage &picture) {
             if (alive.expired())
                 return; // the cards are gone for good
-            --int_Loading;
             FunArrived(i, code, generation, picture);
-            FunNextLoads();
         };
         Basic_Loader::FunLoaderPicture(
             str_PictureBase.isEmpty() ? Var_Main::Address_Picture : str_PictureBase, path, ended,
@@ -361,28 +580,56 @@ void Face_BookCards::FunNextLoads()
 
 void Face_BookCards::FunArrived(int i, const QString &code, int generation, const QImage &picture)
 {
+    const bool ours = generation == int_Generation && i < int_Num && FunCode(i) == code;
     // A failed load leaves the card turning its spinner; a late one finds another problem.
-    if (picture.isNull() || generation != int_Generation || i >= arr_Entry.size() || arr_Entry.at(i).VCode != code)
-        return;
-    try {
-        Detail &d = arr_Detail[i];
-        const bool known = d.kind == Kind::Picture;
-        d.kind = Kind::Picture;
-        d.height = picture.width() == kCardWidth ? picture.height()
-                                                 : qMax(1, qRound(picture.height() * kCardWidth / picture.width()));
-        // A card far from the screen keeps only the height that places it.
-        const bool near = i >= arr_Movie.size() || FunNear(i);
-        d.picture = !near ? QImage()
-                    : picture.width() == kCardWidth
-                        ? picture
-                        : picture.scaled(int(kCardWidth), d.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (known && d.picture.isNull())
-            return;
-        if (i < arr_Movie.size()) {
-            FunShowDetail(i);
-            FunPlace();
+    if (!ours || picture.isNull()) {
+        if (ours) {
+            set_Loading.remove(i);
+            set_Failed.insert(i);
         }
-    } catch (...) {
-        // placing a late picture ignores its own errors
+        --int_Loading;
+        FunNextLoads();
+        return;
     }
+    const int h = picture.width() == kCardWidth ? picture.height()
+                                                : qMax(1, qRound(picture.height() * kCardWidth / picture.width()));
+    const auto take = [this, i, code, generation](const QImage &atWidth) {
+        if (generation == int_Generation && i < int_Num && FunCode(i) == code) {
+            set_Loading.remove(i);
+            try {
+                FunTakePicture(i, atWidth);
+            } catch (...) {
+                // placing a late picture ignores its own errors
+            }
+        }
+        --int_Loading;
+        FunNextLoads();
+    };
+    if (picture.width() == kCardWidth) {
+        take(picture);
+        return;
+    }
+    // To the card's width off the app thread (a downloaded photo comes whole).
+    std::weak_ptr<bool> alive = obj_Alive;
+    Platform::Picture::scaleLater(picture, QSize(int(kCardWidth), h), [alive, take](const QImage &scaled) {
+        if (!alive.expired())
+            take(scaled);
+    });
+}
+
+void Face_BookCards::FunTakePicture(int i, const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    arr_Kind[i] = Kind::Picture;
+    arr_Height[i] = picture.height();
+    arr_Content[i] = picture.height();
+    // A card away from the screen keeps only the height that places it; while the cards are
+    // down (a redraw of the same list to come) the picture stays.
+    const bool drawn = FunSlotOf(i) >= 0;
+    if (drawn || !boo_Shown)
+        map_Picture.insert(i, picture);
+    const bool moved = drawn ? FunShowDetail(i) : FunSize(i, arr_Content[i]);
+    if (moved && boo_Shown)
+        FunPlace();
 }

@@ -7,29 +7,39 @@
 //
 //   Face_BookCards cards(list, moreButton);         // list: the clip the cards go into
 //   cards.fun_Body = [](int i) { ... };  cards.fun_Tick = [](int i) { ... };
-//   cards.fun_Placed = [](double height) { ... };   // after every stacking: re-arm the drag
-//   cards.FunSetCards(entries);                     // new content for a new list
-//   cards.FunShow(showMore);                        // draw every card, start the loads
+//   cards.fun_Placed = [](double height) { ... };   // after every stacking: the drag's range
+//   cards.fun_Dress = [](int i, Clip *card) { ... }; // a view's own marks on card i's clip
+//   cards.FunSetCards(entries);                     // new content for a new list, or
+//   cards.FunSetCards({&codes, &texts, &pictures, &dates}); // read from the view's own lists
+//   cards.FunShow(showMore);                        // the cards on the screen, their loads
 //   cards.FunSetTick(i, true);
 //   cards.FunRemove();                              // clips down, loaded content kept
 //
-// Only the cards within a screen's height of the screen are on the list (the others wait off
-// it and come back as the list moves), so a frame costs about the same for 20 cards or 1,000.
-// A card off the list lets its picture go and keeps only its height; the picture loads again
-// when the card comes back, so the memory stays that of the cards near the screen.
+// The list is data: per card what it shows, its tick and its height (a few dozen bytes), stacked
+// by a running sum of the heights; the texts are the view's own lists, read where a card needs
+// them. Only the cards near the screen (the screen and half its height
+// above and below) are drawn, on a few card clips that are handed on from card to card as the
+// list moves, so opening or dragging a group of 25,000 cards costs what one of 20 does. A card
+// keeps the height its content gave it when it leaves the screen, and its picture goes; the
+// picture loads again when the card comes back. A card whose content is not known yet counts
+// with its drawn size.
 //
-// Pictures load from the device when present, else from base + path (kept on the device),
-// a few at a time in card order; a stored one is read at about the pixels the card covers. A picture that arrives for a
-// card that now shows another problem, or after the cards were taken down for good (FunDrop), is dropped.
+// Pictures load only for the cards near the screen, those on the screen first, a few at a
+// time: from the device when present (read at about the pixels the card covers), else from
+// base + path (kept on the device). A picture that arrives for a card that now shows another
+// problem, or after the cards were taken down for good (FunDrop), is dropped.
 #include "Basic/Basic_Loader.h"
 #include "Platform/Display.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Face_BookCards {
 public:
@@ -39,13 +49,19 @@ public:
         QString PictureAddress;
         QString CreateDate;
     };
+    // The lists a view keeps per card, in card order, that the cards read: question codes,
+    // problem texts, picture paths and dates. They must hold at least as many entries as the
+    // cards while the cards are set.
+    struct Source {
+        const QList<QString> *codes = nullptr, *texts = nullptr, *pictures = nullptr, *dates = nullptr;
+    };
     // What a card shows: not yet known (its picture loads), its text, its picture, or the
     // empty text (neither text nor picture path).
-    enum class Kind { Unknown, Text, Picture, Empty };
+    enum class Kind : quint8 { Unknown, Text, Picture, Empty };
     struct Detail {
         Kind kind = Kind::Unknown;
-        QImage picture; // at card width; let go while the card is off the list
-        int height = 0; // the picture's height at card width, known once it has loaded
+        QImage picture; // at card width; held only while the card is near the screen
+        int height = 0; // a picture's height at card width once known
     };
 
     static constexpr double kCardWidth = 660; // a picture's width on its card
@@ -53,26 +69,29 @@ public:
     static constexpr double kGap = 35;
     static constexpr double kMoreHeight = 80;
     static constexpr double kDrawnBack = 85; // a card's background as drawn
+    // How far beyond the screen, above and below, cards are drawn and their pictures loaded,
+    // in screen heights.
+    static constexpr double kNear = 0.5;
     // Pictures read or fetched at the same time.
     static inline int int_Max_Loads = 4;
 
     Face_BookCards(Clip *list, Clip *moreButton, QString cardClip = QStringLiteral("wrongbook_Exam"));
     ~Face_BookCards();
     Face_BookCards(const Face_BookCards &) = delete;
-    // The clip the cards go into and the more button, when the screen is built after this.
-    void FunSetList(Clip *list, Clip *moreButton)
-    {
-        movie_List = list;
-        movie_More = moreButton;
-    }
     Face_BookCards &operator=(const Face_BookCards &) = delete;
+    // The clip the cards go into and the more button, when the screen is built after this.
+    void FunSetList(Clip *list, Clip *moreButton);
 
-    // A new list: every entry's content is worked out again (text, empty or still unknown).
+    // A new list: every card's content is worked out again (text, empty or still unknown),
+    // from entries the cards keep or from the view's own lists (as many cards as they hold).
     void FunSetCards(const QList<Entry> &entries);
-    // More entries at the end of the list, content not yet known unless they have a text.
+    void FunSetCards(const Source &source);
+    // More cards at the end, content not yet known unless they have a text: these entries, or
+    // as many as the view's lists have grown by.
     void FunAppendCards(const QList<Entry> &entries);
-    // Draws every card at x 30 (cards placed 195 apart until their content is known) and
-    // starts the loads of those whose content is not known; showMore puts the more button
+    void FunAppendCards();
+    // Stacks the cards from y 20 at x 30 (those whose content is not known at their drawn
+    // size), draws those near the screen and starts their loads; showMore puts the more button
     // under the last card.
     void FunShow(bool showMore);
     // Takes the cards down; the entries and the loaded content stay for the next FunShow.
@@ -81,14 +100,18 @@ public:
     void FunDrop();
 
     void FunSetTick(int i, bool ticked);
-    int FunNum() const { return static_cast<int>(arr_Entry.size()); }
-    const Entry &FunEntry(int i) const { return arr_Entry.at(i); }
-    const Detail &FunDetail(int i) const { return arr_Detail.at(i); }
-    Clip *FunCard(int i) const { return arr_Movie.value(i); }
-    bool FunShown() const { return !arr_Movie.isEmpty(); }
-    double FunHeight() const { return num_Height; }                             // the stacked list, unscaled
-    double FunBackHeight(int i) const { return arr_Back.value(i, kDrawnBack); } // card i's background
+    int FunNum() const { return int_Num; }
+    Entry FunEntry(int i) const;
+    Detail FunDetail(int i) const;
+    // The clip that shows card i while it is near the screen; null while it is not.
+    Clip *FunCard(int i) const;
+    // Card i's place in the list (its top), drawn or not.
+    double FunTop(int i) const { return i >= 0 && i < int_Num ? arr_Top[i] : kStartY; }
+    bool FunShown() const { return boo_Shown && int_Num > 0; }
+    double FunHeight() const { return num_Height; } // the stacked list, unscaled
+    double FunBackHeight(int i) const { return i >= 0 && i < int_Num ? arr_Back[i] : kDrawnBack; }
     int FunLoading() const { return int_Loading; }
+    int FunClips() const { return static_cast<int>(arr_Pool.size()); } // card clips made so far
 
     // The size bands of a content height h: card background, mask and content background,
     // tap areas.
@@ -104,29 +127,59 @@ public:
     std::function<void(int)> fun_Body;
     std::function<void(int)> fun_Tick;
     std::function<void(double height)> fun_Placed;
+    // Called whenever card i is put on a clip or its clip is sized again: the view's own parts
+    // of a card (numbers, marks, hidden dates) follow the card, not the clip.
+    std::function<void(int i, Clip *card)> fun_Dress;
     QString str_PictureBase; // the picture base URL (Var_Main::Address_Picture when empty)
     Basic_Loader::Cache obj_Cache = Basic_Loader::Cache::Plain; // Keyed: another pupil's pictures
 
 private:
-    void FunShowDetail(int i);
-    void FunSize(int i, double h);
-    void FunPlace();
-    void FunQueue(int i);
+    struct Slot {
+        QPointer<Clip> clip;
+        int card = -1;     // the card it shows, -1 while it is free
+        double sized = -1; // the content height its parts were last sized for
+    };
+    const QString &FunText(const QList<QString> *list, int i) const;
+    const QString &FunCode(int i) const { return FunText(obj_Source.codes, i); }
+    const QString &FunPath(int i) const { return FunText(obj_Source.pictures, i); }
+    int FunSlotOf(int i) const { return i >= 0 && i < int_Num ? arr_SlotOf[i] : -1; }
+    void FunClear();
+    void FunGrow(int n); // the cards up to n, their content known from their texts
+    void FunCull();      // draws the cards near the screen, frees the clips of the others
+    void FunCullNow();
+    int FunTakeSlot(); // a free card clip on the list, made when none is free
+    void FunBind(int slot, int i);
+    void FunFree(int slot);
+    bool FunShowDetail(int i); // card i's content on its clip, and its size; true when it moved others
+    bool FunSize(int i, double h);
+    void FunRestack(); // the running sum of the heights: every card's place, the list's height
+    void FunPlace();   // restacked, the cards near the screen drawn, the view told
     void FunNextLoads();
-    void FunArrived(int i, const QString &code, int generation, const QImage &picture);
-    void FunCull(); // puts the cards near the screen on the list, takes the others off
-    bool FunNear(int i) const { return i >= int_ShownFrom && i < int_ShownTo; }
+    int FunNextToLoad() const;
     bool FunNeedsPicture(int i) const; // not known yet, or let go and near the screen again
-    void FunLetGo(int i);              // drops a card's picture, keeping its height
+    void FunArrived(int i, const QString &code, int generation, const QImage &picture);
+    void FunTakePicture(int i, const QImage &picture); // at card width
 
     QPointer<Clip> movie_List;
     QPointer<Clip> movie_More;
     QString str_CardClip;
-    QList<Entry> arr_Entry;
-    QList<Detail> arr_Detail;
-    QList<Clip *> arr_Movie;
-    QList<double> arr_Back; // per card shown: its background's height
-    QList<int> arr_Waiting; // cards whose picture waits for a load slot, in card order
+    Source obj_Source;
+    QList<QString> arr_OwnCodes, arr_OwnTexts, arr_OwnPictures, arr_OwnDates; // entries kept here
+    int int_Num = 0;
+    // Per card:
+    std::vector<Kind> arr_Kind;
+    std::vector<int> arr_Height;     // a picture's height at card width, 0 until known
+    std::vector<double> arr_Content; // the content's height once known (0: drawn size)
+    std::vector<double> arr_Back;    // its background's height
+    std::vector<double> arr_Top;     // its place, the running sum of the heights above it
+    std::vector<qint8> arr_Tick;     // -1 never set, 0, 1
+    std::vector<int> arr_SlotOf;     // the clip slot showing it, -1 none
+    QHash<int, QImage> map_Picture;  // the pictures of the cards near the screen
+    QList<Slot> arr_Pool;
+    QSet<int> set_Loading; // cards whose picture is under way in this list
+    QSet<int> set_Failed;  // cards whose load failed since the last FunShow: no retry until then
+    bool boo_Shown = false;
+    bool boo_Culling = false, boo_CullAgain = false;
     bool boo_ShowMore = false;
     double num_Height = 0;
     int int_Loading = 0;
@@ -134,5 +187,6 @@ private:
     std::shared_ptr<bool> obj_Alive;
     QList<QMetaObject::Connection> arr_ListWatch; // the list's moves
     int int_FrameHook = 0;
-    int int_ShownFrom = 0, int_ShownTo = 0; // the cards on the list: [from, to)
+    int int_NearFrom = 0, int_NearTo = 0;     // the cards near the screen: [from, to)
+    int int_ScreenFrom = 0, int_ScreenTo = 0; // those on the screen itself
 };

@@ -43,9 +43,7 @@ void Face_BookPanel::FunKeepGroup(int &type, int &unit, int units, int unanalyse
 void Face_BookPanel::FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content,
                                  std::unique_ptr<Basic_Move> &move)
 {
-    Basic_Move::FunStop(move);
-    if (list)
-        move = Basic_Move::FunVertical(list, view, rest, visible, content);
+    Basic_Move::FunKeepVertical(move, list, view, rest, visible, content);
 }
 
 void Face_BookPanel::FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, std::unique_ptr<Basic_Move> &move)
@@ -63,7 +61,7 @@ int Face_BookPanel::FunTickShown(const QList<QString> &selection, const QList<QS
     allChosen = true;
     int ticked = 0;
     for (int i = 0; i < count; ++i) {
-        const bool on = chosen.contains(shown.at(i));
+        const bool on = !chosen.isEmpty() && chosen.contains(shown.at(i));
         marks[i] = on ? 1 : 0;
         cards.FunSetTick(i, on);
         ticked += on ? 1 : 0;
@@ -75,9 +73,14 @@ int Face_BookPanel::FunTickShown(const QList<QString> &selection, const QList<QS
 void Face_BookPanel::FunChooseAll(QList<QString> &selection, const QList<QString> &shown, bool allChosen)
 {
     if (!allChosen) {
+        // A set of what is chosen, so a group of thousands of cards is one pass, not a search
+        // of the selection per card.
+        QSet<QString> chosen(selection.cbegin(), selection.cend());
         for (const QString &code : shown)
-            if (!selection.contains(code))
+            if (!chosen.contains(code)) {
+                chosen.insert(code);
                 selection.append(code);
+            }
     } else {
         const QSet<QString> cards(shown.cbegin(), shown.cend());
         selection.removeIf([&cards](const QString &code) { return cards.contains(code); });

@@ -21,8 +21,9 @@ void FunSlide(Basic_View *view, Clip *panel, double y, bool open, int &state, do
 // of `units` groups.
 void FunKeepGroup(int &type, int &unit, int units, int unanalysed);
 
-// A list of the screen (the panel's rows, the cards) dragged up and down instead of the drag it
-// had, at rest at `rest`: `visible` of `content` units seen. No list, no drag.
+// A list of the screen (the panel's rows, the cards) dragged up and down, at rest at `rest`:
+// `visible` of `content` units seen. The drag it had stays when it drags the same list from the
+// same rest (only its range follows, a drag under way goes on). No list, no drag.
 void FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content,
                  std::unique_ptr<Basic_Move> &move);
 // The panel's rows lose their taps and their drag: the first (unanalysed) row and the unit rows.

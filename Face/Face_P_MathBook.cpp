@@ -94,6 +94,23 @@ void Face_P_MathBook::FunShow()
     cards_Explain->fun_Body = Basic_Guard::FunWhile(this, [this](int i) { ExplainExamBtn(i); });
     cards_Explain->fun_Tick = Basic_Guard::FunWhile(this, [this](int i) { ExplainChooseBtn(i); });
     const auto placed = Basic_Guard::FunWhile(this, [this](double) { FunPlaceBlocks(); });
+    // Each card's own marks, on whichever clip shows it: the own problems numbered, the
+    // examples with their passed mark, no date on any of them.
+    cards_Wrong->fun_Dress = [](int i, Clip *card) {
+        if (Clip *badge = card->part(QStringLiteral("mc_Num")))
+            badge->gotoFrame(1);
+        if (TextField *f = card->field(QStringLiteral("mc_Num.txt_Num")))
+            Basic_Text::FunShow(f, QString::number(i + 1));
+        card->setPartVisible(QStringLiteral("txt_Data"), false);
+    };
+    cards_Recommend->fun_Dress = Basic_Guard::FunWhile(this, [this](int i, Clip *card) {
+        card->setPartVisible(QStringLiteral("txt_Data"), false);
+        if (Clip *badge = card->part(QStringLiteral("mc_Num"))) {
+            badge->setVisible(arr_RecommendExam_DoPass.value(i) != 0);
+            badge->gotoFrame(2);
+        }
+    });
+    cards_Explain->fun_Dress = [](int, Clip *card) { card->setPartVisible(QStringLiteral("txt_Data"), false); };
     cards_Wrong->fun_Placed = placed;
     cards_Recommend->fun_Placed = placed;
     cards_Explain->fun_Placed = placed;
@@ -389,14 +406,6 @@ void Face_P_MathBook::FunShowWrongExam()
         }
         cards_Wrong->FunSetCards(FunEntries(exams));
         cards_Wrong->FunShow(false);
-        for (int i = 0; i < n; ++i)
-            if (Clip *card = cards_Wrong->FunCard(i)) {
-                if (Clip *badge = card->part(QStringLiteral("mc_Num")))
-                    badge->gotoFrame(1);
-                if (TextField *f = card->field(QStringLiteral("mc_Num.txt_Num")))
-                    Basic_Text::FunShow(f, QString::number(i + 1));
-                card->setPartVisible(QStringLiteral("txt_Data"), false);
-            }
     } else {
         for (const char *name : {"txt_Tips1", "mc_DoRuleBtn", "mc_HiddenBtn", "mc_DetailsBtn"})
             block->setPartVisible(QLatin1String(name), false);
@@ -404,7 +413,7 @@ void Face_P_MathBook::FunShowWrongExam()
         block->setPos(0, 28);
         if (back)
             back->setY(-10);
-        cards_Wrong->FunSetCards({});
+        cards_Wrong->FunSetCards(QList<Face_BookCards::Entry>());
         if (Clip *cards = block->part(QStringLiteral("mc_Cards")))
             cards->setVisible(false);
     }
@@ -433,7 +442,7 @@ void Face_P_MathBook::FunShowRecommendExam()
     block->setVisible(n > 0);
     if (n == 0) {
         num_RecommendShow_Height = 20;
-        cards_Recommend->FunSetCards({});
+        cards_Recommend->FunSetCards(QList<Face_BookCards::Entry>());
         return;
     }
     const QString line = QStringLiteral("共 %1 题。").arg(n);
@@ -448,14 +457,6 @@ void Face_P_MathBook::FunShowRecommendExam()
         cards->setPos(-4, num_RecommendShow_Height);
     cards_Recommend->FunSetCards(FunEntries(exams));
     cards_Recommend->FunShow(false);
-    for (int i = 0; i < n; ++i)
-        if (Clip *card = cards_Recommend->FunCard(i)) {
-            card->setPartVisible(QStringLiteral("txt_Data"), false);
-            if (Clip *badge = card->part(QStringLiteral("mc_Num"))) {
-                badge->setVisible(arr_RecommendExam_DoPass.at(i) != 0);
-                badge->gotoFrame(2);
-            }
-        }
 }
 
 // Heights after every stacking of cards: the blocks one under the other, the content list's
@@ -521,9 +522,6 @@ void Face_P_MathBook::FunShowExplainExam()
     arr_ExplainExam_Choose = QList<int>(exams.size(), 0);
     cards_Explain->FunSetCards(FunEntries(exams));
     cards_Explain->FunShow(false);
-    for (int i = 0; i < exams.size(); ++i)
-        if (Clip *card = cards_Explain->FunCard(i))
-            card->setPartVisible(QStringLiteral("txt_Data"), false);
     FunShowExplainChooseBtn();
 }
 
@@ -840,18 +838,20 @@ void Face_P_MathBook::FunShowScreeningMove()
 
 void Face_P_MathBook::FunShowExamMove()
 {
-    move_Exam.reset();
     Clip *list = FunPart(QStringLiteral("mc_ExamList"));
-    if (!list)
+    if (!list) {
+        move_Exam.reset();
         return;
+    }
     const bool portrait = Var_Basic::Screen_Direction == 0;
     const double top = portrait ? 120 : 60;
     num_ExamMask_Height = Var_Basic::Screen_ShowHeight - top -
                           (FunShowType() == 1 && boo_ChooseBarShown ? kBarHeight * num_Face_ZoomRate : 0);
     if (num_ExamMask_Height >= num_ExamShow_Height)
         list->setY(top);
-    move_Exam = Basic_Move::FunVertical(list, sprite_RecommendBook, QPointF(list->x(), top), num_ExamMask_Height,
-                                        num_ExamShow_Height);
+    // Kept when it drags the same list from the same place: one under way goes on as cards grow.
+    Basic_Move::FunKeepVertical(move_Exam, list, sprite_RecommendBook, QPointF(list->x(), top), num_ExamMask_Height,
+                                num_ExamShow_Height);
 }
 
 // ---------------------------------------------------------------- the tip and the capture

@@ -63,6 +63,7 @@ void Face_P_OtherBook::FunShow()
     cards_Exam->fun_Body = body;
     cards_Exam->fun_Tick = body;
     cards_Exam->fun_Placed = Basic_Guard::FunWhile(this, [this](double height) { FunPlaceCards(height); });
+    cards_Exam->fun_Dress = Basic_Guard::FunWhile(this, [this](int i, Clip *card) { FunDressCard(i, card); });
 
     FunText(QStringLiteral("mc_PatBtn.txt_Name"), QStringLiteral("拍"));
     FunText(QStringLiteral("mc_PictureBtn.txt_Name"), QStringLiteral("图"));
@@ -249,18 +250,6 @@ void Face_P_OtherBook::FunShowExamList()
         return;
     cards_Exam->FunSetCards(entries);
     cards_Exam->FunShow(false);
-    for (int i = 0; i < cards_Exam->FunNum(); ++i) {
-        Clip *card = cards_Exam->FunCard(i);
-        if (!card)
-            continue;
-        card->setPartVisible(QStringLiteral("mc_ChooseBtn.mc_Hook"), false);
-        card->setPartVisible(QStringLiteral("txt_Data"), false);
-        Clip *mark = Platform::ClipLibrary::create(QStringLiteral("practice_PassNum"));
-        mark->setName(QStringLiteral("mc_PassNum"));
-        mark->setTakesPointer(false);
-        mark->gotoFrame(arr_Exam.at(FunFirst() + i).rightNum + 1);
-        card->addChild(mark);
-    }
     FunPlaceCards(cards_Exam->FunHeight());
 }
 
@@ -289,30 +278,46 @@ void Face_P_OtherBook::FunShowChooseBtn()
         next->gotoFrame(int_ShowExam_Type == 2 ? 2 : 1);
 }
 
-// After every stacking of the cards (a picture arrived, a text was measured): the marks on
-// the cards' bottom edges, the content height and the drag.
+// A card on its clip: no tick and no date in this book, and the practice mark on the card's
+// bottom edge (made once a clip, set for each card it shows).
+void Face_P_OtherBook::FunDressCard(int i, Clip *card)
+{
+    card->setPartVisible(QStringLiteral("mc_ChooseBtn.mc_Hook"), false);
+    card->setPartVisible(QStringLiteral("txt_Data"), false);
+    Clip *mark = card->part(QStringLiteral("mc_PassNum"));
+    if (!mark) {
+        mark = Platform::ClipLibrary::create(QStringLiteral("practice_PassNum"));
+        mark->setName(QStringLiteral("mc_PassNum"));
+        mark->setTakesPointer(false);
+        card->addChild(mark);
+    }
+    if (FunFirst() + i < arr_Exam.size())
+        mark->gotoFrame(arr_Exam.at(FunFirst() + i).rightNum + 1);
+    mark->setPos(kMarkX, cards_Exam->FunBackHeight(i) - kMarkAbove);
+}
+
+// After every stacking of the cards (a picture arrived, a text was measured): the content
+// height and the drag.
 void Face_P_OtherBook::FunPlaceCards(double height)
 {
-    if (cards_Exam)
-        for (int i = 0; i < cards_Exam->FunNum(); ++i)
-            if (Clip *card = cards_Exam->FunCard(i))
-                if (Clip *mark = card->part(QStringLiteral("mc_PassNum")))
-                    mark->setPos(kMarkX, cards_Exam->FunBackHeight(i) - kMarkAbove);
     num_ExamShow_Height = height * num_Face_ZoomRate;
     FunShowExamMove();
 }
 
 void Face_P_OtherBook::FunShowExamMove()
 {
-    Basic_Move::FunStop(move_Exam);
     Clip *list = FunPart(QStringLiteral("mc_ExamList"));
-    if (!list)
+    if (!list) {
+        Basic_Move::FunStop(move_Exam);
         return;
-    // The list stays where it was dragged to, as far as the new content height allows.
+    }
+    // The list stays where it was dragged to, as far as the new content height allows (the
+    // finger's own drag is left alone).
     const double range = std::min(0.0, num_ExamMask_Height - num_ExamShow_Height);
-    list->setY(std::clamp(list->y(), FunTop() + range, FunTop()));
-    move_Exam = Basic_Move::FunVertical(list, sprite_OtherBook, QPointF(list->x(), FunTop()), num_ExamMask_Height,
-                                        num_ExamShow_Height);
+    if (!move_Exam || !move_Exam->FunIsDragging())
+        list->setY(std::clamp(list->y(), FunTop() + range, FunTop()));
+    Basic_Move::FunKeepVertical(move_Exam, list, sprite_OtherBook, QPointF(list->x(), FunTop()), num_ExamMask_Height,
+                                num_ExamShow_Height);
 }
 
 // ---------------------------------------------------------------- taps

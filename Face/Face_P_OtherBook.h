@@ -111,6 +111,7 @@ private:
     void FunRemoveExamList();
     void FunShowChooseBtn();
     void FunPlaceCards(double height);
+    void FunDressCard(int i, Clip *card);
     void FunShowExamMove();
     void FunShowScreeningFace();
     void FunRemoveScreeningFace();

@@ -48,25 +48,37 @@ Face_WrongBook::~Face_WrongBook() = default;
 
 // The wrong-book positions of the latest group's problems, in the order of the latest ids:
 // for each id the first record with it, when that record is of the subject. Ids are texts
-// compared by value; an id listed twice counts once.
+// compared by value; an id listed twice counts once. One pass over the list with the few
+// latest ids at hand, ended once each has its record.
 QList<int> Face_WrongBook::FunLatestRecords(int subject)
 {
-    QHash<int, int> first;
-    const int n = std::min(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
-    for (int i = n - 1; i >= 0; --i)
-        if (Var_Main::All_Exam_Data.at(i).Id > 0)
-            first.insert(Var_Main::All_Exam_Data.at(i).Id, i);
-    QList<int> out;
-    QSet<int> seen;
+    QList<int> ids;
+    QHash<int, int> firstAt; // id -> its first record, -1 while none is found
     const int m = std::min(Var_Main::Recently_Exam_Num, static_cast<int>(Var_Main::Recently_Exam_Id.size()));
     for (int k = 0; k < m; ++k) {
         const int id = Basic_Value::FunInt(Var_Main::Recently_Exam_Id.at(k));
-        const auto at = first.constFind(id);
-        if (at == first.constEnd() || seen.contains(id))
+        if (!firstAt.contains(id)) {
+            firstAt.insert(id, -1);
+            ids.append(id);
+        }
+    }
+    const int n = std::min(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
+    qsizetype missing = firstAt.size();
+    for (int i = 0; i < n && missing > 0; ++i) {
+        const int id = Var_Main::All_Exam_Data.at(i).Id;
+        if (id <= 0)
             continue;
-        seen.insert(id);
-        if (Var_Main::All_Exam_Data.at(*at).Subject == subject)
-            out.append(*at);
+        const auto at = firstAt.find(id);
+        if (at != firstAt.end() && *at < 0) {
+            *at = i;
+            --missing;
+        }
+    }
+    QList<int> out;
+    for (int id : std::as_const(ids)) {
+        const int at = firstAt.value(id, -1);
+        if (at >= 0 && Var_Main::All_Exam_Data.at(at).Subject == subject)
+            out.append(at);
     }
     return out;
 }

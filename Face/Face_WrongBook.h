@@ -166,7 +166,7 @@ public:
 
 private:
     // Adds a record to the shown lists; the card it needs comes back.
-    Face_BookCards::Entry FunShowRecord(const Data_Exam &e, int choose);
+    void FunShowRecord(const Data_Exam &e, int choose); // one more shown card
     Clip *FunPart(const QString &path) const;
     TextField *FunField(const QString &path) const;
     QList<QString> &FunCurrentSelection();

@@ -314,13 +314,10 @@ void Face_WrongBook::MoreBtnBtn()
     // The next ten of the latest group, unticked.
     const QList<int> latest = FunLatestRecords(Var_Main::WrongBook_Subject);
     const int end = std::min(static_cast<int>(latest.size()), Var_Main::Recently_ShowNum);
-    QList<Face_BookCards::Entry> added;
-    for (int k = std::max(0, Var_Main::Recently_ShowNum - 10); k < end; ++k) {
-        const Data_Exam &e = Var_Main::All_Exam_Data.at(latest.at(k));
-        added.append(FunShowRecord(e, 0));
-    }
+    for (int k = std::max(0, Var_Main::Recently_ShowNum - 10); k < end; ++k)
+        FunShowRecord(Var_Main::All_Exam_Data.at(latest.at(k)), 0);
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
-    obj_Cards.FunAppendCards(added);
+    obj_Cards.FunAppendCards();
     FunShowExamList(1);
 }
 

@@ -51,22 +51,10 @@ void Face_WrongBook::FunAssShowExamData()
         QList<QString> &selection = FunTabSelection();
         // For each latest id the first record with it and the book's subject, up to the
         // number the group lists now.
-        QHash<int, int> first;
-        const int n = std::min(Var_Main::All_Exam_Num, static_cast<int>(Var_Main::All_Exam_Data.size()));
-        for (int i = n - 1; i >= 0; --i)
-            if (Var_Main::All_Exam_Data.at(i).Id > 0)
-                first.insert(Var_Main::All_Exam_Data.at(i).Id, i);
-        QSet<int> seen;
-        for (int id : latestIdsInOrder()) {
+        for (int at : FunLatestRecords(subject)) {
             if (listed.size() >= Var_Main::Recently_ShowNum)
                 break;
-            const auto at = first.constFind(id);
-            if (at == first.constEnd() || seen.contains(id))
-                continue;
-            seen.insert(id);
-            const Data_Exam &e = Var_Main::All_Exam_Data.at(*at);
-            if (e.Subject != subject)
-                continue;
+            const Data_Exam &e = Var_Main::All_Exam_Data.at(at);
             listed.append(&e);
             ticked.append(true);
             selection.append(e.VCode);
@@ -75,22 +63,23 @@ void Face_WrongBook::FunAssShowExamData()
         QList<QString> &selection = FunTabSelection();
         const bool preTick = selection.isEmpty();
         const int unit = arr_Unit_Id.at(Var_Main::WrongBook_NowShowUnit);
-        // Every problem of the unit, of any subject and edition, in list order.
+        const QList<int> latest = latestIdsInOrder();
+        QSet<int> latestSet(latest.cbegin(), latest.cend());
+        latestSet.remove(0);
+        // Every problem of the unit, of any subject and edition, in list order, and where
+        // each latest id first stands among them.
         QList<const Data_Exam *> collected;
         QHash<int, int> firstOfId;
         for (int i = 0; i < Var_Main::All_Exam_Num && i < Var_Main::All_Exam_Data.size(); ++i) {
             const Data_Exam &e = Var_Main::All_Exam_Data.at(i);
             if (e.UnitId != unit)
                 continue;
-            if (e.Id > 0 && !firstOfId.contains(e.Id))
+            if (e.Id > 0 && latestSet.contains(e.Id) && !firstOfId.contains(e.Id))
                 firstOfId.insert(e.Id, static_cast<int>(collected.size()));
             collected.append(&e);
         }
         // Its latest problems in the order of the latest ids, then the others in front of
         // them, oldest first.
-        const QList<int> latest = latestIdsInOrder();
-        QSet<int> latestSet(latest.cbegin(), latest.cend());
-        latestSet.remove(0);
         QList<const Data_Exam *> ordered;
         QList<bool> orderedTick;
         QSet<int> seen;
@@ -111,13 +100,31 @@ void Face_WrongBook::FunAssShowExamData()
         listed = older + ordered;
         ticked = QList<bool>(older.size(), false) + orderedTick;
     }
-    QList<Face_BookCards::Entry> entries;
+    // A group may hold tens of thousands: every list made once at its size.
+    for (auto *codes :
+         {&arr_ShowExam_VCode, &arr_ShowExam_CreateDate, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress})
+        codes->reserve(listed.size());
+    arr_ShowExam_Id.reserve(listed.size());
+    arr_ShowExam_Choose.reserve(listed.size());
     for (int i = 0; i < listed.size(); ++i) {
-        const Data_Exam &e = *listed.at(i);
-        entries.append(FunShowRecord(e, ticked.at(i) ? 1 : 0));
+        // The texts of a record lie apart in memory: asked for a few records ahead, they are
+        // there when their turn comes.
+        if (i + 24 < listed.size()) {
+            const Data_Exam *ahead = listed.at(i + 24);
+            __builtin_prefetch(&ahead->PictureAddress);
+            __builtin_prefetch(&ahead->VCode);
+            __builtin_prefetch(&ahead->CreateDate);
+        }
+        if (i + 12 < listed.size()) {
+            const Data_Exam &ahead = *listed.at(i + 12);
+            __builtin_prefetch(ahead.VCode.constData());
+            __builtin_prefetch(ahead.PictureAddress.constData());
+        }
+        FunShowRecord(*listed.at(i), ticked.at(i) ? 1 : 0);
     }
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
-    obj_Cards.FunSetCards(entries);
+    obj_Cards.FunSetCards(
+        {&arr_ShowExam_VCode, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress, &arr_ShowExam_CreateDate});
     FunSyncCounts();
 }
 
@@ -137,7 +144,7 @@ void Face_WrongBook::FunShowExamList(int rebuild)
 
 void Face_WrongBook::FunPlaceCards(double height)
 {
-    FunRemoveExamMove();
+    // The same drag over the new height: one under way goes on as the cards grow.
     num_ExamShow_Height = height * num_Face_ZoomRate;
     FunShowExamMove();
 }
@@ -189,7 +196,7 @@ void Face_WrongBook::FunShowChooseBtn()
                     mark->setVisible(false);
 }
 
-Face_BookCards::Entry Face_WrongBook::FunShowRecord(const Data_Exam &e, int choose)
+void Face_WrongBook::FunShowRecord(const Data_Exam &e, int choose)
 {
     arr_ShowExam_Id.append(e.Id);
     arr_ShowExam_VCode.append(e.VCode);
@@ -197,5 +204,4 @@ Face_BookCards::Entry Face_WrongBook::FunShowRecord(const Data_Exam &e, int choo
     arr_ShowExam_ProblemText.append(e.ProblemText);
     arr_ShowExam_PictureAddress.append(e.PictureAddress);
     arr_ShowExam_Choose.append(choose);
-    return {e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate};
 }

@@ -484,6 +484,12 @@ void Picture::opaqueCopyLater(const QImage &picture, const QByteArray &bytes, st
         std::move(done));
 }
 
+void Picture::scaleLater(const QImage &picture, const QSize &size, std::function<void(const QImage &)> done)
+{
+    later<QImage>([picture, size]() { return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); },
+                  std::move(done));
+}
+
 void Picture::encodeLater(const QImage &picture, std::function<void(const QByteArray &)> done)
 {
     later<QByteArray>([picture]() { return encodeJpeg(picture); }, std::move(done));

@@ -40,6 +40,9 @@ public:
     // changes them.
     static void opaqueCopyLater(const QImage &picture, const QByteArray &bytes,
                                 std::function<void(const QImage &)> done);
+    // done(scaled) runs later on the app thread: the picture smoothly scaled to size (its
+    // proportions not kept), made off the app thread.
+    static void scaleLater(const QImage &picture, const QSize &size, std::function<void(const QImage &)> done);
     // done(jpeg) runs later on the app thread; empty bytes mean the picture could not be encoded.
     static void encodeLater(const QImage &picture, std::function<void(const QByteArray &)> done);
 };

@@ -17,6 +17,8 @@
 #include "Var/Var_Basic.h"
 #include "Var/Var_Example.h"
 
+#include <QSet>
+
 namespace {
 constexpr double kRowHeight = 65;
 constexpr double kTitleHeight = 40;
@@ -228,18 +230,53 @@ void Face_E_WrongBook::FunUnitDataSorting()
     arr_Unit_ExamChoose = marks;
 }
 
+// For each of these ids the first of the problems (in their order) with it that `takes`, -1
+// where none does: one pass over the problems, however many there are.
+QHash<int, int> Face_E_WrongBook::FunFirstOf(const QList<int> &ids, const QList<const Data_Exam *> &exams,
+                                             const std::function<bool(const Data_Exam &)> &takes)
+{
+    QHash<int, int> first;
+    for (int id : ids)
+        first.insert(id, -1);
+    qsizetype missing = first.size();
+    for (int i = 0; i < exams.size() && missing > 0; ++i) {
+        const auto at = first.find(exams.at(i)->Id);
+        if (at != first.end() && *at < 0 && (!takes || takes(*exams.at(i)))) {
+            *at = i;
+            --missing;
+        }
+    }
+    return first;
+}
+
+QList<const Data_Exam *> Face_E_WrongBook::FunAnalysed()
+{
+    QList<const Data_Exam *> out;
+    out.reserve(analysedCount());
+    for (int i = 0; i < analysedCount(); ++i)
+        out.append(&Var_Example::All_Exam_Data.at(i));
+    return out;
+}
+
+QList<int> Face_E_WrongBook::FunLatestIds()
+{
+    QList<int> latest;
+    for (int k = 0; k < latestCount(); ++k)
+        latest.append(Basic_Value::FunInt(Var_Example::Recently_Exam_Id.at(k)));
+    return latest;
+}
+
 int Face_E_WrongBook::FunAssRecentlyExamNum() const
 {
-    // An id listed twice counts twice.
+    // An id listed twice counts twice; each counts by the first problem with it.
+    const QList<const Data_Exam *> all = FunAnalysed();
+    const QList<int> latest = FunLatestIds();
+    const QHash<int, int> first = FunFirstOf(latest, all, {});
     int n = 0;
-    for (int k = 0; k < latestCount(); ++k) {
-        const int id = Basic_Value::FunInt(Var_Example::Recently_Exam_Id.at(k));
-        for (int i = 0; i < analysedCount(); ++i)
-            if (Var_Example::All_Exam_Data.at(i).Id == id) {
-                if (Var_Example::All_Exam_Data.at(i).Subject == Var_Example::WrongBook_Subject)
-                    ++n;
-                break;
-            }
+    for (int id : latest) {
+        const int at = first.value(id, -1);
+        if (at >= 0 && all.at(at)->Subject == Var_Example::WrongBook_Subject)
+            ++n;
     }
     return n;
 }
@@ -255,9 +292,7 @@ void Face_E_WrongBook::FunAssShowExamData()
     arr_ShowExam_Choose.clear();
     const int subject = Var_Example::WrongBook_Subject;
     QList<const Data_Exam *> shown;
-    QList<int> latest;
-    for (int k = 0; k < latestCount(); ++k)
-        latest.append(Basic_Value::FunInt(Var_Example::Recently_Exam_Id.at(k)));
+    const QList<int> latest = FunLatestIds();
 
     if (Var_Example::WrongBook_ShowType == 0) {
         for (int i = 0; i < unanalysedCount(); ++i) {
@@ -268,18 +303,19 @@ void Face_E_WrongBook::FunAssShowExamData()
             arr_AnalysisExam_VCode.append(e.VCode);
         }
     } else if (FunLatestShown()) {
+        // Each latest id's first problem of the subject.
+        const QList<const Data_Exam *> all = FunAnalysed();
+        const QHash<int, int> first =
+            FunFirstOf(latest, all, [subject](const Data_Exam &e) { return e.Subject == subject; });
         for (int id : std::as_const(latest)) {
             if (shown.size() >= Var_Example::Recently_ShowNum)
                 break;
-            for (int i = 0; i < analysedCount(); ++i) {
-                const Data_Exam &e = Var_Example::All_Exam_Data.at(i);
-                if (e.Id != id || e.Subject != subject)
-                    continue;
-                shown.append(&e);
-                if (preTick)
-                    arr_PracticeExam_VCode.append(e.VCode);
-                break;
-            }
+            const int at = first.value(id, -1);
+            if (at < 0)
+                continue;
+            shown.append(all.at(at));
+            if (preTick)
+                arr_PracticeExam_VCode.append(all.at(at)->VCode);
         }
     } else if (FunUnitShown(Var_Example::WrongBook_NowUnit)) {
         // The unit's problems of any subject: those not among the latest ids first, newest
@@ -290,25 +326,29 @@ void Face_E_WrongBook::FunAssShowExamData()
             if (Var_Example::All_Exam_Data.at(i).UnitId == unit)
                 unitExams.append(&Var_Example::All_Exam_Data.at(i));
         QList<const Data_Exam *> ordered;
-        for (int id : std::as_const(latest))
-            for (const Data_Exam *e : std::as_const(unitExams))
-                if (e->Id == id) {
-                    ordered.append(e);
-                    if (preTick)
-                        arr_PracticeExam_VCode.append(e->VCode);
-                    break;
-                }
+        const QHash<int, int> first = FunFirstOf(latest, unitExams, {});
+        for (int id : std::as_const(latest)) {
+            const int at = first.value(id, -1);
+            if (at < 0)
+                continue;
+            ordered.append(unitExams.at(at));
+            if (preTick)
+                arr_PracticeExam_VCode.append(unitExams.at(at)->VCode);
+        }
+        const QSet<int> latestSet(latest.cbegin(), latest.cend());
         for (const Data_Exam *e : std::as_const(unitExams))
-            if (!latest.contains(e->Id))
+            if (!latestSet.contains(e->Id))
                 ordered.prepend(e);
         shown = ordered;
     }
-    QList<Face_BookCards::Entry> entries;
-    for (const Data_Exam *e : std::as_const(shown)) {
-        entries.append(FunShowRecord(*e));
-    }
+    for (auto *texts :
+         {&arr_ShowExam_VCode, &arr_ShowExam_CreateDate, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress})
+        texts->reserve(shown.size());
+    for (const Data_Exam *e : std::as_const(shown))
+        FunShowRecord(*e);
     int_ShowExam_Num = static_cast<int>(shown.size());
-    obj_Cards.FunSetCards(entries);
+    obj_Cards.FunSetCards(
+        {&arr_ShowExam_VCode, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress, &arr_ShowExam_CreateDate});
     FunSyncCounts();
 }
 

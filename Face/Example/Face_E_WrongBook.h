@@ -13,10 +13,12 @@
 #include "Face/Face_BookCards.h"
 #include "Platform/Timer.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Basic_Move;
@@ -119,7 +121,13 @@ public:
 
 private:
     // Adds a record to the shown lists; the card it needs comes back.
-    Face_BookCards::Entry FunShowRecord(const Data_Exam &e);
+    void FunShowRecord(const Data_Exam &e); // one more shown problem
+    // The visited pupil's analysed problems, the latest ids as numbers, and for each id the
+    // first problem with it (that `takes`, when given) found in one pass.
+    static QList<const Data_Exam *> FunAnalysed();
+    static QList<int> FunLatestIds();
+    static QHash<int, int> FunFirstOf(const QList<int> &ids, const QList<const Data_Exam *> &exams,
+                                      const std::function<bool(const Data_Exam &)> &takes);
     Clip *FunPart(const QString &path) const;
     TextField *FunField(const QString &path) const;
     QList<QString> &FunCurrentSelection();

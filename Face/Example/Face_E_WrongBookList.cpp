@@ -86,7 +86,7 @@ void Face_E_WrongBook::FunShowExamList(int mode)
 
 void Face_E_WrongBook::FunPlaceCards(double height)
 {
-    FunRemoveExamMove();
+    // The same drag over the new height: one under way goes on as the cards grow.
     num_ExamShow_Height = height * num_Face_ZoomRate;
     FunShowExamMove();
 }
@@ -258,24 +258,23 @@ void Face_E_WrongBook::MoreBtnBtn()
     FunRemoveExamList();
     Var_Example::Recently_ShowNum += 10;
     const int from = Var_Example::Recently_ShowNum - 10;
-    QList<Face_BookCards::Entry> added;
+    // Each latest id with a problem of the book's subject takes the next position.
+    const QList<const Data_Exam *> all = FunAnalysed();
+    const QList<int> latest = FunLatestIds();
+    const int subject = Var_Example::WrongBook_Subject;
+    const QHash<int, int> first =
+        FunFirstOf(latest, all, [subject](const Data_Exam &e) { return e.Subject == subject; });
     int position = 0;
-    const int n = std::min(Var_Example::Recently_Exam_Num, static_cast<int>(Var_Example::Recently_Exam_Id.size()));
-    for (int k = 0; k < n && position < Var_Example::Recently_ShowNum; ++k) {
-        const int id = Basic_Value::FunInt(Var_Example::Recently_Exam_Id.at(k));
-        for (int i = 0; i < Var_Example::All_Exam_Num && i < Var_Example::All_Exam_Data.size(); ++i) {
-            const Data_Exam &e = Var_Example::All_Exam_Data.at(i);
-            if (e.Id != id || e.Subject != Var_Example::WrongBook_Subject)
-                continue;
-            if (position >= from) {
-                added.append(FunShowRecord(e));
-            }
-            ++position;
-            break;
-        }
+    for (int k = 0; k < latest.size() && position < Var_Example::Recently_ShowNum; ++k) {
+        const int at = first.value(latest.at(k), -1);
+        if (at < 0)
+            continue;
+        if (position >= from)
+            FunShowRecord(*all.at(at));
+        ++position;
     }
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
-    obj_Cards.FunAppendCards(added);
+    obj_Cards.FunAppendCards();
     FunShowExamList(1);
 }
 
@@ -378,7 +377,7 @@ void Face_E_WrongBook::FunRemoveExitTips()
         FunTakeBackKey();
 }
 
-Face_BookCards::Entry Face_E_WrongBook::FunShowRecord(const Data_Exam &e)
+void Face_E_WrongBook::FunShowRecord(const Data_Exam &e)
 {
     arr_ShowExam_Id.append(e.Id);
     arr_ShowExam_VCode.append(e.VCode);
@@ -386,5 +385,4 @@ Face_BookCards::Entry Face_E_WrongBook::FunShowRecord(const Data_Exam &e)
     arr_ShowExam_ProblemText.append(e.ProblemText);
     arr_ShowExam_PictureAddress.append(e.PictureAddress);
     arr_ShowExam_Choose.append(0);
-    return {e.VCode, e.ProblemText, e.PictureAddress, e.CreateDate};
 }

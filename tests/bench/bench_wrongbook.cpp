@@ -1,194 +1,428 @@
-// The wrong-question book: one scroll frame of the problem list with 1,000 picture cards in
-// place beside the same frame with 20, and opening a book of 5,000 problems with 1,000 in
-// the shown unit group (controller to the first frame) beside a book of 100 with 20.
+// The wrong-question book as the pupil meets it, at 500, 5,000 and 50,000 problems (the shown
+// unit group 250, 2,500 and 25,000 cards), each problem with a photo of its own on the device
+// and filed in the catalogue's units: "错题" on the main screen to the first frame that shows
+// every card on the screen with its picture, the longest the app thread was held meanwhile,
+// the memory the open added and what it read and worked; then a slow drag down the list, each
+// step's move to the frame that shows it. Beside each, a bare QGraphicsView of the same size
+// that reads the same photos at the same size and shows them where the cards stand (the floor
+// of the same work). Frames are the view's own, timed where they end.
+#include "AppStart.h"
 #include "BenchBook.h"
+#include "GuiTest.h"
+#include "StandIn.h"
+#include "TestEnv.h"
 #include "bench_registry.h"
 #include "bench_report.h"
 
-#include "GuiTest.h"
-#include "Fixtures.h"
-#include "TestEnv.h"
-#include "Basic/Basic_Move.h"
+#include "Face/Face_BookCards.h"
 #include "Face/Face_WrongBook.h"
+#include "Local/Local_SetInformation.h"
 #include "Platform/Clip.h"
 #include "Platform/Picture.h"
 #include "Platform/Stage.h"
-#include "Show/Show_WrongBook.h"
-#include "Var/Var_Main.h"
+#include "Platform/Storage.h"
+#include "Var/Var_Basic.h"
 
-#include <QPointer>
+#include <QFile>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QtTest>
+#include <sys/resource.h>
 
 namespace {
-constexpr int kUnit = 31; // the unit group the book shows
+constexpr int kRuns = 5;     // opens timed at each size, after the session's first
+constexpr int kSteps = 60;   // of the drag
+constexpr double kStep = 15; // pixels a step
+constexpr int kStepMs = 16;  // a finger's move every 16 ms
 
-// Subject 1 (语文) in edition 12 with units 31 to 38.
-void setCatalogue()
-{
-    Var_Main::Subject_Id = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    Var_Main::Subject_Name = {QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语")};
-    Var_Main::Subject_Version = {QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("0")};
-    Var_Main::Subject_Num = 3;
-    QList<Fixtures::Unit> units;
-    for (int u = kUnit; u < kUnit + 8; ++u)
-        units.append({QString::number(u), QStringLiteral("第%1单元").arg(u - kUnit + 1), {}});
-    Var_Main::Book_Subject = {QStringLiteral("1")};
-    Var_Main::Book_Version = {QStringLiteral("12")};
-    Var_Main::Book_UnitData = {Fixtures::units(units)};
-    Var_Main::Book_Num = 1;
-}
+Platform::Stage *stage() { return Platform::Stage::instance(); }
+QRectF screenRect() { return QRectF(QPointF(0, 0), QSizeF(stage()->screenPixels())); }
 
-// count problems of which inUnit are subject 1's in unit 31, each with a picture on the
-// device (one shared file), the others spread over the other units and subjects; the newest
-// 20 are the latest filed.
-void setBook(int count, int inUnit)
-{
-    QList<Data_Exam> all = BenchBook::records(count);
-    for (int i = 0; i < count; ++i) {
-        Data_Exam &e = all[i];
-        e.ProblemText.clear(); // a picture card
-        e.PictureAddress = QStringLiteral("upload/bench/card.jpg");
-        if (i < inUnit) {
-            e.Subject = 1;
-            e.UnitId = kUnit;
-        } else {
-            e.UnitId = kUnit + 1 + i % 7;
-        }
+// An empty item above everything else in a scene: its turn to draw comes last in every frame
+// the view draws, so its clock reads when the frame is done.
+class FrameProbe : public QGraphicsItem {
+public:
+    explicit FrameProbe(QGraphicsScene *scene) : rect_Scene(scene->sceneRect())
+    {
+        setZValue(1e9);
+        setAcceptedMouseButtons(Qt::NoButton);
+        scene->addItem(this);
+        clock.start();
     }
-    Var_Main::All_Exam_Data = all;
-    Var_Main::All_Exam_Num = count;
-    Var_Main::AnalysisList_Exam_Data.clear();
-    Var_Main::AnalysisList_Exam_Num = 0;
-    Var_Main::Recently_Exam_Id.clear();
-    for (int i = 0; i < 20 && i < count; ++i)
-        Var_Main::Recently_Exam_Id.append(QString::number(all.at(i).Id));
-    Var_Main::Recently_Exam_Num = static_cast<int>(Var_Main::Recently_Exam_Id.size());
-    Var_Main::Recently_ShowNum = 20;
+    QRectF boundingRect() const override { return rect_Scene; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { last = clock.nsecsElapsed(); }
+    qint64 now() const { return clock.nsecsElapsed(); }
+    // The first frame done after t, in ms after t; -1 when none comes.
+    double frameAfter(qint64 t, int timeoutMs = 5000) const
+    {
+        return BenchReport::waitFor([&] { return last > t; }, timeoutMs) ? (last - t) / 1e6 : -1;
+    }
+
+private:
+    QRectF rect_Scene;
+    QElapsedTimer clock;
+    qint64 last = 0;
+};
+
+Face_WrongBook *shownBook()
+{
+    auto *drawn = dynamic_cast<Clip *>(GuiTest::find(QStringLiteral("face_WrongBook")));
+    return drawn ? dynamic_cast<Face_WrongBook *>(drawn->parentClip()) : nullptr;
 }
 
-int unitGroup(const Face_WrongBook *b) { return static_cast<int>(b->arr_Unit_Id.indexOf(kUnit)); }
+// A card the screen shows, with the scene rectangle of its picture.
+struct Seen {
+    int card;
+    QRectF content;
+};
+
+// Every card the screen shows has its content in place; `seen` the pictures among them.
+bool screenFilled(const Face_BookCards &cards, QList<Seen> *seen = nullptr)
+{
+    const QRectF view = screenRect();
+    QList<Seen> out;
+    for (int i = 0; i < cards.FunNum(); ++i) {
+        Clip *card = cards.FunCard(i);
+        if (!card || !card->onStage()) {
+            if (!out.isEmpty())
+                break;
+            continue;
+        }
+        const QRectF r = card->sceneBoundingRect();
+        if (r.top() >= view.bottom())
+            break;
+        if (!r.intersects(view))
+            continue;
+        const Face_BookCards::Detail &d = cards.FunDetail(i);
+        Clip *picture = card->part(QStringLiteral("mc_Show.mc_Picture"));
+        if (d.kind == Face_BookCards::Kind::Unknown || (d.kind == Face_BookCards::Kind::Picture && !picture))
+            return false;
+        if (picture)
+            out.append({i, picture->sceneBoundingRect()});
+    }
+    if (seen)
+        *seen = out;
+    return !out.isEmpty();
+}
+
+// Bytes this process has read from files so far, and its processor time in ms.
+qint64 bytesRead()
+{
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("rchar:"))
+            return l.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Nothing under way for 200 ms: no picture loading, the thread pool idle.
+bool quiet(const Face_WrongBook *book, int timeoutMs)
+{
+    int still = 0;
+    return BenchReport::waitFor(
+        [&] {
+            const bool idle =
+                book->obj_Cards.FunLoading() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+            still = idle ? still + 1 : 0;
+            return still > 200;
+        },
+        timeoutMs);
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double longest(const QList<double> &v) { return v.isEmpty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// A bare view of the stage's size over a plain scene: the photos read as the book reads them
+// and shown where its cards show them.
+class PlainView {
+public:
+    PlainView()
+    {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setBackgroundBrush(Qt::white);
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        scene.setSceneRect(screenRect());
+        view.resize(stage()->screenPixels());
+        view.show();
+        scene.addItem(list = new QGraphicsRectItem(QRectF(0, 0, 1, 1)));
+        list->setPen(Qt::NoPen);
+        probe = new FrameProbe(&scene);
+    }
+    // Reads the files (as many at once as the book does), puts each picture into its place;
+    // the time to the frame that shows them.
+    double open(const QStringList &files, const QList<QRectF> &places, const QSize &bound)
+    {
+        qDeleteAll(list->childItems());
+        list->setY(0);
+        BenchReport::waitFor([] { return false; }, 50); // the frame of the clearing over
+        const qint64 t = probe->now();
+        const QList<QImage> pictures = QtConcurrent::blockingMapped(files, [bound](const QString &file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly)
+                       ? Platform::Picture::decode(in.readAll(), Platform::Picture::Oversize::Refuse, bound)
+                       : QImage();
+        });
+        for (int i = 0; i < pictures.size(); ++i) {
+            auto *item = new QGraphicsPixmapItem(QPixmap::fromImage(pictures.at(i)), list);
+            item->setTransformationMode(Qt::SmoothTransformation);
+            const double scale = places.at(i).width() / std::max(1, pictures.at(i).width());
+            item->setTransform(QTransform::fromScale(scale, scale));
+            item->setPos(places.at(i).topLeft());
+        }
+        return probe->frameAfter(t);
+    }
+    // One step of a drag: the list moved, to the frame that shows it.
+    double step(double dy)
+    {
+        const qint64 t = probe->now();
+        list->setY(list->y() + dy);
+        const double ms = probe->frameAfter(t);
+        BenchReport::waitFor([&] { return probe->now() - t >= kStepMs * 1000000LL; }, kStepMs);
+        return ms;
+    }
+
+private:
+    QGraphicsScene scene;
+    QGraphicsView view{&scene};
+    QGraphicsRectItem *list = nullptr;
+    FrameProbe *probe = nullptr;
+};
+
+QString sizeName(int n) { return QLocale(QLocale::English).toString(n); }
+QString verdict(double value, double limit)
+{
+    return value <= limit ? QStringLiteral("met") : QStringLiteral("NOT MET");
+}
 } // namespace
 
 class BenchWrongBook : public QObject {
     Q_OBJECT
-    QPointer<Show_WrongBook> controller;
+    StandIn server;
+    FrameProbe *probe = nullptr;
 
-    Face_WrongBook *open()
+    // The stored pupil with a book of `problems` and their photos, at the main screen with the
+    // session's lists in.
+    bool start(int problems)
     {
-        if (controller)
-            controller->FunRemove();
-        Var_Main::WrongBook_Subject = 1;
-        controller = Show_WrongBook::FunCreate([] {});
-        return controller ? controller->FunBook() : nullptr;
+        GuiTest::stopApp();
+        TestEnv::freshStorage();
+        BenchBook::writeBook(problems);
+        BenchBook::writePictures(problems);
+        Local_SetInformation::FunDefaults();
+        Var_Basic::Tips_StartFace_Num = 10; // no first-use tip
+        Local_SetInformation::FunSave();
+        TestEnv::storeSignIn(1);
+        if (!AppStart::serve(server))
+            return false;
+        // The wrong-book list download fails at once, so the book on the device stays the
+        // book (a failed download prunes nothing): the start benchmark times the sync.
+        server.replyRaw(QStringLiteral("user.CT_GTopics4Finished"), QByteArray(), 503);
+        if (!AppStart::restart(AppStart::kPhone, {}) || !TestEnv::settle())
+            return false;
+        probe = new FrameProbe(stage()->scene());
+        return true;
     }
-    void close()
+
+    struct Open {
+        double frameMs = 0, blockMs = 0, memoryMiB = 0, readMiB = 0, cpuMs = 0;
+        int cards = 0;
+        QStringList files; // the photos the screen shows, and where
+        QList<QRectF> places;
+    };
+
+    // "错题" of 语文 to the frame with the screen's pictures, then on until nothing is under way.
+    bool open(Open &out)
     {
-        if (controller)
-            controller->FunRemove();
-        QVERIFY(TestEnv::settle());
+        const QString button = AppStart::book(QStringLiteral("语文")) + QStringLiteral(".mc_WrongBtn");
+        if (!GuiTest::find(button) || !TestEnv::settle())
+            return false;
+        const QPointF at = GuiTest::centre(button);
+        BenchReport::resetPeak();
+        const double base = BenchReport::peakMiB();
+        const qint64 read = bytesRead();
+        const double cpu = cpuMs();
+        BenchReport::BlockWatch blocks;
+        const qint64 t = probe->now();
+        stage()->pointerMove(at);
+        stage()->pointerDown(at);
+        stage()->pointerUp(at);
+        Face_WrongBook *book = nullptr;
+        QList<Seen> seen;
+        qint64 filled = 0;
+        if (!BenchReport::waitFor(
+                [&] {
+                    book = shownBook();
+                    if (!book || !screenFilled(book->obj_Cards, &seen))
+                        return false;
+                    filled = probe->now();
+                    return true;
+                },
+                30000))
+            return false;
+        const double frame = probe->frameAfter(filled);
+        if (frame < 0)
+            return false;
+        out.frameMs = (filled - t) / 1e6 + frame;
+        out.blockMs = blocks.longestMs();
+        out.cards = book->int_ShowExam_Num;
+        out.files.clear();
+        out.places.clear();
+        for (const Seen &s : seen) {
+            out.files.append(Platform::Storage::inStorage(book->obj_Cards.FunEntry(s.card).PictureAddress));
+            out.places.append(s.content);
+        }
+        if (!quiet(book, 300000))
+            return false;
+        out.memoryMiB = BenchReport::peakMiB() - base;
+        out.readMiB = (bytesRead() - read) / 1048576.0;
+        out.cpuMs = cpuMs() - cpu;
+        return true;
     }
-    // A book on its unit group with every card's picture in place.
-    Face_WrongBook *openLoaded(int count, int inUnit)
+
+    bool backToMain()
     {
-        setBook(count, inUnit);
-        Var_Main::WrongBook_ShowType = 1;
-        Var_Main::WrongBook_NowShowUnit = 0;
-        Face_WrongBook *b = open();
-        Var_Main::WrongBook_NowShowUnit = unitGroup(b);
-        b = open();
-        if (!QTest::qWaitFor([b] { return b->obj_Cards.FunLoading() == 0; }, 60000))
-            return nullptr;
-        TestEnv::settle();
-        return b;
+        if (Face_WrongBook *book = shownBook())
+            book->FunExit();
+        return GuiTest::waitShown(QStringLiteral("f_Main"), 10000) && TestEnv::settle();
     }
-    // One frame of a drag along the list: the pointer moves, the list follows, the screen is drawn.
-    static double scrollFrame()
+
+    struct Drag {
+        QList<double> app, ref;
+        double blockMs = 0;
+    };
+
+    // A slow drag up the screen (the list moves on down its cards), 15 pixels every 16 ms:
+    // each step's move to the frame that shows it; then the same steps on the plain view.
+    Drag drag(PlainView &plain)
     {
-        Stage *stage = Stage::instance();
-        const QPointF from(360, 700);
-        stage->pointerDown(from);
-        double y = from.y();
-        const auto t = BenchReport::time(15, [&] {
-            y += (static_cast<int>(y) / 8 % 2 == 0) ? -8 : 8;
-            stage->pointerMove(QPointF(from.x(), y));
-            (void)stage->grab();
-        });
-        stage->pointerUp(QPointF(from.x(), y));
-        return t.median;
+        const QRectF view = screenRect();
+        QPointF p(view.width() / 2, view.height() * 0.85);
+        Drag out;
+        stage()->pointerMove(p);
+        stage()->pointerDown(p);
+        BenchReport::BlockWatch blocks;
+        for (int i = 0; i < kSteps; ++i) {
+            p.ry() -= kStep;
+            const qint64 t = probe->now();
+            stage()->pointerMove(p);
+            out.app.append(probe->frameAfter(t));
+            BenchReport::waitFor([&] { return probe->now() - t >= kStepMs * 1000000LL; }, kStepMs);
+        }
+        out.blockMs = blocks.longestMs();
+        stage()->pointerUp(p);
+        for (int i = 0; i < kSteps; ++i)
+            out.ref.append(plain.step(-kStep));
+        return out;
     }
+
+    void measure(int problems)
+    {
+        QVERIFY(start(problems));
+        PlainView plain;
+        QList<double> frame, block, ref;
+        Open o, first;
+        for (int run = 0; run <= kRuns; ++run) {
+            QVERIFY2(open(o), "the book never showed its pictures");
+            if (run == 0) {
+                first = o; // memory, reading and work: the session's first open
+            } else {
+                frame.append(o.frameMs);
+                block.append(o.blockMs);
+                ref.append(plain.open(o.files, o.places, shownBook()->obj_Cards.FunPictureBound()));
+            }
+            if (run < kRuns)
+                QVERIFY(backToMain());
+        }
+        const QString n = sizeName(problems), cards = sizeName(o.cards);
+        const double tap = median(frame);
+        BenchReport::line(QStringLiteral("book, %1 problems (%2 cards): tap to frame with pictures").arg(n, cards), tap,
+                          QStringLiteral("ms"), QStringLiteral("plain view, the same %1 pictures").arg(o.files.size()),
+                          median(ref));
+        BenchReport::plain(QStringLiteral("  the same, against its limit"), tap, QStringLiteral("ms"),
+                           QStringLiteral("goal <= 100 ms ") + verdict(tap, 100));
+        BenchReport::plain(QStringLiteral("  longest app-thread block of an open (worst of %1)").arg(kRuns),
+                           longest(block), QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms ") + verdict(longest(block), 16));
+        BenchReport::plain(QStringLiteral("  memory the first open added, its pictures loaded"), first.memoryMiB,
+                           QStringLiteral("MiB"), QStringLiteral("peak growth"));
+        BenchReport::plain(QStringLiteral("  read from storage until quiet"), first.readMiB, QStringLiteral("MiB"),
+                           QStringLiteral("photos %1 KiB each on average").arg(averagePhotoKiB(), 0, 'f', 0));
+        BenchReport::plain(QStringLiteral("  processor time from tap to quiet"), first.cpuMs, QStringLiteral("ms"),
+                           QStringLiteral("all threads"));
+        opened.insert(problems, first);
+
+        const Drag d = drag(plain);
+        BenchReport::line(QStringLiteral("book, %1 cards: drag step to its frame (median)").arg(cards), median(d.app),
+                          QStringLiteral("ms"), QStringLiteral("plain view, the same pictures"), median(d.ref));
+        BenchReport::line(QStringLiteral("  the slowest of %1 steps").arg(kSteps), longest(d.app), QStringLiteral("ms"),
+                          QStringLiteral("plain view, its slowest"), longest(d.ref));
+        BenchReport::plain(QStringLiteral("  the slowest step against its limit"), longest(d.app), QStringLiteral("ms"),
+                           QStringLiteral("goal <= 16 ms ") + verdict(longest(d.app), 16));
+        BenchReport::plain(QStringLiteral("  longest app-thread block during the drag"), d.blockMs,
+                           QStringLiteral("ms"), QStringLiteral("goal <= 16 ms ") + verdict(d.blockMs, 16));
+        GuiTest::stopApp();
+        probe = nullptr; // went with the stage
+    }
+
+    static double averagePhotoKiB()
+    {
+        double total = 0;
+        for (int k = 0; k < BenchBook::kPhotos; ++k)
+            total += QFileInfo(BenchBook::photoFile(k)).size();
+        return total / BenchBook::kPhotos / 1024;
+    }
+
+    QMap<int, Open> opened;
 
 private slots:
     void initTestCase()
     {
         TestEnv::initApp();
-        GuiTest::startStage(QSize(720, 1280));
-        Stage::instance()->setFrameTimerRunning(false);
-        TestEnv::freshStorage();
-        QImage photo(1600, 740, QImage::Format_RGB32);
-        photo.fill(QColor(0xE8D8B0));
-        TestEnv::writeFile(QStringLiteral("upload/bench/card.jpg"), Platform::Picture::encodeJpeg(photo));
-        setCatalogue();
+        QVERIFY(server.start());
     }
     void cleanupTestCase()
     {
-        close();
         GuiTest::stopApp();
+        TestEnv::settle();
     }
 
-    void scrollFrameOfAThousandCards()
-    {
-        Face_WrongBook *few = openLoaded(60, 20);
-        QVERIFY(few);
-        QCOMPARE(few->int_ShowExam_Num, 20);
-        const double twenty = scrollFrame();
-        close();
-        const double before = BenchReport::peakMiB();
-        Face_WrongBook *many = openLoaded(1000, 1000);
-        QVERIFY(many);
-        QCOMPARE(many->int_ShowExam_Num, 1000);
-        QCOMPARE(many->obj_Cards.FunDetail(999).kind, Face_BookCards::Kind::Picture);
-        QVERIFY(many->obj_Cards.FunDetail(999).height > 0); // loaded, and let go far from the screen
-        const double thousand = scrollFrame();
+    void fiveHundred() { measure(500); }
+    void fiveThousand() { measure(5000); }
+    void fiftyThousand() { measure(50000); }
 
-        BenchReport::line(QStringLiteral("scroll frame of the list, 1,000 picture cards"), thousand,
-                          QStringLiteral("ms"), QStringLiteral("the same frame with 20 cards"), twenty, 2);
-        BenchReport::plain(QStringLiteral("memory for 1,000 cards with their pictures"),
-                           BenchReport::peakMiB() - before, QStringLiteral("MiB"),
-                           QStringLiteral("peak growth; 1600 x 740 photos kept 660 wide"));
-        close();
-    }
-
-    void openABookOfFiveThousand()
+    // What the open costs beyond the cards on the screen does not grow with the group.
+    void independentOfTheGroup()
     {
-        setBook(5000, 1000);
-        Var_Main::WrongBook_ShowType = 1;
-        Var_Main::WrongBook_NowShowUnit = unitGroup(open());
-        close();
-        Face_WrongBook *b = nullptr;
-        const auto big = BenchReport::time(
-            3,
-            [&] {
-                b = open();
-                (void)Stage::instance()->grab();
-            },
-            [&] { close(); });
-        QVERIFY(b);
-        QCOMPARE(b->int_ShowExam_Num, 1000);
-        close();
-        setBook(100, 20);
-        Var_Main::WrongBook_NowShowUnit = unitGroup(open());
-        close();
-        const auto small = BenchReport::time(
-            3,
-            [&] {
-                b = open();
-                (void)Stage::instance()->grab();
-            },
-            [&] { close(); });
-        QCOMPARE(b->int_ShowExam_Num, 20);
-        BenchReport::line(QStringLiteral("open a book of 5,000 (1,000 in the group), first frame"), big.median,
-                          QStringLiteral("ms"), QStringLiteral("a book of 100 (20 in the group)"), small.median);
-        close();
+        if (!opened.contains(500) || !opened.contains(50000))
+            QSKIP("needs the runs at 500 and 50,000");
+        const Open &small = opened.value(500), &big = opened.value(50000);
+        BenchReport::line(QStringLiteral("book open, 25,000 cards against 250: memory added"), big.memoryMiB,
+                          QStringLiteral("MiB"), QStringLiteral("250 cards"), small.memoryMiB);
+        BenchReport::line(QStringLiteral("  read from storage until quiet"), big.readMiB, QStringLiteral("MiB"),
+                          QStringLiteral("250 cards"), small.readMiB, 1.5);
+        BenchReport::line(QStringLiteral("  processor time from tap to quiet"), big.cpuMs, QStringLiteral("ms"),
+                          QStringLiteral("250 cards"), small.cpuMs);
     }
 };
 

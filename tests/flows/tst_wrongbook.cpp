@@ -646,16 +646,19 @@ private slots:
         Face_WrongBook *b = open();
         const Face_BookCards &cards = b->obj_Cards;
         QCOMPARE(cards.FunNum(), 60);
-        QVERIFY(cards.FunCard(0)->onStage());
-        QVERIFY(!cards.FunCard(59)->onStage());
+        QVERIFY(cards.FunCard(0) && cards.FunCard(0)->onStage());
+        QVERIFY(!cards.FunCard(59));
+        const int clips = cards.FunClips(); // a few clips for the screen, not one a card
+        QVERIFY2(clips < 25, qPrintable(QString::number(clips)));
         // Ticked while off the list, then the list moves down to its end: the card is back
         // with its tick, the first ones are off, and a tap on it acts on it.
         b->ChooseBtn(59);
         Clip *list = part(b, "mc_ExamList");
         const double top = list->y();
-        list->setPos(list->x(), top - (list->mapToParent(0, cards.FunCard(59)->y()).y() - list->mapToParent(0, 0).y()));
-        QVERIFY(cards.FunCard(59)->onStage());
-        QVERIFY(!cards.FunCard(0)->onStage());
+        list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(59)).y() - list->mapToParent(0, 0).y()));
+        QVERIFY(cards.FunCard(59) && cards.FunCard(59)->onStage());
+        QVERIFY(!cards.FunCard(0));
+        QCOMPARE(cards.FunClips(), clips);
         QCOMPARE(cards.FunCard(59)->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->currentFrame(), 2);
         QVERIFY(GuiTest::tapAt(cards.FunCard(59)->part(QStringLiteral("mc_ExamBtn"))->sceneBoundingRect().center()));
         QTRY_VERIFY(b->sprite_BrowseExam);
@@ -664,12 +667,13 @@ private slots:
         // And back up: every card is in its place again.
         b->FunRemoveBrowseExam();
         list->setPos(list->x(), top);
-        QVERIFY(cards.FunCard(0)->onStage());
-        QCOMPARE(cards.FunCard(59)->y(), 20.0 + 59 * (85 + 35));
+        QVERIFY(cards.FunCard(0) && cards.FunCard(0)->onStage());
+        QCOMPARE(cards.FunCard(0)->y(), 20.0);
+        QCOMPARE(cards.FunTop(59), 20.0 + 59 * (85 + 35));
     }
 
     // A card far off the screen lets its picture go and keeps its place; the picture is
-    // back once the card comes near the screen again.
+    // back once the card comes near the screen again. Only cards near the screen load.
     void farCardsLetTheirPicturesGoAndGetThemBack()
     {
         QByteArray jpeg;
@@ -691,30 +695,35 @@ private slots:
         Var_Main::WrongBook_ShowType = 1;
         Face_WrongBook *b = open();
         const Face_BookCards &cards = b->obj_Cards;
-        QTRY_COMPARE(cards.FunDetail(29).kind, Face_BookCards::Kind::Picture);
+        QTRY_COMPARE(cards.FunDetail(3).kind, Face_BookCards::Kind::Picture);
         QTRY_COMPARE(cards.FunLoading(), 0);
-        const double lastY = cards.FunCard(29)->y();
-        QCOMPARE(lastY, 20.0 + 29 * (160 + 35)); // placed by the height it keeps
+        QCOMPARE(cards.FunDetail(29).kind, Face_BookCards::Kind::Unknown); // far: not loaded
+        const double thirdY = cards.FunTop(3);
+        QCOMPARE(thirdY, 20.0 + 3 * (160 + 35)); // placed by the heights of the cards above
         QCOMPARE(cards.FunDetail(0).picture.size(), QSize(660, 200));
         QVERIFY(cards.FunCard(0)->part(QStringLiteral("mc_Show.mc_Picture")));
-        QVERIFY(cards.FunDetail(29).picture.isNull());
-        QCOMPARE(cards.FunDetail(29).height, 200);
-        QVERIFY(!cards.FunCard(29)->part(QStringLiteral("mc_Show.mc_Picture")));
 
         Clip *list = part(b, "mc_ExamList");
         const double top = list->y();
-        list->setPos(list->x(), top - (list->mapToParent(0, lastY).y() - list->mapToParent(0, 0).y()));
+        const auto scrollTo = [&](int i) {
+            list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(i)).y() - list->mapToParent(0, 0).y()));
+        };
+        scrollTo(29);
         QTRY_COMPARE(cards.FunDetail(29).picture.size(), QSize(660, 200));
         QVERIFY(cards.FunCard(29)->part(QStringLiteral("mc_Show.mc_Picture")));
-        QVERIFY(cards.FunDetail(0).picture.isNull());
-        QVERIFY(!cards.FunCard(0)->part(QStringLiteral("mc_Show.mc_Picture")));
-        QCOMPARE(cards.FunCard(29)->y(), lastY);
+        for (int i : {0, 3}) {
+            QVERIFY(cards.FunDetail(i).picture.isNull());
+            QCOMPARE(cards.FunDetail(i).height, 200);
+            QVERIFY(!cards.FunCard(i));
+        }
+        QCOMPARE(cards.FunTop(3), thirdY);
 
         list->setPos(list->x(), top);
-        QTRY_COMPARE(cards.FunDetail(0).picture.size(), QSize(660, 200));
-        QVERIFY(cards.FunCard(0)->part(QStringLiteral("mc_Show.mc_Picture")));
+        QTRY_COMPARE(cards.FunDetail(3).picture.size(), QSize(660, 200));
+        QVERIFY(cards.FunCard(3)->part(QStringLiteral("mc_Show.mc_Picture")));
         QTRY_COMPARE(cards.FunLoading(), 0);
-        QCOMPARE(cards.FunCard(29)->y(), lastY);
+        QCOMPARE(cards.FunTop(3), thirdY);
+        QCOMPARE(cards.FunCard(3)->y(), thirdY);
     }
 
     void latePictureNeverReachesAnotherProblemsCard()
