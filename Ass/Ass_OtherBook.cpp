@@ -66,8 +66,10 @@ QList<Ass_OtherBook::Problem> Ass_OtherBook::FunProblems(const Group *group, int
     QList<Problem> gathered;
     if (!group)
         return gathered;
+    // Negative counts are left out as they are gathered.
     const auto take = [&gathered](const Data_Exam &e, int type) {
-        gathered.append({e.Id, e.VCode, type, e.ProblemText, e.PictureAddress, e.DayRightNum});
+        if (e.DayRightNum >= 0)
+            gathered.append({e.Id, e.VCode, type, e.ProblemText, e.PictureAddress, e.DayRightNum});
     };
     const QList<Data_Exam> &filed = Var_Main::All_Exam_Data;
     const QList<Data_Exam> &unfiled = Var_Main::AnalysisList_Exam_Data;
@@ -91,12 +93,8 @@ QList<Ass_OtherBook::Problem> Ass_OtherBook::FunProblems(const Group *group, int
                 take(filed.at(i), 0);
         break;
     }
-    // Least practised first; equal counts keep their order; negative counts are left out.
-    QList<Problem> ordered;
-    for (const Problem &p : std::as_const(gathered))
-        if (p.rightNum >= 0)
-            ordered.append(p);
-    std::stable_sort(ordered.begin(), ordered.end(),
+    // Least practised first; equal counts keep their order.
+    std::stable_sort(gathered.begin(), gathered.end(),
                      [](const Problem &a, const Problem &b) { return a.rightNum < b.rightNum; });
-    return ordered;
+    return gathered;
 }

@@ -96,15 +96,30 @@ double Face_BookCards::FunTextHeight(const QString &text, double width)
 
 // ---------------------------------------------------------------- the list as data
 
-const QString &Face_BookCards::FunText(const QList<QString> *list, int i) const
+const QString &Face_BookCards::FunField(const std::function<const QString &(int)> &field, int i)
 {
     static const QString none;
-    return list && i >= 0 && i < list->size() ? list->at(i) : none;
+    return field ? field(i) : none;
+}
+
+Face_BookCards::Source Face_BookCards::FunLists(const QList<QString> &codes, const QList<QString> &texts,
+                                                const QList<QString> &pictures, const QList<QString> &dates)
+{
+    const auto of = [](const QList<QString> *list) {
+        return [list](int i) -> const QString & {
+            static const QString none;
+            return i >= 0 && i < list->size() ? list->at(i) : none;
+        };
+    };
+    return {[list = &codes] { return static_cast<int>(list->size()); }, of(&codes), of(&texts), of(&pictures),
+            of(&dates)};
 }
 
 Face_BookCards::Entry Face_BookCards::FunEntry(int i) const
 {
-    return {FunCode(i), FunText(obj_Source.texts, i), FunPath(i), FunText(obj_Source.dates, i)};
+    if (i < 0 || i >= int_Num)
+        return {};
+    return {FunCode(i), FunField(obj_Source.text, i), FunPath(i), FunField(obj_Source.date, i)};
 }
 
 Face_BookCards::Detail Face_BookCards::FunDetail(int i) const
@@ -135,7 +150,7 @@ void Face_BookCards::FunSetCards(const QList<Entry> &entries)
     FunClear();
     for (auto *own : {&arr_OwnCodes, &arr_OwnTexts, &arr_OwnPictures, &arr_OwnDates})
         own->clear();
-    obj_Source = {&arr_OwnCodes, &arr_OwnTexts, &arr_OwnPictures, &arr_OwnDates};
+    obj_Source = FunLists(arr_OwnCodes, arr_OwnTexts, arr_OwnPictures, arr_OwnDates);
     FunAppendCards(entries);
 }
 
@@ -159,7 +174,7 @@ void Face_BookCards::FunAppendCards(const QList<Entry> &entries)
 
 void Face_BookCards::FunAppendCards()
 {
-    FunGrow(obj_Source.codes ? static_cast<int>(obj_Source.codes->size()) : 0);
+    FunGrow(obj_Source.count ? obj_Source.count() : 0);
     if (boo_Shown)
         FunPlace();
 }
@@ -171,7 +186,7 @@ void Face_BookCards::FunGrow(int n)
     const size_t size = n;
     arr_Kind.reserve(size);
     for (int i = int_Num; i < n; ++i)
-        arr_Kind.push_back(FunText(obj_Source.texts, i).isEmpty() ? Kind::Unknown : Kind::Text);
+        arr_Kind.push_back(FunField(obj_Source.text, i).isEmpty() ? Kind::Unknown : Kind::Text);
     arr_Height.resize(size, 0);
     arr_Content.resize(size, 0);
     arr_Back.resize(size, kDrawnBack);
@@ -276,6 +291,12 @@ int Face_BookCards::FunTakeSlot()
         if (i >= 0 && fun_Tick)
             fun_Tick(i);
     });
+    // The tap areas are drawn all but transparent only to take taps: they take them as well
+    // undrawn, and a frame does not blend them over every card.
+    for (const char *area : {"mc_ExamBtn", "mc_ChooseBtn.mc_Area"})
+        if (Clip *c = card->part(QLatin1String(area)))
+            for (QGraphicsItem *shape : c->childItems())
+                shape->setFlag(QGraphicsItem::ItemHasNoContents);
     arr_Pool.append({card, -1});
     movie_List->addChild(card);
     return k;
@@ -290,7 +311,7 @@ void Face_BookCards::FunBind(int k, int i)
     card->setName(QStringLiteral("mc_Exam") + QString::number(i));
     card->setPos(kCardX, arr_Top[i]);
     card->setVisible(true);
-    showText(card->field(QStringLiteral("txt_Data")), FunText(obj_Source.dates, i));
+    showText(card->field(QStringLiteral("txt_Data")), FunField(obj_Source.date, i));
     if (Clip *hook = card->part(QStringLiteral("mc_ChooseBtn.mc_Hook")))
         hook->gotoFrame(arr_Tick[i] == 1 ? 2 : 1);
     if (arr_Tick[i] >= 0)
@@ -438,7 +459,7 @@ bool Face_BookCards::FunShowDetail(int i)
         h = arr_Content[i];
         break;
     case Kind::Text: {
-        const QString &text = FunText(obj_Source.texts, i);
+        const QString &text = FunField(obj_Source.text, i);
         if (arr_Content[i] <= 0) // measured once a list
             arr_Content[i] = FunTextHeight(text, field ? field->fieldWidth() : kCardWidth);
         h = arr_Content[i];

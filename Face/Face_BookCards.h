@@ -10,7 +10,7 @@
 //   cards.fun_Placed = [](double height) { ... };   // after every stacking: the drag's range
 //   cards.fun_Dress = [](int i, Clip *card) { ... }; // a view's own marks on card i's clip
 //   cards.FunSetCards(entries);                     // new content for a new list, or
-//   cards.FunSetCards({&codes, &texts, &pictures, &dates}); // read from the view's own lists
+//   cards.FunSetCards(Face_BookCards::FunLists(codes, texts, pictures, dates)); // the view's own
 //   cards.FunShow(showMore);                        // the cards on the screen, their loads
 //   cards.FunSetTick(i, true);
 //   cards.FunRemove();                              // clips down, loaded content kept
@@ -49,12 +49,17 @@ public:
         QString PictureAddress;
         QString CreateDate;
     };
-    // The lists a view keeps per card, in card order, that the cards read: question codes,
-    // problem texts, picture paths and dates. They must hold at least as many entries as the
-    // cards while the cards are set.
+    // Where the cards read what they show, card by card, from what a view keeps per card:
+    // how many cards there are, and card i's question code, problem text, picture path and
+    // date ("" where there is none). Asked only for the cards near the screen, but for the texts
+    // (whether a card shows a text) when the cards are set.
     struct Source {
-        const QList<QString> *codes = nullptr, *texts = nullptr, *pictures = nullptr, *dates = nullptr;
+        std::function<int()> count;
+        std::function<const QString &(int)> code, text, picture, date;
     };
+    // A source over four lists a view keeps in card order.
+    static Source FunLists(const QList<QString> &codes, const QList<QString> &texts, const QList<QString> &pictures,
+                           const QList<QString> &dates);
     // What a card shows: not yet known (its picture loads), its text, its picture, or the
     // empty text (neither text nor picture path).
     enum class Kind : quint8 { Unknown, Text, Picture, Empty };
@@ -139,9 +144,9 @@ private:
         int card = -1;     // the card it shows, -1 while it is free
         double sized = -1; // the content height its parts were last sized for
     };
-    const QString &FunText(const QList<QString> *list, int i) const;
-    const QString &FunCode(int i) const { return FunText(obj_Source.codes, i); }
-    const QString &FunPath(int i) const { return FunText(obj_Source.pictures, i); }
+    static const QString &FunField(const std::function<const QString &(int)> &field, int i);
+    const QString &FunCode(int i) const { return FunField(obj_Source.code, i); }
+    const QString &FunPath(int i) const { return FunField(obj_Source.picture, i); }
     int FunSlotOf(int i) const { return i >= 0 && i < int_Num ? arr_SlotOf[i] : -1; }
     void FunClear();
     void FunGrow(int n); // the cards up to n, their content known from their texts

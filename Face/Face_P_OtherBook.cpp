@@ -242,13 +242,22 @@ void Face_P_OtherBook::FunShowExamList()
     FunAssShowExamData();
     if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))
         list->setY(FunTop());
-    QList<Face_BookCards::Entry> entries;
-    for (int i = FunFirst(); i < FunEnd(); ++i)
-        entries.append({arr_Exam.at(i).code, arr_Exam.at(i).text, arr_Exam.at(i).picture, QString()});
     FunShowChooseBtn();
     if (!cards_Exam)
         return;
-    cards_Exam->FunSetCards(entries);
+    // The shown range of the group's problems, read where a card needs them ("所 有" may be
+    // tens of thousands); no dates in this book.
+    const auto field = [this](QString Ass_OtherBook::Problem::*member) {
+        return [this, member](int i) -> const QString & {
+            static const QString none;
+            const int at = FunFirst() + i;
+            return at >= 0 && at < FunEnd() ? arr_Exam.at(at).*member : none;
+        };
+    };
+    static const QString noDate;
+    cards_Exam->FunSetCards({[this] { return FunEnd() - FunFirst(); }, field(&Ass_OtherBook::Problem::code),
+                             field(&Ass_OtherBook::Problem::text), field(&Ass_OtherBook::Problem::picture),
+                             [](int) -> const QString & { return noDate; }});
     cards_Exam->FunShow(false);
     FunPlaceCards(cards_Exam->FunHeight());
 }

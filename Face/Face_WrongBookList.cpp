@@ -123,8 +123,8 @@ void Face_WrongBook::FunAssShowExamData()
         FunShowRecord(*listed.at(i), ticked.at(i) ? 1 : 0);
     }
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
-    obj_Cards.FunSetCards(
-        {&arr_ShowExam_VCode, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress, &arr_ShowExam_CreateDate});
+    obj_Cards.FunSetCards(Face_BookCards::FunLists(arr_ShowExam_VCode, arr_ShowExam_ProblemText,
+                                                   arr_ShowExam_PictureAddress, arr_ShowExam_CreateDate));
     FunSyncCounts();
 }
 

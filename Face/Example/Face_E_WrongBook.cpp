@@ -347,8 +347,8 @@ void Face_E_WrongBook::FunAssShowExamData()
     for (const Data_Exam *e : std::as_const(shown))
         FunShowRecord(*e);
     int_ShowExam_Num = static_cast<int>(shown.size());
-    obj_Cards.FunSetCards(
-        {&arr_ShowExam_VCode, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress, &arr_ShowExam_CreateDate});
+    obj_Cards.FunSetCards(Face_BookCards::FunLists(arr_ShowExam_VCode, arr_ShowExam_ProblemText,
+                                                   arr_ShowExam_PictureAddress, arr_ShowExam_CreateDate));
     FunSyncCounts();
 }
 

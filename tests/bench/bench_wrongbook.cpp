@@ -14,14 +14,20 @@
 #include "bench_registry.h"
 #include "bench_report.h"
 
+#include "Fixtures.h"
+#include "Basic/Basic_Loader.h"
+#include "Face/Example/Face_E_WrongBook.h"
 #include "Face/Face_BookCards.h"
+#include "Face/Face_P_OtherBook.h"
 #include "Face/Face_WrongBook.h"
 #include "Local/Local_SetInformation.h"
 #include "Platform/Clip.h"
 #include "Platform/Picture.h"
 #include "Platform/Stage.h"
 #include "Platform/Storage.h"
+#include "Show/Show_ExampleWrongBook.h"
 #include "Var/Var_Basic.h"
+#include "Var/Var_Example.h"
 
 #include <QFile>
 #include <QGraphicsPixmapItem>
@@ -30,6 +36,7 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtTest>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -53,8 +60,21 @@ public:
         clock.start();
     }
     QRectF boundingRect() const override { return rect_Scene; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { last = clock.nsecsElapsed(); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        last = clock.nsecsElapsed();
+        if (fun_Watch && watched < 0 && fun_Watch())
+            watched = last;
+    }
     qint64 now() const { return clock.nsecsElapsed(); }
+    // The first frame whose screen `shows` tells is the one waited for: its time, -1 until it
+    // is drawn. What it shows is judged as the frame ends.
+    void watch(std::function<bool()> shows)
+    {
+        fun_Watch = std::move(shows);
+        watched = -1;
+    }
+    qint64 watchedFrame() const { return watched; }
     // The first frame done after t, in ms after t; -1 when none comes.
     double frameAfter(qint64 t, int timeoutMs = 5000) const
     {
@@ -65,13 +85,18 @@ private:
     QRectF rect_Scene;
     QElapsedTimer clock;
     qint64 last = 0;
+    std::function<bool()> fun_Watch;
+    qint64 watched = -1;
 };
 
-Face_WrongBook *shownBook()
+// The view whose drawn screen is on the stage under this name.
+template <class View>
+View *shown(const char *drawnName)
 {
-    auto *drawn = dynamic_cast<Clip *>(GuiTest::find(QStringLiteral("face_WrongBook")));
-    return drawn ? dynamic_cast<Face_WrongBook *>(drawn->parentClip()) : nullptr;
+    auto *drawn = dynamic_cast<Clip *>(GuiTest::find(QLatin1String(drawnName)));
+    return drawn ? dynamic_cast<View *>(drawn->parentClip()) : nullptr;
 }
+Face_WrongBook *shownBook() { return shown<Face_WrongBook>("face_WrongBook"); }
 
 // A card the screen shows, with the scene rectangle of its picture.
 struct Seen {
@@ -109,6 +134,9 @@ bool screenFilled(const Face_BookCards &cards, QList<Seen> *seen = nullptr)
 }
 
 // Bytes this process has read from files so far, and its processor time in ms.
+// Bytes the app's heap holds now, in every arena.
+double heapMiB() { return mallinfo2().uordblks / 1048576.0; }
+
 qint64 bytesRead()
 {
     QFile f(QStringLiteral("/proc/self/io"));
@@ -125,20 +153,6 @@ double cpuMs()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-// Nothing under way for 200 ms: no picture loading, the thread pool idle.
-bool quiet(const Face_WrongBook *book, int timeoutMs)
-{
-    int still = 0;
-    return BenchReport::waitFor(
-        [&] {
-            const bool idle =
-                book->obj_Cards.FunLoading() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
-            still = idle ? still + 1 : 0;
-            return still > 200;
-        },
-        timeoutMs);
 }
 
 double median(QList<double> v)
@@ -245,59 +259,87 @@ class BenchWrongBook : public QObject {
     }
 
     struct Open {
-        double frameMs = 0, blockMs = 0, memoryMiB = 0, readMiB = 0, cpuMs = 0;
+        double frameMs = 0, blockMs = 0, handlerMs = 0, memoryMiB = 0, heapMiB = 0, readMiB = 0, cpuMs = 0;
         int cards = 0;
         QStringList files; // the photos the screen shows, and where
         QList<QRectF> places;
     };
 
-    // "错题" of 语文 to the frame with the screen's pictures, then on until nothing is under way.
-    bool open(Open &out)
+    // What `trigger` sets off, to the frame that shows every card on the screen of the cards
+    // `shown` finds with its picture; then on until nothing is under way.
+    bool toPictures(const std::function<void()> &trigger, const std::function<const Face_BookCards *()> &shown,
+                    Open &out, const std::function<QString(const QString &)> &stored = {})
     {
-        const QString button = AppStart::book(QStringLiteral("语文")) + QStringLiteral(".mc_WrongBtn");
-        if (!GuiTest::find(button) || !TestEnv::settle())
+        if (!TestEnv::settle())
             return false;
-        const QPointF at = GuiTest::centre(button);
         BenchReport::resetPeak();
         const double base = BenchReport::peakMiB();
+        const double heap = heapMiB();
         const qint64 read = bytesRead();
         const double cpu = cpuMs();
         BenchReport::BlockWatch blocks;
-        const qint64 t = probe->now();
-        stage()->pointerMove(at);
-        stage()->pointerDown(at);
-        stage()->pointerUp(at);
-        Face_WrongBook *book = nullptr;
+        const Face_BookCards *cards = nullptr;
         QList<Seen> seen;
-        qint64 filled = 0;
-        if (!BenchReport::waitFor(
-                [&] {
-                    book = shownBook();
-                    if (!book || !screenFilled(book->obj_Cards, &seen))
-                        return false;
-                    filled = probe->now();
-                    return true;
-                },
-                30000))
+        probe->watch([&] {
+            cards = shown();
+            return cards && screenFilled(*cards, &seen);
+        });
+        const qint64 t = probe->now();
+        trigger();
+        out.handlerMs = (probe->now() - t) / 1e6;
+        const bool drawn = BenchReport::waitFor([&] { return probe->watchedFrame() >= 0; }, 30000);
+        const qint64 frame = probe->watchedFrame();
+        probe->watch({});
+        if (!drawn)
             return false;
-        const double frame = probe->frameAfter(filled);
-        if (frame < 0)
-            return false;
-        out.frameMs = (filled - t) / 1e6 + frame;
+        out.frameMs = (frame - t) / 1e6;
         out.blockMs = blocks.longestMs();
-        out.cards = book->int_ShowExam_Num;
+        out.cards = cards->FunNum();
         out.files.clear();
         out.places.clear();
         for (const Seen &s : seen) {
-            out.files.append(Platform::Storage::inStorage(book->obj_Cards.FunEntry(s.card).PictureAddress));
+            const QString path = cards->FunEntry(s.card).PictureAddress;
+            out.files.append(Platform::Storage::inStorage(stored ? stored(path) : path));
             out.places.append(s.content);
         }
-        if (!quiet(book, 300000))
+        int still = 0;
+        if (!BenchReport::waitFor(
+                [&] {
+                    const Face_BookCards *now = shown();
+                    const bool idle =
+                        now && now->FunLoading() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+                    still = idle ? still + 1 : 0;
+                    return still > 200;
+                },
+                300000))
             return false;
         out.memoryMiB = BenchReport::peakMiB() - base;
+        out.heapMiB = heapMiB() - heap;
         out.readMiB = (bytesRead() - read) / 1048576.0;
         out.cpuMs = cpuMs() - cpu;
         return true;
+    }
+
+    static void tapAt(QPointF at)
+    {
+        stage()->pointerMove(at);
+        stage()->pointerDown(at);
+        stage()->pointerUp(at);
+    }
+
+    // "错题" of 语文 to the frame with the screen's pictures.
+    bool open(Open &out)
+    {
+        const QString button = AppStart::book(QStringLiteral("语文")) + QStringLiteral(".mc_WrongBtn");
+        if (!GuiTest::find(button))
+            return false;
+        const QPointF at = GuiTest::centre(button);
+        return toPictures([at] { tapAt(at); },
+                          [] {
+                              Face_WrongBook *book = shownBook();
+                              return book ? &book->obj_Cards : nullptr;
+                          },
+                          out);
     }
 
     bool backToMain()
@@ -340,7 +382,7 @@ class BenchWrongBook : public QObject {
     {
         QVERIFY(start(problems));
         PlainView plain;
-        QList<double> frame, block, ref;
+        QList<double> frame, block, handler, ref;
         Open o, first;
         for (int run = 0; run <= kRuns; ++run) {
             QVERIFY2(open(o), "the book never showed its pictures");
@@ -349,6 +391,7 @@ class BenchWrongBook : public QObject {
             } else {
                 frame.append(o.frameMs);
                 block.append(o.blockMs);
+                handler.append(o.handlerMs);
                 ref.append(plain.open(o.files, o.places, shownBook()->obj_Cards.FunPictureBound()));
             }
             if (run < kRuns)
@@ -364,8 +407,12 @@ class BenchWrongBook : public QObject {
         BenchReport::plain(QStringLiteral("  longest app-thread block of an open (worst of %1)").arg(kRuns),
                            longest(block), QStringLiteral("ms"),
                            QStringLiteral("goal <= 16 ms ") + verdict(longest(block), 16));
-        BenchReport::plain(QStringLiteral("  memory the first open added, its pictures loaded"), first.memoryMiB,
-                           QStringLiteral("MiB"), QStringLiteral("peak growth"));
+        BenchReport::plain(QStringLiteral("  of it the tap's own handling (worst of %1)").arg(kRuns), longest(handler),
+                           QStringLiteral("ms"), QStringLiteral("the rest is the first frame drawn right after"));
+        BenchReport::plain(QStringLiteral("  heap the book holds, its pictures loaded"), first.heapMiB,
+                           QStringLiteral("MiB"), QStringLiteral("against the main screen it replaced"));
+        BenchReport::plain(QStringLiteral("  resident peak growth of the open"), first.memoryMiB, QStringLiteral("MiB"),
+                           QStringLiteral("freed memory reused, so a floor"));
         BenchReport::plain(QStringLiteral("  read from storage until quiet"), first.readMiB, QStringLiteral("MiB"),
                            QStringLiteral("photos %1 KiB each on average").arg(averagePhotoKiB(), 0, 'f', 0));
         BenchReport::plain(QStringLiteral("  processor time from tap to quiet"), first.cpuMs, QStringLiteral("ms"),
@@ -381,8 +428,96 @@ class BenchWrongBook : public QObject {
                            QStringLiteral("goal <= 16 ms ") + verdict(longest(d.app), 16));
         BenchReport::plain(QStringLiteral("  longest app-thread block during the drag"), d.blockMs,
                            QStringLiteral("ms"), QStringLiteral("goal <= 16 ms ") + verdict(d.blockMs, 16));
+        QVERIFY(backToMain());
+        visited(problems, plain);
+        practice(problems, plain);
         GuiTest::stopApp();
         probe = nullptr; // went with the stage
+    }
+
+    // Figures of a view over the same book: the median open to its pictures against the plain
+    // view opening the same pictures, and the worst block.
+    static void figures(const QString &what, const QList<Open> &runs, PlainView &plain, const QSize &bound)
+    {
+        QList<double> frame, block, ref;
+        for (const Open &o : runs) {
+            frame.append(o.frameMs);
+            block.append(o.blockMs);
+            ref.append(plain.open(o.files, o.places, bound));
+        }
+        const double tap = median(frame);
+        BenchReport::line(what.arg(sizeName(runs.last().cards)), tap, QStringLiteral("ms"),
+                          QStringLiteral("plain view, the same %1 pictures").arg(runs.last().files.size()),
+                          median(ref));
+        BenchReport::plain(QStringLiteral("  the same, against its limit"), tap, QStringLiteral("ms"),
+                           QStringLiteral("goal <= 100 ms ") + verdict(tap, 100));
+        BenchReport::plain(QStringLiteral("  longest app-thread block (worst of %1)").arg(runs.size()), longest(block),
+                           QStringLiteral("ms"), QStringLiteral("goal <= 16 ms ") + verdict(longest(block), 16));
+    }
+
+    // The same problems as another pupil's book, visited (their pictures in the visit's own
+    // area): the book's open to its pictures.
+    void visited(int problems, PlainView &plain)
+    {
+        Var_Example::Reset();
+        Var_Example::Address_Picture = server.origin() + QStringLiteral("/visit/");
+        Var_Example::Subject_Id = {BenchBook::kChinese, BenchBook::kMaths};
+        Var_Example::Subject_Name = {QStringLiteral("语文"), QStringLiteral("数学")};
+        Var_Example::Subject_Num = 2;
+        Var_Example::Book_Subject = {QString::number(BenchBook::kChinese)};
+        Var_Example::Book_Version = {QString::number(BenchBook::kEdition)};
+        Var_Example::Book_UnitData = {
+            Fixtures::units({{QString::number(BenchBook::kFirstUnit), QStringLiteral("第一单元 识字"), {}},
+                             {QString::number(BenchBook::kSecondUnit), QStringLiteral("第二单元 课文"), {}}})};
+        Var_Example::Book_Num = 1;
+        Var_Example::All_Exam_Data = BenchBook::records(problems);
+        Var_Example::All_Exam_Num = problems;
+        Var_Example::WrongBook_Subject = BenchBook::kChinese;
+        const QString base = Var_Example::Address_Picture;
+        const auto keyed = [base](const QString &path) { return Basic_Loader::FunKeyedPath(base, path); };
+        BenchBook::writePictures(problems, keyed);
+        QPointer<Show_ExampleWrongBook> visit;
+        QList<Open> runs;
+        for (int run = 0; run <= kRuns; ++run) {
+            Open o;
+            QVERIFY2(toPictures([&] { visit = Show_ExampleWrongBook::FunCreate([] {}); },
+                                [&] { return visit && visit->FunBook() ? &visit->FunBook()->obj_Cards : nullptr; }, o,
+                                keyed),
+                     "the visited book never showed its pictures");
+            if (run > 0)
+                runs.append(o);
+            visit->FunRemove();
+        }
+        figures(QStringLiteral("visited book, %1 problems (%2 cards): open to frame with pictures")
+                    .arg(sizeName(problems), QStringLiteral("%1")),
+                runs, plain, QSize(660, Platform::Picture::kMaxSide));
+        Var_Example::Reset();
+    }
+
+    // The practice book of 语文 from the main screen, then "所 有": all of its group's cards to
+    // their pictures, and back to a page ("换一批") between the runs.
+    void practice(int problems, PlainView &plain)
+    {
+        QVERIFY(GuiTest::waitShown(QStringLiteral("f_Main"), 10000));
+        QVERIFY(AppStart::bookButton(QStringLiteral("语文"), QStringLiteral("mc_PracticeBtn")));
+        Face_P_OtherBook *book = nullptr;
+        QVERIFY(GuiTest::waitFor([&] { return (book = shown<Face_P_OtherBook>("practice_OtherBook")) != nullptr; }));
+        QList<Open> runs;
+        for (int run = 0; run <= kRuns; ++run) {
+            Open o;
+            QVERIFY(GuiTest::waitShown(QStringLiteral("mc_Choose.mc_AllBtn")));
+            const QPointF all = GuiTest::centre(QStringLiteral("mc_Choose.mc_AllBtn"));
+            QVERIFY2(toPictures([all] { tapAt(all); }, [&] { return book->cards_Exam.get(); }, o),
+                     "the practice book never showed its pictures");
+            if (run > 0)
+                runs.append(o);
+            tapAt(GuiTest::centre(QStringLiteral("mc_Choose.mc_NextBtn")));
+            QVERIFY(TestEnv::settle());
+        }
+        figures(QStringLiteral("practice book, %1 problems, \"所 有\" (%2 cards): tap to frame with pictures")
+                    .arg(sizeName(problems), QStringLiteral("%1")),
+                runs, plain, book->cards_Exam->FunPictureBound());
+        book->FunExit();
     }
 
     static double averagePhotoKiB()
@@ -400,6 +535,12 @@ private slots:
     {
         TestEnv::initApp();
         QVERIFY(server.start());
+        // Once a process: the fonts, the drawn clips' first making. Not the book's figures.
+        QVERIFY(start(50));
+        Open o;
+        QVERIFY(open(o));
+        QVERIFY(backToMain());
+        GuiTest::stopApp();
     }
     void cleanupTestCase()
     {
@@ -417,8 +558,11 @@ private slots:
         if (!opened.contains(500) || !opened.contains(50000))
             QSKIP("needs the runs at 500 and 50,000");
         const Open &small = opened.value(500), &big = opened.value(50000);
-        BenchReport::line(QStringLiteral("book open, 25,000 cards against 250: memory added"), big.memoryMiB,
-                          QStringLiteral("MiB"), QStringLiteral("250 cards"), small.memoryMiB);
+        BenchReport::line(QStringLiteral("book open, 25,000 cards against 250: heap held"), big.heapMiB,
+                          QStringLiteral("MiB"), QStringLiteral("250 cards"), small.heapMiB);
+        BenchReport::plain(QStringLiteral("  of it per card beyond the screen's"),
+                           (big.heapMiB - small.heapMiB) * 1048576.0 / (big.cards - small.cards),
+                           QStringLiteral("bytes"), QStringLiteral("the card's data: code, path, tick, height"));
         BenchReport::line(QStringLiteral("  read from storage until quiet"), big.readMiB, QStringLiteral("MiB"),
                           QStringLiteral("250 cards"), small.readMiB, 1.5);
         BenchReport::line(QStringLiteral("  processor time from tap to quiet"), big.cpuMs, QStringLiteral("ms"),

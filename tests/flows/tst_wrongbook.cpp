@@ -43,6 +43,7 @@
 #include "Var/Var_Net.h"
 #include "Var/Var_Picture.h"
 
+#include <QGraphicsPixmapItem>
 #include <QPainter>
 #include <QtTest>
 
@@ -724,6 +725,145 @@ private slots:
         QTRY_COMPARE(cards.FunLoading(), 0);
         QCOMPARE(cards.FunTop(3), thirdY);
         QCOMPARE(cards.FunCard(3)->y(), thirdY);
+    }
+
+    // Problems whose pictures each have a height of their own (R<i>: 660 x 80 + 3i), so a
+    // picture on the wrong card shows. The unit group lists them oldest first: card 0 is the
+    // last of them.
+    QList<Data_Exam> picturedCards(int n)
+    {
+        QList<Data_Exam> many;
+        for (int i = 0; i < n; ++i) {
+            Data_Exam e = exam(QStringLiteral("R%1").arg(i), 100 + i, 1, 12, 101);
+            e.ProblemText.clear();
+            e.PictureAddress = QStringLiteral("upload/r%1.jpg").arg(i);
+            server.serve(QStringLiteral("/pictures/") + e.PictureAddress, Fixtures::jpeg(660, 80 + 3 * i, Qt::darkCyan),
+                         "image/jpeg");
+            many.append(e);
+        }
+        return many;
+    }
+    // The problem whose picture a clip shows, as the picture's height tells; "" when none.
+    static QString pictured(Clip *card)
+    {
+        Clip *holder = card ? card->part(QStringLiteral("mc_Show.mc_Picture")) : nullptr;
+        const auto kids = holder ? holder->childItems() : QList<QGraphicsItem *>();
+        auto *pixmap = kids.isEmpty() ? nullptr : dynamic_cast<QGraphicsPixmapItem *>(kids.first());
+        return pixmap ? QStringLiteral("R%1").arg((pixmap->pixmap().height() - 80) / 3) : QString();
+    }
+    // Every drawn card shows its own picture, its own tick and its own name.
+    static void drawnCardsAreTheirOwn(const Face_WrongBook *b, int &drawn)
+    {
+        drawn = 0;
+        for (int i = 0; i < b->obj_Cards.FunNum(); ++i) {
+            Clip *card = b->obj_Cards.FunCard(i);
+            if (!card)
+                continue;
+            ++drawn;
+            QCOMPARE(card->name(), QStringLiteral("mc_Exam%1").arg(i));
+            QTRY_COMPARE(pictured(b->obj_Cards.FunCard(i)), b->arr_ShowExam_VCode.at(i));
+            QCOMPARE(card->part(QStringLiteral("mc_ChooseBtn.mc_Hook"))->currentFrame(),
+                     b->arr_ShowExam_Choose.at(i) == 1 ? 2 : 1);
+        }
+    }
+
+    // The few card clips are handed on from card to card as the list moves: wherever it goes
+    // and back, each drawn card shows its own picture and tick, and a tap on it acts on it.
+    void recycledCardsShowTheirOwnPictureAndTick()
+    {
+        setLists(picturedCards(80));
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const Face_BookCards &cards = b->obj_Cards;
+        for (int i = 0; i < 80; i += 3)
+            b->ChooseBtn(i); // ticked, near the screen or not
+        int drawn = 0;
+        drawnCardsAreTheirOwn(b, drawn);
+        QVERIFY(drawn > 0 && drawn < 80);
+        Clip *list = part(b, "mc_ExamList");
+        // Never more clips than the smallest cards need for two screens.
+        const double screens =
+            2 * list->mapRectFromScene(QRectF(QPointF(), QSizeF(Stage::instance()->screenPixels()))).height();
+        const int most = int(screens / (Face_BookCards::kDrawnBack + Face_BookCards::kGap)) + 2;
+        const double top = list->y();
+        for (int to : {79, 40, 0}) {
+            list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(to)).y() - list->mapToParent(0, 0).y()));
+            QVERIFY(cards.FunCard(to));
+            drawnCardsAreTheirOwn(b, drawn);
+            QVERIFY2(cards.FunClips() <= most, qPrintable(QString::number(cards.FunClips())));
+        }
+        QTRY_COMPARE(cards.FunLoading(), 0);
+        QVERIFY(GuiTest::tapAt(cards.FunCard(1)->part(QStringLiteral("mc_ExamBtn"))->sceneBoundingRect().center()));
+        QTRY_VERIFY(b->sprite_BrowseExam);
+        QCOMPARE(b->sprite_BrowseExam->arr_Exam_VCode.value(b->sprite_BrowseExam->int_NowShow_Exam),
+                 b->arr_ShowExam_VCode.at(1));
+    }
+
+    // A picture that arrives after its card's clip went on to another card stays with its
+    // card: the clip shows the other card's picture, the card its own when it is back.
+    void aPictureArrivingForAHandedOnClipStaysWithItsCard()
+    {
+        setLists(picturedCards(40));
+        server.hold(QStringLiteral("/pictures/upload/r39.jpg")); // card 0's
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const Face_BookCards &cards = b->obj_Cards;
+        QTRY_COMPARE(server.heldCount(), 1);
+        Clip *first = cards.FunCard(0);
+        Clip *list = part(b, "mc_ExamList");
+        const double top = list->y();
+        list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(39)).y() - list->mapToParent(0, 0).y()));
+        QVERIFY(!cards.FunCard(0));
+        int now = -1; // the card card 0's clip went on to
+        for (int i = 0; i < cards.FunNum(); ++i)
+            if (cards.FunCard(i) == first)
+                now = i;
+        QVERIFY(now > 0);
+        QTRY_COMPARE(pictured(first), b->arr_ShowExam_VCode.at(now));
+        server.release(0);
+        QTRY_COMPARE(cards.FunDetail(0).height, 80 + 3 * 39); // its height is known, its picture not kept
+        QVERIFY(cards.FunDetail(0).picture.isNull());
+        QTRY_COMPARE(cards.FunLoading(), 0);
+        QCOMPARE(pictured(first), b->arr_ShowExam_VCode.at(now));
+        list->setPos(list->x(), top);
+        QTRY_COMPARE(pictured(cards.FunCard(0)), QStringLiteral("R39"));
+    }
+
+    // The list follows a finger that keeps moving while the cards grow under it (a picture
+    // arriving stacks the cards again and the list's height changes).
+    void aDragGoesOnWhilePicturesArrive()
+    {
+        setLists(picturedCards(30));
+        server.hold(QStringLiteral("/pictures/upload/r28.jpg")); // card 1's
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        const Face_BookCards &cards = b->obj_Cards;
+        QTRY_COMPARE(server.heldCount(), 1);
+        QTRY_COMPARE(cards.FunLoading(), 1); // all but the held one in
+        Clip *list = part(b, "mc_ExamList");
+        const double height = cards.FunHeight();
+        Stage *stage = Stage::instance();
+        const QPointF from(300, 900);
+        qint64 now = 1'000'000;
+        Platform::Clock::setFixed(QDateTime::fromMSecsSinceEpoch(now));
+        stage->pointerMove(from);
+        stage->pointerDown(from);
+        const double y0 = list->y();
+        for (int step = 1; step <= 4; ++step) {
+            Platform::Clock::setFixed(QDateTime::fromMSecsSinceEpoch(now += 20));
+            stage->pointerMove(from - QPointF(0, 30 * step));
+        }
+        const double moved = list->y() - y0;
+        QVERIFY(moved < -50);
+        server.release(0);
+        QTRY_COMPARE(cards.FunLoading(), 0);
+        QVERIFY(cards.FunHeight() != height); // the arrival stacked the cards again
+        for (int step = 5; step <= 8; ++step) {
+            Platform::Clock::setFixed(QDateTime::fromMSecsSinceEpoch(now += 20));
+            stage->pointerMove(from - QPointF(0, 30 * step));
+        }
+        QCOMPARE(list->y() - y0, 2 * moved); // still under the finger
+        stage->pointerUp(from - QPointF(0, 240));
     }
 
     void latePictureNeverReachesAnotherProblemsCard()

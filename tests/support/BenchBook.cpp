@@ -284,11 +284,12 @@ QByteArray BenchBook::photo(int k)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-void BenchBook::writePictures(int count)
+void BenchBook::writePictures(int count, const std::function<QString(const QString &)> &stored)
 {
     QString folder;
     for (int i = 0; i < count; ++i) {
-        const QString to = Platform::Storage::inStorage(record(i).PictureAddress);
+        const QString path = record(i).PictureAddress;
+        const QString to = Platform::Storage::inStorage(stored ? stored(path) : path);
         const QString at = QFileInfo(to).absolutePath();
         if (at != folder)
             QDir().mkpath(folder = at);

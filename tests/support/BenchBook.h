@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class BenchBook {
 public:
@@ -39,8 +40,10 @@ public:
     // crops of exercise pages, of different sizes and proportions (so the cards differ in
     // height), with print, handwriting and camera noise. kPhotos different ones, each
     // record's path a hard link to one of them in turn, so a big book costs no disk.
+    // `stored` gives the storage path of a record's picture path when it is not the path
+    // itself (another pupil's pictures are kept in an area of their own).
     static constexpr int kPhotos = 48;
-    static void writePictures(int count);
+    static void writePictures(int count, const std::function<QString(const QString &)> &stored = {});
     // Photo k (0 to kPhotos - 1) as its JPEG bytes, and the file each path links to.
     static QByteArray photo(int k);
     static QString photoFile(int k);

@@ -304,6 +304,54 @@ private slots:
         QVERIFY(!move.FunIsDragging());
     }
 
+    // A list whose content grows or shrinks keeps its drag: the finger goes on moving it, the
+    // new range bounds it; a range of 0 takes no new drag, and one again takes drags.
+    void aNewRangeKeepsTheDragUnderWay()
+    {
+        GuiTest::startStage(QSize(640, 1136)); // one design unit a pixel
+        Stage::instance()->setFrameTimerRunning(false);
+        auto *view = new Clip();
+        Basic_Parents::FunShow(view);
+        auto *content = new Clip();
+        view->addChild(content);
+        square(content, QStringLiteral("item"), QRectF(0, 0, 300, 2000));
+        std::unique_ptr<Basic_Move> move = Basic_Move::FunVertical(content, view, QPointF(0, 0), 1000, 2000);
+        Basic_Move *kept = move.get();
+        Stage *s = Stage::instance();
+        Platform::Clock::setFixed(QDateTime::fromMSecsSinceEpoch(1000000));
+        s->pointerDown(QPointF(100, 800));
+        s->pointerMove(QPointF(100, 600));
+        QCOMPARE(content->y(), -200.0);
+        // The content grew: the same drag, a longer range.
+        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 0), 1000, 3000);
+        QCOMPARE(move.get(), kept);
+        QCOMPARE(move->FunRange(), -2000.0);
+        QVERIFY(move->FunIsDragging());
+        s->pointerMove(QPointF(100, -900)); // 1,700 up: within the longer range
+        QCOMPARE(content->y(), -1700.0);
+        s->pointerUp(QPointF(100, -900));
+        for (int i = 0; i < 200 && move->FunIsBusy(); ++i)
+            s->tickNow();
+
+        // Now it fits: no drag; then longer again: drags again.
+        content->setY(0);
+        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 0), 1000, 900);
+        QCOMPARE(move.get(), kept);
+        s->pointerDown(QPointF(100, 800));
+        s->pointerMove(QPointF(100, 600));
+        s->pointerUp(QPointF(100, 600));
+        QCOMPARE(content->y(), 0.0);
+        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 0), 1000, 2000);
+        s->pointerDown(QPointF(100, 800));
+        s->pointerMove(QPointF(100, 600));
+        QCOMPARE(content->y(), -200.0);
+        s->pointerUp(QPointF(100, 600));
+        // Another rest is another drag.
+        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 60), 1000, 2000);
+        QVERIFY(move && !move->FunIsDragging());
+        Platform::Clock::setFixed(std::nullopt);
+    }
+
     void noRangeNeverMoves()
     {
         GuiTest::startStage(QSize(640, 1136));
