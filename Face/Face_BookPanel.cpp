@@ -3,12 +3,14 @@
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Move.h"
+#include "Data/Data_Exam.h"
 #include "Face/Face_BookCards.h"
 #include "Platform/Clip.h"
 #include "Platform/Tween.h"
 
 #include <QPointer>
 #include <QSet>
+#include <QtConcurrent>
 
 void Face_BookPanel::FunSlide(Basic_View *view, Clip *panel, double y, bool open, int &state, double seconds)
 {
@@ -85,4 +87,40 @@ void Face_BookPanel::FunChooseAll(QList<QString> &selection, const QList<QString
         const QSet<QString> cards(shown.cbegin(), shown.cend());
         selection.removeIf([&cards](const QString &code) { return cards.contains(code); });
     }
+}
+
+void Face_BookPanel::FunFillShown(const QList<const Data_Exam *> &records, const QList<bool> *ticked,
+                                  const ShownLists &out)
+{
+    const qsizetype n = records.size();
+    out.ids.resize(n);
+    out.choose.resize(n);
+    for (QList<QString> *texts : {&out.codes, &out.dates, &out.texts, &out.pictures}) {
+        texts->clear();
+        texts->resize(n);
+    }
+    int *ids = out.ids.data(), *choose = out.choose.data();
+    QString *codes = out.codes.data(), *dates = out.dates.data(), *texts = out.texts.data(),
+            *pictures = out.pictures.data();
+    const auto fill = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const Data_Exam &e = *records.at(i);
+            ids[i] = e.Id;
+            codes[i] = e.VCode;
+            dates[i] = e.CreateDate;
+            texts[i] = e.ProblemText;
+            pictures[i] = e.PictureAddress;
+            choose[i] = ticked && ticked->at(i) ? 1 : 0;
+        }
+    };
+    constexpr qsizetype kPiece = 2048;
+    if (n <= kPiece) {
+        fill(0, n);
+        return;
+    }
+    QList<qsizetype> pieces;
+    for (qsizetype from = 0; from < n; from += kPiece)
+        pieces.append(from);
+    // The app thread works on the pieces too, so a busy pool only slows this down.
+    QtConcurrent::blockingMap(pieces, [&](qsizetype from) { fill(from, std::min(n, from + kPiece)); });
 }

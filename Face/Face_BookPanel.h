@@ -9,6 +9,7 @@
 #include <memory>
 
 class Basic_Move;
+class Data_Exam;
 class Face_BookCards;
 
 namespace Face_BookPanel {
@@ -36,4 +37,15 @@ void FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, std::unique_
 int FunTickShown(const QList<QString> &selection, const QList<QString> &shown, int count, QList<int> &marks,
                  Face_BookCards &cards, bool &allChosen);
 void FunChooseAll(QList<QString> &selection, const QList<QString> &shown, bool allChosen);
+
+// The per-card lists of a book screen, in card order.
+struct ShownLists {
+    QList<int> &ids;
+    QList<QString> &codes, &dates, &texts, &pictures;
+    QList<int> &choose;
+};
+// The lists made anew from the shown records (ticked where `ticked` says, else not). A group of
+// thousands is copied on the cores at once: each record's texts lie apart in memory, and a
+// copy mostly waits for them.
+void FunFillShown(const QList<const Data_Exam *> &records, const QList<bool> *ticked, const ShownLists &out);
 } // namespace Face_BookPanel

@@ -100,28 +100,9 @@ void Face_WrongBook::FunAssShowExamData()
         listed = older + ordered;
         ticked = QList<bool>(older.size(), false) + orderedTick;
     }
-    // A group may hold tens of thousands: every list made once at its size.
-    for (auto *codes :
-         {&arr_ShowExam_VCode, &arr_ShowExam_CreateDate, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress})
-        codes->reserve(listed.size());
-    arr_ShowExam_Id.reserve(listed.size());
-    arr_ShowExam_Choose.reserve(listed.size());
-    for (int i = 0; i < listed.size(); ++i) {
-        // The texts of a record lie apart in memory: asked for a few records ahead, they are
-        // there when their turn comes.
-        if (i + 24 < listed.size()) {
-            const Data_Exam *ahead = listed.at(i + 24);
-            __builtin_prefetch(&ahead->PictureAddress);
-            __builtin_prefetch(&ahead->VCode);
-            __builtin_prefetch(&ahead->CreateDate);
-        }
-        if (i + 12 < listed.size()) {
-            const Data_Exam &ahead = *listed.at(i + 12);
-            __builtin_prefetch(ahead.VCode.constData());
-            __builtin_prefetch(ahead.PictureAddress.constData());
-        }
-        FunShowRecord(*listed.at(i), ticked.at(i) ? 1 : 0);
-    }
+    Face_BookPanel::FunFillShown(listed, &ticked,
+                                 {arr_ShowExam_Id, arr_ShowExam_VCode, arr_ShowExam_CreateDate,
+                                  arr_ShowExam_ProblemText, arr_ShowExam_PictureAddress, arr_ShowExam_Choose});
     int_ShowExam_Num = static_cast<int>(arr_ShowExam_VCode.size());
     obj_Cards.FunSetCards(Face_BookCards::FunLists(arr_ShowExam_VCode, arr_ShowExam_ProblemText,
                                                    arr_ShowExam_PictureAddress, arr_ShowExam_CreateDate));

@@ -341,11 +341,9 @@ void Face_E_WrongBook::FunAssShowExamData()
                 ordered.prepend(e);
         shown = ordered;
     }
-    for (auto *texts :
-         {&arr_ShowExam_VCode, &arr_ShowExam_CreateDate, &arr_ShowExam_ProblemText, &arr_ShowExam_PictureAddress})
-        texts->reserve(shown.size());
-    for (const Data_Exam *e : std::as_const(shown))
-        FunShowRecord(*e);
+    Face_BookPanel::FunFillShown(shown, nullptr,
+                                 {arr_ShowExam_Id, arr_ShowExam_VCode, arr_ShowExam_CreateDate,
+                                  arr_ShowExam_ProblemText, arr_ShowExam_PictureAddress, arr_ShowExam_Choose});
     int_ShowExam_Num = static_cast<int>(shown.size());
     obj_Cards.FunSetCards(Face_BookCards::FunLists(arr_ShowExam_VCode, arr_ShowExam_ProblemText,
                                                    arr_ShowExam_PictureAddress, arr_ShowExam_CreateDate));

@@ -406,9 +406,12 @@ class BenchWrongBook : public QObject {
                            QStringLiteral("goal <= 100 ms ") + verdict(tap, 100));
         BenchReport::plain(QStringLiteral("  longest app-thread block of an open (worst of %1)").arg(kRuns),
                            longest(block), QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms ") + verdict(longest(block), 16));
-        BenchReport::plain(QStringLiteral("  of it the tap's own handling (worst of %1)").arg(kRuns), longest(handler),
-                           QStringLiteral("ms"), QStringLiteral("the rest is the first frame drawn right after"));
+                           QStringLiteral("median %1 ms; goal <= 16 ms ").arg(median(block), 0, 'f', 2) +
+                               verdict(longest(block), 16));
+        BenchReport::plain(
+            QStringLiteral("  of it the tap's own handling (worst of %1)").arg(kRuns), longest(handler),
+            QStringLiteral("ms"),
+            QStringLiteral("median %1 ms; the first frame is drawn right after it").arg(median(handler), 0, 'f', 2));
         BenchReport::plain(QStringLiteral("  heap the book holds, its pictures loaded"), first.heapMiB,
                            QStringLiteral("MiB"), QStringLiteral("against the main screen it replaced"));
         BenchReport::plain(QStringLiteral("  resident peak growth of the open"), first.memoryMiB, QStringLiteral("MiB"),
@@ -452,7 +455,9 @@ class BenchWrongBook : public QObject {
         BenchReport::plain(QStringLiteral("  the same, against its limit"), tap, QStringLiteral("ms"),
                            QStringLiteral("goal <= 100 ms ") + verdict(tap, 100));
         BenchReport::plain(QStringLiteral("  longest app-thread block (worst of %1)").arg(runs.size()), longest(block),
-                           QStringLiteral("ms"), QStringLiteral("goal <= 16 ms ") + verdict(longest(block), 16));
+                           QStringLiteral("ms"),
+                           QStringLiteral("median %1 ms; goal <= 16 ms ").arg(median(block), 0, 'f', 2) +
+                               verdict(longest(block), 16));
     }
 
     // The same problems as another pupil's book, visited (their pictures in the visit's own
