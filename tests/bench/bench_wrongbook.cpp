@@ -1,11 +1,13 @@
-// The wrong-question book as the pupil meets it, at 500, 5,000 and 50,000 problems (the shown
-// unit group 250, 2,500 and 25,000 cards), each problem with a photo of its own on the device
-// and filed in the catalogue's units: "错题" on the main screen to the first frame that shows
-// every card on the screen with its picture, the longest the app thread was held meanwhile,
-// the memory the open added and what it read and worked; then a slow drag down the list, each
-// step's move to the frame that shows it. Beside each, a bare QGraphicsView of the same size
-// that reads the same photos at the same size and shows them where the cards stand (the floor
-// of the same work). Frames are the view's own, timed where they end.
+// The book screens as the pupil meets them, at 500, 5,000 and 50,000 problems (the shown unit
+// group 250, 2,500 and 25,000 cards), each problem with a photo of its own on the device and
+// filed in the catalogue's units. The wrong-question book: "错题" on the main screen to the
+// first frame that shows every card on the screen with its picture, the longest the app thread
+// was held meanwhile, what the book holds, reads and works; then a slow drag down its list,
+// each step's move to the frame that shows it. The same book visited as another pupil's (its
+// open to its pictures), and the practice book's "所 有" (all of a group's cards). Beside each, a
+// bare QGraphicsView of the same size that reads the same photos at the same size and shows
+// them where the cards stand: the floor of the same work. Frames are the view's own, timed
+// where they end.
 #include "AppStart.h"
 #include "BenchBook.h"
 #include "GuiTest.h"
@@ -427,8 +429,10 @@ class BenchWrongBook : public QObject {
                           QStringLiteral("ms"), QStringLiteral("plain view, the same pictures"), median(d.ref));
         BenchReport::line(QStringLiteral("  the slowest of %1 steps").arg(kSteps), longest(d.app), QStringLiteral("ms"),
                           QStringLiteral("plain view, its slowest"), longest(d.ref));
+        const auto over = std::count_if(d.app.begin(), d.app.end(), [](double ms) { return ms > 16; });
         BenchReport::plain(QStringLiteral("  the slowest step against its limit"), longest(d.app), QStringLiteral("ms"),
-                           QStringLiteral("goal <= 16 ms ") + verdict(longest(d.app), 16));
+                           QStringLiteral("%1 of %2 steps over 16 ms; goal <= 16 ms ").arg(over).arg(kSteps) +
+                               verdict(longest(d.app), 16));
         BenchReport::plain(QStringLiteral("  longest app-thread block during the drag"), d.blockMs,
                            QStringLiteral("ms"), QStringLiteral("goal <= 16 ms ") + verdict(d.blockMs, 16));
         QVERIFY(backToMain());
