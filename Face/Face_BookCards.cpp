@@ -630,7 +630,13 @@ void Face_BookCards::FunArrived(int i, const QString &code, int generation, cons
         take(picture);
         return;
     }
-    // To the card's width off the app thread (a downloaded photo comes whole).
+    // A small picture is brought to the card's width at once; a big one (a downloaded photo
+    // comes whole) off the app thread.
+    constexpr qint64 kAtOnce = 1'000'000; // pixels read and written
+    if (qint64(picture.width()) * picture.height() + qint64(kCardWidth) * h <= kAtOnce) {
+        take(picture.scaled(int(kCardWidth), h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
     std::weak_ptr<bool> alive = obj_Alive;
     Platform::Picture::scaleLater(picture, QSize(int(kCardWidth), h), [alive, take](const QImage &scaled) {
         if (!alive.expired())
