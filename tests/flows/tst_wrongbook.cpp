@@ -124,6 +124,12 @@ class TestWrongBook : public QObject {
         Basic_Parents::FunChangeScreen(w, h);
     }
     static Clip *part(Face_WrongBook *b, const char *path) { return b->sprite_WrongBook->part(QLatin1String(path)); }
+    // The problem list moved from its rest at `top` so that card i's top stands there.
+    static void scrollTo(Face_WrongBook *b, double top, int i)
+    {
+        Clip *list = part(b, "mc_ExamList");
+        list->setPos(list->x(), top - (list->mapToParent(0, b->obj_Cards.FunTop(i)).y() - list->mapToParent(0, 0).y()));
+    }
     static QString text(Face_WrongBook *b, const char *path)
     {
         TextField *f = b->sprite_WrongBook->field(QLatin1String(path));
@@ -656,7 +662,7 @@ private slots:
         b->ChooseBtn(59);
         Clip *list = part(b, "mc_ExamList");
         const double top = list->y();
-        list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(59)).y() - list->mapToParent(0, 0).y()));
+        scrollTo(b, top, 59);
         QVERIFY(cards.FunCard(59) && cards.FunCard(59)->onStage());
         QVERIFY(!cards.FunCard(0));
         QCOMPARE(cards.FunClips(), clips);
@@ -706,10 +712,7 @@ private slots:
 
         Clip *list = part(b, "mc_ExamList");
         const double top = list->y();
-        const auto scrollTo = [&](int i) {
-            list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(i)).y() - list->mapToParent(0, 0).y()));
-        };
-        scrollTo(29);
+        scrollTo(b, top, 29);
         QTRY_COMPARE(cards.FunDetail(29).picture.size(), QSize(660, 200));
         QVERIFY(cards.FunCard(29)->part(QStringLiteral("mc_Show.mc_Picture")));
         for (int i : {0, 3}) {
@@ -742,6 +745,15 @@ private slots:
             many.append(e);
         }
         return many;
+    }
+    // A book of n pictured cards on its unit group, card k's picture held on its way.
+    Face_WrongBook *openHolding(int n, int k)
+    {
+        setLists(picturedCards(n));
+        server.hold(QStringLiteral("/pictures/upload/r%1.jpg").arg(n - 1 - k)); // oldest first
+        Var_Main::WrongBook_ShowType = 1;
+        Face_WrongBook *b = open();
+        return GuiTest::waitFor([this] { return server.heldCount() == 1; }) ? b : nullptr;
     }
     // The problem whose picture a clip shows, as the picture's height tells; "" when none.
     static QString pictured(Clip *card)
@@ -803,16 +815,13 @@ private slots:
     // card: the clip shows the other card's picture, the card its own when it is back.
     void aPictureArrivingForAHandedOnClipStaysWithItsCard()
     {
-        setLists(picturedCards(40));
-        server.hold(QStringLiteral("/pictures/upload/r39.jpg")); // card 0's
-        Var_Main::WrongBook_ShowType = 1;
-        Face_WrongBook *b = open();
+        Face_WrongBook *b = openHolding(40, 0);
+        QVERIFY(b);
         const Face_BookCards &cards = b->obj_Cards;
-        QTRY_COMPARE(server.heldCount(), 1);
         Clip *first = cards.FunCard(0);
         Clip *list = part(b, "mc_ExamList");
         const double top = list->y();
-        list->setPos(list->x(), top - (list->mapToParent(0, cards.FunTop(39)).y() - list->mapToParent(0, 0).y()));
+        scrollTo(b, top, 39);
         QVERIFY(!cards.FunCard(0));
         int now = -1; // the card card 0's clip went on to
         for (int i = 0; i < cards.FunNum(); ++i)
@@ -833,12 +842,9 @@ private slots:
     // arriving stacks the cards again and the list's height changes).
     void aDragGoesOnWhilePicturesArrive()
     {
-        setLists(picturedCards(30));
-        server.hold(QStringLiteral("/pictures/upload/r28.jpg")); // card 1's
-        Var_Main::WrongBook_ShowType = 1;
-        Face_WrongBook *b = open();
+        Face_WrongBook *b = openHolding(30, 1);
+        QVERIFY(b);
         const Face_BookCards &cards = b->obj_Cards;
-        QTRY_COMPARE(server.heldCount(), 1);
         QTRY_COMPARE(cards.FunLoading(), 1); // all but the held one in
         Clip *list = part(b, "mc_ExamList");
         const double height = cards.FunHeight();
