@@ -15,14 +15,14 @@
 //   cards.FunSetTick(i, true);
 //   cards.FunRemove();                              // clips down, loaded content kept
 //
-// The list is data: per card what it shows, its tick and its height (a few dozen bytes), stacked
-// by a running sum of the heights; the texts are the view's own lists, read where a card needs
-// them. Only the cards near the screen (the screen and half its height
-// above and below) are drawn, on a few card clips that are handed on from card to card as the
-// list moves, so opening or dragging a group of 25,000 cards costs what one of 20 does. A card
-// keeps the height its content gave it when it leaves the screen, and its picture goes; the
-// picture loads again when the card comes back. A card whose content is not known yet counts
-// with its drawn size.
+// The list is data: per card what it shows, its tick and its height (a few dozen bytes),
+// stacked by a running sum of the heights; the texts are the view's own lists, read where a
+// card needs them. Only the cards near the screen (the screen and half its height above and
+// below) are drawn, on a few card clips handed on from card to card as the list moves, so
+// opening or dragging a group of 25,000 cards draws what one of 20 does. A card keeps the
+// height its content gave it when it leaves the screen, and its picture goes; the picture
+// loads again when the card comes back. A card whose content is not known yet counts with its
+// drawn size. A new height stacks the cards again and tells the view, whose drag goes on.
 //
 // Pictures load only for the cards near the screen, those on the screen first, a few at a
 // time: from the device when present (read at about the pixels the card covers), else from
