@@ -295,8 +295,7 @@ int Face_BookCards::FunTakeSlot()
     // undrawn, and a frame does not blend them over every card.
     for (const char *area : {"mc_ExamBtn", "mc_ChooseBtn.mc_Area"})
         if (Clip *c = card->part(QLatin1String(area)))
-            for (QGraphicsItem *shape : c->childItems())
-                shape->setFlag(QGraphicsItem::ItemHasNoContents);
+            c->setShapesDrawn(false);
     arr_Pool.append({card, -1});
     movie_List->addChild(card);
     return k;

@@ -369,6 +369,13 @@ void Clip::setMask(const QRectF &rect)
     setFlag(QGraphicsItem::ItemHasNoContents, false);
 }
 
+void Clip::setShapesDrawn(bool on)
+{
+    for (QGraphicsItem *child : childItems())
+        if (!dynamic_cast<Clip *>(child))
+            child->setFlag(QGraphicsItem::ItemHasNoContents, !on);
+}
+
 void Clip::clearMask()
 {
     prepareGeometryChange();

@@ -94,6 +94,9 @@ public:
     // Clips this clip's drawing and hit area to a rectangle in its own units.
     void setMask(const QRectF &rect);
     void clearMask();
+    // False: the shapes this clip holds directly still take the pointer but are not drawn (a
+    // tap area drawn all but transparent only to take taps costs every frame a blend).
+    void setShapesDrawn(bool on);
 
     // --- string events
     int listen(const QString &event, std::function<void()> handler);
