@@ -474,7 +474,7 @@ void Picture::opaqueCopyLater(const QImage &picture, const QByteArray &bytes, st
 {
     later<QImage>(
         [picture, bytes]() {
-            const QImage source = picture.isNull() ? decode(bytes, Oversize::ScaleDown) : picture;
+            QImage source = picture.isNull() ? decode(bytes, Oversize::ScaleDown) : picture;
             // An opaque picture within the limit is its own copy: its pixels are shared only
             // until either side changes them. A 12 MP photo is held once, not twice.
             if (source.format() == QImage::Format_RGB32 && withinLimit(source.size()))

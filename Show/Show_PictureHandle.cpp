@@ -58,6 +58,8 @@ QPointer<Show_PictureHandle> Show_PictureHandle::FunCreate(const Platform::Pendi
     return new Show_PictureHandle(cut, std::move(removePrevious));
 }
 
+// By value on purpose: removing the previous screen below frees the cut it handed over.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Show_PictureHandle::Show_PictureHandle(Platform::PendingPicture cut, std::function<void()> removePrevious)
     : Show_Base(std::move(removePrevious))
 {
