@@ -111,8 +111,15 @@ bool TestEnv::settle(int extra)
     };
     // An answer may send the next request (a page, a step, a retry at once): a few rounds.
     for (int round = 0; round < 4; ++round) {
-        if (!QTest::qWaitFor(quiet, 5000))
+        if (!QTest::qWaitFor(quiet, 5000)) {
+            // Say what kept it busy, so a failure under load can be told from one that hangs.
+            qWarning("settle: still busy: %d requests in flight (%d held by the stand-in), %d pool "
+                     "threads, session read %s",
+                     Platform::HttpClient::inFlight(), StandIn::FunWaitingAll(),
+                     QThreadPool::globalInstance()->activeThreadCount(),
+                     Show_Start::FunLoading() ? "under way" : "done");
             return false;
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
