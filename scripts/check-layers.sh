@@ -2,8 +2,8 @@
 # Fails when a system file reaches up the layer order or uses Qt Graphics or Qt Widgets itself,
 # or breaks one of the house rules below that a compiler cannot see.
 #   Platform < Basic < Var, Data, Ass, Local < Net < Face < Show < App_Morvel, main.cpp
-# A folder includes only its own layer and those below it (Basic may read the two globals
-# Var_Basic and Ass_Picture); only Platform/ includes a Qt Widgets header (QGraphics* among
+# A folder includes only its own layer and those below it (Basic may read the global
+# Var_Basic); only Platform/ includes a Qt Widgets header (QGraphics* among
 # them), but for main.cpp, which makes the QApplication.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +44,7 @@ system_files |
       sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
       top = target; sub(/\/.*/, "", top)
       theirs = rank(top)
-      if (theirs > mine && !(own == "Basic" && (target == "Var/Var_Basic.h" || target == "Ass/Ass_Picture.h"))) {
+      if (theirs > mine && !(own == "Basic" && (target == "Var/Var_Basic.h"))) {
         printf "%s:%d: %s reaches up to %s\n", FILENAME, FNR, own, target > "/dev/stderr"
         faults++
       }
