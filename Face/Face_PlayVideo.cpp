@@ -101,11 +101,10 @@ void Face_PlayVideo::FunAssStart(const Params &p)
     int_NowSound_Play = 0;
     int_HasPlay_Sound = 0;
     // Turn to the recorded orientation and hold it there.
-    if (Var_Basic::Screen_SetDirection) {
-        if (int_Video_Direction == 1 && Var_Basic::Screen_Direction == 0)
-            Var_Basic::Screen_SetDirection(1);
-        else if (int_Video_Direction == 0 && Var_Basic::Screen_Direction == 1)
-            Var_Basic::Screen_SetDirection(0);
+    int_Found_Direction = -1;
+    if (Var_Basic::Screen_SetDirection && int_Video_Direction != Var_Basic::Screen_Direction) {
+        int_Found_Direction = Var_Basic::Screen_Direction;
+        Var_Basic::Screen_SetDirection(int_Video_Direction);
     }
     Var_Basic::Screen_DirectionLock = 1;
     Var_Basic::Android_FaceBack = Basic_Guard::FunWhile(this, [this] { FunExit(); });
@@ -424,7 +423,13 @@ void Face_PlayVideo::FunRemove()
             Var_Basic::Screen_SetDirection(0);
         else if (Var_Basic::SetScreen_Type == 1 && Var_Basic::Screen_Direction == 0)
             Var_Basic::Screen_SetDirection(1);
+        // Following the device, the screen goes back as the player found it: a device that
+        // cannot turn by itself (the desktop window, an emulated phone) would stay turned.
+        else if (Var_Basic::SetScreen_Type == 2 && int_Found_Direction >= 0 &&
+                 Var_Basic::Screen_Direction != int_Found_Direction)
+            Var_Basic::Screen_SetDirection(int_Found_Direction);
     }
+    int_Found_Direction = -1;
     obj_Replay.reset();
     arr_AnswerSound.clear();
     arr_AnswerSound_Type.clear();

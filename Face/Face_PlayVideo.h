@@ -73,7 +73,8 @@ public:
     QStringList arr_AnswerSound_Time;
     double num_Video_Width = 640;
     double num_Video_Height = 640;
-    int int_Video_Direction = 0; // the recorded orientation: 1 landscape
+    int int_Video_Direction = 0;  // the recorded orientation: 1 landscape
+    int int_Found_Direction = -1; // the direction the player turned away from, -1 when none
     double num_FaceZoomRate = 1;
     // Clock.
     qint64 int_Play_Time = 0;

@@ -126,13 +126,14 @@ private slots:
     }
 
     // A portrait recording on a landscape screen turns it upright; leaving turns it back by
-    // the setting (follow the device: nothing).
+    // the setting, and following the device back as the player found it (a screen that turns
+    // only when asked would stay upright for the rest of the run).
     void turns_data()
     {
         QTest::addColumn<int>("setting");
         QTest::addColumn<int>("afterRemove");
         QTest::newRow("landscape only") << 1 << 1;
-        QTest::newRow("follow the device") << 2 << 0;
+        QTest::newRow("follow the device") << 2 << 1;
     }
     void turns()
     {
