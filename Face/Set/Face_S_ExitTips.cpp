@@ -41,7 +41,7 @@ void Face_S_ExitTips::FunShow()
     addChild(sprite_ExitTips);
     num_Face_ZoomRate = 1;
     FunChangeScreen();
-    sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), Var_Basic::User_Name_CanChange == 1);
+    sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), FunHinted());
     const int type = Var_Basic::User_Local_LoginType;
     for (const auto &[block, kind] :
          {std::pair{kBlock, 1}, {QStringLiteral("mc_QQLogin"), 2}, {QStringLiteral("mc_WeiBoLogin"), 3}})
@@ -82,10 +82,18 @@ void Face_S_ExitTips::FunShow()
     form_ExitTips->FunOnFocusOut(password, [this] { FunShowHint(); });
 }
 
+// A guest whose password is still the initial one; after a change the hint would offer a
+// password that no longer signs in.
+bool Face_S_ExitTips::FunHinted()
+{
+    return Var_Basic::User_Name_CanChange == 1 &&
+           Var_Basic::User_Password == QString::fromLatin1(BuildSettings::GuestPassword);
+}
+
 void Face_S_ExitTips::FunShowHint()
 {
     InputField *p = FunInput(QStringLiteral("txt_Password"));
-    if (Var_Basic::User_Name_CanChange == 1 && p && p->text().isEmpty())
+    if (FunHinted() && p && p->text().isEmpty())
         sprite_ExitTips->setPartVisible(kBlock + QStringLiteral(".mc_TextTips"), true);
 }
 

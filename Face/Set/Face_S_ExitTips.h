@@ -33,6 +33,7 @@ private:
     std::optional<double> FunLiftReference(const QString &field) const;
     void YesBtn();
     void FunShowHint();
+    static bool FunHinted();
     void FunTips(const QString &text);
     InputField *FunInput(const QString &name) const;
 

@@ -537,22 +537,32 @@ private slots:
         QVERIFY(GuiTest::shown(QStringLiteral("face_Set")));
     }
 
-    // A guest sees the initial password over the empty password field until the field takes
-    // the focus; leaving either field with it still empty shows the hint again.
+    // A guest who still has the initial password sees it over the empty password field, read
+    // whole, until the field takes the focus; leaving either field with it still empty shows
+    // the hint again. Once the password was changed the hint would offer a wrong one: none.
     void guestHint_data()
     {
         QTest::addColumn<int>("canChange");
-        QTest::newRow("guest") << 1;
-        QTest::newRow("account") << 0;
+        QTest::addColumn<QString>("sessionPassword");
+        QTest::addColumn<bool>("hinted");
+        const QString initial = QString::fromLatin1(BuildSettings::GuestPassword);
+        QTest::newRow("guest") << 1 << initial << true;
+        QTest::newRow("guest with a password of its own") << 1 << QStringLiteral("pw-1") << false;
+        QTest::newRow("account") << 0 << initial << false;
     }
     void guestHint()
     {
         QFETCH(int, canChange);
+        QFETCH(QString, sessionPassword);
+        QFETCH(bool, hinted);
         QVERIFY(SettingsTest::open(QSize(720, 1280)));
         Var_Basic::User_Name_CanChange = canChange;
+        Var_Basic::User_Password = sessionPassword;
         QVERIFY(SettingsTest::menu("mc_RegisterBtn"));
         const QString hint = kBlock + QStringLiteral("mc_TextTips");
-        QCOMPARE(GuiTest::shown(hint), canChange == 1);
+        QCOMPARE(GuiTest::shown(hint), hinted);
+        if (hinted)
+            GuiTest::screenshot(QStringLiteral("settings-logout-guest-hint"));
         QCOMPARE(GuiTest::fieldIn(SettingsTest::view()->sprite_ExitTips->sprite_ExitTips,
                                   QStringLiteral("mc_OrdinaryLogin.mc_TextTips.txt_Name"))
                      ->text(),
@@ -562,9 +572,9 @@ private slots:
         QVERIFY(GuiTest::waitFor([password] { return password->hasInputFocus(); }));
         QVERIFY(!GuiTest::shown(hint));
         password->dropFocus();
-        QCOMPARE(GuiTest::shown(hint), canChange == 1);
+        QCOMPARE(GuiTest::shown(hint), hinted);
         QVERIFY(SettingsTest::enter(kBlock + QStringLiteral("txt_UserName"), QStringLiteral("xiaoming")));
-        QCOMPARE(GuiTest::shown(hint), canChange == 1);
+        QCOMPARE(GuiTest::shown(hint), hinted);
         QVERIFY(SettingsTest::enter(kBlock + QStringLiteral("txt_Password"), QStringLiteral("x")));
         QVERIFY(!GuiTest::shown(hint));
         QVERIFY(SettingsTest::enter(kBlock + QStringLiteral("txt_UserName"), QStringLiteral("xiaoming")));
