@@ -226,6 +226,9 @@ std::unique_ptr<Basic_Move> Basic_Move::FunVertical(Clip *movie, Clip *parent, Q
     o.startx = rest.x();
     o.starty = rest.y();
     o.range = visible >= content ? 0 : visible - content;
+    // The frames above and below the list hide what scrolls past its window.
+    if (movie)
+        movie->setViewport(QRectF(-1e6, rest.y(), 2e6, visible), Qt::Vertical);
     auto move = std::make_unique<Basic_Move>(o);
     move->FunShowMove();
     return move;

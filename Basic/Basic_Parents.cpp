@@ -59,6 +59,7 @@ int Basic_Parents::FunShow(Clip *view)
         face_ShowSprite.append(nullptr);
     }
     face_ShowSprite[slot] = view;
+    view->setLayer(true); // what it lies over is covered on purpose
     if (Clip *c = FunContainer())
         c->addChild(view);
     return slot;

@@ -13,7 +13,7 @@ void Basic_ScrollWindow::FunShow(Clip *window, Clip *content, const QRectF &area
     if (!window || !content)
         return;
     window->setPos(area.topLeft());
-    window->setMask(QRectF(0, 0, area.width(), area.height()));
+    window->setMask(QRectF(0, 0, area.width(), area.height()), Qt::Vertical);
     content->setPos(0, 0);
     if (contentHeight <= area.height())
         return;

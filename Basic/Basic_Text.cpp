@@ -20,6 +20,12 @@ double Basic_Text::FunAssTextHeight(const QString &text, int size, double width,
     return (1.16 * size + leading) * lines + 4 - leading;
 }
 
+int Basic_Text::FunFitSize(const QString &text, int size, double width)
+{
+    const double need = FunAssTextWidth(text, size);
+    return need > width ? static_cast<int>(size * width / need) : size;
+}
+
 void Basic_Text::FunShow(TextField *field, const QString &text)
 {
     // The field draws in the app font itself; a missing field keeps nothing to show.

@@ -13,4 +13,6 @@ public:
     // Word-wrapped at that field width: (1.16 x size + leading) x lines + 4 - leading.
     static double FunAssTextHeight(const QString &text, int size, double width, int leading);
     static int FunLineCount(const QString &text, int size, double width);
+    // The size, at most `size`, at which the text fits a one-line field of that width.
+    static int FunFitSize(const QString &text, int size, double width);
 };

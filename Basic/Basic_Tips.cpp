@@ -93,10 +93,7 @@ void Basic_Tips::FunShowBtnLabel(int index)
     if (!label)
         return;
     const QString text = arr_BtnName.value(index);
-    const double width = Basic_Text::FunAssTextWidth(text, 26);
-    int size = 26;
-    if (width > label->fieldWidth())
-        size = static_cast<int>(26 * label->fieldWidth() / width);
+    const int size = Basic_Text::FunFitSize(text, 26, label->fieldWidth());
     label->setFontSize(size);
     label->setWordWrap(false);
     label->setAlign(Qt::AlignHCenter);

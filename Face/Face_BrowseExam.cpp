@@ -238,12 +238,15 @@ void Face_BrowseExam::FunShowTextTips()
     } catch (...) {
         // the counter counts on in memory when storage refuses the write
     }
-    // The first press anywhere hides it for this opening.
-    int_TipsHook = onPointer(Pointer::Down, [this](const PointerEvent &) {
+    // The first press anywhere hides it for this opening. A press on the tip itself is the
+    // tip's: it never reaches a button the tip lies over.
+    const auto hide = [this](const PointerEvent &) {
         if (Clip *t = FunPart(QStringLiteral("mc_TextTips")))
             t->setVisible(false);
         boo_TipsShown = false;
-    });
+    };
+    int_TipsHook = onPointer(Pointer::Down, hide);
+    tips->onPointer(Pointer::Down, Basic_Guard::FunWhile(this, hide));
 }
 
 void Face_BrowseExam::FunPlaceTextTips()
@@ -255,6 +258,10 @@ void Face_BrowseExam::FunPlaceTextTips()
     if (int_Show_Type == 1 && !str_Exam_WrongReasonText.isEmpty())
         if (TextField *t = FunField(QStringLiteral("mc_Show.txt_WrongReason")))
             y += t->fieldHeight();
+    // Under a tall problem (and always held sideways) that would put it over the bottom line
+    // or the finish panel, whose verdict a press on it must not give: it stays above both.
+    const double above = num_ScreenHeight - kPanelHeight * num_Face_ZoomRate - 10 - tips->height();
+    y = std::max(kTop + 10, std::min(y, above));
     tips->setPos(num_ScreenWidth / 2, y);
 }
 

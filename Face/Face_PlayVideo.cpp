@@ -119,7 +119,7 @@ void Face_PlayVideo::FunShowStart()
     sizeTo(part("mc_Show.mc_Mask"), num_Video_Width, num_Video_Height);
     sizeTo(part("mc_Show.mc_Back"), num_Video_Width, num_Video_Height);
     if (Clip *canvas = part("mc_Show"))
-        canvas->setMask(QRectF(0, 0, num_Video_Width, num_Video_Height));
+        canvas->setMask(QRectF(0, 0, num_Video_Width, num_Video_Height), Qt::Vertical); // the script scrolls it
     FunChangeScreen();
     FunShowNowTime();
     FunShowExamProblem();

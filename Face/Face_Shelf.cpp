@@ -117,7 +117,7 @@ void Face_Shelf::FunChangeScreen(Clip *pat, Clip *pic)
         num_Face_ZoomRate = 1;
         const double windowH = h - 460;
         if (window)
-            window->setMask(QRectF(0, 460, 640, windowH));
+            window->setMask(QRectF(0, 460, 640, windowH), Qt::Horizontal);
         if (shelf)
             shelf->setPos(105, 460);
         const double y = ((windowH - kCardHeight) / 2 + 400) / 2 + 30;
@@ -154,7 +154,7 @@ void Face_Shelf::FunChangeScreen(Clip *pat, Clip *pic)
             if (c)
                 c->setScaleXY(scale, scale);
         if (window)
-            window->setMask(QRectF((shelf ? shelf->x() : 0) - 20, 0, 370 * scale + 40, 640));
+            window->setMask(QRectF((shelf ? shelf->x() : 0) - 20, 0, 370 * scale + 40, 640), Qt::Vertical);
         int_NowScreen_Direction = 1;
         FunColumnLayout();
     }

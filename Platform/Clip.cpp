@@ -42,6 +42,15 @@ QString itemName(const QGraphicsItem *item)
     return item ? item->data(kNameKey).toString() : QString();
 }
 
+QString itemPath(const QGraphicsItem *item)
+{
+    QStringList names;
+    for (const QGraphicsItem *i = item; i; i = i->parentItem())
+        if (const QString n = itemName(i); !n.isEmpty())
+            names.prepend(n);
+    return names.join(QLatin1Char('.'));
+}
+
 void setShapeGeometry(QGraphicsItem *item, const QSizeF &size, double radius, bool ellipse)
 {
     if (item)
@@ -360,11 +369,12 @@ void Clip::resizeShapes(double w, double h)
     }
 }
 
-void Clip::setMask(const QRectF &rect)
+void Clip::setMask(const QRectF &rect, Qt::Orientations scrolls)
 {
     prepareGeometryChange();
     boo_HasMask = true;
     rect_Mask = rect;
+    orient_MaskScrolls = scrolls;
     setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     setFlag(QGraphicsItem::ItemHasNoContents, false);
 }
@@ -374,6 +384,13 @@ void Clip::setShapesDrawn(bool on)
     for (QGraphicsItem *child : childItems())
         if (!dynamic_cast<Clip *>(child))
             child->setFlag(QGraphicsItem::ItemHasNoContents, !on);
+}
+
+void Clip::setViewport(const QRectF &inParent, Qt::Orientations scrolls)
+{
+    boo_HasViewport = true;
+    rect_Viewport = inParent;
+    orient_ViewportScrolls = scrolls;
 }
 
 void Clip::clearMask()

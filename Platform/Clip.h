@@ -91,12 +91,29 @@ public:
     void setResizes(bool on) { boo_Resizes = on; }
     // A nested clip that shows the same frame as the clip holding it.
     void setFollowsFrame(bool on) { boo_FollowsFrame = on; }
-    // Clips this clip's drawing and hit area to a rectangle in its own units.
-    void setMask(const QRectF &rect);
+    // Clips this clip's drawing and hit area to a rectangle in its own units. `scrolls` names
+    // the directions in which what it holds moves under its edges on purpose (a scrolling
+    // list): a text cut there is scrolled, not cut off.
+    void setMask(const QRectF &rect, Qt::Orientations scrolls = {});
     void clearMask();
     // False: the shapes this clip holds directly still take the pointer but are not drawn (a
     // tap area drawn all but transparent only to take taps costs every frame a blend).
     void setShapesDrawn(bool on);
+    bool hasMask() const { return boo_HasMask; }
+    QRectF maskRect() const { return rect_Mask; }
+    Qt::Orientations maskScrolls() const { return orient_MaskScrolls; }
+    // A clip that scrolls (in `scrolls`) within an area of its parent (in the parent's units)
+    // that frames drawn over it hide at its ends: what of it lies outside is out of sight,
+    // though it is drawn. Nothing is clipped; the screen checks read it.
+    void setViewport(const QRectF &inParent, Qt::Orientations scrolls);
+    void clearViewport() { boo_HasViewport = false; }
+    bool hasViewport() const { return boo_HasViewport; }
+    QRectF viewportRect() const { return rect_Viewport; }
+    Qt::Orientations viewportScrolls() const { return orient_ViewportScrolls; }
+    // One screen of the stack (a view, a dialog, the busy overlay): what a later layer lies
+    // over is covered on purpose.
+    void setLayer(bool on) { boo_Layer = on; }
+    bool isLayer() const { return boo_Layer; }
 
     // --- string events
     int listen(const QString &event, std::function<void()> handler);
@@ -152,6 +169,11 @@ private:
     double num_ScaleX = 1, num_ScaleY = 1;
     bool boo_HasMask = false;
     QRectF rect_Mask;
+    Qt::Orientations orient_MaskScrolls;
+    bool boo_HasViewport = false;
+    QRectF rect_Viewport;
+    Qt::Orientations orient_ViewportScrolls;
+    bool boo_Layer = false;
     void resizeShapes(double w, double h);
     bool boo_Resizes = false;
     bool boo_FollowsFrame = false;
@@ -189,10 +211,14 @@ void setShapeGeometry(QGraphicsItem *item, const QSizeF &size, double radius, bo
 // Names of plain items (shapes, fields, pictures) for part lookup.
 void setItemName(QGraphicsItem *item, const QString &name);
 QString itemName(const QGraphicsItem *item);
+// The names of the item and of the named items above it, outermost first, joined by "."
+// (unnamed ones left out): where a report points.
+QString itemPath(const QGraphicsItem *item);
 Clip *clipOf(QGraphicsItem *item); // the item itself if it is a clip, else the nearest clip above it
 
 } // namespace Platform
 
 using Platform::clipOf;
 using Platform::itemName;
+using Platform::itemPath;
 using Platform::setItemName;

@@ -80,8 +80,11 @@ void common(QGraphicsItem *item, const QDomElement &e)
         item->setRotation(num(e, "rotation"));
     if (e.attribute(QStringLiteral("visible")) == QLatin1String("0"))
         item->setVisible(false);
-    if (e.attribute(QStringLiteral("hit")) == QLatin1String("0"))
+    if (e.attribute(QStringLiteral("hit")) == QLatin1String("0")) {
         item->setAcceptedMouseButtons(Qt::NoButton);
+        if (auto *c = dynamic_cast<Clip *>(item))
+            c->setTakesPointer(false); // nor anything it holds
+    }
     const double s = num(e, "scale", 1);
     const double sx = num(e, "scaleX", s), sy = num(e, "scaleY", s);
     if (sx != 1 || sy != 1) {

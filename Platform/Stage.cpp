@@ -372,6 +372,10 @@ void Stage::offVolume(int id) { g_volumeHandlers.remove(id); }
 
 QImage Stage::grab() const { return view_Main->grab().toImage(); }
 
+QGraphicsItem *Stage::pressItemAt(QPointF p) const { return pick(scene_Main, p); }
+
+Clip *Stage::pressTargetAt(QPointF p) const { return resolve(pick(scene_Main, p)); }
+
 void Stage::pointerDown(QPointF p) { scene_Main->press(p); }
 void Stage::pointerMove(QPointF p) { scene_Main->move(p); }
 void Stage::pointerUp(QPointF p) { scene_Main->release(p); }

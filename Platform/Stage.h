@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QTimer;
@@ -81,6 +82,10 @@ public:
     static void offVolume(int id);
 
     QImage grab() const;
+    // The item a press at this scene position lands on and the clip it then acts on (before
+    // bubbling), as a real press would find them; null where nothing takes the pointer.
+    QGraphicsItem *pressItemAt(QPointF scenePos) const;
+    Clip *pressTargetAt(QPointF scenePos) const;
 
     // Runs fn from the event loop once the app's window has drawn its first frame (at once
     // when it has): work the first frame needs nothing of waits for it. A window that draws

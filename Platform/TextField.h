@@ -5,8 +5,10 @@
 #include "Platform/Display.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsObject>
 #include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -38,11 +40,29 @@ public:
     void setFieldWidth(double w) { setFieldSize(w, num_Height); }
     void setFieldHeight(double h) { setFieldSize(num_Width, h); }
 
+    // The box the drawn lines take (glyph height, natural width) in the field's units; a text
+    // that does not fit its box reaches outside boundingRect().
+    QRectF textRect() const;
+    // The glyphs' own ink within that box, in the field's units.
+    QRectF inkRect() const;
+    // True when the text's ink lies within the box.
+    bool textFits() const;
+    // Test runs: a field drawn with a text that does not fit its box says so, once per text,
+    // in a warning with its path and text. The parts `deliberate` names are let be
+    // (ScreenCheck::names).
+    static void setReportClipped(bool on, const QStringList &deliberate = {});
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
+    QFont drawFont() const;
+    template <class Fn>
+    void forEachLine(const Fn &fn) const;
+    void reportIfClipped();
+
     QString str_Text;
+    QString str_Reported; // the last text reported as cut off
     double num_Size = 20;
     QColor color_Text = Qt::black;
     Qt::Alignment align_H = Qt::AlignLeft;

@@ -103,7 +103,7 @@ void Face_L_Register::FunChangeScreen()
     const double left = -block / 2;
     for (int i = 0; i < 3; ++i) {
         if (TextField *label = sprite_Register->field(QStringLiteral("txt_Name") + QString::number(i)))
-            label->setX(left);
+            label->setX(left - 4); // its box reaches 4 before the row: five characters keep their gutter
         if (Clip *frame = sprite_Register->part(QStringLiteral("mc_EnterBox") + QString::number(i + 1))) {
             frame->setScaleXY(1, 1);
             frame->setX(left + 135);

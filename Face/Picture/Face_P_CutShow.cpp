@@ -117,7 +117,7 @@ void Face_P_CutShow::FunChangeScreen()
     Clip *mask = FunPart(QStringLiteral("mc_Mask"));
     Clip *column = FunPart(QStringLiteral("mc_Mask.mc_Show"));
     if (mask)
-        mask->setMask(QRectF(0, 60, W, num_Mask_Height));
+        mask->setMask(QRectF(0, 60, W, num_Mask_Height), Qt::Vertical);
     if (column) {
         column->setScaleXY(num_Face_ZoomRate, num_Face_ZoomRate);
         column->setPos(0, 60);

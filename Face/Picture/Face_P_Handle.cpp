@@ -10,6 +10,7 @@
 #include "Face/Picture/Face_P_HandleDraw.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/PictureClip.h"
+#include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Picture.h"
 
@@ -400,11 +401,17 @@ void Face_P_Handle::FunFindNext()
             int_NextHandle_Num = i;
             break;
         }
-    if (sprite_Handle)
-        Basic_Text::FunShow(sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueBtn.txt_Name")),
-                            int_NextHandle_Num != -1     ? QStringLiteral("处理下一张")
-                            : Var_Picture::Pat_Type == 2 ? QStringLiteral("再取一张")
-                                                         : QStringLiteral("再拍一张"));
+    if (!sprite_Handle)
+        return;
+    const QString next = int_NextHandle_Num != -1     ? QStringLiteral("处理下一张")
+                         : Var_Picture::Pat_Type == 2 ? QStringLiteral("再取一张")
+                                                      : QStringLiteral("再拍一张");
+    if (TextField *label = sprite_Handle->field(QStringLiteral("mc_Btn.mc_ContinueBtn.txt_Name"))) {
+        // Five characters are wider than the button's label: they shrink to fit, centred.
+        label->setFontSize(Basic_Text::FunFitSize(next, 24, label->fieldWidth()));
+        label->setVCenter(true);
+        Basic_Text::FunShow(label, next);
+    }
 }
 
 void Face_P_Handle::ContinueBtn()

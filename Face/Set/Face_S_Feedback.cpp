@@ -173,7 +173,7 @@ void Face_S_Feedback::FunChangeScreen()
     num_Face_ZoomRate = area.scale;
     if (Clip *mask = sprite_SetFeedback->part(QStringLiteral("mc_Mask"))) {
         num_Mask_Height = std::max(0.0, area.height - mask->y());
-        mask->setMask(QRectF(0, 0, area.width, num_Mask_Height));
+        mask->setMask(QRectF(0, 0, area.width, num_Mask_Height), Qt::Vertical);
     }
     FunShowListMove();
 }

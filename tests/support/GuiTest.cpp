@@ -10,6 +10,7 @@
 #include "Platform/Clip.h"
 #include "Platform/Config.h"
 #include "Platform/Http.h"
+#include "Platform/ScreenCheck.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Show/Show_Start.h"
@@ -245,8 +246,19 @@ QStringList GuiTest::texts(const QString &path)
 
 QImage GuiTest::grab() { return Stage::instance() ? Stage::instance()->grab() : QImage(); }
 
+bool GuiTest::checkScreen()
+{
+    QCoreApplication::processEvents(); // the layout a change asked for is there
+    const QStringList faults = Platform::ScreenCheck::clippedTexts(TestEnv::deliberateClips()) +
+                               Platform::ScreenCheck::coveredControls(TestEnv::deliberateCovers());
+    for (const QString &f : faults)
+        qWarning("screen check: %s", qPrintable(f));
+    return faults.isEmpty();
+}
+
 void GuiTest::screenshot(const QString &name)
 {
+    checkScreen();
     const QString dir = qEnvironmentVariable("CUOTIBEN_SCREENS");
     if (dir.isEmpty())
         return;

@@ -84,7 +84,13 @@ public:
     }
 
     static QImage grab();
-    // Writes build/screens/<name>.png when CUOTIBEN_SCREENS names a folder.
+    // The two screen checks on what the stage shows now: every text reads whole (its box, and
+    // a mask or the screen's edge across a direction that does not scroll there) and no tap
+    // area lies under another control. Each finding is a warning naming the part, which fails
+    // the test; true when there is none.
+    static bool checkScreen();
+    // Checks the screen (checkScreen), then writes <name>.png into the folder
+    // CUOTIBEN_SCREENS names, when it names one.
     static void screenshot(const QString &name);
 
     static inline std::unique_ptr<App_Morvel> app;

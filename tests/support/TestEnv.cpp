@@ -15,6 +15,7 @@
 #include "Platform/SecretStore.h"
 #include "Platform/Stage.h"
 #include "Platform/Storage.h"
+#include "Platform/TextField.h"
 #include "Local/Local_ListFile.h"
 #include "Local/Local_UserMessage.h"
 #include "Var/Var_Basic.h"
@@ -46,9 +47,65 @@ void setDefault(const char *name, const QByteArray &value)
 }();
 } // namespace
 
+namespace {
+// The few places the screen checks let be, each with the reason it is so by design. An
+// entry names a part by its path or the end of it, and so every part it holds
+// (Platform::ScreenCheck::names); several entries with one reason are separated by blanks.
+struct Deliberate {
+    const char *parts;
+    const char *why;
+};
+const Deliberate kDeliberateClips[] = {
+    {nullptr, nullptr},
+};
+// Covered tap areas, or the parts that cover them.
+const Deliberate kDeliberateCovers[] = {
+    {"face_WrongBook.mc_Screening example_WrongBook.mc_Screening practice_MathBook.mc_Screening "
+     "practice_OtherBook.mc_Screening",
+     "upright, the group list drops down over the problem list, and its shade over the rest of the list takes "
+     "a tap to fold it"},
+    {"face_BrowseExam.mc_FinishChoose example_SeeExam.mc_FinishChoose",
+     "the finish panel rises over the bottom line (previous, next, delete, re-file) while it asks; its own "
+     "buttons lead on"},
+    {"practice_MathBook.mc_ExamListBack face_WrongBook.mc_ExamListBack example_WrongBook.mc_ExamListBack",
+     "the list's background lies under the list and takes the taps between and below its cards"},
+    {"p_Cut.mc_Side1 p_Cut.mc_Side2 p_Cut.mc_Side3 p_Cut.mc_Side4",
+     "the crop frame's corner handles lie over the ends of its sides; on a low or narrow frame they meet in the "
+     "middle of a side, whose handle is taken along the rest of its length"},
+    {"a_AddAnswer.mc_Show.mc_ShowBack", "the answer's rows lie under their boxes and take the taps beside them"},
+    {"a_AddAnswer.mc_Show.mc_Back", "the answer's pan surface lies under the problem, which pans as well"},
+    {"a_AddAnswer.mc_EnterText",
+     "the text entry panel lies over the top of the rows while a text box is typed; its \"确 定\" ends it"},
+};
+
+QStringList paths(const Deliberate *from, size_t n)
+{
+    QStringList out;
+    for (size_t i = 0; i < n; ++i)
+        if (from[i].parts)
+            out << QString::fromUtf8(from[i].parts).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return out;
+}
+} // namespace
+
+const QStringList &TestEnv::deliberateClips()
+{
+    static const QStringList all = paths(kDeliberateClips, std::size(kDeliberateClips));
+    return all;
+}
+
+const QStringList &TestEnv::deliberateCovers()
+{
+    static const QStringList all = paths(kDeliberateCovers, std::size(kDeliberateCovers));
+    return all;
+}
+
 void TestEnv::initApp()
 {
     Platform::Fonts::registerAppFont();
+    // Every field drawn with a text it cannot show whole says so, and the warning fails the
+    // test that showed it.
+    TextField::setReportClipped(true, deliberateClips());
     Platform::SecretStore::useMemoryOnly(true);
     // No browser opens and the app never quits the test process.
     Stage::setRecordOnly(true);

@@ -18,6 +18,10 @@ public:
     // noise (a test that expects a warning says so with QTest::ignoreMessage). Called by
     // freshStorage and the GUI test base's starts; a suite whose init calls neither calls this.
     static void watchWarnings();
+    // What the screen checks let be on purpose (path endings, each with its reason in
+    // TestEnv.cpp): texts cut off by design, and tap areas covered by design.
+    static const QStringList &deliberateClips();
+    static const QStringList &deliberateCovers();
     static QString storage();
     // Points the app's request address at the stand-in.
     static void useServer(const StandIn &server);
