@@ -248,6 +248,40 @@ private slots:
         QCOMPARE(Var_Basic::Tips_SeeFace_Num, 5);
     }
 
+    // Held sideways in a practice opening under a tall problem, the text tip and the verdict
+    // show together: the tip reads whole above the finish panel, and a press on the tip
+    // hides it without giving a verdict.
+    void textTipStaysClearOfTheVerdict()
+    {
+        Var_Basic::Tips_SeeFace_Num = 0;
+        Var_Main::All_Exam_Data[0].ProblemText =
+            QStringList(12, QStringLiteral("一道很长的题目")).join(QLatin1Char('\n'));
+        GuiTest::startStage(QSize(1280, 720));
+        Stage::instance()->setFrameTimerRunning(false);
+        auto *owner = new Basic_View();
+        Basic_SubView ownerSlot(Basic_SubView::Back::Keep);
+        ownerSlot.FunOpen(owner);
+        Basic_SubView slot;
+        auto *v = slot.FunOpen(new Face_BrowseExam());
+        int exits = 0;
+        slot.FunListen(QStringLiteral("FunExit"), [&] { ++exits; });
+        v->FunShow(1, {0}, 0, {"A"});
+        tick(1000); // the panel has risen
+        QVERIFY(shown(v, "mc_TextTips"));
+        const double panelTop = Var_Basic::Screen_ShowHeight - 100;
+        Clip *tips = part(v, "mc_TextTips");
+        QVERIFY2(tips->y() + tips->height() <= panelTop, qPrintable(QString::number(tips->y())));
+        QVERIFY(GuiTest::checkScreen());
+        GuiTest::screenshot(QStringLiteral("browse-tip-verdict-landscape"));
+        QVERIFY(GuiTest::tapAt(tips->sceneBoundingRect().center()));
+        QVERIFY(!shown(v, "mc_TextTips"));
+        QVERIFY(GuiTest::settle());
+        QCOMPARE(exits, 0);
+        QVERIFY(server.commands(QStringLiteral("user.CT_U4Process")).isEmpty());
+        slot.FunClose();
+        ownerSlot.FunClose();
+    }
+
     void tapHintPlaysOnceOnlyInALandscapeOpening()
     {
         Face_BrowseExam *v = browse({"A"});
