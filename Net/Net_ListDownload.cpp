@@ -452,7 +452,17 @@ void Net_ListDownload::FunCutUpQueue()
 
 void Net_ListDownload::FunUpQueue()
 {
+    const bool fullSync = Var_Basic::Login_NeedUpData == 1;
     endFullSync();
+    // Without a full sync the main screen stays as it was built, its shelf chosen from the
+    // lists before these downloads (empty after a first sign-in or a term change): chosen
+    // again from what they brought.
+    if (!fullSync && Var_Main::RefreshShelf)
+        try {
+            Var_Main::RefreshShelf();
+        } catch (...) {
+            // a display update ignores its own errors
+        }
     FunCutUpQueue();
 
     // Both downloads are in: when both were whole, an id neither of them held is gone from

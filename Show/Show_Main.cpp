@@ -23,6 +23,10 @@ Show_Main::Show_Main(std::function<void()> removePrevious) : Show_Base(std::move
 void Show_Main::FunGetData()
 {
     Var_Main::RefreshFace = Basic_Guard::FunWhile(this, [this] { FunRefreshFace(); });
+    Var_Main::RefreshShelf = Basic_Guard::FunWhile(this, [this] {
+        if (auto *view = FunView<Face_Main>())
+            view->FunFillShelf();
+    });
     // A stored account whose password is gone (no protected store kept it) signs in anew
     // from the sign-in choice, which takes this screen away.
     Net_Main::fun_SignInAgain = Basic_Guard::FunWhile(this, [this] { Show_Routes::Login(FunRemoveCallback()); });

@@ -4,6 +4,7 @@ void Var_Main::Reset()
 {
     Date_Today = {};
     RefreshFace = {};
+    RefreshShelf = {};
     Main_ShowPlace = 0;
     Main_ShowSubject = 0;
     WrongBook_Subject = 0;

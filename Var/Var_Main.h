@@ -20,6 +20,8 @@ public:
     // navigation values between screens
     static inline QString Date_Today;
     static inline std::function<void()> RefreshFace;
+    // Chooses the shown main screen's books again from the lists (they came in after it).
+    static inline std::function<void()> RefreshShelf;
     static inline double Main_ShowPlace = 0;
     static inline int Main_ShowSubject = 0;
     static inline int WrongBook_Subject = 0;

@@ -222,6 +222,11 @@ private slots:
         if (fetchAgain) {
             QTRY_COMPARE(server.commands(kGHP).size(), catalogues + 1);
             QTRY_COMPARE(Var_Net::Net_Detail_Success, 2);
+            // The new term's folder held no list: once its lists are in, the shelf shows a
+            // book for each subject they brought.
+            QTRY_VERIFY(AppStart::listsIn());
+            for (const char *subject : {"语文", "数学", "英语"})
+                QTRY_VERIFY2(!AppStart::book(QString::fromUtf8(subject)).isEmpty(), subject);
         } else {
             QVERIFY(TestEnv::settle());
             QCOMPARE(server.commands(kGHP).size(), catalogues);

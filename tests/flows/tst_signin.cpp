@@ -162,6 +162,12 @@ private slots:
         QCOMPARE(Var_Main::Subject_Num, 3);
         QVERIFY(server.commands(QStringLiteral("user.CT_GHP")).value(0).text.contains(Var_Basic::User_Session));
         QVERIFY(TestEnv::fileExists(QStringLiteral("Cache/%1/Grade5/Book.xml").arg(Var_Basic::User_Id)));
+        // Once the session's lists are in, the shelf holds a book for each subject they
+        // brought, as a later start shows it.
+        QTRY_VERIFY(AppStart::listsIn());
+        for (const char *subject : {"语文", "数学", "英语"})
+            QTRY_VERIFY2(!AppStart::book(QString::fromUtf8(subject)).isEmpty(), subject);
+        GuiTest::screenshot(QStringLiteral("signin-shelf"));
         // The back key now belongs to the main screen.
         GuiTest::back();
         QVERIFY(GuiTest::waitShown(QStringLiteral("t_Tips")));

@@ -102,6 +102,7 @@ void GuiTest::resetDisplay()
     Basic_Loading::int_Face_Num = -1;
     Var_Basic::Android_FaceBack = nullptr;
     Var_Main::RefreshFace = nullptr;
+    Var_Main::RefreshShelf = nullptr;
     // Controllers are parented to the application; drop those of the last test.
     const QObjectList children = QCoreApplication::instance()->children(); // a copy: we delete from it
     for (QObject *o : children)
