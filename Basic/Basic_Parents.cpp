@@ -17,6 +17,10 @@ void Basic_Parents::FunCreate()
         views->setName(QStringLiteral("mc_Views"));
         parents_Face->addChild(views);
     }
+    if (Clip *bar = parents_Face->part(QStringLiteral("mc_TurnBar"))) {
+        bar->setVisible(Platform::Config::desktopBuild());
+        parents_Face->raiseChild(bar);
+    }
     if (Clip *turn = parents_Face->part(QStringLiteral("mc_TurnBtn"))) {
         turn->setVisible(Platform::Config::desktopBuild());
         parents_Face->raiseChild(turn);
@@ -40,10 +44,20 @@ void Basic_Parents::FunLayoutRoot()
     parents_Face->setScaleXY(1 / num_ZoomRate, 1 / num_ZoomRate);
     const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
     Basic_Layout::FunCoverScreen(parents_Face->part(QStringLiteral("mc_Back")));
-    // Views never draw outside the screen.
-    parents_Face->setMask(QRectF(0, 0, w, h));
+    // Views never draw outside the screen. The desktop window's turn button stands in the
+    // window's strip below it, where it lies over no screen.
+    const double strip = Stage::instance() ? Stage::instance()->stripPixels() * num_ZoomRate : 0;
+    parents_Face->setMask(QRectF(0, 0, w, h + strip));
+    if (Clip *views = FunContainer())
+        views->setMask(QRectF(0, 0, w, h));
+    if (Clip *bar = parents_Face->part(QStringLiteral("mc_TurnBar"))) {
+        bar->setPos(0, h);
+        bar->setScaleXY(1, 1);
+        bar->setWidth(w);
+        bar->setHeight(strip);
+    }
     if (Clip *turn = parents_Face->part(QStringLiteral("mc_TurnBtn")))
-        turn->setPos(turn->x(), h - 50);
+        turn->setPos(turn->x(), h + (strip - turn->height()) / 2);
 }
 
 int Basic_Parents::FunShow(Clip *view)

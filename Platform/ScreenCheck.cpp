@@ -199,7 +199,7 @@ QStringList ScreenCheck::coveredControls(const QStringList &deliberatePaths)
     Stage *stage = Stage::instance();
     if (!stage)
         return out;
-    const QRectF screen = stage->scene()->sceneRect();
+    const QRectF screen(QPointF(0, 0), QSizeF(stage->screenPixels())); // the app's screen, not the window
     const auto items = stage->scene()->items();
     for (QGraphicsItem *item : items) {
         auto *a = dynamic_cast<Clip *>(item);

@@ -220,8 +220,6 @@ Stage::Stage(const QSize &pixels, bool desktop) : boo_Desktop(desktop), size_Dev
     view_Main->installEventFilter(this);
     qApp->installEventFilter(this);
     resizeStage(pixels);
-    if (desktop)
-        view_Main->setFixedSize(pixels);
     timer_Frame = new QTimer(this);
     timer_Frame->setInterval(kFrameMs);
     connect(timer_Frame, &QTimer::timeout, this, [this] { tick(); });
@@ -247,20 +245,24 @@ void Stage::setRoot(Clip *root)
 
 void Stage::show() { view_Main->show(); }
 
-QSize Stage::screenPixels() const { return view_Main->size(); }
+QSize Stage::screenPixels() const { return boo_Desktop ? size_Screen : view_Main->size(); }
+
+int Stage::stripPixels() const { return boo_Desktop ? kDesktopStrip : 0; }
 
 double Stage::pixelRatio() const { return view_Main->devicePixelRatioF(); }
 
 void Stage::resizeStage(const QSize &pixels)
 {
+    size_Screen = pixels;
+    const QSize window = pixels + QSize(0, stripPixels());
     if (boo_Desktop) {
         view_Main->setMinimumSize(0, 0);
         view_Main->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    view_Main->resize(pixels);
+    view_Main->resize(window);
     if (boo_Desktop)
-        view_Main->setFixedSize(pixels);
-    scene_Main->setSceneRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
+        view_Main->setFixedSize(window);
+    scene_Main->setSceneRect(QRectF(QPointF(0, 0), QSizeF(window)));
 }
 
 int Stage::onFrame(std::function<void()> fn)
@@ -446,7 +448,7 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
         const QSize s = view_Main->size();
         scene_Main->setSceneRect(QRectF(QPointF(0, 0), QSizeF(s)));
         if (fun_Resize)
-            fun_Resize(s);
+            fun_Resize(screenPixels());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -37,8 +37,12 @@ public:
     void show();
 
     bool desktop() const { return boo_Desktop; }
-    QSize screenPixels() const; // the stage's size now
-    double pixelRatio() const;  // device pixels to one of the stage's pixels
+    QSize screenPixels() const; // the app's screen now, in the stage's pixels
+    // The desktop window's strip below the app's screen, for the window's own controls (its
+    // turn button), so that they lie over no screen of the app; none on a device.
+    int stripPixels() const;
+    static constexpr int kDesktopStrip = 30;
+    double pixelRatio() const; // device pixels to one of the stage's pixels
     void resizeStage(const QSize &pixels);
 
     // Frame tick and global pointer listeners (the drag follows the pointer on the root).
@@ -120,6 +124,7 @@ private:
     bool boo_Quit = false;
     int int_Orientation = 0;
     QSize size_Device;
+    QSize size_Screen;
     QString str_LastUrl;
     int int_NextId = 1;
     HandlerTable<> frameHandlers;

@@ -121,17 +121,26 @@ private slots:
         QCOMPARE(bad->layouts, 1);
         QCOMPARE(good->layouts, 1);
         QCOMPARE(after->layouts, 1); // the failing view did not stop the walk
-        QCOMPARE(GuiTest::partIn(Basic_Parents::parents_Face, QStringLiteral("mc_TurnBtn"))->y(),
-                 Var_Basic::Screen_ShowHeight - 50);
     }
 
+    // The desktop window's turn button stands on a strip of the window below the app's
+    // screen, where it lies over no screen's control, upright and across.
     void desktopTurnButtonSwapsTheWindow()
     {
         GuiTest::startStage();
+        const auto outsideTheScreen = [] {
+            const QRectF screen(QPointF(), QSizeF(Stage::instance()->screenPixels()));
+            const QRectF turn = GuiTest::clip(QStringLiteral("mc_TurnBtn"))->sceneBoundingRect();
+            return !screen.intersects(turn) && Stage::instance()->scene()->sceneRect().contains(turn);
+        };
+        QCOMPARE(Stage::instance()->screenPixels(), QSize(568, 320));
+        QVERIFY(outsideTheScreen());
         QVERIFY(GuiTest::tap(QStringLiteral("mc_TurnBtn")));
         QCOMPARE(Var_Basic::Screen_ShowWidth, 640.0);
         QCOMPARE(Var_Basic::Screen_ShowHeight, 1136.0);
         QCOMPARE(Stage::instance()->screenPixels(), QSize(320, 568));
+        QVERIFY(outsideTheScreen());
+        GuiTest::screenshot(QStringLiteral("desktop-turn-button-upright"));
     }
 
     void dialogLayout_data()
