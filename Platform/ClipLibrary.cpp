@@ -149,6 +149,7 @@ QGraphicsItem *make(const QDomElement &e, int depth)
         t->setLeading(num(e, "leading"));
         t->setBold(e.attribute(QStringLiteral("bold")) == QLatin1String("1"));
         t->setVCenter(e.attribute(QStringLiteral("vcenter")) == QLatin1String("1"));
+        t->setFitDown(num(e, "fit"));
         t->setText(e.text());
         item = t;
     } else if (tag == QLatin1String("input")) {

@@ -1,10 +1,12 @@
 #include "Platform/ScreenCheck.h"
 
 #include "Platform/Clip.h"
+#include "Platform/InputField.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
 
+#include <QAbstractGraphicsShapeItem>
 #include <QGraphicsScene>
 
 namespace Platform {
@@ -140,6 +142,29 @@ bool hearsTaps(const Clip *c)
             return false;
     return true;
 }
+// A field that a layer over the whole screen covers at its centre cannot be read there, cut
+// or not (the content of a screen under the player, say).
+bool underLayer(QGraphicsScene *scene, const TextField *t, const QRectF &screen)
+{
+    const auto items = scene->items(t->sceneBoundingRect().center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    const auto at = std::find(items.begin(), items.end(), t);
+    if (at == items.end())
+        return false; // masked away at its centre: nothing to tell
+    for (auto it = items.begin(); it != at; ++it) {
+        const QGraphicsItem *i = *it;
+        // Only what is painted opaque hides a text: a see-through layer (one that takes a
+        // pen, say) leaves it to be read.
+        auto *shape = dynamic_cast<const QAbstractGraphicsShapeItem *>(i);
+        if (!i->isVisible() || !shape || shape->brush().style() == Qt::NoBrush ||
+            shape->brush().color().alpha() < 255 || i->effectiveOpacity() < 0.99)
+            continue;
+        for (const QGraphicsItem *up = i; up && !isAncestorOrSelf(up, t); up = up->parentItem())
+            if (covers(drawnArea(up), screen))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ScreenCheck::names(const QStringList &entries, const QString &path)
@@ -156,8 +181,29 @@ QStringList ScreenCheck::clippedTexts(const QStringList &deliberatePaths)
     Stage *stage = Stage::instance();
     if (!stage)
         return out;
+    const QRectF screen(QPointF(0, 0), QSizeF(stage->screenPixels()));
     const auto items = stage->scene()->items();
     for (QGraphicsItem *item : items) {
+        // An input field scrolls its own text; a mask still must not leave a sliver of it.
+        if (auto *in = dynamic_cast<InputField *>(item);
+            in && in->isVisible() && !in->text().isEmpty() && in->effectiveOpacity() > 0) {
+            const QRectF box = in->sceneBoundingRect();
+            const QList<Window> windows = windowsOf(in);
+            if (std::any_of(windows.begin(), windows.end(),
+                            [&box](const Window &w) { return !w.shown.intersects(box); }))
+                continue;
+            const QString path = itemPath(in);
+            if (deliberate(path, deliberatePaths) || inMotion(in))
+                continue;
+            Qt::Orientations scrolled;
+            for (const Window &w : windows)
+                if (const QString sides = cutBy(box, w.shown, scrolled |= w.scrolls); !sides.isEmpty()) {
+                    out << QStringLiteral("%1 \"%2\": cut at the %3 by what %4 shows")
+                               .arg(path, in->text(), sides, itemPath(w.clip));
+                    break;
+                }
+            continue;
+        }
         auto *t = dynamic_cast<TextField *>(item);
         if (!t || !t->isVisible() || t->text().isEmpty() || t->effectiveOpacity() == 0)
             continue;
@@ -167,7 +213,7 @@ QStringList ScreenCheck::clippedTexts(const QStringList &deliberatePaths)
         if (std::any_of(windows.begin(), windows.end(), [&ink](const Window &w) { return !w.shown.intersects(ink); }))
             continue;
         const QString path = itemPath(t);
-        if (deliberate(path, deliberatePaths))
+        if (deliberate(path, deliberatePaths) || underLayer(stage->scene(), t, screen))
             continue;
         if (!t->textFits()) {
             const QRectF need = t->textRect();
@@ -177,7 +223,7 @@ QStringList ScreenCheck::clippedTexts(const QStringList &deliberatePaths)
                        .arg(need.bottom(), 0, 'f', 0)
                        .arg(t->fieldWidth())
                        .arg(t->fieldHeight())
-                       .arg(t->fontSize());
+                       .arg(t->drawnSize());
             continue;
         }
         // Content that scrolls under a window's edge passes the edges outside it there too.

@@ -33,6 +33,11 @@ public:
     void setBold(bool on);
     // Vertical centring inside the box (labels of buttons drawn by the clips).
     void setVCenter(bool on);
+    // A text that does not fit its box at the field's size is drawn a unit smaller at a time,
+    // down to minSize at most, until it fits (on more lines where the field wraps); 0, as
+    // set: always at its size.
+    void setFitDown(double minSize);
+    double drawnSize() const; // the size the text is drawn at
 
     double fieldWidth() const { return num_Width; }
     double fieldHeight() const { return num_Height; }
@@ -43,6 +48,8 @@ public:
     // The box the drawn lines take (glyph height, natural width) in the field's units; a text
     // that does not fit its box reaches outside boundingRect().
     QRectF textRect() const;
+    // The lines as drawn, each its text.
+    QStringList drawnLines() const;
     // The glyphs' own ink within that box, in the field's units.
     QRectF inkRect() const;
     // True when the text's ink lies within the box.
@@ -56,9 +63,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
-    QFont drawFont() const;
+    QFont drawFont(double size) const;
     template <class Fn>
-    void forEachLine(const Fn &fn) const;
+    void forEachLine(double size, const Fn &fn) const;
+    QRectF textRectAt(double size) const;
+    void changed(); // what it draws changed
     void reportIfClipped();
 
     QString str_Text;
@@ -72,6 +81,8 @@ private:
     double num_Leading = 0;
     double num_Width = 100;
     double num_Height = 30;
+    double num_FitDown = 0;
+    mutable double num_Drawn = -1; // drawnSize, once worked out
 };
 
 } // namespace Platform

@@ -111,6 +111,54 @@ private slots:
         QCOMPARE(f.textFits(), fits);
     }
 
+    // A field that shrinks to fit draws its text at the largest size, a unit at a time, at
+    // which the text fits its box (on the lines it holds); below its least size it is cut.
+    void fitsDown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("drawn");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("short: at its size") << QStringLiteral("（未分析）") << 22.0 << true;
+        QTest::newRow("a unit name of 20: smaller, two lines")
+            << QStringLiteral("（第一单元 两位数乘两位数的笔算乘法练习）") << 20.0 << true;
+        QTest::newRow("too long even at the least size")
+            << QStringLiteral("（第一单元 两位数乘两位数的笔算乘法练习）").repeated(3) << 15.0 << false;
+    }
+    void fitsDown()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, drawn);
+        QFETCH(bool, fits);
+        TextField f;
+        f.setFieldSize(300, 48);
+        f.setFontSize(22);
+        f.setWordWrap(true);
+        f.setVCenter(true);
+        f.setFitDown(15);
+        f.setText(text);
+        QCOMPARE(f.drawnSize(), drawn);
+        QCOMPARE(f.textFits(), fits);
+        QCOMPARE(f.fontSize(), 22.0); // the size as set stays
+    }
+
+    // Wrapped, a text keeps no character alone on its last line where the lines before can
+    // give it company without taking more lines.
+    void noLoneLastCharacter()
+    {
+        TextField f;
+        f.setFieldSize(430, 64);
+        f.setFontSize(22);
+        f.setWordWrap(true);
+        f.setLeading(2);
+        f.setText(QStringLiteral("已完成今日的错题练习，您可以重复今日练习"));
+        const QStringList lines = f.drawnLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.last().size() >= 2, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(f.textFits());
+        f.setText(QStringLiteral("您今日还须练习 1 题。")); // one line: nothing to give
+        QCOMPARE(f.drawnLines().size(), 1);
+    }
+
     // Drawn with a text it cannot show, a field warns once for that text, naming its path;
     // a part named deliberate does not.
     void drawingReportsOnce()
