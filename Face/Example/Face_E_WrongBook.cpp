@@ -466,7 +466,10 @@ void Face_E_WrongBook::FunLayout()
     num_ScreenHeight = H;
     const bool portrait = Var_Basic::Screen_Direction == 0;
     int_ShowScreeningType = portrait ? 0 : 1;
-    num_Face_ZoomRate = portrait ? W / 786 : W / 1136;
+    // The list would run under "下一个" at the right edge, where a tap meant for a card's tick
+    // would take the pupil to the next pupil: it leaves the tab's strip free.
+    const double strip = Var_Example::Page_HasNext == 1 ? kNextTabStrip : 0;
+    num_Face_ZoomRate = (W - strip) / (portrait ? 786 : 1136);
     const double zoom = num_Face_ZoomRate;
     const double top = FunListTop();
     const double listX = portrait ? 0 : 320 * zoom;

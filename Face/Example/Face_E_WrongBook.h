@@ -141,6 +141,7 @@ private:
     void FunSwitchGroup(int showType, int unit, bool emptyAll, bool emptyGroup);
     double FunBarHeight() const;
     double FunListTop() const;
+    static constexpr double kNextTabStrip = 60; // what "下一个" covers at the right edge
 
     double num_ScreeningContent_Height = 0; // the rows' height in panel units
     bool boo_BarShown = false;              // the choose bar is in, or sliding in

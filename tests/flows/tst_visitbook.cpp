@@ -415,6 +415,45 @@ private slots:
     // The controller: the back key goes home without a request, to this subject's card;
     // "下一个" asks for the next page and shows that pupil; "退出" asks first, its back key
     // acts as "取 消", "确 定" gives the back key to the opener.
+    // "下一个" stands at the right edge half way down, where a card's tick box stands in a long
+    // list: the list leaves the tab's strip free, so that a tap on a tick never fetches the
+    // next pupil, upright and across.
+    void nextTabLeavesTheTicksFree_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("upright") << QSize(720, 1280);
+        QTest::newRow("across") << QSize(1280, 720);
+    }
+    void nextTabLeavesTheTicksFree()
+    {
+        QFETCH(QSize, screen);
+        addBook(2, "1", {{11, "第一单元"}});
+        QList<Data_Exam> many;
+        for (int i = 0; i < 8; ++i)
+            many << exam(20 + i, QStringLiteral("M%1").arg(i), 2, 11, QStringLiteral("第一单元"));
+        setProblems(many, {},
+                    {QStringLiteral("20"), QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23"),
+                     QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"), QStringLiteral("27")});
+        Var_Example::Page_HasNext = 1;
+        Face_E_WrongBook *b = open(screen);
+        settle();
+        Clip *next = b->sprite_WrongBook->part(QStringLiteral("mc_NextBtn"));
+        QVERIFY(next && next->isVisible());
+        const QRectF tab = next->sceneBoundingRect();
+        int ticks = 0;
+        for (int i = 0; i < b->obj_Cards.FunNum(); ++i) {
+            Clip *tick =
+                b->obj_Cards.FunCard(i) ? b->obj_Cards.FunCard(i)->part(QStringLiteral("mc_ChooseBtn")) : nullptr;
+            if (!tick || !tick->isVisible())
+                continue;
+            ++ticks;
+            QVERIFY2(!tab.intersects(tick->sceneBoundingRect()), qPrintable(QString::number(i)));
+        }
+        QVERIFY(ticks > 0);
+        QVERIFY(GuiTest::checkScreen());
+        GuiTest::screenshot(QStringLiteral("visit-book-next-tab-") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
     void leaving()
     {
         server.reply(
