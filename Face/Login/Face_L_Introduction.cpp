@@ -100,12 +100,7 @@ void Face_L_Introduction::FunChangeScreen()
             show && show->part(QStringLiteral("mc_Text1")) ? show->part(QStringLiteral("mc_Text1"))->y() : 0;
         title->setPos(w / 2, std::max(10.0, showY + first - 120));
     }
-    // The swipe hint under the paragraphs, where the screen has room for it.
-    if (Clip *hint = sprite_Introduction->part(QStringLiteral("mc_Hint"))) {
-        const double y = std::max(showY + below + 30, h - 110);
-        hint->setPos(w / 2, y);
-        hint->setVisible(y + 70 <= h);
-    }
+    FunPlaceHint(show, portrait, below);
     const struct {
         const char *name;
         double x;
@@ -117,6 +112,40 @@ void Face_L_Introduction::FunChangeScreen()
             c->setWidth(w);
             c->setHeight(h);
         }
+}
+
+// The swipe hint: upright under the paragraphs; held sideways, where the zig-zag of the
+// boxes leaves the screen's right side free beside the last one, on two lines if it must.
+void Face_L_Introduction::FunPlaceHint(const Clip *show, bool portrait, double below)
+{
+    Clip *hint = sprite_Introduction->part(QStringLiteral("mc_Hint"));
+    TextField *text = hint ? hint->field(QStringLiteral("txt_Name")) : nullptr;
+    Clip *arrow = hint ? hint->part(QStringLiteral("mc_Arrow")) : nullptr;
+    if (!text || !arrow)
+        return;
+    const double w = Var_Basic::Screen_ShowWidth, h = Var_Basic::Screen_ShowHeight;
+    const double showY = show ? show->y() : 0;
+    double width = 400, x = w / 2, top = std::max(showY + below + 30, h - 110);
+    if (!portrait) {
+        const Clip *last = show ? show->part(QStringLiteral("mc_Text3")) : nullptr;
+        const double left = (show ? show->x() : 0) + (last ? last->x() + last->width() : 0) + 12;
+        width = std::min(400.0, w - left - 12);
+        x = left + width / 2;
+        top = showY + (last ? last->y() : 0);
+    }
+    int size = 24; // narrow, a size smaller rather than a third line
+    while (size > 19 && Basic_Text::FunLineCount(text->text(), size, width) > 2)
+        --size;
+    const double textHeight = Basic_Text::FunAssTextHeight(text->text(), size, width, 0);
+    text->setFontSize(size);
+    text->setWordWrap(true);
+    text->setFieldSize(width, textHeight);
+    text->setPos(-width / 2, 0);
+    arrow->setPos(0, textHeight + 20);
+    hint->setPos(x, top);
+    // Upright on a screen too short for it below the boxes, it is left out: a hint only.
+    hint->setVisible(top + textHeight + 34 <= h &&
+                     width >= Basic_Text::FunAssTextWidth(QStringLiteral("向左滑动"), size));
 }
 
 void Face_L_Introduction::FunDown(double fingerX)

@@ -40,6 +40,7 @@ public:
     double num_ReturnLocation_Place = 0;
 
 private:
+    void FunPlaceHint(const Clip *show, bool portrait, double below);
     void FunSettle();
     void FunStopSnap();
     void FunStopFollow();

@@ -175,13 +175,16 @@ private slots:
     void layout_data()
     {
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("tall portrait") << QSize(720, 1280);
-        QTest::newRow("short portrait") << QSize(640, 800);
-        QTest::newRow("landscape") << QSize(1136, 640);
+        QTest::addColumn<bool>("hinted");
+        QTest::newRow("tall portrait") << QSize(720, 1280) << true;
+        QTest::newRow("short portrait") << QSize(640, 800) << false; // no room below the boxes
+        QTest::newRow("landscape") << QSize(1136, 640) << true;
+        QTest::newRow("landscape 4:3") << QSize(1024, 768) << true;
     }
     void layout()
     {
         QFETCH(QSize, screen);
+        QFETCH(bool, hinted);
         show(screen);
         GuiTest::screenshot(QStringLiteral("intro-") +
                             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
@@ -203,6 +206,9 @@ private slots:
             QCOMPARE(box->pos(), QPointF(x, y));
             bottom = y + t->fieldHeight() + 24;
         }
+        // The swipe hint shows whole, also held sideways (beside the last box).
+        QCOMPARE(GuiTest::shown(QStringLiteral("l_Introduction.mc_Hint")), hinted);
+        QVERIFY(GuiTest::checkScreen());
         QCOMPARE(GuiTest::partIn(view->sprite_Introduction, QStringLiteral("mc_Back1"))->x(), w);
         QCOMPARE(GuiTest::partIn(view->sprite_Introduction, QStringLiteral("mc_Back2"))->x(), -w);
         // Turning re-lays the boxes for the new direction.
