@@ -266,9 +266,13 @@ void Face_P_Cut::FunChangeScreen()
         place("mc_YesBtn", W - 65, 510);
         place("mc_Contrast", 110, 110); // left of the chooser, which may take all but 350 units
     }
-    // In the top bar, right of the title, in both orientations.
+    // In the top bar, right of the title, in both orientations; drawn a quarter smaller, so
+    // that they keep clear of the title and inside the bar.
     place("mc_UpPicture", W - 240, 30);
     place("mc_NextPicture", W - 120, 30);
+    for (const char *pill : {"mc_UpPicture", "mc_NextPicture"})
+        if (Clip *c = FunPart(QString::fromLatin1(pill)))
+            c->setScaleXY(0.75, 0.75);
     FunShowPictureAgain();
 }
 

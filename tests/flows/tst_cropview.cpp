@@ -284,6 +284,31 @@ private slots:
         QCOMPARE(view->obj_Frame.num_Cut_MaxHeight, withChooser + 60);
     }
 
+    // Over a batch, "上一张" and "下一张" stand in the top bar right of the title: inside the bar
+    // with room to spare, clear of the title.
+    void shotButtonsInTheTopBar_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("phone upright") << QSize(540, 960);
+        QTest::newRow("phone across") << QSize(960, 540);
+    }
+    void shotButtonsInTheTopBar()
+    {
+        QFETCH(QSize, screen);
+        open(photo(800, 600), screen);
+        const QRectF bar = GuiTest::partIn(view->sprite_Cut, QStringLiteral("mc_TopBack"))->sceneBoundingRect();
+        TextField *title = GuiTest::fieldIn(view->sprite_Cut, QStringLiteral("mc_Title.txt_Name"));
+        const QRectF ink = title->mapRectToScene(title->inkRect());
+        for (const char *name : {"mc_UpPicture", "mc_NextPicture"}) {
+            Clip *pill = GuiTest::partIn(view->sprite_Cut, QLatin1String(name));
+            pill->setVisible(true); // as the crop controller shows them over a batch
+            const QRectF r = pill->sceneBoundingRect();
+            QVERIFY2(bar.adjusted(0, 2, 0, -2).contains(r), name);
+            QVERIFY2(!r.intersects(ink.adjusted(-4, 0, 4, 0)), name);
+        }
+        QVERIFY(GuiTest::checkScreen());
+    }
+
     void piecesAndStitch()
     {
         Var_Picture::Pat_Subject = 2;
