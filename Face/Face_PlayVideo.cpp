@@ -178,7 +178,8 @@ void Face_PlayVideo::FunShowAnswer(int step)
 {
     if (!movie_Answer || step < 0 || step >= movie_Answer->int_AnswerStep_Num)
         return;
-    const double h = std::max(0.0, movie_Answer->arr_AnswerStep_Height[step] - 3);
+    // Step 0 shows nothing of the answer; no step a sliver of the remark over the next row.
+    const double h = movie_Answer->FunRevealHeight(step, 3);
     const double w = num_Answer_Width + 40;
     if (Clip *area = part("mc_Show.mc_Show.mc_ShowFormula")) {
         sizeTo(area->part(QStringLiteral("mc_Mask")), w, std::max(h, 0.01));

@@ -313,7 +313,9 @@ void Face_A_ExplainExam::FunShowAnswer(int step)
     Clip *area = FunPart(QStringLiteral("mc_Show.mc_ShowAnswer"));
     if (!area)
         return;
-    const double h = movie_Answer->arr_AnswerStep_Height.at(step);
+    // Nothing at step 0 (the answer hidden), and at any step nothing of the remark over the
+    // next row, which stands into this step's height.
+    const double h = movie_Answer->FunRevealHeight(step);
     const double w = num_Answer_Width + 40;
     sizeTo(area->part(QStringLiteral("mc_Mask")), w, std::max(h, 0.01));
     sizeTo(area->part(QStringLiteral("mc_Back")), w, std::max(h, 0.01));

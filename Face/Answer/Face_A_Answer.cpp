@@ -49,16 +49,28 @@ void Face_A_Answer::FunShow(const Params &p)
 
     int_AnswerStep_Num = 1;
     arr_AnswerStep_Height = {10};
+    arr_AnswerStep_Top = {0};
     num_Answer_ShowWidth = int_Direction == 1 ? std::min(num_Answer_Width, num_Screen_Width * 2 / 3) : num_Answer_Width;
     FunShowAnswerAnalysis();
     FunShowAnswerFormula();
     num_Answer_ShowHeight = arr_AnswerStep_Height.last();
 }
 
-void Face_A_Answer::FunAddStep(double height)
+void Face_A_Answer::FunAddStep(double height, double top)
 {
     arr_AnswerStep_Height.append(std::max(height, arr_AnswerStep_Height.last()));
+    arr_AnswerStep_Top.append(top);
     ++int_AnswerStep_Num;
+}
+
+double Face_A_Answer::FunRevealHeight(int step, double trim) const
+{
+    if (step <= 0 || step >= arr_AnswerStep_Height.size())
+        return 0;
+    double h = std::max(0.0, arr_AnswerStep_Height.at(step) - trim);
+    if (step + 1 < arr_AnswerStep_Top.size())
+        h = std::min(h, arr_AnswerStep_Top.at(step + 1));
+    return std::max(0.0, h);
 }
 
 void Face_A_Answer::FunShowAnswerAnalysis()
@@ -89,7 +101,7 @@ void Face_A_Answer::FunShowAnswerAnalysis()
     textfield_Analysis->setPos(x, y);
     Basic_Text::FunShow(textfield_Analysis, text);
     addChild(textfield_Analysis);
-    FunAddStep(y + h + 20);
+    FunAddStep(y + h + 20, y - 5);
 }
 
 double Face_A_Answer::FunShowBox(int r, int j, bool afterEquals, Clip *box, Clip *remark)
@@ -220,6 +232,10 @@ void Face_A_Answer::FunShowAnswerFormula()
             }
             cursor += std::max(bw, rw);
         }
+        double rowTop = bottom - rowHeight;
+        for (int j = 0; j < boxes.size(); ++j)
+            rowTop = std::min({rowTop, boxes[j]->y(), remarks[j]->isVisible() ? remarks[j]->y() : rowTop});
+        arr_FormulaStep_Top.append(rowTop);
         arr_Row_Height.append(rowHeight);
         arr_Row_BoxMovie.append(boxes);
         arr_Row_BoxRemarksMovie.append(remarks);
@@ -233,8 +249,9 @@ void Face_A_Answer::FunShowAnswerFormula()
     movie_Formula->setScaleXY(num_Formula_Scale, num_Formula_Scale);
     const double top = arr_AnswerStep_Height.last();
     movie_Formula->setPos(0, top);
-    for (double rowBottom : arr_FormulaStep_Height)
-        FunAddStep(top + rowBottom * num_Formula_Scale);
+    for (int r = 0; r < arr_FormulaStep_Height.size(); ++r)
+        FunAddStep(top + arr_FormulaStep_Height.at(r) * num_Formula_Scale,
+                   top + arr_FormulaStep_Top.value(r) * num_Formula_Scale);
 }
 
 void Face_A_Answer::FunRemove()
@@ -252,6 +269,7 @@ void Face_A_Answer::FunRemove()
     arr_AnswerPicture_Movie.clear();
     arr_AnswerDraw_Movie.clear();
     arr_FormulaStep_Height.clear();
+    arr_FormulaStep_Top.clear();
     int_FormulaStep_Num = 0;
     arr_AnswerPicture.clear();
     obj_Answer = Data_Answer();

@@ -45,6 +45,11 @@ public:
     // Output.
     int int_AnswerStep_Num = 0;
     QList<double> arr_AnswerStep_Height;
+    // Where what each step adds begins: a remark stands above its row, into the step before.
+    QList<double> arr_AnswerStep_Top;
+    // The height a reveal mask shows at a step: nothing at step 0, else the step's height
+    // less `trim`, but never down into what the next step adds (a sliver of its remark).
+    double FunRevealHeight(int step, double trim = 0) const;
     double num_Answer_ShowHeight = 0;
 
     // Input as read.
@@ -70,6 +75,7 @@ public:
     double num_Formula_Scale = 1;
     int int_FormulaStep_Num = 0;
     QList<double> arr_FormulaStep_Height;
+    QList<double> arr_FormulaStep_Top; // the highest a row's boxes and remarks reach
     TextField *textfield_Analysis = nullptr;
     Clip *sprite_AnalysisBox = nullptr;
 
@@ -78,5 +84,5 @@ private:
     void FunShowAnswerFormula();
     // One box of a row at frame 2 with its remark; gives the row height it needs.
     double FunShowBox(int row, int j, bool afterEquals, Clip *box, Clip *remark);
-    void FunAddStep(double height);
+    void FunAddStep(double height, double top);
 };

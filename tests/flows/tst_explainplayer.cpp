@@ -240,7 +240,13 @@ private slots:
         auto *p = openPlayer(exam(video));
         QVERIFY(p);
         Clip *mask = part(p, QStringLiteral("mc_Show.mc_Show.mc_ShowFormula.mc_Mask"));
-        const auto stepHeight = [p](int k) { return p->movie_Answer->arr_AnswerStep_Height[k] - 3; };
+        // Step 0 shows nothing of the answer (the mask at its least), the others their height
+        // - 3, but nothing of what the next step adds (a remark stands into the row before).
+        const auto stepHeight = [p](int k) {
+            const Face_A_Answer *a = p->movie_Answer;
+            const double next = k + 1 < a->arr_AnswerStep_Top.size() ? a->arr_AnswerStep_Top[k + 1] : 1e9;
+            return k == 0 ? 0.01 : std::min(a->arr_AnswerStep_Height[k] - 3, next);
+        };
         tick(100);
         QVERIFY(qAbs(mask->height() - stepHeight(firstRun)) < 0.01);
         tick(1200);

@@ -18,6 +18,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Picture.h"
 #include "Platform/Sound.h"
+#include "Platform/ScreenCheck.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
@@ -357,6 +358,24 @@ private slots:
                                       .arg(shown)
                                       .arg(Basic_Value::FunText(content->y()))));
         QVERIFY(shown < last);
+    }
+
+    // A remark stands above its box, into the row before: with the answer hidden (step 0)
+    // nothing of the first row's remark shows, and with the first row shown nothing of the
+    // second row's; every step reads whole.
+    void revealStepsShowNoSliver()
+    {
+        open(exam(QStringLiteral("0,s:12,-1,先算十位|0,f:1,-1,|0,s:30,-1,|1,s:42,-1,再算个位")));
+        QTRY_VERIFY(rec->movie_Answer);
+        QVERIFY(tap(QStringLiteral("mc_AnswerBtn"))); // from the whole answer back to nothing
+        for (int step = 0; step < rec->movie_Answer->int_AnswerStep_Num; ++step) {
+            QCOMPARE(rec->int_NowShowAnswer_Step, step);
+            const QStringList cut = Platform::ScreenCheck::clippedTexts();
+            QVERIFY2(cut.isEmpty(), qPrintable(QString::number(step) + QLatin1Char(' ') + cut.join(QLatin1Char('\n'))));
+            if (step == 0 || step == 1)
+                GuiTest::screenshot(QStringLiteral("recorder-answer-step-%1").arg(step));
+            QVERIFY(tap(QStringLiteral("mc_AnswerBtn")));
+        }
     }
 
     // An answer with one reveal step: the button looks unusable and still writes its steps.
