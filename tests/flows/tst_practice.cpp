@@ -231,6 +231,10 @@ private slots:
         endSlides();
         Clip *panel = p->sprite_Practice->part(QStringLiteral("mc_FinishChoose"));
         QCOMPARE(panel->y(), Var_Basic::Screen_ShowHeight - 100 * 640.0 / 840.0);
+        // The hint beside "看讲解" points at it from the side: its pointer is not under it.
+        if (buttons.contains(QStringLiteral("mc_Tips")))
+            QVERIFY(panel->part(QStringLiteral("mc_Tips"))->sceneBoundingRect().left() >=
+                    panel->part(QStringLiteral("btn_Video"))->sceneBoundingRect().right());
     }
 
     // ------------------------------------------------------------ the attempt
