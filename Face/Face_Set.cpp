@@ -549,6 +549,16 @@ void Face_Set::FunShowAboutUs()
                                         "记的难题，都可以收进来，随时复习。"));
     text("mc_Text3.txt_Name",
          paragraph("题本本身不是目的。订正并反复使用自己的错题，让考试之前不再留下没有掌握的知识点，这才是目的。"));
+    // Each first character, drawn large, ends where the paragraph's blanks end, so that it
+    // reads on into the rest of its word ("M" + "orvel").
+    for (const char *p : {"mc_Text1", "mc_Text2", "mc_Text3"}) {
+        TextField *body = pane->field(QString::fromLatin1(p) + QStringLiteral(".txt_Name"));
+        TextField *cap = pane->field(QString::fromLatin1(p) + QStringLiteral(".txt_Cap"));
+        if (!body || !cap)
+            continue;
+        const double start = body->x() + body->inkRect().left();
+        cap->setX(start - 1 - cap->inkRect().right());
+    }
     Basic_Layout::FunPlaceSettingsPane(pane, true);
     if (Clip *btn = pane->part(QStringLiteral("mc_UpDataAppBtn")))
         btn->setVisible(Var_Basic::App_Type == 1);
