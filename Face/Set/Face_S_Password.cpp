@@ -40,10 +40,13 @@ void Face_S_Password::FunHint(const QString &name, const QString &text)
     Basic_Text::FunShow(sprite_SetPassword->field(QStringLiteral("mc_Show.") + name), text);
 }
 
-void Face_S_Password::FunTips(const QString &text)
+void Face_S_Password::FunTips(const QString &text, const QString &colour)
 {
-    if (sprite_SetPassword)
-        Basic_Text::FunShow(sprite_SetPassword->field(QStringLiteral("mc_Show.txt_Tips")), text);
+    TextField *line = sprite_SetPassword ? sprite_SetPassword->field(QStringLiteral("mc_Show.txt_Tips")) : nullptr;
+    if (!line)
+        return;
+    line->setColor(ClipLibrary::color(colour));
+    Basic_Text::FunShow(line, text);
 }
 
 void Face_S_Password::FunShow()
@@ -174,11 +177,11 @@ void Face_S_Password::ChangeBtn()
                                                  : QStringLiteral("两次密码输入不一致"));
         return;
     }
-    FunTips(QStringLiteral("修改密码中..."));
+    FunTips(QStringLiteral("修改密码中..."), QStringLiteral("@inkSoft"));
     const QString changed = str_New_Password;
     const auto shown = Basic_Guard::FunWhile(this, [this] {
         FunStartOver();
-        FunTips(QStringLiteral("修改密码成功"));
+        FunTips(QStringLiteral("修改密码成功"), QStringLiteral("@good")); // not in the colour of a refusal
     });
     Net_S_Password::FunStart(
         str_Old_Password, changed,

@@ -42,7 +42,8 @@ private:
     void NewPasswordAgainOut();
     void FunJugeAgain();
     void ChangeBtn();
-    void FunTips(const QString &text);
+    // The message line: a refusal in the warning colour, else in the colour given.
+    void FunTips(const QString &text, const QString &colour = QStringLiteral("@mark"));
     InputField *FunInput(const QString &name) const;
     Clip *FunMark(const QString &name) const;
     void FunHint(const QString &name, const QString &text);

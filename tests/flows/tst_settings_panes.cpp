@@ -13,6 +13,7 @@
 #include "Face/Set/Face_S_Password.h"
 #include "Local/Local_UserMessage.h"
 #include "Platform/Clip.h"
+#include "Platform/ClipLibrary.h"
 #include "Platform/Http.h"
 #include "Platform/InputField.h"
 #include "Platform/SecretStore.h"
@@ -237,6 +238,15 @@ private slots:
         }
         QVERIFY(SettingsTest::text(QStringLiteral("mc_AboutUs.mc_Text2.txt_Name"))
                     .startsWith(QStringLiteral("       orvel错题本")));
+        // Each large first character reads on into its paragraph: it ends just before the
+        // second character starts ("M" + "orvel", not "M  orvel").
+        for (int i = 1; i <= 3; ++i) {
+            TextField *body = GuiTest::field(QStringLiteral("mc_AboutUs.mc_Text%1.txt_Name").arg(i));
+            TextField *cap = GuiTest::field(QStringLiteral("mc_AboutUs.mc_Text%1.txt_Cap").arg(i));
+            const double gap =
+                body->mapRectToScene(body->inkRect()).left() - cap->mapRectToScene(cap->inkRect()).right();
+            QVERIFY2(gap >= 0 && gap <= 3 / Basic_Parents::num_ZoomRate, qPrintable(QString::number(gap)));
+        }
         QCOMPARE(SettingsTest::text(QStringLiteral("mc_AboutUs.txt_Name")),
                  QStringLiteral("官网：%1\n邮箱：%2\n电话：%3\n QQ：%4")
                      .arg(QString::fromUtf8(BuildSettings::ContactWebsite),
@@ -438,12 +448,17 @@ private slots:
         Face_S_Password *pane = SettingsTest::view()->sprite_ChangePassword;
         if (success == 0) {
             QTRY_COMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码失败"));
+            QCOMPARE(GuiTest::field(kForm + QStringLiteral("txt_Tips"))->color(),
+                     ClipLibrary::color(QStringLiteral("@mark")));
             QCOMPARE(Var_Basic::User_Password, QStringLiteral("pw-1"));
             QCOMPARE(SettingsTest::input(kForm + QStringLiteral("txt_Password1"))->text(), QStringLiteral("新<密>"));
             QVERIFY(pane->boo_New_Password_Again);
             return;
         }
         QTRY_COMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("修改密码成功"));
+        // Told in the colour of what went well, not in that of a refusal.
+        QCOMPARE(GuiTest::field(kForm + QStringLiteral("txt_Tips"))->color(),
+                 ClipLibrary::color(QStringLiteral("@good")));
         QCOMPARE(Var_Basic::User_Password, QStringLiteral("新<密>"));
         QCOMPARE(Var_Basic::User_Local_Password, QStringLiteral("新<密>"));
         QCOMPARE(Platform::SecretStore::value(Local_UserMessage::FunPasswordKey()), QStringLiteral("新<密>"));
@@ -457,6 +472,8 @@ private slots:
         QVERIFY(pane->str_Old_Password.isEmpty() && pane->str_New_Password.isEmpty());
         QVERIFY(GuiTest::tap(QStringLiteral("set_Password.mc_ChangeBtn")));
         QCOMPARE(SettingsTest::text(kForm + QStringLiteral("txt_Tips")), QStringLiteral("原密码错误"));
+        QCOMPARE(GuiTest::field(kForm + QStringLiteral("txt_Tips"))->color(),
+                 ClipLibrary::color(QStringLiteral("@mark")));
         QVERIFY(SettingsTest::enter(kForm + QStringLiteral("txt_OldPassword"), QStringLiteral("新<密>")));
         QCOMPARE(SettingsTest::frame(kForm + QStringLiteral("mc_OldPasswordStatus")), 1);
         QVERIFY(TestEnv::settle());
