@@ -146,7 +146,9 @@ bool hearsTaps(const Clip *c)
 // or not (the content of a screen under the player, say).
 bool underLayer(QGraphicsScene *scene, const TextField *t, const QRectF &screen)
 {
-    const auto items = scene->items(t->sceneBoundingRect().center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    // At the middle of what of it lies on the screen: half off it, its own middle is the edge.
+    const QPointF probe = t->sceneBoundingRect().intersected(screen).center();
+    const auto items = scene->items(probe, Qt::IntersectsItemShape, Qt::DescendingOrder);
     const auto at = std::find(items.begin(), items.end(), t);
     if (at == items.end())
         return false; // masked away at its centre: nothing to tell
