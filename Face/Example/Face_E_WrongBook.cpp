@@ -449,7 +449,8 @@ void Face_E_WrongBook::FunRemoveScreeningList()
 
 void Face_E_WrongBook::FunShowScreeningMove()
 {
-    Face_BookPanel::FunMoveList(this, FunPart(QStringLiteral("mc_Screening")), QPointF(0, FunListTop()),
+    Clip *screening = FunPart(QStringLiteral("mc_Screening"));
+    Face_BookPanel::FunMoveList(this, screening, QPointF(screening ? screening->x() : 0, FunListTop()),
                                 num_ScreeningMask_Height, num_ScreeningShow_Height, move_Screening);
 }
 
@@ -467,12 +468,13 @@ void Face_E_WrongBook::FunLayout()
     const bool portrait = Var_Basic::Screen_Direction == 0;
     int_ShowScreeningType = portrait ? 0 : 1;
     // The list would run under "下一个" at the right edge, where a tap meant for a card's tick
-    // would take the pupil to the next pupil: it leaves the tab's strip free.
-    const double strip = Var_Example::Page_HasNext == 1 ? kNextTabStrip : 0;
-    num_Face_ZoomRate = (W - strip) / (portrait ? 786 : 1136);
+    // would take the pupil to the next pupil, and under "退出" at the left edge, over the
+    // group rows' names held sideways: it leaves both tabs' strips free.
+    const double right = Var_Example::Page_HasNext == 1 ? kNextTabStrip : 0;
+    num_Face_ZoomRate = (W - kExitTabStrip - right) / (portrait ? 786 : 1136);
     const double zoom = num_Face_ZoomRate;
     const double top = FunListTop();
-    const double listX = portrait ? 0 : 320 * zoom;
+    const double listX = kExitTabStrip + (portrait ? 0 : 320 * zoom);
     Clip *list = FunPart(QStringLiteral("mc_ExamList"));
     Clip *listBack = FunPart(QStringLiteral("mc_ExamListBack"));
     Clip *screening = FunPart(QStringLiteral("mc_Screening"));
@@ -488,7 +490,7 @@ void Face_E_WrongBook::FunLayout()
     }
     if (screening) {
         Platform::Tween::stop(screening);
-        screening->setPos(0, top);
+        screening->setPos(portrait ? 0 : kExitTabStrip, top);
         screening->setScaleXY(portrait ? 1 : zoom, portrait ? 1 : zoom);
         screening->setVisible(!portrait);
         if (Clip *back = screening->part(QStringLiteral("mc_Back")))

@@ -142,6 +142,7 @@ private:
     double FunBarHeight() const;
     double FunListTop() const;
     static constexpr double kNextTabStrip = 60; // what "下一个" covers at the right edge
+    static constexpr double kExitTabStrip = 60; // what "退出" covers at the left edge
 
     double num_ScreeningContent_Height = 0; // the rows' height in panel units
     bool boo_BarShown = false;              // the choose bar is in, or sliding in

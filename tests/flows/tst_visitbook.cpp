@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(toggle->field(QStringLiteral("txt_Name"))->text(), QStringLiteral("显示单元列表"));
         QCOMPARE(toggle->field(QStringLiteral("txt_Subject"))->text(), QStringLiteral("数学"));
         QCOMPARE(toggle->field(QStringLiteral("txt_NowShow"))->text(), QStringLiteral("（未分析）"));
-        QCOMPARE(b->num_Face_ZoomRate, 640.0 / 786);
+        QCOMPARE(b->num_Face_ZoomRate, (640.0 - 60) / 786); // clear of "退出" at the left
         b->ShowScreeningBtn();
         b->ShowScreeningBtn(); // nothing while it slides
         settle();
@@ -405,9 +405,10 @@ private slots:
         QVERIFY(!toggle->isVisible());
         QVERIFY(b->sprite_WrongBook->field(QStringLiteral("txt_Subject"))->isVisible());
         QCOMPARE(b->sprite_WrongBook->field(QStringLiteral("txt_Subject"))->text(), QStringLiteral("数学"));
-        QCOMPARE(b->num_Face_ZoomRate, Var_Basic::Screen_ShowWidth / 1136);
+        QCOMPARE(b->num_Face_ZoomRate, (Var_Basic::Screen_ShowWidth - 60) / 1136);
         QCOMPARE(panel->scaleXValue(), b->num_Face_ZoomRate);
-        QCOMPARE(b->sprite_WrongBook->part(QStringLiteral("mc_ExamList"))->x(), 320 * b->num_Face_ZoomRate);
+        QCOMPARE(panel->x(), 60.0);
+        QCOMPARE(b->sprite_WrongBook->part(QStringLiteral("mc_ExamList"))->x(), 60 + 320 * b->num_Face_ZoomRate);
         QCOMPARE(ticked(b), (QStringList{"T1"}));
         GuiTest::screenshot(QStringLiteral("visit-book-landscape"));
     }
@@ -452,6 +453,36 @@ private slots:
         QVERIFY(ticks > 0);
         QVERIFY(GuiTest::checkScreen());
         GuiTest::screenshot(QStringLiteral("visit-book-next-tab-") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // "退出" stands at the left edge half way down, where held sideways the group rows stand:
+    // the rows leave its strip free, so that no unit's name lies under the tab.
+    void exitTabLeavesTheGroupNamesFree()
+    {
+        QList<QPair<int, QString>> units;
+        QList<Data_Exam> problems;
+        for (int u = 0; u < 8; ++u) {
+            const QString name = QStringLiteral("第%1单元 两位数乘两位数的笔算乘法").arg(u + 1);
+            units.append({40 + u, name});
+            problems << exam(40 + u, QStringLiteral("U%1").arg(u), 2, 40 + u, name);
+        }
+        addBook(2, "1", units);
+        setProblems(problems);
+        Face_E_WrongBook *b = open(QSize(1280, 720));
+        settle();
+        Clip *exit = b->sprite_WrongBook->part(QStringLiteral("mc_ExitBtn"));
+        QVERIFY(exit && exit->isVisible());
+        const QRectF tab = exit->sceneBoundingRect();
+        int under = 0;
+        for (Clip *row : b->arr_Unit_Movie) {
+            TextField *name = row ? row->field(QStringLiteral("txt_Name")) : nullptr;
+            QVERIFY(name);
+            const QRectF at = name->sceneBoundingRect();
+            under += at.top() < tab.bottom() && at.bottom() > tab.top();
+            QVERIFY2(!tab.intersects(at), qPrintable(name->text()));
+        }
+        QVERIFY(under > 0); // some rows stand at the tab's height
+        QVERIFY(GuiTest::checkScreen());
     }
 
     void leaving()
