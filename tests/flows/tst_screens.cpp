@@ -13,7 +13,9 @@
 #include "BuildSettings.h"
 #include "Basic/Basic_Loading.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
+#include "Face/Clip_ClickProblemTips.h"
 #include "Face/Analysis/Face_A_ExplainExam.h"
+#include "Face/Example/Face_E_WrongBook.h"
 #include "Face/Answer/Face_A_Keyboard.h"
 #include "Local/Local_SetInformation.h"
 #include "Local/Local_UserMessage.h"
@@ -111,6 +113,11 @@ class TestScreens : public QObject {
     static void look(const QString &name)
     {
         endSlides();
+        // The double-tap hint plays for a moment over a problem held sideways: the screen as
+        // it then stays.
+        for (int i = 0; i <= Clip_ClickProblemTips::kLastFrame && GuiTest::shown(QStringLiteral("mc_ClickProblemTips"));
+             ++i)
+            Platform::Stage::instance()->tickNow();
         GuiTest::screenshot(QStringLiteral("screens-") + name + QLatin1Char('-') +
                             QString::fromLatin1(QTest::currentDataTag()));
     }
@@ -529,6 +536,12 @@ private slots:
         QVERIFY(GuiTest::waitShown(QStringLiteral("example_WrongBook")));
         QVERIFY(GuiTest::settle());
         look(QStringLiteral("visit-book"));
+        // A problem of the first unit, with its answer and explanation.
+        Face_E_WrongBook *book = GuiTest::view<Face_E_WrongBook>();
+        QVERIFY(book);
+        book->UnitBtn(2);
+        QVERIFY(GuiTest::waitFor([] { return !Basic_Loading::FunIsShown(); }));
+        QVERIFY(GuiTest::settle());
         QVERIFY(tapShown(QStringLiteral("example_WrongBook.mc_ExamList.mc_Exam0.mc_ExamBtn")));
         QVERIFY(GuiTest::waitShown(QStringLiteral("example_SeeExam")));
         QVERIFY(GuiTest::waitFor([] { return !Basic_Loading::FunIsShown(); }));
