@@ -3,7 +3,7 @@
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
-#include "Face/Face_P_MathBook.h"
+#include "Face/Practice/Face_P_MathBook.h"
 #include "Net/Net_PracticeMathBook.h"
 #include "Show/Show_Routes.h"
 #include "Var/Var_Main.h"

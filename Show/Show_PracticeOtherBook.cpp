@@ -1,7 +1,7 @@
 #include "Show/Show_PracticeOtherBook.h"
 
 #include "Basic/Basic_Events.h"
-#include "Face/Face_P_OtherBook.h"
+#include "Face/Practice/Face_P_OtherBook.h"
 #include "Show/Show_Routes.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Picture.h"

@@ -20,7 +20,7 @@
 #include "Basic/Basic_Loader.h"
 #include "Face/Example/Face_E_WrongBook.h"
 #include "Face/Face_BookCards.h"
-#include "Face/Face_P_OtherBook.h"
+#include "Face/Practice/Face_P_OtherBook.h"
 #include "Face/Face_WrongBook.h"
 #include "Local/Local_SetInformation.h"
 #include "Platform/Clip.h"

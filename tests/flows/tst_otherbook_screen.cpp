@@ -14,7 +14,7 @@
 #include "Data/Data_Answer.h"
 #include "Face/Face_BookCards.h"
 #include "Face/Face_BrowseExam.h"
-#include "Face/Face_P_OtherBook.h"
+#include "Face/Practice/Face_P_OtherBook.h"
 #include "Net/Net_UpExamSituation.h"
 #include "Platform/PictureSource.h"
 #include "Platform/Clip.h"

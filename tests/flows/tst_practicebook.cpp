@@ -11,7 +11,7 @@
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_BookCards.h"
-#include "Face/Face_P_MathBook.h"
+#include "Face/Practice/Face_P_MathBook.h"
 #include "Face/Face_Practice.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Net/Net_UpExamSituation.h"

@@ -8,7 +8,7 @@
 #include "TestEnv.h"
 
 #include "Basic/Basic_Parents.h"
-#include "Face/Face_P_MathBook.h"
+#include "Face/Practice/Face_P_MathBook.h"
 #include "Local/Local_SetInformation.h"
 #include "Platform/Clip.h"
 #include "Platform/Tween.h"

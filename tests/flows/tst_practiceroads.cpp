@@ -14,7 +14,7 @@
 #include "Basic/Basic_Parents.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
 #include "Face/Face_BookCards.h"
-#include "Face/Face_P_MathBook.h"
+#include "Face/Practice/Face_P_MathBook.h"
 #include "Face/Face_PlayVideo.h"
 #include "Face/Face_Practice.h"
 #include "Face/Face_WrongBook.h"

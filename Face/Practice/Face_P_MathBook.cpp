@@ -1,4 +1,4 @@
-#include "Face/Face_P_MathBook.h"
+#include "Face/Practice/Face_P_MathBook.h"
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
