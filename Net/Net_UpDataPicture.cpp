@@ -1,16 +1,13 @@
 #include "Net/Net_UpDataPicture.h"
 
 #include "Basic/Basic_Local.h"
-#include "Basic/Basic_Net.h"
-#include "Platform/Codec.h"
-#include "Platform/Config.h"
-#include "Platform/Http.h"
-#include "Var/Var_Basic.h"
+#include "Net/Net_RawUpload.h"
 
-QString Net_UpDataPicture::FunUploadAddress()
-{
-    return Platform::Config::serverOrigin() + Var_Basic::Net_Address_Type + QStringLiteral("/ct_uploadimgpypedit.php");
-}
+namespace {
+QString script() { return QStringLiteral("ct_uploadimgpypedit.php"); }
+} // namespace
+
+QString Net_UpDataPicture::FunUploadAddress() { return Net_RawUpload::FunAddress(script()); }
 
 bool Net_UpDataPicture::FunIsPicturePath(const QString &path)
 {
@@ -26,17 +23,11 @@ Net_UpDataPicture::Net_UpDataPicture(const QString &picturePath)
     } catch (...) {
         return; // no file to send (still waiting in the write queue, or gone)
     }
-    const QUrl url = Platform::HttpClient::withQuery(
-        FunUploadAddress(), {{QStringLiteral("uid"), Platform::Codec::base64Text(QString::number(Var_Basic::User_Id))},
-                             {QStringLiteral("imgexistflag"), Platform::Codec::base64Text(QStringLiteral("1"))},
-                             {QStringLiteral("imgpath"), Platform::Codec::base64Text(picturePath)}});
     boo_Sent = true;
-    Platform::HttpClient::postRaw(url, bytearray_Picture, QString(), [](const Platform::HttpReply &r) {
-        if (!r.ok)
-            return;
-        try {
-            Basic_Net::FunReadReply(r.body); // read as a command's reply; nothing follows from it
-        } catch (...) {
-        }
-    });
+    // Read as a command's reply like any raw upload; nothing follows from it.
+    Net_RawUpload::FunPost(script(),
+                           {{QStringLiteral("uid"), Net_RawUpload::FunUserId()},
+                            {QStringLiteral("imgexistflag"), QStringLiteral("1")},
+                            {QStringLiteral("imgpath"), picturePath}},
+                           bytearray_Picture, QString(), QString(), nullptr);
 }
