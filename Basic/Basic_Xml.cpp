@@ -6,19 +6,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-QString trimXmlSpace(const QString &s)
-{
-    auto space = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    };
-    qsizetype b = 0, e = s.size();
-    while (b < e && space(s.at(b)))
-        ++b;
-    while (e > b && space(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
-}
-
 // One linear pass before the tree is built, whose cost grows much faster with depth.
 void checkShape(const QString &text)
 {
@@ -49,7 +36,7 @@ int Basic_XmlShape::FunToken(QXmlStreamReader::TokenType token)
 
 QDomElement Basic_Xml::FunParse(const QString &text, bool emptyIsError)
 {
-    if (trimXmlSpace(text).isEmpty()) {
+    if (Basic_Xml::FunTrim(text).isEmpty()) {
         if (emptyIsError)
             throw Basic_Error(QStringLiteral("empty XML text"));
         return QDomElement();
@@ -96,7 +83,9 @@ QString Basic_Xml::FunText(const QDomElement &element)
 {
     if (element.isNull())
         return QString();
-    return trimXmlSpace(element.text());
+    const QString text = element.text();
+    const QStringView kept = FunTrim(text);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 QString Basic_Xml::FunText(const QDomElement &parent, const QString &name) { return FunText(FunChild(parent, name)); }

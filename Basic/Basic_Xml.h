@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QXmlStreamReader>
 
 class Basic_Xml {
@@ -24,6 +25,20 @@ public:
     static QList<QDomElement> FunChildren(const QDomElement &parent, const QString &name, int max);
     static bool FunHas(const QDomElement &parent, const QString &name);
     static QString FunText(const QDomElement &element);
+    // The text without the XML white space (space, tab, line ends) at its two ends.
+    // Inline: the list reader trims every field of every problem with it.
+    static QStringView FunTrim(QStringView text)
+    {
+        const auto space = [](QChar c) {
+            return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        };
+        qsizetype b = 0, e = text.size();
+        while (b < e && space(text.at(b)))
+            ++b;
+        while (e > b && space(text.at(e - 1)))
+            --e;
+        return text.mid(b, e - b);
+    }
     static QString FunText(const QDomElement &parent, const QString &name);
     static int FunInt(const QDomElement &parent, const QString &name);
     // The same for a number that must lie in [low, high] (a grade, a term, an id that names a

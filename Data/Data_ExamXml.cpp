@@ -143,19 +143,6 @@ bool Data_ExamXml::FunSetLocal(Data_Exam &exam, const QString &element, const QS
 }
 
 namespace {
-QStringView trimmed(QStringView s)
-{
-    auto space = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    };
-    qsizetype b = 0, e = s.size();
-    while (b < e && space(s.at(b)))
-        ++b;
-    while (e > b && space(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
-}
-
 void appendInt(QByteArray &out, int value)
 {
     char digits[12];
@@ -218,7 +205,7 @@ bool plainInt(QStringView t, int *out)
 
 void setText(Data_Exam &exam, const Field &f, QString &&text)
 {
-    const QStringView t = trimmed(text);
+    const QStringView t = Basic_Xml::FunTrim(text);
     std::visit(
         [&](auto m) {
             using T = std::remove_reference_t<decltype(exam.*m)>;
@@ -296,7 +283,7 @@ Data_Exam Data_ExamXml::FunRead(QXmlStreamReader &reader, const Set &set)
 
 void Data_ExamXml::FunSetAt(Data_Exam &exam, const Set &set, qsizetype position, const QString &text)
 {
-    const QStringView t = trimmed(text);
+    const QStringView t = Basic_Xml::FunTrim(text);
     ::set(exam, kFields[set.fields.at(position)], t.size() == text.size() ? text : t.toString());
 }
 
