@@ -216,37 +216,6 @@ void Basic_Move::FunBackTest()
 
 void Basic_Move::FunStartWait() { timer_Wait.start(); }
 
-std::unique_ptr<Basic_Move> Basic_Move::FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible,
-                                                    double content)
-{
-    Options o;
-    o.type = 2;
-    o.movie = movie;
-    o.parentmovie = parent;
-    o.startx = rest.x();
-    o.starty = rest.y();
-    o.range = visible >= content ? 0 : visible - content;
-    // The frames above and below the list hide what scrolls past its window.
-    if (movie)
-        movie->setViewport(QRectF(-1e6, rest.y(), 2e6, visible), Qt::Vertical);
-    auto move = std::make_unique<Basic_Move>(o);
-    move->FunShowMove();
-    return move;
-}
-
-void Basic_Move::FunKeepVertical(std::unique_ptr<Basic_Move> &move, Clip *movie, Clip *parent, QPointF rest,
-                                 double visible, double content)
-{
-    if (move && move->movie == movie && move->obj_Options.type == 2 && move->obj_Options.parentmovie == parent &&
-        move->obj_Options.startx == rest.x() && move->obj_Options.starty == rest.y()) {
-        move->FunSetRange(visible >= content ? 0 : visible - content);
-        return;
-    }
-    FunStop(move);
-    if (movie)
-        move = FunVertical(movie, parent, rest, visible, content);
-}
-
 void Basic_Move::FunSetRange(double range)
 {
     if (range == obj_Options.range)
@@ -259,11 +228,4 @@ void Basic_Move::FunSetRange(double range)
             movie->offPointerId(int_DownHook);
         int_DownHook = 0;
     }
-}
-
-void Basic_Move::FunStop(std::unique_ptr<Basic_Move> &move)
-{
-    if (move)
-        move->FunRemoveMove();
-    move.reset();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Drag-to-scroll of one list along one axis: the content follows the finger, moves half as
 // far past either end, glides on after a flick, springs back, and its items take no taps
-// while it is dragged (taps come back 500 ms after it rests).
+// while it is dragged (taps come back 500 ms after it rests). Lists use it through
+// Basic_ScrollWindow.
 #include "Platform/Display.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <memory>
 
 class Basic_Move {
 public:
@@ -23,22 +23,12 @@ public:
     void FunShowMove();
     void FunRemoveMove();
 
-    // A started vertical drag of a list at rest at (x, y) in parent: a content of `content`
-    // units seen through `visible` units can be dragged up by the difference, not at all when
-    // it fits. FunStop stops one (its listeners go) and drops it; none is no fault.
-    static std::unique_ptr<Basic_Move> FunVertical(Clip *movie, Clip *parent, QPointF rest, double visible,
-                                                   double content);
-    static void FunStop(std::unique_ptr<Basic_Move> &move);
-    // The same, keeping `move` when it already drags this list from this rest: only its range
-    // follows the new content, so a drag, glide or spring-back under way goes on (a list whose
-    // cards grow as their pictures come in is never dropped from under the finger).
-    static void FunKeepVertical(std::unique_ptr<Basic_Move> &move, Clip *movie, Clip *parent, QPointF rest,
-                                double visible, double content);
-
     // A new range for the content (see Options); the content is not moved. A range of 0 takes
     // no new drag; one under way ends as usual, springing back to the rest.
     void FunSetRange(double range);
     double FunRange() const { return obj_Options.range; }
+    const Options &FunOptions() const { return obj_Options; }
+    Clip *FunMovie() const { return movie; } // null once the content is gone
 
     // Test hooks.
     bool FunIsDragging() const { return boo_Drag; }

@@ -3,6 +3,10 @@
 #include "Basic/Basic_Move.h"
 #include "Platform/Clip.h"
 
+namespace {
+double rangeOf(double visible, double length) { return visible >= length ? 0 : visible - length; }
+} // namespace
+
 Basic_ScrollWindow::Basic_ScrollWindow() = default;
 
 Basic_ScrollWindow::~Basic_ScrollWindow() { FunRemove(); }
@@ -15,17 +19,44 @@ void Basic_ScrollWindow::FunShow(Clip *window, Clip *content, const QRectF &area
     window->setPos(area.topLeft());
     window->setMask(QRectF(0, 0, area.width(), area.height()), Qt::Vertical);
     content->setPos(0, 0);
-    if (contentHeight <= area.height())
+    if (contentHeight > area.height())
+        FunShowRange(content, window, QPointF(0, 0), rangeOf(area.height(), contentHeight));
+}
+
+void Basic_ScrollWindow::FunShowList(Clip *content, Clip *parent, QPointF rest, double visible, double length)
+{
+    FunShowRange(content, parent, rest, rangeOf(visible, length));
+    // The frames above and below the list hide what scrolls past its window.
+    if (move_Content)
+        content->setViewport(QRectF(-1e6, rest.y(), 2e6, visible), Qt::Vertical);
+}
+
+void Basic_ScrollWindow::FunShowRange(Clip *content, Clip *parent, QPointF rest, double range, Axis axis)
+{
+    FunRemove();
+    if (!content)
         return;
     Basic_Move::Options o;
-    o.type = 2;
+    o.type = axis == Axis::Vertical ? 2 : 1;
     o.movie = content;
-    o.parentmovie = window;
-    o.startx = 0;
-    o.starty = 0;
-    o.range = -(contentHeight - area.height());
+    o.parentmovie = parent;
+    o.startx = rest.x();
+    o.starty = rest.y();
+    o.range = range;
     move_Content = std::make_unique<Basic_Move>(o);
     move_Content->FunShowMove();
+}
+
+void Basic_ScrollWindow::FunKeepList(Clip *content, Clip *parent, QPointF rest, double visible, double length)
+{
+    if (move_Content && move_Content->FunMovie() == content) {
+        const Basic_Move::Options &o = move_Content->FunOptions();
+        if (o.type == 2 && o.parentmovie == parent && o.startx == rest.x() && o.starty == rest.y()) {
+            move_Content->FunSetRange(rangeOf(visible, length));
+            return;
+        }
+    }
+    FunShowList(content, parent, rest, visible, length);
 }
 
 void Basic_ScrollWindow::FunRemove()
@@ -35,3 +66,7 @@ void Basic_ScrollWindow::FunRemove()
     move_Content->FunRemoveMove();
     move_Content.reset();
 }
+
+bool Basic_ScrollWindow::FunScrolls() const { return move_Content && move_Content->FunRange() != 0; }
+
+bool Basic_ScrollWindow::FunIsDragging() const { return move_Content && move_Content->FunIsDragging(); }

@@ -2,7 +2,6 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Data/Data_Exam.h"
 #include "Face/Face_BookCards.h"
 #include "Platform/Clip.h"
@@ -43,17 +42,17 @@ void Face_BookPanel::FunKeepGroup(int &type, int &unit, int units, int unanalyse
 }
 
 void Face_BookPanel::FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content,
-                                 std::unique_ptr<Basic_Move> &move)
+                                 Basic_ScrollWindow &move)
 {
-    Basic_Move::FunKeepVertical(move, list, view, rest, visible, content);
+    move.FunKeepList(list, view, rest, visible, content);
 }
 
-void Face_BookPanel::FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, std::unique_ptr<Basic_Move> &move)
+void Face_BookPanel::FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, Basic_ScrollWindow &move)
 {
     Basic_Button::FunDropAll(panel, QList<Clip *>{firstRow} + rows);
     firstRow = nullptr;
     rows.clear();
-    Basic_Move::FunStop(move);
+    move.FunRemove();
 }
 
 int Face_BookPanel::FunTickShown(const QList<QString> &selection, const QList<QString> &shown, int count,

@@ -2,13 +2,13 @@
 // What the two book screens (the own wrong-question book and a visited one) share about their
 // group panel and its cards: the panel sliding in portrait, the shown group kept within the
 // book, the panel's list drag and rows, and "全选" over the shown cards.
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 
-class Basic_Move;
 class Data_Exam;
 class Face_BookCards;
 
@@ -25,10 +25,9 @@ void FunKeepGroup(int &type, int &unit, int units, int unanalysed);
 // A list of the screen (the panel's rows, the cards) dragged up and down, at rest at `rest`:
 // `visible` of `content` units seen. The drag it had stays when it drags the same list from the
 // same rest (only its range follows, a drag under way goes on). No list, no drag.
-void FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content,
-                 std::unique_ptr<Basic_Move> &move);
+void FunMoveList(Basic_View *view, Clip *list, QPointF rest, double visible, double content, Basic_ScrollWindow &move);
 // The panel's rows lose their taps and their drag: the first (unanalysed) row and the unit rows.
-void FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, std::unique_ptr<Basic_Move> &move);
+void FunDropRows(Clip *panel, Clip *&firstRow, QList<Clip *> &rows, Basic_ScrollWindow &move);
 
 // "全选": with every shown card chosen, the shown cards leave the selection (choices made in
 // other groups stay); else every shown card not yet chosen joins it, in the cards' order.

@@ -8,7 +8,6 @@
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
@@ -712,23 +711,10 @@ void Face_BrowseExam::FunShowExamMove()
     if (!show)
         return;
     show->setPos(0, kTop);
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = show;
-    o.parentmovie = this;
-    o.startx = 0;
-    o.starty = kTop;
-    o.range = num_Mask_Height >= num_Show_Height ? 0 : num_Mask_Height - num_Show_Height;
-    move_Exam = std::make_unique<Basic_Move>(o);
-    move_Exam->FunShowMove();
+    move_Exam.FunShowList(show, this, QPointF(0, kTop), num_Mask_Height, num_Show_Height);
 }
 
-void Face_BrowseExam::FunRemoveExamMove()
-{
-    if (move_Exam)
-        move_Exam->FunRemoveMove();
-    move_Exam.reset();
-}
+void Face_BrowseExam::FunRemoveExamMove() { move_Exam.FunRemove(); }
 
 void Face_BrowseExam::FunRemoveNowExam()
 {

@@ -18,6 +18,7 @@
 // view takes the back key while shown and hands it to the editor, the player and the delete
 // question in turn.
 #include "Basic/Basic_SubView.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 #include "Face/Answer/Face_A_Answer.h"
 
@@ -30,7 +31,6 @@
 #include <functional>
 #include <memory>
 
-class Basic_Move;
 class Basic_ProblemFace;
 class Clip_ClickProblemTips;
 class Data_Answer;
@@ -135,7 +135,7 @@ public:
     int int_HasDo_Exam = 0;
     QString str_Exam_WrongReasonText;
     int int_HasShowProblem = 0;
-    std::unique_ptr<Basic_Move> move_Exam;
+    Basic_ScrollWindow move_Exam;
     double num_Mask_Height = 0, num_Show_Height = 0;
     int int_ProblemClick_Num = 0;
     int int_ProblemShowType = 0;

@@ -7,7 +7,6 @@
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loader.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Xml.h"
 #include "Face/Analysis/Face_A_AddAnswer.h"
@@ -324,23 +323,10 @@ void Face_Practice::FunShowMove()
     const double H = Var_Basic::Screen_ShowHeight;
     num_Mask_Height = H - 40 - (boo_FinishShown ? kFinishHeight * num_Face_ZoomRate : 0);
     show->setPos(0, kTop);
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = show;
-    o.parentmovie = sprite_Practice;
-    o.startx = 0;
-    o.starty = kTop;
-    o.range = num_Mask_Height >= num_Show_Height ? 0 : num_Mask_Height - num_Show_Height;
-    move_Show = std::make_unique<Basic_Move>(o);
-    move_Show->FunShowMove();
+    move_Show.FunShowList(show, sprite_Practice, QPointF(0, kTop), num_Mask_Height, num_Show_Height);
 }
 
-void Face_Practice::FunRemoveMove()
-{
-    if (move_Show)
-        move_Show->FunRemoveMove();
-    move_Show.reset();
-}
+void Face_Practice::FunRemoveMove() { move_Show.FunRemove(); }
 
 // ---------------------------------------------------------------- turns
 

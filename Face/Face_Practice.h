@@ -17,6 +17,7 @@
 // The problem display does not wait for a picture that fails: it is built without it, so a
 // finished attempt always has a display to stand beside. Loads, clips and report replies
 // count only for the problem they were started for (the problem's turn number).
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 #include "Face/Answer/Face_A_Answer.h"
 
@@ -28,7 +29,6 @@
 #include <QStringList>
 #include <memory>
 
-class Basic_Move;
 class Basic_ProblemFace;
 class Face_A_AddAnswer;
 class Face_PlayVideo;
@@ -99,7 +99,7 @@ public:
     Face_A_Answer::Params obj_Answer_Data;
     QPointer<Face_A_AddAnswer> sprite_DoExam;
     QPointer<Face_PlayVideo> sprite_Video;
-    std::unique_ptr<Basic_Move> move_Show;
+    Basic_ScrollWindow move_Show;
 
     // Voice clips of the shown problem.
     QStringList arr_AnswerSound_Address;

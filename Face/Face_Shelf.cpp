@@ -3,7 +3,6 @@
 #include "Ass/Ass_SubjectColor.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_View.h"
 #include "Platform/ClipLibrary.h"
@@ -206,17 +205,8 @@ void Face_Shelf::FunColumnLayout()
 
 void Face_Shelf::FunStartMove(int type, double startX, double startY, double range)
 {
-    if (move_Book)
-        move_Book->FunRemoveMove();
-    Basic_Move::Options o;
-    o.type = type;
-    o.movie = movie_Books;
-    o.parentmovie = view_Owner;
-    o.startx = startX;
-    o.starty = startY;
-    o.range = range;
-    move_Book = std::make_unique<Basic_Move>(o);
-    move_Book->FunShowMove();
+    move_Book.FunShowRange(movie_Books, view_Owner, QPointF(startX, startY), range,
+                           type == 1 ? Basic_ScrollWindow::Axis::Across : Basic_ScrollWindow::Axis::Vertical);
 }
 
 void Face_Shelf::FunRemove()
@@ -224,10 +214,7 @@ void Face_Shelf::FunRemove()
     for (Clip *book : arr_Book_BtnMovie)
         for (Clip *c : book->childClips())
             c->offAllPointers();
-    if (move_Book) {
-        move_Book->FunRemoveMove();
-        move_Book.reset();
-    }
+    move_Book.FunRemove();
     arr_Book_BtnMovie.clear();
     arr_Book_Name.clear();
     arr_Book_Subject.clear();

@@ -17,6 +17,7 @@
 //   shelf.FunChangeScreen(patButton, pictureButton);   // at every layout
 //   shelf.FunSavePlace(); shelf.FunRemove();           // when the view goes
 #include "Data/Data_Exam.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 
 #include <QList>
@@ -25,8 +26,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-
-class Basic_Move;
 
 class Face_Shelf {
 public:
@@ -65,7 +64,7 @@ public:
     int int_HasStartShow = 0;     // 1 once laid out
     double num_BookStart_X = 105; // portrait start place
     double num_BookStart_Y = 0;   // landscape start place
-    std::unique_ptr<Basic_Move> move_Book;
+    Basic_ScrollWindow move_Book;
 
 private:
     void FunRowLayout(double windowHeight);

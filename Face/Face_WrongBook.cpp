@@ -3,7 +3,6 @@
 #include "Ass/Ass_Version.h"
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Face_BookPanel.h"
@@ -173,9 +172,9 @@ void Face_WrongBook::FunRemove()
     if (int_HasShow_HistoryList == 1)
         FunRemoveHistoryList();
     FunRemovePrint();
-    move_Print.reset();
-    move_Exam.reset();
-    move_Screening.reset();
+    move_Print.FunRemove();
+    move_Exam.FunRemove();
+    move_Screening.FunRemove();
     if (sprite_WrongBook) {
         for (Clip *c : {sprite_WrongBook->part(QStringLiteral("mc_Screening")),
                         sprite_WrongBook->part(QStringLiteral("mc_SeeOther"))})
@@ -551,4 +550,4 @@ void Face_WrongBook::FunShowScreeningMove()
                                 num_ScreeningMask_Height, num_ScreeningShow_Height, move_Screening);
 }
 
-void Face_WrongBook::FunRemoveScreeningMove() { Basic_Move::FunStop(move_Screening); }
+void Face_WrongBook::FunRemoveScreeningMove() { move_Screening.FunRemove(); }

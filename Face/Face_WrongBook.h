@@ -11,6 +11,7 @@
 // the practice selection). What the pupil finds again in the next book of the session lives
 // in Var_Main (WrongBook_ShowType, WrongBook_NowShowUnit, Recently_ShowNum).
 #include "Basic/Basic_SubView.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 #include "Face/Face_BookCards.h"
 
@@ -19,7 +20,6 @@
 #include <QString>
 #include <memory>
 
-class Basic_Move;
 class Data_Exam;
 class Basic_Tips;
 class Face_BrowseExam;
@@ -113,18 +113,18 @@ public:
     int int_HasShowScreening = 1;
     int int_AnalysisExam_Num = 0;
     int int_RecentlyExamNum = 0;
-    std::unique_ptr<Basic_Move> move_Screening;
+    Basic_ScrollWindow move_Screening;
     double num_ScreeningShow_Height = 0;
     double num_ScreeningMask_Height = 0;
     Clip *movie_AnalysisBtn = nullptr;
     int int_ShowExam_Num = 0;
     bool boo_JugeChooseAll = true;
-    std::unique_ptr<Basic_Move> move_Exam;
+    Basic_ScrollWindow move_Exam;
     double num_ExamShow_Height = 0;
     double num_ExamMask_Height = 0;
     int int_ChooseBtnShowType = 0;
     int int_FinishPrint_Num = 0;
-    std::unique_ptr<Basic_Move> move_Print;
+    Basic_ScrollWindow move_Print;
     double num_PrintShow_Height = 0, num_PrintMask_Height = 0;
     int int_Analysis_Type = 0;
     int int_Analysis_ExamNum = 0;

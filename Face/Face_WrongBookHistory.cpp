@@ -7,7 +7,6 @@
 #include "Basic/Basic_FramePlay.h"
 #include "Basic/Basic_Guard.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Face/Face_WrongBookPrint.h"
@@ -213,12 +212,11 @@ void Face_WrongBook::FunShowHistoryMove()
 {
     FunRemoveHistoryMove();
     if (Clip *history = FunPart(QStringLiteral("mc_HistoryList")))
-        move_Print =
-            Basic_Move::FunVertical(history, this, QPointF(history->x(), Var_Basic::Screen_Direction == 0 ? 120 : 60),
-                                    num_PrintMask_Height, num_PrintShow_Height);
+        move_Print.FunShowList(history, this, QPointF(history->x(), Var_Basic::Screen_Direction == 0 ? 120 : 60),
+                               num_PrintMask_Height, num_PrintShow_Height);
 }
 
-void Face_WrongBook::FunRemoveHistoryMove() { Basic_Move::FunStop(move_Print); }
+void Face_WrongBook::FunRemoveHistoryMove() { move_Print.FunRemove(); }
 
 void Face_WrongBook::HistoryListBtn(int i)
 {

@@ -2,7 +2,6 @@
 // order, which start ticked, and the ticks of the cards.
 #include "Face/Face_WrongBook.h"
 
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Face_BookPanel.h"
 #include "Platform/Clip.h"
@@ -154,7 +153,7 @@ void Face_WrongBook::FunShowExamMove()
                                 num_ExamShow_Height, move_Exam);
 }
 
-void Face_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
+void Face_WrongBook::FunRemoveExamMove() { move_Exam.FunRemove(); }
 
 void Face_WrongBook::FunShowChooseBtn()
 {

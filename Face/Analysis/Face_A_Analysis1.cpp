@@ -9,7 +9,6 @@
 #include "Basic/Basic_Keyboard.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/ClipLibrary.h"
@@ -257,18 +256,10 @@ void Face_A_Analysis1::FunShowDetailMove()
     const double range = num_Mask_Height - num_Show_Height;
     if (show->y() < 60 + range)
         show->setY(60 + range);
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = show;
-    o.parentmovie = this;
-    o.startx = 0;
-    o.starty = 60;
-    o.range = range;
-    move_Detail = std::make_unique<Basic_Move>(o);
-    move_Detail->FunShowMove();
+    move_Detail.FunShowList(show, this, QPointF(0, 60), num_Mask_Height, num_Show_Height);
 }
 
-void Face_A_Analysis1::FunRemoveDetailMove() { move_Detail.reset(); }
+void Face_A_Analysis1::FunRemoveDetailMove() { move_Detail.FunRemove(); }
 
 void Face_A_Analysis1::FunHookButtons()
 {

@@ -17,6 +17,7 @@
 // filed ("处理图片" then does nothing). A book's edition is the integer before any "|".
 #include "Ass/Ass_WrongReason.h"
 #include "Basic/Basic_SubView.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 #include "Data/Data_Exam.h"
 #include "Platform/PictureClip.h"
@@ -29,7 +30,6 @@
 #include <optional>
 
 class Basic_Keyboard;
-class Basic_Move;
 class Basic_ProblemFace;
 
 class Face_A_Analysis1 : public Basic_View {
@@ -110,7 +110,7 @@ public:
     QString str_Exam_Knowlege;
     int int_Now_Step = 1;
     double num_FaceShow_X = 0, num_FaceShow_Y = 0, num_FaceShow_Width = 640;
-    std::unique_ptr<Basic_Move> move_Detail;
+    Basic_ScrollWindow move_Detail;
     double num_Show_Height = 500;
     double num_Mask_Height = 0;
     bool boo_PictureLoading = false;

@@ -9,7 +9,6 @@
 #include "Basic/Basic_Layout.h"
 #include "Basic/Basic_Loader.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_ProblemFace.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
@@ -455,11 +454,11 @@ void Face_E_SeeExam::FunShowButtons()
 void Face_E_SeeExam::FunShowExamMove()
 {
     FunRemoveExamMove();
-    move_Exam = Basic_Move::FunVertical(FunPart(QStringLiteral("mc_Show")), sprite_SeeExam, QPointF(0, kTop),
-                                        num_Mask_Height, num_Show_Height);
+    move_Exam.FunShowList(FunPart(QStringLiteral("mc_Show")), sprite_SeeExam, QPointF(0, kTop), num_Mask_Height,
+                          num_Show_Height);
 }
 
-void Face_E_SeeExam::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
+void Face_E_SeeExam::FunRemoveExamMove() { move_Exam.FunRemove(); }
 
 // --- paging and the double tap ---------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 //
 //   auto *see = slot.FunOpen(new Face_E_SeeExam());  see->FunShow(kind, start, codes);
 //   slot.FunListen(Basic_Events::FunExit, ...);      // exit, back key, "结 束": close it
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 #include "Data/Data_Exam.h"
 #include "Platform/Timer.h"
@@ -24,7 +25,6 @@
 #include <memory>
 
 struct Ass_BookList;
-class Basic_Move;
 class Basic_ProblemFace;
 class Face_A_Answer;
 class Face_PlayVideo;
@@ -63,7 +63,7 @@ public:
     int int_Show_Type = 1;
     int int_ProblemShowType = 0; // 0 fitted, 1 full width
     int int_HasShowProblem = 0;
-    std::unique_ptr<Basic_Move> move_Exam;
+    Basic_ScrollWindow move_Exam;
     double num_Mask_Height = 0;
     double num_Show_Height = 0;
     double num_ScreenWidth = 0;

@@ -5,7 +5,6 @@
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Basic/Basic_Loader.h"
@@ -454,7 +453,7 @@ void Face_E_WrongBook::FunShowScreeningMove()
                                 num_ScreeningMask_Height, num_ScreeningShow_Height, move_Screening);
 }
 
-void Face_E_WrongBook::FunRemoveScreeningMove() { Basic_Move::FunStop(move_Screening); }
+void Face_E_WrongBook::FunRemoveScreeningMove() { move_Screening.FunRemove(); }
 
 // ---------------------------------------------------------------- layout
 

@@ -9,6 +9,7 @@
 // Events: "FunExit" (the back button and the back key: to the pupil's home view), "FunExitAll"
 // (leaving confirmed in "确定退出浏览吗？"), "FunShowNext" (the next pupil).
 #include "Basic/Basic_SubView.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 #include "Face/Face_BookCards.h"
 #include "Platform/Timer.h"
@@ -21,7 +22,6 @@
 #include <functional>
 #include <memory>
 
-class Basic_Move;
 class Data_Exam;
 
 class Face_E_WrongBook : public Basic_View {
@@ -100,7 +100,7 @@ public:
     int int_AnalysisList_ExamNum = 0;
     Clip *movie_UnAnalysisBtn = nullptr;
     int int_UnAnalysis_ChooseNum = 0;
-    std::unique_ptr<Basic_Move> move_Screening;
+    Basic_ScrollWindow move_Screening;
     double num_ScreeningShow_Height = 0, num_ScreeningMask_Height = 0;
     int int_ShowExam_Num = 0;
     QList<int> arr_ShowExam_Id;
@@ -111,7 +111,7 @@ public:
     QList<int> arr_ShowExam_Choose;
     Face_BookCards obj_Cards; // the cards with what each shows
     bool boo_JugeChooseAll = true;
-    std::unique_ptr<Basic_Move> move_Exam;
+    Basic_ScrollWindow move_Exam;
     double num_ExamShow_Height = 0, num_ExamMask_Height = 0;
     int int_AnalysisExam_Num = 0;
     QList<QString> arr_AnalysisExam_VCode; // the unanalysed selection, in tick order

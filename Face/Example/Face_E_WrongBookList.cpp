@@ -5,7 +5,6 @@
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Value.h"
 #include "Face/Example/Face_E_SeeExam.h"
@@ -104,7 +103,7 @@ void Face_E_WrongBook::FunShowExamMove()
                                 num_ExamShow_Height, move_Exam);
 }
 
-void Face_E_WrongBook::FunRemoveExamMove() { Basic_Move::FunStop(move_Exam); }
+void Face_E_WrongBook::FunRemoveExamMove() { move_Exam.FunRemove(); }
 
 // ---------------------------------------------------------------- ticks and the choose bar
 

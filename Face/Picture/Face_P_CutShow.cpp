@@ -3,7 +3,6 @@
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Platform/Bitmap.h"
 #include "Platform/ClipLibrary.h"
@@ -150,25 +149,12 @@ void Face_P_CutShow::FunChangeScreen()
 void Face_P_CutShow::FunSetMove()
 {
     Clip *column = FunPart(QStringLiteral("mc_Mask.mc_Show"));
-    if (move_Detail) {
-        move_Detail->FunRemoveMove();
-        move_Detail.reset();
-    }
+    move_Detail.FunRemove();
     if (!column)
         return;
     column->setY(60);
-    const double drawn = num_ShowDetail_Height * num_Face_ZoomRate;
-    if (num_Mask_Height >= drawn)
-        return; // it all fits: no scrolling
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = column;
-    o.parentmovie = this;
-    o.startx = column->x();
-    o.starty = 60;
-    o.range = num_Mask_Height - drawn;
-    move_Detail = std::make_unique<Basic_Move>(o);
-    move_Detail->FunShowMove();
+    move_Detail.FunShowList(column, this, QPointF(column->x(), 60), num_Mask_Height,
+                            num_ShowDetail_Height * num_Face_ZoomRate);
 }
 
 void Face_P_CutShow::FunChoose(int index)
@@ -241,10 +227,7 @@ void Face_P_CutShow::FunRemove()
     FunMarkRemoved();
     if (!sprite_CutShow)
         return;
-    if (move_Detail) {
-        move_Detail->FunRemoveMove();
-        move_Detail.reset();
-    }
+    move_Detail.FunRemove();
     FunRemoveItems();
     for (const char *name : {"mc_YesBtn", "mc_PatBtn", "btn_Exit"})
         Basic_Button::FunUnhook(FunPart(QString::fromLatin1(name)));

@@ -4,13 +4,12 @@
 // picture (the pieces one below the other at the widest piece's width). The crop view
 // takes its four piece values back when it closes the list.
 // Events: FunExit, FunShowOtherPicture, FunRemakePicture, FunAddPicture, FunUsePicture.
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 
 #include <QImage>
 #include <QList>
 #include <memory>
-
-class Basic_Move;
 
 class Face_P_CutShow : public Basic_View {
     Q_OBJECT
@@ -41,7 +40,7 @@ public:
     double num_Face_ZoomRate = 1;
     double num_Mask_Height = 0;
     double num_ShowDetail_Height = 0;
-    std::unique_ptr<Basic_Move> move_Detail;
+    Basic_ScrollWindow move_Detail;
     Clip *sprite_CutShow = nullptr;
 
     // The steps of the buttons, for tests.

@@ -3,7 +3,6 @@
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Data/Data_Exam.h"
 #include "Face/Face_BookCards.h"
@@ -304,7 +303,7 @@ void Face_P_MathBook::FunRemoveScreeningList()
             list->deleteChild(row);
     }
     arr_Unit_Movie.clear();
-    move_Screening.reset();
+    move_Screening.FunRemove();
 }
 
 // ---------------------------------------------------------------- content
@@ -342,7 +341,7 @@ void Face_P_MathBook::FunRemoveExam()
         if (block)
             block->deleteChild(item);
     arr_WrongExam_Movie.clear();
-    move_Exam.reset();
+    move_Exam.FunRemove();
 }
 
 void Face_P_MathBook::FunShowWrongExam()
@@ -825,22 +824,22 @@ void Face_P_MathBook::FunChangeScreen()
 
 void Face_P_MathBook::FunShowScreeningMove()
 {
-    move_Screening.reset();
+    move_Screening.FunRemove();
     Clip *units = FunPart(QStringLiteral("mc_Screening"));
     if (!units)
         return;
     const bool portrait = Var_Basic::Screen_Direction == 0;
     // The shown height is already at the scale the column is drawn at.
     const double shown = num_ScreeningShow_Height;
-    move_Screening = Basic_Move::FunVertical(units, sprite_RecommendBook, QPointF(0, portrait ? 120 : 60),
-                                             num_ScreeningMask_Height, shown);
+    move_Screening.FunShowList(units, sprite_RecommendBook, QPointF(0, portrait ? 120 : 60), num_ScreeningMask_Height,
+                               shown);
 }
 
 void Face_P_MathBook::FunShowExamMove()
 {
     Clip *list = FunPart(QStringLiteral("mc_ExamList"));
     if (!list) {
-        move_Exam.reset();
+        move_Exam.FunRemove();
         return;
     }
     const bool portrait = Var_Basic::Screen_Direction == 0;
@@ -850,8 +849,8 @@ void Face_P_MathBook::FunShowExamMove()
     if (num_ExamMask_Height >= num_ExamShow_Height)
         list->setY(top);
     // Kept when it drags the same list from the same place: one under way goes on as cards grow.
-    Basic_Move::FunKeepVertical(move_Exam, list, sprite_RecommendBook, QPointF(list->x(), top), num_ExamMask_Height,
-                                num_ExamShow_Height);
+    move_Exam.FunKeepList(list, sprite_RecommendBook, QPointF(list->x(), top), num_ExamMask_Height,
+                          num_ExamShow_Height);
 }
 
 // ---------------------------------------------------------------- the tip and the capture

@@ -13,6 +13,7 @@
 // arr_ChooseExplain_VCode), "FunShowPat" and "FunShowPicture" (the capture from the camera or the gallery). Before a
 // practice it fills Var_Main::Expand_Exam_Data with copies of the examples a session may look up.
 #include "Ass/Ass_MathBook.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 
 #include <QImage>
@@ -22,7 +23,6 @@
 #include <QStringList>
 #include <memory>
 
-class Basic_Move;
 class Face_BookCards;
 
 class Face_P_MathBook : public Basic_View {
@@ -126,7 +126,7 @@ private:
     void FunCapture(int patType);
     void FunHandOver(const QStringList &codes, const QList<int> &types);
 
-    std::unique_ptr<Basic_Move> move_Screening, move_Exam;
+    Basic_ScrollWindow move_Screening, move_Exam;
     QList<QPointer<Clip>> arr_Hooked;
     bool boo_ExplainTab = false;
 };

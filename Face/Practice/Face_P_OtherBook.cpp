@@ -2,7 +2,6 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Guard.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Random.h"
 #include "Basic/Basic_Text.h"
 #include "Face/Face_BookCards.h"
@@ -224,15 +223,15 @@ void Face_P_OtherBook::FunRemoveScreeningList()
     Clip *list = FunPart(QStringLiteral("mc_Screening"));
     Basic_Button::FunDropAll(list, arr_Unit_Movie);
     arr_Unit_Movie.clear();
-    Basic_Move::FunStop(move_Screening);
+    move_Screening.FunRemove();
 }
 
 void Face_P_OtherBook::FunShowScreeningMove()
 {
-    Basic_Move::FunStop(move_Screening);
+    move_Screening.FunRemove();
     if (Clip *list = FunPart(QStringLiteral("mc_Screening")))
-        move_Screening = Basic_Move::FunVertical(list, sprite_OtherBook, QPointF(0, FunTop()), num_ScreeningMask_Height,
-                                                 num_ScreeningShow_Height);
+        move_Screening.FunShowList(list, sprite_OtherBook, QPointF(0, FunTop()), num_ScreeningMask_Height,
+                                   num_ScreeningShow_Height);
 }
 
 // ---------------------------------------------------------------- the problem list
@@ -266,7 +265,7 @@ void Face_P_OtherBook::FunRemoveExamList()
 {
     if (cards_Exam)
         cards_Exam->FunRemove();
-    Basic_Move::FunStop(move_Exam);
+    move_Exam.FunRemove();
 }
 
 void Face_P_OtherBook::FunShowChooseBtn()
@@ -317,16 +316,16 @@ void Face_P_OtherBook::FunShowExamMove()
 {
     Clip *list = FunPart(QStringLiteral("mc_ExamList"));
     if (!list) {
-        Basic_Move::FunStop(move_Exam);
+        move_Exam.FunRemove();
         return;
     }
     // The list stays where it was dragged to, as far as the new content height allows (the
     // finger's own drag is left alone).
     const double range = std::min(0.0, num_ExamMask_Height - num_ExamShow_Height);
-    if (!move_Exam || !move_Exam->FunIsDragging())
+    if (!move_Exam.FunIsDragging())
         list->setY(std::clamp(list->y(), FunTop() + range, FunTop()));
-    Basic_Move::FunKeepVertical(move_Exam, list, sprite_OtherBook, QPointF(list->x(), FunTop()), num_ExamMask_Height,
-                                num_ExamShow_Height);
+    move_Exam.FunKeepList(list, sprite_OtherBook, QPointF(list->x(), FunTop()), num_ExamMask_Height,
+                          num_ExamShow_Height);
 }
 
 // ---------------------------------------------------------------- taps
@@ -501,8 +500,8 @@ void Face_P_OtherBook::FunChangeScreen()
 {
     if (!sprite_OtherBook)
         return;
-    Basic_Move::FunStop(move_Screening);
-    Basic_Move::FunStop(move_Exam);
+    move_Screening.FunRemove();
+    move_Exam.FunRemove();
     FunShowFaceLayout();
     FunLayoutScreening();
     if (cards_Exam)

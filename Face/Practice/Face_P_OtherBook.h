@@ -16,6 +16,7 @@
 #include "Ass/Ass_OtherBook.h"
 #include "Basic/Basic_Events.h"
 #include "Basic/Basic_SubView.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 
 #include <QList>
@@ -24,7 +25,6 @@
 #include <QStringList>
 #include <memory>
 
-class Basic_Move;
 class Face_BookCards;
 class Face_BrowseExam;
 
@@ -119,7 +119,7 @@ private:
     void FunBrowseToFiling(const QString &event);
     double FunTop() const { return int_Screen_Direction == 0 ? 120 : 60; }
 
-    std::unique_ptr<Basic_Move> move_Screening, move_Exam;
+    Basic_ScrollWindow move_Screening, move_Exam;
     QList<QPointer<Clip>> arr_Hooked;
     double num_ScreeningRows_Height = 0; // the rows as drawn, before any zoom
 };

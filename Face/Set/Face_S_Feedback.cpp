@@ -2,7 +2,6 @@
 
 #include "Basic/Basic_Button.h"
 #include "Basic/Basic_Loading.h"
-#include "Basic/Basic_Move.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_Guard.h"
@@ -136,31 +135,14 @@ void Face_S_Feedback::FunShowListMove()
     Clip *mask = sprite_SetFeedback ? sprite_SetFeedback->part(QStringLiteral("mc_Mask")) : nullptr;
     if (!show || !mask)
         return;
-    Basic_Move::Options o;
-    o.type = 2;
-    o.movie = show;
-    o.parentmovie = mask;
-    o.startx = 0;
-    o.starty = 0; // the window's top
-    if (num_Mask_Height >= num_Show_Height) {
-        o.range = 0;
+    if (num_Mask_Height >= num_Show_Height)
         show->setPos(0, 0);
-    } else {
-        o.range = num_Mask_Height - num_Show_Height;
-        // The content keeps its place, within the new range.
-        show->setY(std::clamp(show->y(), o.range, 0.0));
-    }
-    move_List = std::make_unique<Basic_Move>(o);
-    move_List->FunShowMove();
+    else // the content keeps its place, within the new range
+        show->setY(std::clamp(show->y(), num_Mask_Height - num_Show_Height, 0.0));
+    move_List.FunShowList(show, mask, QPointF(0, 0), num_Mask_Height, num_Show_Height); // from the window's top
 }
 
-void Face_S_Feedback::FunRemoveListMove()
-{
-    if (!move_List)
-        return;
-    move_List->FunRemoveMove();
-    move_List.reset();
-}
+void Face_S_Feedback::FunRemoveListMove() { move_List.FunRemove(); }
 
 void Face_S_Feedback::FunChangeScreen()
 {

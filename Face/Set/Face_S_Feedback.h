@@ -4,12 +4,11 @@
 // question with "提 交". Opening it with unread answers reports them read once. Every text
 // from the server is shown as plain text. The pane dispatches nothing and leaves the back key
 // with the settings view.
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_View.h"
 
 #include <QList>
 #include <memory>
-
-class Basic_Move;
 
 class Face_S_Feedback : public Basic_View {
     Q_OBJECT
@@ -28,7 +27,7 @@ public:
     double num_Face_ZoomRate = 1;
     double num_ScreenWidth = 0;
     double num_ScreenHeight = 0;
-    std::unique_ptr<Basic_Move> move_List;
+    Basic_ScrollWindow move_List;
 
 private:
     void FunShowFeedbackList();

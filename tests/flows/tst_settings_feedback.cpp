@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(content->y(), 0.0);
         const QPointF from = GuiTest::centre(QStringLiteral("set_Feedback_Item3"));
         GuiTest::drag(from, from - QPointF(0, 200));
-        QTRY_VERIFY(!pane->move_List->FunIsBusy());
+        QTRY_VERIFY(!pane->move_List.FunMove()->FunIsBusy());
         QVERIFY(content->y() < 0);
         QVERIFY(content->y() >= pane->num_Mask_Height - pane->num_Show_Height);
         const double mask = pane->num_Mask_Height;

@@ -157,7 +157,7 @@ private slots:
         const QPointF from = GuiTest::centre(QStringLiteral("mc_Book0.mc_Back"));
         GuiTest::drag(from, from - QPointF(200, 0), 8, 10);
         QCOMPARE(shelf()->x(), 105.0);
-        QTRY_VERIFY(!home()->obj_Shelf.move_Book->FunIsBusy()); // taps come back after a drag
+        QTRY_VERIFY(!home()->obj_Shelf.move_Book.FunMove()->FunIsBusy()); // taps come back after a drag
         QVERIFY(GuiTest::tap(QStringLiteral("mc_Book0.mc_WrongBtn")));
         QCOMPARE(books, 1);
         QCOMPARE(Var_Example::WrongBook_Subject, 2);

@@ -4,6 +4,7 @@
 #include "TestEnv.h"
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Move.h"
+#include "Basic/Basic_ScrollWindow.h"
 #include "Basic/Basic_Parents.h"
 #include "Basic/Basic_Text.h"
 #include "Basic/Basic_Tips.h"
@@ -324,40 +325,41 @@ private slots:
         auto *content = new Clip();
         view->addChild(content);
         square(content, QStringLiteral("item"), QRectF(0, 0, 300, 2000));
-        std::unique_ptr<Basic_Move> move = Basic_Move::FunVertical(content, view, QPointF(0, 0), 1000, 2000);
-        Basic_Move *kept = move.get();
+        Basic_ScrollWindow scroll;
+        scroll.FunShowList(content, view, QPointF(0, 0), 1000, 2000);
+        Basic_Move *kept = scroll.FunMove();
         Stage *s = Stage::instance();
         Platform::Clock::setFixed(QDateTime::fromMSecsSinceEpoch(1000000));
         s->pointerDown(QPointF(100, 800));
         s->pointerMove(QPointF(100, 600));
         QCOMPARE(content->y(), -200.0);
         // The content grew: the same drag, a longer range.
-        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 0), 1000, 3000);
-        QCOMPARE(move.get(), kept);
-        QCOMPARE(move->FunRange(), -2000.0);
-        QVERIFY(move->FunIsDragging());
+        scroll.FunKeepList(content, view, QPointF(0, 0), 1000, 3000);
+        QCOMPARE(scroll.FunMove(), kept);
+        QCOMPARE(kept->FunRange(), -2000.0);
+        QVERIFY(kept->FunIsDragging());
         s->pointerMove(QPointF(100, -900)); // 1,700 up: within the longer range
         QCOMPARE(content->y(), -1700.0);
         s->pointerUp(QPointF(100, -900));
-        for (int i = 0; i < 200 && move->FunIsBusy(); ++i)
+        for (int i = 0; i < 200 && kept->FunIsBusy(); ++i)
             s->tickNow();
 
         // Now it fits: no drag; then longer again: drags again.
         content->setY(0);
-        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 0), 1000, 900);
-        QCOMPARE(move.get(), kept);
+        scroll.FunKeepList(content, view, QPointF(0, 0), 1000, 900);
+        QCOMPARE(scroll.FunMove(), kept);
         s->pointerDown(QPointF(100, 800));
         s->pointerMove(QPointF(100, 600));
         s->pointerUp(QPointF(100, 600));
         QCOMPARE(content->y(), 0.0);
-        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 0), 1000, 2000);
+        scroll.FunKeepList(content, view, QPointF(0, 0), 1000, 2000);
         s->pointerDown(QPointF(100, 800));
         s->pointerMove(QPointF(100, 600));
         QCOMPARE(content->y(), -200.0);
         s->pointerUp(QPointF(100, 600));
         // Another rest is another drag.
-        Basic_Move::FunKeepVertical(move, content, view, QPointF(0, 60), 1000, 2000);
-        QVERIFY(move && !move->FunIsDragging());
+        scroll.FunKeepList(content, view, QPointF(0, 60), 1000, 2000);
+        QVERIFY(scroll.FunMove() && !scroll.FunIsDragging());
         Platform::Clock::setFixed(std::nullopt);
     }
 
