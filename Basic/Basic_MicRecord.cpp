@@ -1,7 +1,7 @@
 #include "Basic/Basic_MicRecord.h"
 
 #include "Platform/Clock.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
 
 #include <QtEndian>
 #include <cmath>

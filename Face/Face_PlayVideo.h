@@ -17,7 +17,7 @@
 #include "Ass/Ass_ExplainScript.h"
 #include "Basic/Basic_View.h"
 #include "Platform/ShapeList.h"
-#include "Platform/Sound.h"
+#include "Platform/SoundOut.h"
 
 #include <QByteArray>
 #include <QImage>

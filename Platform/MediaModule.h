@@ -2,10 +2,11 @@
 // The seam between the app and its media module. Qt Multimedia, with the sound server's and
 // the camera pipeline's libraries and libsndfile's codecs behind it, lives in a module of its
 // own that the app loads when sound or the camera is first used: a start that plays nothing
-// never maps them. The module holds the backends behind Platform/Sound.h, the camera screen
-// (Platform/CameraScreen.h) and the WAV writer (Platform/Wav.h), and uses the app's own
-// Platform classes (the app exports them) for the rest.
-#include "Platform/Sound.h"
+// never maps them. The module holds the backends behind Platform/Microphone.h and Platform/SoundOut.h, the camera
+// screen (Platform/CameraScreen.h) and the WAV writer (Platform/Wav.h), and uses the app's own Platform classes (the
+// app exports them) for the rest.
+#include "Platform/Microphone.h"
+#include "Platform/SoundOut.h"
 
 #include <QImage>
 #include <functional>

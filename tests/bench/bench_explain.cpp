@@ -10,7 +10,8 @@
 #include "Basic/Basic_Parents.h"
 #include "Face/Face_PlayVideo.h"
 #include "Platform/Clock.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
+#include "Platform/SoundOut.h"
 #include "Platform/Stage.h"
 
 #include <QtEndian>

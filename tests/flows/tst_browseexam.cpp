@@ -34,6 +34,7 @@
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
 #include "Platform/Timer.h"
+#include "Platform/SoundOut.h"
 #include "Show/Show_Routes.h"
 #include "Show/Show_WrongBook.h"
 #include "Var/Var_Basic.h"
@@ -115,6 +116,8 @@ private slots:
     void initTestCase()
     {
         TestEnv::initApp();
+        // Only the sounds' lengths, positions and ends count here: none goes to the sound server.
+        Platform::TestSoundOut::install();
         QVERIFY(server.start());
     }
     void init()

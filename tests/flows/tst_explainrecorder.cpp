@@ -17,7 +17,7 @@
 #include "Face/Answer/Face_A_Answer.h"
 #include "Platform/Clock.h"
 #include "Platform/Picture.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
 #include "Platform/ScreenCheck.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"

@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 #include "Local/Local_UserMessage.h"
 #include "Platform/SecretStore.h"
-#include "Platform/Sound.h"
+#include "Platform/SoundOut.h"
 #include "Platform/Stage.h"
 
 #include <QFile>

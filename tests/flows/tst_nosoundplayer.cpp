@@ -10,7 +10,7 @@
 
 #include "Face/Face_PlayVideo.h"
 #include "Platform/Clock.h"
-#include "Platform/Sound.h"
+#include "Platform/SoundOut.h"
 #include "Platform/Stage.h"
 
 #include <QtTest>

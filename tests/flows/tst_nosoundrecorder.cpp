@@ -9,7 +9,7 @@
 #include "Face/Analysis/Face_A_ExplainExam.h"
 #include "Platform/Clip.h"
 #include "Platform/Clock.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
 #include "Platform/Stage.h"
 
 #include <QPointer>

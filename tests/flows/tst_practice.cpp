@@ -24,6 +24,7 @@
 #include "Platform/Http.h"
 #include "Platform/Stage.h"
 #include "Platform/Tween.h"
+#include "Platform/SoundOut.h"
 #include "Show/Show_Practice.h"
 #include "Show/Show_Routes.h"
 #include "Show/Show_WrongBook.h"
@@ -148,6 +149,8 @@ private slots:
     void initTestCase()
     {
         TestEnv::initApp();
+        // Only the sounds' lengths, positions and ends count here: none goes to the sound server.
+        Platform::TestSoundOut::install();
         QVERIFY(server.start());
     }
     void init()

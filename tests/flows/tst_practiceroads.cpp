@@ -24,6 +24,7 @@
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
+#include "Platform/SoundOut.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -197,6 +198,8 @@ private slots:
     void initTestCase()
     {
         TestEnv::initApp();
+        // Only the sounds' lengths, positions and ends count here: none goes to the sound server.
+        Platform::TestSoundOut::install();
         QVERIFY(server.start());
     }
     void init()

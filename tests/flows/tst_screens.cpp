@@ -25,6 +25,7 @@
 #include "Platform/PictureSource.h"
 #include "Platform/Stage.h"
 #include "Platform/Tween.h"
+#include "Platform/SoundOut.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 #include "Var/Var_Net.h"
@@ -163,6 +164,8 @@ private slots:
     void initTestCase()
     {
         TestEnv::initApp();
+        // Only the sounds' lengths, positions and ends count here: none goes to the sound server.
+        Platform::TestSoundOut::install();
         QVERIFY(server.start());
     }
     void init()

@@ -17,10 +17,11 @@
 #include "Face/Face_WrongBook.h"
 #include "Platform/Clip.h"
 #include "Platform/Config.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
 #include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
+#include "Platform/SoundOut.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
 
@@ -177,6 +178,8 @@ private slots:
     void initTestCase()
     {
         TestEnv::initApp();
+        // Only the sounds' lengths, positions and ends count here: none goes to the sound server.
+        Platform::TestSoundOut::install();
         QVERIFY(dir.isValid());
     }
     void init()

@@ -19,7 +19,7 @@
 #include "Local/Local_UserMessage.h"
 #include "Platform/Clip.h"
 #include "Platform/Clock.h"
-#include "Platform/Sound.h"
+#include "Platform/SoundOut.h"
 #include "Platform/TextField.h"
 #include "Platform/Tween.h"
 #include "Var/Var_Basic.h"

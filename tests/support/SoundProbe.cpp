@@ -1,6 +1,7 @@
 #include "SoundProbe.h"
 
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
+#include "Platform/SoundOut.h"
 
 #include <QDataStream>
 #include <QFile>

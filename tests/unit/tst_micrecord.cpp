@@ -5,7 +5,8 @@
 #include "SoundProbe.h"
 #include "Basic/Basic_MicRecord.h"
 #include "Platform/Clock.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
+#include "Platform/SoundOut.h"
 
 #include <QtEndian>
 #include <QtTest>

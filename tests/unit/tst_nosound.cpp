@@ -3,7 +3,8 @@
 // a loaded sound still takes its time and ends when it would have played out.
 #include "TestEnv.h"
 #include "SoundProbe.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
+#include "Platform/SoundOut.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -3,7 +3,8 @@
 // what was played. Gain, the app's volume, pause, stop and sounds that cannot play.
 #include "TestEnv.h"
 #include "SoundProbe.h"
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
+#include "Platform/SoundOut.h"
 #include "Platform/Stage.h"
 
 #include <QElapsedTimer>

@@ -1,25 +1,18 @@
-// The sound module's half of Platform/Sound.h: the microphone and the players over Qt
-// Multimedia. Built into the media module, loaded when sound is first used (MediaModule.h).
+// The media module's players behind Platform/SoundOut.h: generated samples into the default
+// output over Qt Multimedia, and loaded sounds decoded and played as generated samples. Built
+// into the media module, loaded when sound is first used (MediaModule.h).
+#include "Platform/MediaAudio.h"
 #include "Platform/MediaModule.h"
-#include "Platform/Sound.h"
-
-#include "Platform/Stage.h"
+#include "Platform/SoundOut.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QAudioSink>
-#include <QAudioSource>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -29,91 +22,8 @@
 namespace Platform {
 
 namespace {
-// Float where the device takes it, else 16-bit integers; an invalid format when neither.
-QAudioFormat pickFormat(const QAudioDevice &device, int channels)
-{
-    QAudioFormat f;
-    f.setSampleRate(Microphone::kRate);
-    f.setChannelCount(channels);
-    for (auto kind : {QAudioFormat::Float, QAudioFormat::Int16}) {
-        f.setSampleFormat(kind);
-        if (device.isFormatSupported(f))
-            return f;
-    }
-    return QAudioFormat();
-}
-
-// The Qt audio objects run events in their destructors: they are stopped and unhooked at
-// once, and deleted later from the event loop, never inside one of our own calls.
-template <class T>
-void dropLater(QPointer<T> &object)
-{
-    if (!object)
-        return;
-    QObject::disconnect(object, nullptr, nullptr, nullptr);
-    object->stop();
-    object->deleteLater();
-    object = nullptr;
-}
-
-class QtMicrophone final : public Microphone {
-public:
-    ~QtMicrophone() override { stop(); }
-
-    bool start(Delivery delivery) override
-    {
-        if (source_)
-            return false;
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        if (device.isNull())
-            return false;
-        format_ = pickFormat(device, 1);
-        if (!format_.isValid())
-            return false;
-        source_ = new QAudioSource(device, format_);
-        source_->setVolume(1.0); // the device's own level; Qt's input volume only attenuates
-        QIODevice *io = source_->start();
-        if (!io) {
-            dropLater(source_);
-            return false;
-        }
-        delivery_ = std::move(delivery);
-        conn_ = QObject::connect(io, &QIODevice::readyRead, io, [this, io] { deliver(io); });
-        return true;
-    }
-
-    void stop() override
-    {
-        QObject::disconnect(conn_);
-        dropLater(source_);
-        delivery_ = nullptr;
-    }
-
-private:
-    void deliver(QIODevice *io)
-    {
-        const QByteArray bytes = io->readAll();
-        if (bytes.isEmpty() || !delivery_)
-            return;
-        if (format_.sampleFormat() == QAudioFormat::Float) {
-            samples_.resize(bytes.size() / sizeof(float));
-            std::memcpy(samples_.data(), bytes.constData(), samples_.size() * sizeof(float));
-        } else {
-            const auto *in = reinterpret_cast<const qint16 *>(bytes.constData());
-            samples_.resize(bytes.size() / sizeof(qint16));
-            for (size_t i = 0; i < samples_.size(); ++i)
-                samples_[i] = in[i] / 32768.0f;
-        }
-        auto d = delivery_; // the delivery may stop this microphone
-        d(std::span<const float>(samples_.data(), samples_.size()));
-    }
-
-    QPointer<QAudioSource> source_;
-    QMetaObject::Connection conn_;
-    QAudioFormat format_;
-    Delivery delivery_;
-    std::vector<float> samples_;
-};
+using MediaAudio::dropLater;
+using MediaAudio::pickFormat;
 
 // What the sink pulls from: the app's feed, asked for whole requests of 8192 frames and
 // handed out in whatever pieces the sink reads.
@@ -282,51 +192,6 @@ private:
     bool paused_ = false;
 };
 
-// Without a sound device a loaded sound still takes its time: a clock stands in for it, so
-// whatever waits on the sound's end or follows its position goes on as with sound.
-class ClockChannel final : public SoundChannel {
-public:
-    explicit ClockChannel(qint64 durationMs) : SoundChannel(0), durationMs_(durationMs)
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { finish(); });
-        resume();
-    }
-
-    qint64 position() const override { return std::min(durationMs_, heldMs_ + (running_ ? clock_.elapsed() : 0)); }
-    void pause() override
-    {
-        if (!running_)
-            return;
-        heldMs_ = position();
-        running_ = false;
-        timer_.stop();
-    }
-    void resume() override
-    {
-        if (running_ || ended())
-            return;
-        running_ = true;
-        clock_.start();
-        timer_.start(int(std::max<qint64>(0, durationMs_ - heldMs_)));
-    }
-    void stop() override
-    {
-        markStopped();
-        pause();
-    }
-
-protected:
-    void applyVolume() override {}
-
-private:
-    qint64 durationMs_;
-    qint64 heldMs_ = 0;
-    bool running_ = false;
-    QElapsedTimer clock_;
-    QTimer timer_;
-};
-
 // A loaded sound is decoded whole and then played as generated samples. The media player's
 // own sink keeps to its clock: on a busy app thread it drops what comes late (the pupil hears
 // skips), and its pause and its seeks are off by a buffer. The generated path plays late data
@@ -453,6 +318,7 @@ private:
     {
         auto samples = samples_;
         if (!outputAvailable()) {
+            // Without a sound device the sound still takes its time, on the clock.
             playing_ = std::make_unique<ClockChannel>(qint64(samples->frames.size() / 2) * 1000 / kRate);
             playing_->fun_End = [this] { finish(); };
             return;
@@ -481,8 +347,6 @@ private:
 } // namespace
 
 namespace MediaImpl {
-std::unique_ptr<Microphone> microphone() { return std::make_unique<QtMicrophone>(); }
-bool inputAvailable() { return !QMediaDevices::defaultAudioInput().isNull(); }
 std::unique_ptr<SoundChannel> playGenerated(SoundChannel::Feed feed, double gain)
 {
     return std::make_unique<GeneratedChannel>(std::move(feed), gain);

@@ -1,17 +1,10 @@
 #pragma once
-// Sound in and out on the one app thread, over Qt Multimedia.
-// - Microphone: the default input, 44100 Hz mono, samples as floats, one delivery per block
-//   the device hands over. No device (or one that will not open) counts as none.
-// - SoundChannel: one playback, either of samples the app generates on request (stereo
-//   frames, at most 8192 a request) or of a loaded sound (compressed bytes, from a position).
-//   Its gain is a factor 0..1 times the app's volume (Stage::volume), followed as it changes.
-//   A channel ends by itself once (fun_End, always from the event loop): when the sound has
-//   played out, and at once when it could not open. stop() ends it without fun_End.
-// Tests replace the microphone by TestMicrophone, which delivers the blocks a test scripts.
+// Sound in on the one app thread: the default input, 44100 Hz mono, samples as floats, one
+// delivery per block the device hands over. No device (or one that will not open) counts as
+// none. Its real backend is in the media module (MicrophoneModule.cpp); tests replace it by
+// TestMicrophone, which delivers the blocks a test scripts. Sound out is Platform/SoundOut.h.
 #include "Platform/Backend.h"
 
-#include <QByteArray>
-#include <QObject>
 #include <functional>
 #include <memory>
 #include <span>
@@ -73,46 +66,6 @@ public:
 private:
     Delivery fun_Delivery;
     Install *install = nullptr;
-};
-
-class SoundChannel : public QObject {
-    Q_OBJECT
-public:
-    static constexpr int kRate = 44100;
-    static constexpr int kMaxFrames = 8192;
-    // Fills out with up to maxFrames stereo frames (left, right, left, ...) and returns how many
-    // it wrote; fewer than asked only at the end, 0 once the samples have run out.
-    using Feed = std::function<int(float *out, int maxFrames)>;
-
-    // Generated samples at 44100 Hz.
-    static std::unique_ptr<SoundChannel> playGenerated(Feed feed, double gain);
-    // A loaded sound (MP3 or any format the media backend reads) from startMs on.
-    static std::unique_ptr<SoundChannel> playLoaded(const QByteArray &bytes, qint64 startMs, double gain);
-    static bool outputAvailable(); // a default output device exists now
-
-    ~SoundChannel() override;
-    virtual qint64 position() const = 0; // ms into the sound
-    virtual void pause() = 0;            // holds where it is; no end comes while paused
-    virtual void resume() = 0;
-    virtual void stop() = 0; // ends it; no fun_End after this
-    bool ended() const { return boo_Ended; }
-    void setGain(double factor);
-    double gain() const { return num_Gain; }
-    double effectiveVolume() const; // gain times the app's volume, what the device gets
-
-    std::function<void()> fun_End;
-
-protected:
-    explicit SoundChannel(double gain);
-    void finish();      // queues the end once
-    void markStopped(); // no end after this
-    virtual void applyVolume() = 0;
-
-private:
-    double num_Gain = 1;
-    bool boo_Ended = false;
-    bool boo_Stopped = false;
-    int int_VolumeId = 0;
 };
 
 } // namespace Platform

@@ -1,11 +1,6 @@
-#include "Platform/Sound.h"
+#include "Platform/Microphone.h"
 
 #include "Platform/MediaModule.h"
-#include "Platform/Stage.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -88,49 +83,5 @@ void TestMicrophone::Install::deliverToRunning(const std::vector<float> &samples
 }
 
 bool Microphone::deviceAvailable() { return MediaModule::entries().inputAvailable(); }
-
-SoundChannel::SoundChannel(double gain) : num_Gain(std::clamp(gain, 0.0, 1.0))
-{
-    int_VolumeId = Stage::onVolume([this](double) { applyVolume(); });
-}
-
-SoundChannel::~SoundChannel() { Stage::offVolume(int_VolumeId); }
-
-void SoundChannel::setGain(double factor)
-{
-    num_Gain = std::clamp(factor, 0.0, 1.0);
-    applyVolume();
-}
-
-double SoundChannel::effectiveVolume() const { return num_Gain * Stage::volume(); }
-
-void SoundChannel::markStopped() { boo_Ended = boo_Stopped = true; }
-
-void SoundChannel::finish()
-{
-    if (boo_Ended)
-        return;
-    boo_Ended = true;
-    // From the event loop, with the app as context: the handler may delete this channel.
-    QPointer<SoundChannel> self(this);
-    QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-        if (self && !self->boo_Stopped && self->fun_End) {
-            auto end = self->fun_End;
-            end();
-        }
-    });
-}
-
-std::unique_ptr<SoundChannel> SoundChannel::playGenerated(Feed feed, double gain)
-{
-    return MediaModule::entries().playGenerated(std::move(feed), gain);
-}
-
-std::unique_ptr<SoundChannel> SoundChannel::playLoaded(const QByteArray &bytes, qint64 startMs, double gain)
-{
-    return MediaModule::entries().playLoaded(bytes, startMs, gain);
-}
-
-bool SoundChannel::outputAvailable() { return MediaModule::entries().outputAvailable(); }
 
 } // namespace Platform
