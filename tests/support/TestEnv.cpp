@@ -166,22 +166,26 @@ bool TestEnv::settle(int extra)
         return Platform::HttpClient::inFlight() <= StandIn::FunWaitingAll() + extra &&
                QThreadPool::globalInstance()->activeThreadCount() == 0 && !Show_Start::FunLoading();
     };
-    // An answer may send the next request (a page, a step, a retry at once): a few rounds.
-    for (int round = 0; round < 4; ++round) {
-        if (!QTest::qWaitFor(quiet, 5000)) {
-            // Say what kept it busy, so a failure under load can be told from one that hangs.
-            qWarning("settle: still busy: %d requests in flight (%d held by the stand-in), %d pool "
-                     "threads, session read %s",
-                     Platform::HttpClient::inFlight(), StandIn::FunWaitingAll(),
-                     QThreadPool::globalInstance()->activeThreadCount(),
-                     Show_Start::FunLoading() ? "under way" : "done");
-            return false;
-        }
+    const auto busy = [] {
+        // Say what kept it busy, so a failure under load can be told from one that hangs.
+        qWarning("settle: still busy: %d requests in flight (%d held by the stand-in), %d pool "
+                 "threads, session read %s",
+                 Platform::HttpClient::inFlight(), StandIn::FunWaitingAll(),
+                 QThreadPool::globalInstance()->activeThreadCount(), Show_Start::FunLoading() ? "under way" : "done");
+        return false;
+    };
+    // An answer may send the next request (a page, a step, a retry at once, the next pictures
+    // of a list), and so on: rounds until one ends quiet, at least four.
+    for (int round = 0; round < 40; ++round) {
+        if (!QTest::qWaitFor(quiet, 5000))
+            return busy();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        if (round >= 3 && quiet())
+            return true;
     }
-    return quiet();
+    return busy();
 }
 
 void TestEnv::useServer(const StandIn &server)
