@@ -231,8 +231,16 @@ void Face_BookCards::FunShow(bool showMore)
     // At once when the list moves; on the next frame when anything above it moves or scales.
     for (auto sig : {&Clip::xChanged, &Clip::yChanged})
         arr_ListWatch.append(QObject::connect(movie_List.data(), sig, movie_List.data(), [this] { FunCull(); }));
-    if (Platform::Stage *stage = Platform::Stage::instance())
+    if (Platform::Stage *stage = Platform::Stage::instance()) {
         int_FrameHook = stage->onFrame([this] { FunCull(); });
+        boo_LoadsWait = true;
+        stage->afterNextFrame([this, self = std::weak_ptr<bool>(obj_Self)] {
+            if (self.expired() || !boo_LoadsWait)
+                return;
+            boo_LoadsWait = false;
+            FunNextLoads();
+        });
+    }
     FunPlace();
 }
 
@@ -577,6 +585,8 @@ int Face_BookCards::FunNextToLoad() const
 
 void Face_BookCards::FunNextLoads()
 {
+    if (boo_LoadsWait)
+        return;
     while (int_Loading < int_Max_Loads) {
         const int i = FunNextToLoad();
         if (i < 0)

@@ -25,7 +25,8 @@
 // drawn size. A new height stacks the cards again and tells the view, whose drag goes on.
 //
 // Pictures load only for the cards near the screen, those on the screen first, a few at a
-// time: from the device when present (read at about the pixels the card covers), else from
+// time, the first of a drawing once its first frame is on the screen (the frame shows their
+// spinners either way): from the device when present (read at about the pixels the card covers), else from
 // base + path (kept on the device). A picture that arrives for a card that now shows another
 // problem, or after the cards were taken down for good (FunDrop), is dropped.
 #include "Basic/Basic_Loader.h"
@@ -194,4 +195,7 @@ private:
     int int_FrameHook = 0;
     int int_NearFrom = 0, int_NearTo = 0;     // the cards near the screen: [from, to)
     int int_ScreenFrom = 0, int_ScreenTo = 0; // those on the screen itself
+    // A new drawing's loads wait for its first frame; obj_Self lives as long as the cards.
+    bool boo_LoadsWait = false;
+    std::shared_ptr<bool> obj_Self = std::make_shared<bool>(true);
 };

@@ -14,6 +14,7 @@
 #include "Platform/Clip.h"
 #include "Platform/ClipLibrary.h"
 #include "Platform/Clipboard.h"
+#include "Platform/Stage.h"
 #include "Platform/TextField.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -42,8 +43,16 @@ QString twoLines(const QString &date)
 void Face_WrongBook::FunShowPrint()
 {
     sprite_Print = slot_Print.FunOpen(new Face_WrongBookPrint());
-    sprite_Print->FunShow();
     sprite_Print->setVisible(false);
+    // The panel stays hidden until "打印" asks for it: its parts are drawn once the book's
+    // first frame is on the screen, or then if that comes first.
+    if (Platform::Stage *stage = Platform::Stage::instance())
+        stage->afterNextFrame(Basic_Guard::FunWhile(this, [this] {
+            if (sprite_Print)
+                sprite_Print->FunShow();
+        }));
+    else
+        sprite_Print->FunShow();
     slot_Print.FunListen(Basic_Events::FunExit, [this] { FunExitPrint(); });
     slot_Print.FunListen(Basic_Events::FunCreatePrintFile, [this] { FunCreatePrintFile(); });
     slot_Print.FunListen(Basic_Events::FunShowPrintHistory, [this] { FunShowPrintHistory(); });
@@ -76,6 +85,7 @@ void Face_WrongBook::PrintExamBtn()
     int_FinishPrint_Num = static_cast<int>(arr_FinishPrint_Id.size());
     if (int_FinishPrint_Num == 0 || !sprite_Print)
         return;
+    sprite_Print->FunShow();
     sprite_Print->setVisible(true);
     FunShowList(true);
     if (Clip *list = FunPart(QStringLiteral("mc_ExamList")))

@@ -24,6 +24,8 @@ Face_WrongBookPrint::~Face_WrongBookPrint() = default;
 
 void Face_WrongBookPrint::FunShow()
 {
+    if (sprite_Print)
+        return; // drawn already
     sprite_Print = ClipLibrary::create(QStringLiteral("wrongbook_Print"));
     addChild(sprite_Print);
     num_Face_ZoomRate = 1;

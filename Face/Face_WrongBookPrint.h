@@ -20,7 +20,7 @@ public:
     Face_WrongBookPrint();
     ~Face_WrongBookPrint() override;
 
-    void FunShow();
+    void FunShow(); // draws the panel, once: later calls find it drawn
     void FunRemove() override;
     void FunChangeScreen() override;
     void FunExit() override {} // the back key stays with the book

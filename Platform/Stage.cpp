@@ -216,6 +216,10 @@ Stage::Stage(const QSize &pixels, bool desktop) : boo_Desktop(desktop), size_Dev
     view_Main->setMouseTracking(true);
     view_Main->viewport()->setMouseTracking(true);
     view_Main->setBackgroundBrush(Qt::white);
+    // The view fills every frame with its own white background: the widgets under it need
+    // not fill the same pixels first.
+    view_Main->viewport()->setAutoFillBackground(false);
+    view_Main->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     view_Main->setWindowTitle(QStringLiteral("错题本"));
     view_Main->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -224,6 +228,16 @@ Stage::Stage(const QSize &pixels, bool desktop) : boo_Desktop(desktop), size_Dev
     timer_Frame->setInterval(kFrameMs);
     connect(timer_Frame, &QTimer::timeout, this, [this] { tick(); });
     timer_Frame->start();
+    // A zero timer, not a queued call: it runs after the pointer and the timers that waited
+    // through the frame, never straight on in the same pass.
+    timer_AfterFrame = new QTimer(this);
+    timer_AfterFrame->setSingleShot(true);
+    timer_AfterFrame->setInterval(0);
+    connect(timer_AfterFrame, &QTimer::timeout, this, [this] { runAfterFrame(false); });
+    timer_NoFrame = new QTimer(this);
+    timer_NoFrame->setSingleShot(true);
+    timer_NoFrame->setInterval(kNoFrameMs);
+    connect(timer_NoFrame, &QTimer::timeout, this, [this] { runAfterFrame(true); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive) {
             if (fun_Activate)
@@ -428,6 +442,24 @@ void Stage::afterFirstFrame(std::function<void()> fn)
     g_afterDrawn.append(std::move(fn));
 }
 
+void Stage::afterNextFrame(std::function<void()> fn)
+{
+    arr_AfterFrame.append(std::move(fn));
+    if (!timer_NoFrame->isActive())
+        timer_NoFrame->start();
+}
+
+void Stage::runAfterFrame(bool all)
+{
+    auto waiting = std::exchange(arr_Drawn, {});
+    if (all) {
+        waiting += std::exchange(arr_AfterFrame, {});
+        timer_AfterFrame->stop();
+    }
+    for (const auto &fn : std::as_const(waiting))
+        fn();
+}
+
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
     // Once the first frame is on the screen, what waited for it goes (after the drawing).
@@ -436,6 +468,11 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
             if (!g_drawn)
                 drawn();
         });
+    if (!arr_AfterFrame.isEmpty() && event->type() == QEvent::Paint && view_Main && watched == view_Main->viewport()) {
+        arr_Drawn += std::exchange(arr_AfterFrame, {});
+        timer_NoFrame->stop();
+        timer_AfterFrame->start(); // its first turn comes once this frame is drawn
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         // Escape is the device back key on the desktop; Qt::Key_Back on devices.

@@ -54,7 +54,8 @@ public:
     int onPointerMove(std::function<void(QPointF scenePos)> fn);
     int onPointerUp(std::function<void(QPointF scenePos)> fn);
     void offPointer(int id);
-    static constexpr int kFrameMs = 33; // about 30 frames a second
+    static constexpr int kFrameMs = 33;    // about 30 frames a second
+    static constexpr int kNoFrameMs = 200; // afterNextFrame waits no longer for a frame
 
     // Device: back key, resize, activation, orientation.
     std::function<void()> fun_BackKey;
@@ -95,6 +96,11 @@ public:
     // when it has): work the first frame needs nothing of waits for it. A window that draws
     // nothing for a second is not waited for longer.
     static void afterFirstFrame(std::function<void()> fn);
+    // Runs fn from the event loop once the next frame has been drawn, after what waited for
+    // the event loop meanwhile (a pointer, a timer): a screen builds what its first frame does
+    // not show after that frame, so the build and the frame hold the app no longer than they
+    // need. A window that draws nothing for a while is not waited for longer.
+    void afterNextFrame(std::function<void()> fn);
 
     // Test hooks: pointer input at a scene position.
     void pointerDown(QPointF scenePos);
@@ -132,6 +138,11 @@ private:
     HandlerTable<QPointF> moveHandlers;
     HandlerTable<QPointF> upHandlers;
     QTimer *timer_Frame = nullptr;
+    QList<std::function<void()>> arr_AfterFrame; // waiting for the next frame
+    QList<std::function<void()>> arr_Drawn;      // their frame drawn: for the timer's turn
+    QTimer *timer_AfterFrame = nullptr;          // runs those whose frame is drawn
+    QTimer *timer_NoFrame = nullptr;             // or all when no frame comes
+    void runAfterFrame(bool all);
 };
 
 } // namespace Platform

@@ -15,8 +15,11 @@
 #include "Face/Answer/Face_A_Answer.h"
 #include "Face/Face_PlayVideo.h"
 #include "Show/Show_Base.h"
+#include "Platform/Stage.h"
 #include "Var/Var_Basic.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QtTest>
 
 namespace {
@@ -42,6 +45,18 @@ public:
     }
     int exits = 0;
     Basic_View *view() const { return FunView(); }
+};
+
+// A scene item that counts the frames that drew it.
+class PaintCounter : public QGraphicsRectItem {
+public:
+    PaintCounter() : QGraphicsRectItem(0, 0, 10, 10) {}
+    int paints = 0;
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *o, QWidget *w) override
+    {
+        ++paints;
+        QGraphicsRectItem::paint(p, o, w);
+    }
 };
 
 int backs = 0;
@@ -274,6 +289,27 @@ private slots:
         QCOMPARE(Ass_Grade::FunTitleOfIndex(24), QStringLiteral("高三下"));
         QCOMPARE(Ass_Grade::FunTitleOfIndex(0), QString());
         QCOMPARE(Ass_Grade::FunTitleOfIndex(25), QString());
+    }
+
+    // Work put after the next frame runs once that frame is drawn, not in the same pass; a
+    // window that draws nothing does not keep it waiting.
+    void afterNextFrame()
+    {
+        Platform::Stage *stage = Platform::Stage::instance();
+        auto *probe = new PaintCounter();
+        stage->scene()->addItem(probe);
+        QTRY_VERIFY(probe->paints > 0);
+        const int before = probe->paints;
+        int drawnAtRun = -1;
+        stage->afterNextFrame([&] { drawnAtRun = probe->paints; });
+        probe->update();
+        QCOMPARE(drawnAtRun, -1);
+        QTRY_VERIFY(drawnAtRun > before);
+
+        stage->view()->hide();
+        bool ran = false;
+        stage->afterNextFrame([&] { ran = true; });
+        QTRY_VERIFY(ran);
     }
 
     void subjectColours()
