@@ -3,6 +3,7 @@
 #include "App_Morvel.h"
 #include "Platform/Config.h"
 #include "Platform/Fonts.h"
+#include "Platform/Memory.h"
 #include "Platform/SecretStore.h"
 #include "Platform/Storage.h"
 #include "Local/Local_UserMessage.h"
@@ -38,6 +39,7 @@ bool webOrigin(const QString &s)
 
 int main(int argc, char **argv)
 {
+    Platform::Memory::giveBackLargeBlocks();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cuotiben"));
     QCoreApplication::setOrganizationName(QStringLiteral("cuotiben"));

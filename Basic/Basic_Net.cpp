@@ -74,12 +74,18 @@ Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onS
                                   std::function<void()> onNeither, Reader reader)
 {
     Ptr net(new Basic_Net());
-    net->fun_Read = std::move(reader);
     net->fun_Success = std::move(onSuccess);
     net->fun_Failure = std::move(onFailure);
     net->fun_Neither = std::move(onNeither);
-    Platform::HttpClient::postText(QUrl(Var_Basic::Net_Address), FunFrameRequest(text),
-                                   [net](Platform::HttpReply &&reply) { net->FunOutcome(std::move(reply)); });
+    Platform::HttpPieces pieces;
+    if (reader) {
+        net->obj_Reader = reader();
+        net->boo_Pieces = true;
+        pieces = [net](const QByteArray &piece) { net->FunPiece(piece); };
+    }
+    Platform::HttpClient::postText(
+        QUrl(Var_Basic::Net_Address), FunFrameRequest(text),
+        [net](Platform::HttpReply &&reply) { net->FunOutcome(std::move(reply)); }, std::move(pieces));
     return net;
 }
 
@@ -99,8 +105,20 @@ void Basic_Net::FunOutcome(Platform::HttpReply &&reply)
         FunJudge(QDomElement(), reply.tooLarge ? 2 : 3); // a body beyond the bound is unreadable
         return;
     }
+    if (boo_Pieces) {
+        QDomElement read;
+        try {
+            if (obj_Reader)
+                read = obj_Reader->FunEnd();
+        } catch (...) {
+            read = QDomElement();
+        }
+        obj_Reader.reset();
+        FunJudge(read, 2);
+        return;
+    }
     if (reply.body.size() < int_ReadOffThread) {
-        FunJudge(FunTryRead(std::move(reply.body), fun_Read), 2);
+        FunJudge(FunTryRead(std::move(reply.body)), 2);
         return;
     }
     // A long reply (a list page of thousands of problems) is read on the thread pool, so the
@@ -112,14 +130,25 @@ void Basic_Net::FunOutcome(Platform::HttpReply &&reply)
         keep->FunJudge(read, 2);
     });
     // The body goes with the reading, which frees it as soon as it is unframed.
-    watcher->setFuture(QtConcurrent::run(
-        [body = std::move(reply.body), read = fun_Read]() mutable { return FunTryRead(std::move(body), read); }));
+    watcher->setFuture(
+        QtConcurrent::run([body = std::move(reply.body)]() mutable { return FunTryRead(std::move(body)); }));
 }
 
-QDomElement Basic_Net::FunTryRead(QByteArray body, const Reader &reader)
+void Basic_Net::FunPiece(QByteArrayView piece)
+{
+    if (!obj_Reader)
+        return;
+    try {
+        obj_Reader->FunPiece(piece);
+    } catch (...) {
+        obj_Reader.reset(); // unreadable: the rest is not read
+    }
+}
+
+QDomElement Basic_Net::FunTryRead(QByteArray body)
 {
     try {
-        return reader ? reader(std::move(body)) : FunReadReply(std::move(body));
+        return FunReadReply(std::move(body));
     } catch (...) {
         return QDomElement();
     }
@@ -164,5 +193,5 @@ void Basic_Net::FunJudge(const QDomElement &read, int failure)
     fun_Success = nullptr;
     fun_Failure = nullptr;
     fun_Neither = nullptr;
-    fun_Read = nullptr;
+    obj_Reader.reset();
 }

@@ -22,10 +22,18 @@ struct HttpReply;
 class Basic_Net : public std::enable_shared_from_this<Basic_Net> {
 public:
     using Ptr = std::shared_ptr<Basic_Net>;
-    // Reads a reply body into the element the callbacks judge (raises Basic_Error when it is
-    // unreadable); it may run off the app thread and keep what else it reads for the command.
-    // The body is its own: reading it may reuse or free its bytes as it goes.
-    using Reader = std::function<QDomElement(QByteArray body)>;
+    // Reads a reply body as it arrives, on the app thread, so that a long one (a list page of
+    // thousands of problems) is never held whole: every piece in order, then the end, which
+    // gives the element the callbacks judge. Either raises Basic_Error when the reply is
+    // unreadable (the pieces after it are dropped). It may keep what else it reads for the
+    // command.
+    class PieceReader {
+    public:
+        virtual ~PieceReader() = default;
+        virtual void FunPiece(QByteArrayView piece) = 0;
+        virtual QDomElement FunEnd() = 0;
+    };
+    using Reader = std::function<std::unique_ptr<PieceReader>()>; // a new one for every send
     static Ptr FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
                        std::function<void()> onNeither = {}, Reader reader = {});
 
@@ -48,8 +56,9 @@ public:
 private:
     Basic_Net() = default;
     void FunOutcome(Platform::HttpReply &&reply);
+    void FunPiece(QByteArrayView piece);
     // A null element when unreadable.
-    static QDomElement FunTryRead(QByteArray body, const Reader &reader);
+    static QDomElement FunTryRead(QByteArray body);
     // Runs the callbacks for a reply as read; a null one fails with the given kind.
     void FunJudge(const QDomElement &read, int failure);
     void FunFail(int kind);
@@ -57,6 +66,7 @@ private:
     std::function<void()> fun_Success;
     std::function<void()> fun_Failure;
     std::function<void()> fun_Neither;
-    Reader fun_Read;
+    std::unique_ptr<PieceReader> obj_Reader; // dropped once it finds the reply unreadable
+    bool boo_Pieces = false;                 // the body is read by a piece reader
     bool boo_FailureCalled = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Local.h"
+#include "Platform/Memory.h"
 #include "Platform/Storage.h"
 
 #include <QCoreApplication>
@@ -276,6 +277,7 @@ void Local_ListFile::FunPreload(std::function<Preload()> lister, std::function<v
         }
         j.boo_Have = true;
         state->int_Joined = n;
+        Platform::Memory::giveBackFree(); // what the files' reading made and let go
     });
     auto *watcher = new QFutureWatcher<void>(QCoreApplication::instance());
     QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, [watcher, run, state, done = std::move(done)] {

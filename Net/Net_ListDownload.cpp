@@ -6,6 +6,7 @@
 #include "Basic/Basic_Loading.h"
 #include "Basic/Basic_Local.h"
 #include "Basic/Basic_Net.h"
+#include "Basic/Basic_Unframe.h"
 #include "Basic/Basic_Xml.h"
 #include "Basic/Basic_XmlText.h"
 #include "Local/Local_DeleteData.h"
@@ -15,6 +16,7 @@
 #include "Net/Net_DeleteExam.h"
 #include "Net/Net_OwnFiles.h"
 #include "Net/Net_UpExam.h"
+#include "Platform/Memory.h"
 #include "Platform/Storage.h"
 #include "Var/Var_Basic.h"
 #include "Var/Var_Main.h"
@@ -23,6 +25,7 @@
 #include <QDomDocument>
 #include <QFutureWatcher>
 #include <QThreadPool>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -76,140 +79,255 @@ QStringList missingPictures(const QList<Data_Exam> &list, const QList<Data_Exam>
 }
 } // namespace
 
-QDomElement Net_ListDownload::FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page,
-                                          const QList<Data_Exam> &local)
-{
-    // The first record of each code in the list merged into.
-    QHash<QStringView, qsizetype> known;
-    known.reserve(local.size());
-    for (qsizetype i = local.size() - 1; i >= 0; --i)
-        known.insert(QStringView(local.at(i).VCode), i);
-    const auto kept = [&](Data_Exam &&item) {
-        const auto at = known.constFind(QStringView(item.VCode));
-        if (at == known.constEnd())
+// Reads one page reply as its body arrives: unframed a piece at a time, and read by one
+// stream reader into records as the XML comes. What it reads, and what it refuses, is what
+// the page reads as when it is read whole.
+class Net_ListDownload::PageReader : public Basic_Net::PieceReader {
+public:
+    PageReader(const Data_ExamXml::Set &set, QList<Data_Exam> local) : set_(set), local_(std::move(local))
+    {
+        // The first record of each code in the list merged into.
+        known_.reserve(local_.size());
+        for (qsizetype i = local_.size() - 1; i >= 0; --i)
+            known_.insert(QStringView(local_.at(i).VCode), i);
+    }
+
+    void FunPiece(QByteArrayView piece) override { FunXml(unframe_.FunPiece(piece), false); }
+
+    QDomElement FunEnd() override
+    {
+        FunXml(unframe_.FunEnd(), true);
+        if (!boo_Text)
+            throw Basic_Error(QStringLiteral("empty XML text"));
+        if (r_.hasError())
+            throw Basic_Error(QStringLiteral("XML not well-formed: ") + r_.errorString());
+        if (root_.isNull())
+            throw Basic_Error(QStringLiteral("XML without element"));
+        return root_;
+    }
+
+    Page page;
+
+private:
+    enum class Mode { Head, Text, Whole };
+
+    static bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    // An item that repeats its record with the same code (but for the unit name, which the
+    // merge looks up, and the creation date, which no local file holds) is taken as a copy of
+    // that record, so the page holds the texts only of what changed.
+    Data_Exam FunKept(Data_Exam &&item) const
+    {
+        const auto at = known_.constFind(QStringView(item.VCode));
+        if (at == known_.constEnd())
             return std::move(item);
-        Data_Exam same = local.at(*at);
-        same.UnitName = item.UnitName;
-        same.CreateDate = item.CreateDate;
+        Data_Exam same = local_.at(*at);
+        if (same.UnitName != item.UnitName)
+            same.UnitName = FunShared(item.UnitName);
+        same.CreateDate = FunShared(item.CreateDate);
         return same == item ? same : std::move(item);
-    };
-    const QByteArray xml = Basic_Net::FunUnframe(std::move(body));
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    if (std::all_of(xml.cbegin(), xml.cend(), space))
-        throw Basic_Error(QStringLiteral("empty XML text"));
-    // Every reply is read as UTF-8 text. Such bytes are read as they are, without a copy as
-    // text; others (an encoding named, a broken sequence) go through the text the other
-    // replies are read from, as they would there.
-    const qsizetype start = std::find_if_not(xml.cbegin(), xml.cend(), space) - xml.cbegin();
-    const QByteArrayView head = QByteArrayView(xml).sliced(start).first(std::min<qsizetype>(xml.size() - start, 1024));
-    const qsizetype end = head.indexOf("?>");
-    const bool named = head.startsWith("<?xml") && (end < 0 || head.first(end).contains("encoding"));
-    const bool plain = !named && xml.isValidUtf8();
-    QXmlStreamReader r;
-    // The reader turns what it is given into text at once: given a piece at a time, it never
-    // holds the whole page as text besides its bytes.
-    qsizetype fed = 0;
-    const auto feed = [&] {
-        const qsizetype n = std::min(std::max<qsizetype>(int_Read_Piece, 1), xml.size() - fed);
-        r.addData(QByteArray::fromRawData(xml.constData() + fed, n));
-        fed += n;
-    };
-    if (plain)
-        feed();
-    else
-        r.addData(QString::fromUtf8(xml));
-    r.setNamespaceProcessing(false);
-    QDomDocument doc;
-    QDomElement root, top; // top: the element under the root being read, when it is no item
-    bool inItem = false;
-    bool capturing = false; // the text met belongs to the element being read
-    QString captured;
-    qsizetype field = -1; // the set position of the item's element being read
-    Data_Exam exam;
-    QList<bool> seen;
-    // The same refusals as every parse of a reply (Basic_Xml::FunParse), in the same pass.
-    Basic_XmlShape shape;
-    for (;;) {
-        if (r.atEnd()) {
-            if (plain && fed < xml.size() && r.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                feed();
-            else
-                break;
+    }
+
+    // One text for the many records that hold the same (a date, a unit's name).
+    QString FunShared(const QString &text) const
+    {
+        const auto at = set_Texts.constFind(text);
+        if (at != set_Texts.constEnd())
+            return *at;
+        if (set_Texts.size() < 4096)
+            set_Texts.insert(text);
+        return text;
+    }
+
+    // Every reply is read as UTF-8 text. The head says how: where it names an encoding, or
+    // where a broken sequence follows, the XML is read through the text the other replies are
+    // read from, which is the same for text that is valid. Only a head the reader would take
+    // for another encoding is held and read whole, as it is read there.
+    void FunXml(QByteArray bytes, bool last)
+    {
+        if (!boo_Text)
+            boo_Text = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !space(c); });
+        if (mode_ == Mode::Head) {
+            arr_Held.append(bytes);
+            const qsizetype start = std::find_if_not(arr_Held.cbegin(), arr_Held.cend(), space) - arr_Held.cbegin();
+            if (!last && arr_Held.size() - start < kHead)
+                return;
+            const QByteArrayView head =
+                QByteArrayView(arr_Held).sliced(start).first(std::min<qsizetype>(arr_Held.size() - start, kHead));
+            const qsizetype close = head.indexOf("?>");
+            const bool named = head.startsWith("<?xml") && (close < 0 || head.first(close).contains("encoding"));
+            const auto detected =
+                arr_Held.size() < 4 ? std::nullopt : QStringDecoder::encodingForData(arr_Held.first(4), u'<');
+            mode_ = !named && (arr_Held.size() < 4 || (detected && *detected != QStringConverter::Utf8)) ? Mode::Whole
+                                                                                                         : Mode::Text;
+            bytes = std::exchange(arr_Held, {});
+            r_.setNamespaceProcessing(false);
         }
-        const QXmlStreamReader::TokenType token = r.readNext();
-        const int depth = shape.FunToken(token);
+        if (mode_ == Mode::Whole) {
+            arr_Held.append(bytes);
+            if (!last)
+                return;
+            const QByteArray xml = std::exchange(arr_Held, {});
+            if (xml.isValidUtf8())
+                r_.addData(xml);
+            else
+                r_.addData(QString::fromUtf8(xml));
+        } else {
+            if (!arr_Held.isEmpty())
+                bytes.prepend(std::exchange(arr_Held, {}));
+            // A character cut at the end of the piece waits for the rest of its bytes.
+            qsizetype cut = bytes.size();
+            for (qsizetype k = 1; !last && k <= std::min<qsizetype>(3, bytes.size()); ++k) {
+                const auto c = static_cast<unsigned char>(bytes.at(bytes.size() - k));
+                if (c < 0x80)
+                    break;
+                if (c >= 0xC0) {
+                    if (k < (c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2))
+                        cut = bytes.size() - k;
+                    break;
+                }
+            }
+            arr_Held = bytes.sliced(cut);
+            if (cut > 0)
+                r_.addData(QString::fromUtf8(QByteArrayView(bytes).first(cut)));
+        }
+        FunTokens(last);
+    }
+
+    // Reads what the reader has been given; the last piece ends the page.
+    void FunTokens(bool last)
+    {
+        while (!boo_Done) {
+            if (r_.atEnd()) {
+                if (!last && r_.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                    return;
+                boo_Done = true;
+                break;
+            }
+            FunToken(r_.readNext());
+        }
+    }
+
+    void FunToken(QXmlStreamReader::TokenType token)
+    {
+        const int depth = shape_.FunToken(token);
         switch (token) {
         case QXmlStreamReader::StartElement:
             if (depth == 1) {
-                root = doc.createElement(r.qualifiedName().toString());
-                doc.appendChild(root);
-            } else if (depth == 2 && r.qualifiedName() == QLatin1String("item")) {
-                inItem = true;
-                exam = Data_Exam();
-                seen.fill(false, set.names.size());
+                root_ = doc_.createElement(r_.qualifiedName().toString());
+                doc_.appendChild(root_);
+            } else if (depth == 2 && r_.qualifiedName() == QLatin1String("item")) {
+                boo_Item = true;
+                exam_ = Data_Exam();
+                seen_.fill(false, set_.names.size());
             } else if (depth == 2) {
-                top = doc.createElement(r.qualifiedName().toString());
-                capturing = true;
-                captured.clear();
-            } else if (depth == 3 && inItem) {
+                top_ = doc_.createElement(r_.qualifiedName().toString());
+                boo_Capturing = true;
+                captured_.clear();
+            } else if (depth == 3 && boo_Item) {
                 // The first element of each name counts, as in the item's other readers.
-                const auto at = set.position.constFind(r.qualifiedName().toString());
-                if (at != set.position.constEnd() && !seen.at(*at)) {
-                    field = *at;
-                    seen[field] = true;
-                    capturing = true;
-                    captured.clear();
+                const auto at = set_.position.constFind(r_.qualifiedName().toString());
+                if (at != set_.position.constEnd() && !seen_.at(*at)) {
+                    int_Field = *at;
+                    seen_[int_Field] = true;
+                    boo_Capturing = true;
+                    captured_.clear();
                 }
             }
             break;
         case QXmlStreamReader::Characters:
             // A field's text is kept by its record for the rest of the session: made at its
             // own size (an appended string keeps room to grow).
-            if (capturing && captured.isEmpty())
-                captured = r.text().toString();
-            else if (capturing)
-                captured += r.text();
+            if (boo_Capturing && captured_.isEmpty())
+                captured_ = r_.text().toString();
+            else if (boo_Capturing)
+                captured_ += r_.text();
             break;
         case QXmlStreamReader::EndElement:
-            if (depth == 3 && field >= 0) {
-                captured.squeeze();
-                Data_ExamXml::FunSetAt(exam, set, field, captured);
-                field = -1;
-                capturing = false;
-            } else if (depth == 2 && inItem) {
-                inItem = false;
-                Data_ExamXml::FunSetMissing(exam, set, seen);
+            if (depth == 3 && int_Field >= 0) {
+                captured_.squeeze();
+                Data_ExamXml::FunSetAt(exam_, set_, int_Field, captured_);
+                int_Field = -1;
+                boo_Capturing = false;
+            } else if (depth == 2 && boo_Item) {
+                boo_Item = false;
+                Data_ExamXml::FunSetMissing(exam_, set_, seen_);
                 if (page.items.size() >= int_Max_PageItems) {
                     page.boo_TooMany = true;
                     page.items.clear();
                 } else if (!page.boo_TooMany) {
-                    page.items.append(kept(std::move(exam)));
+                    page.items.append(FunKept(std::move(exam_)));
                 }
             } else if (depth == 2) {
-                top.appendChild(doc.createTextNode(captured));
-                root.appendChild(top);
-                top = QDomElement();
-                capturing = false;
+                top_.appendChild(doc_.createTextNode(captured_));
+                root_.appendChild(top_);
+                top_ = QDomElement();
+                boo_Capturing = false;
             }
             break;
         default: break;
         }
     }
-    if (r.hasError())
-        throw Basic_Error(QStringLiteral("XML not well-formed: ") + r.errorString());
-    if (root.isNull())
-        throw Basic_Error(QStringLiteral("XML without element"));
-    return root;
+
+    static constexpr qsizetype kHead = 1024; // where the XML declaration is looked for
+
+    const Data_ExamXml::Set &set_;
+    const QList<Data_Exam> local_;
+    QHash<QStringView, qsizetype> known_;
+    mutable QSet<QString> set_Texts;
+    Basic_Unframe unframe_;
+    Mode mode_ = Mode::Head;
+    QByteArray arr_Held;   // the head until it is read, a cut character, or the whole XML
+    bool boo_Text = false; // more than white space has come
+    bool boo_Done = false;
+    QXmlStreamReader r_;
+    QDomDocument doc_;
+    QDomElement root_, top_; // top: the element under the root being read, when it is no item
+    bool boo_Item = false;
+    bool boo_Capturing = false; // the text met belongs to the element being read
+    QString captured_;
+    qsizetype int_Field = -1; // the set position of the item's element being read
+    Data_Exam exam_;
+    QList<bool> seen_;
+    // The same refusals as every parse of a reply (Basic_Xml::FunParse), in the same pass.
+    Basic_XmlShape shape_;
+};
+
+QDomElement Net_ListDownload::FunReadPage(QByteArrayView body, const Data_ExamXml::Set &set, Page &page,
+                                          const QList<Data_Exam> &local)
+{
+    PageReader reader(set, local);
+    const qsizetype step = std::max<qsizetype>(int_Read_Piece, 1);
+    for (qsizetype at = 0; at < body.size(); at += step)
+        reader.FunPiece(body.sliced(at, std::min(step, body.size() - at)));
+    QDomElement top = reader.FunEnd();
+    page = std::move(reader.page);
+    return top;
 }
+
+// A page reader whose page, once read, is the download's to merge.
+class Net_ListDownload::PageReading : public PageReader {
+public:
+    PageReading(const Data_ExamXml::Set &set, std::shared_ptr<Reading> reading)
+        : PageReader(set, reading->local), reading_(std::move(reading))
+    {
+    }
+    QDomElement FunEnd() override
+    {
+        QDomElement top = PageReader::FunEnd();
+        reading_->page = std::move(page);
+        return top;
+    }
+
+private:
+    std::shared_ptr<Reading> reading_;
+};
 
 void Net_ListDownload::FunStartDownload()
 {
-    // Pages are read as a stream into records (off the app thread when long), never as a tree.
-    fun_ReadReply = [reading = obj_Page, set = &FunWireSet()](QByteArray body) {
-        Page read;
-        const QDomElement top = FunReadPage(std::move(body), *set, read, reading->local);
-        reading->page = std::move(read);
-        return top;
+    // Pages are read as a stream into records as they arrive, never as a tree.
+    fun_ReadReply = [reading = obj_Page, set = &FunWireSet()]() -> std::unique_ptr<Basic_Net::PieceReader> {
+        return std::make_unique<PageReading>(*set, reading);
     };
     str_User_Session = Var_Basic::User_Session;
     metDeleted()[FunCommand()] = Met();
@@ -280,7 +398,11 @@ void Net_ListDownload::FunAssPage(const QList<Data_Exam> &items, bool last, std:
         // The records the swap let go (thousands of them) are freed on the thread pool.
         if (QCoreApplication::instance())
             QThreadPool::globalInstance()->start(
-                [old = std::exchange(job->list, {}), page = std::exchange(job->items, {})] {});
+                [old = std::exchange(job->list, {}), page = std::exchange(job->items, {})]() mutable {
+                    old = {};
+                    page = {};
+                    Platform::Memory::giveBackFree();
+                });
         done(job->boo_Fresh);
     };
     if (!QCoreApplication::instance()) {

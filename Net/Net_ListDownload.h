@@ -48,18 +48,19 @@ public:
         QList<Data_Exam> items;
         bool boo_TooMany = false; // more than int_Max_PageItems items (then none are kept)
     };
-    // Reads a page reply body in one stream pass: each item becomes a record by the set, the
-    // other top elements (success, msg, nextpage) stay in the returned element with their
-    // texts. Refuses what Basic_Net::FunReadReply refuses (raises Basic_Error). Touches no
-    // shared state, so it runs off the app thread for a long reply.
+    // Reads a page reply body in one stream pass, as the download reads it while it arrives:
+    // each item becomes a record by the set, the other top elements (success, msg, nextpage)
+    // stay in the returned element with their texts. Refuses what Basic_Net::FunReadReply
+    // refuses (raises Basic_Error). Touches no shared state.
     //
     // local is the list the page is merged into, as it stood when the page was asked for: an
     // item that repeats its record with the same code (but for the unit name, which the merge
     // looks up, and the creation date, which no local file holds) is taken as a copy of that
     // record, so the page holds the texts only of what changed; the rest share the list's.
-    static QDomElement FunReadPage(QByteArray body, const Data_ExamXml::Set &set, Page &page,
+    static QDomElement FunReadPage(QByteArrayView body, const Data_ExamXml::Set &set, Page &page,
                                    const QList<Data_Exam> &local = {});
-    // The page's bytes are given to the XML reader this many at a time (tests lower it).
+    // FunReadPage gives the body to the reader this many bytes at a time, as they would
+    // arrive (tests lower it).
     static inline qsizetype int_Read_Piece = qsizetype(64) * 1024;
 
 protected:
@@ -119,4 +120,6 @@ private:
         QList<Data_Exam> local;
     };
     std::shared_ptr<Reading> obj_Page = std::make_shared<Reading>();
+    class PageReader;
+    class PageReading;
 };

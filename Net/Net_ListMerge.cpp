@@ -133,9 +133,10 @@ void Net_BookMerge::FunRun()
     QHash<QString, int> queuedAt;
     for (int i = filedCount - 1; i >= 0; --i)
         queuedAt.insert(filed.at(i).VCode, i);
-    QList<Data_Exam> front;                            // new to the device, in reply order
-    QList<Data_Exam> replaced;                         // the copies that take the place of known records
-    std::vector<int> with(static_cast<size_t>(n), -1); // per position: its copy in replaced
+    // Every record the page brings is kept in net; the new list takes its copies from there,
+    // so the page's records are held in one list besides the list merged into, not three.
+    std::vector<qsizetype> front;                            // new to the device, in reply order: their copies
+    std::vector<qsizetype> with(static_cast<size_t>(n), -1); // per position: the copy that takes its place
     net.reserve(net.size() + items.size());
     for (const Data_Exam &item : std::as_const(items)) {
         if (item.Id > 0 && deletedIds.contains(item.Id)) {
@@ -146,8 +147,8 @@ void Net_BookMerge::FunRun()
         if (found == byCode.end() || found->at == kNowhere) {
             Data_Exam exam = Data_AssExam::FunAss(item);
             exam.UnitName = FunUnitName(item);
-            net.append(exam);
-            front.append(std::move(exam));
+            front.push_back(net.size());
+            net.append(std::move(exam));
             if (found == byCode.end())
                 found = byCode.insert(item.VCode, {kNowhere, false});
             found->at = -static_cast<int>(front.size());
@@ -159,17 +160,13 @@ void Net_BookMerge::FunRun()
         Data_Exam kept = Data_AssExam::FunAss(waiting < 0 ? item : filed.at(waiting));
         if (waiting < 0)
             kept.UnitName = FunUnitName(item);
-        net.append(kept);
         const int at = found->at;
         bring(*found);
-        if (at < 0) {
-            front[-at - 1] = std::move(kept);
-        } else if (with[static_cast<size_t>(at)] >= 0) {
-            replaced[with[static_cast<size_t>(at)]] = std::move(kept);
-        } else {
-            with[static_cast<size_t>(at)] = static_cast<int>(replaced.size());
-            replaced.append(std::move(kept));
-        }
+        if (at < 0)
+            front[static_cast<size_t>(-at - 1)] = net.size();
+        else
+            with[static_cast<size_t>(at)] = net.size();
+        net.append(std::move(kept));
     }
     // The new list made once: new problems in front, in reverse reply order, then the list
     // with its replaced records; after the last page without what the server no longer lists,
@@ -182,12 +179,21 @@ void Net_BookMerge::FunRun()
         return !unique && byCode.value(list.at(i).VCode, {kNowhere, false}).brought;
     };
     merged.clear();
-    merged.reserve(front.size() + n);
+    // The list as the download brought it, in the same order, with nothing new (a sync where
+    // the server's list is the device's): the new list is what the download brought.
+    bool same = front.empty() && net.size() == n;
+    for (int i = 0; same && i < n; ++i)
+        same = with[static_cast<size_t>(i)] == i;
+    if (same) {
+        merged = net;
+        return;
+    }
+    merged.reserve(static_cast<qsizetype>(front.size()) + n);
     for (auto it = front.rbegin(); it != front.rend(); ++it)
-        merged.append(std::move(*it));
+        merged.append(net.at(*it));
     for (int i = 0; i < n; ++i) {
         if (with[static_cast<size_t>(i)] >= 0) {
-            merged.append(std::move(replaced[with[static_cast<size_t>(i)]]));
+            merged.append(net.at(with[static_cast<size_t>(i)]));
             continue;
         }
         const Data_Exam &e = list.at(i);

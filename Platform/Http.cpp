@@ -45,6 +45,8 @@ constexpr qint64 kReadBuffer = qint64(256) * 1024;
 // so the bytes are held once, never as the reply's buffer and a copy of it besides.
 struct Incoming {
     QByteArray body;
+    HttpPieces pieces; // when set, each piece goes there instead of into body
+    qint64 taken = 0;  // bytes taken so far
     qint64 maxBytes = 0;
     bool tooLarge = false;
     bool sized = false; // the announced length has been looked at
@@ -67,7 +69,7 @@ bool sized(QNetworkReply *reply, Incoming &in)
         return false;
     }
     // The whole body in one allocation when its length is announced.
-    if (known && length > 0)
+    if (known && length > 0 && !in.pieces)
         in.body.reserve(static_cast<qsizetype>(length));
     return true;
 }
@@ -80,27 +82,43 @@ bool take(QNetworkReply *reply, Incoming &in)
     const qint64 available = reply->bytesAvailable();
     if (available <= 0)
         return true;
-    if (in.body.size() + available > in.maxBytes) {
+    if (in.taken + available > in.maxBytes) {
         in.tooLarge = true;
         in.body = QByteArray();
         reply->abort();
         return false;
     }
+    if (in.pieces) {
+        QByteArray piece(static_cast<qsizetype>(available), Qt::Uninitialized);
+        const qint64 got = std::max<qint64>(reply->read(piece.data(), available), 0);
+        in.taken += got;
+        piece.truncate(static_cast<qsizetype>(got));
+        if (!piece.isEmpty())
+            in.pieces(std::move(piece));
+        return true;
+    }
     const qsizetype held = in.body.size();
     in.body.resize(held + static_cast<qsizetype>(available));
     const qint64 got = reply->read(in.body.data() + held, available);
     in.body.resize(held + static_cast<qsizetype>(std::max<qint64>(got, 0)));
+    in.taken = in.body.size();
     return true;
 }
 
-void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done)
+void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done, HttpPieces pieces = {})
 {
     ++g_inFlight;
     g_replies.insert(reply);
-    // The network thread holds at most this much before it is taken, so each take is short.
+    // The network thread holds at most this much before it is taken, so each take is short
+    // and a long body waits in the socket, not in our memory, while the app thread is busy.
+    // A request with a body is started from the event loop, and only a bound set after that
+    // reaches the network thread: it is set again once the queued start has run.
     reply->setReadBufferSize(kReadBuffer);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(kReadBuffer); }, Qt::QueuedConnection);
     auto in = std::make_shared<Incoming>();
     in->maxBytes = maxBytes;
+    in->pieces = std::move(pieces);
     const QUrl asked = reply->url();
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, asked](const QUrl &to) {
         if (sameOrigin(asked, reply->url().resolved(to)))
@@ -188,11 +206,11 @@ QNetworkAccessManager *HttpClient::manager()
     return g_manager;
 }
 
-void HttpClient::postText(const QUrl &url, const QString &body, HttpTaker done)
+void HttpClient::postText(const QUrl &url, const QString &body, HttpTaker done, HttpPieces pieces)
 {
     QNetworkRequest req = request(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    watch(manager()->post(req, body.toUtf8()), g_maxReply, std::move(done));
+    watch(manager()->post(req, body.toUtf8()), g_maxReply, std::move(done), std::move(pieces));
 }
 
 void HttpClient::postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done)

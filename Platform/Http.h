@@ -4,7 +4,10 @@
 // scheme, host and port; a reply body beyond the call's size bound is cut off as a failure
 // (text replies of commands and uploads: the reply bound; downloads: the media bound), as
 // soon as it is announced or has arrived that far. The body is taken as it arrives into one
-// buffer; a text post hands it over to its callback, which may keep it without a copy.
+// buffer; a text post hands it over to its callback, which may keep it without a copy, or,
+// given a taker of pieces, hands over each piece as it arrives instead (the body then stays
+// empty), so that a long reply is never held whole. The network thread holds at most a few
+// hundred kilobytes beyond what has been taken.
 // A request that moves no bytes for the time limit ends as a failure too, and so does one
 // that has not ended by its deadline, however steadily its bytes come.
 #include <QByteArray>
@@ -26,13 +29,14 @@ struct HttpReply {
 };
 
 using HttpCallback = std::function<void(const HttpReply &)>;
-using HttpTaker = std::function<void(HttpReply &&)>; // takes the reply, its body with it
+using HttpTaker = std::function<void(HttpReply &&)>;      // takes the reply, its body with it
+using HttpPieces = std::function<void(QByteArray piece)>; // the body's pieces, in order, before the reply
 using QueryItems = QList<QPair<QString, QString>>;
 
 class HttpClient {
 public:
     // A text body, sent with the default form content type as a browser's form post.
-    static void postText(const QUrl &url, const QString &body, HttpTaker done);
+    static void postText(const QUrl &url, const QString &body, HttpTaker done, HttpPieces pieces = {});
     // Raw bytes; an empty content type sends none of our own (the platform's default for a
     // post, application/x-www-form-urlencoded, as for a text body).
     static void postRaw(const QUrl &url, const QByteArray &body, const QString &contentType, HttpCallback done);

@@ -10,6 +10,7 @@
 #include "Basic/Ass/Ass_B_NetRandom.h"
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Net.h"
+#include "Basic/Basic_Unframe.h"
 #include "Basic/Basic_Xml.h"
 #include "Data/Data_ExamXml.h"
 #include "Net/Net_ExamList.h"
@@ -339,6 +340,19 @@ private slots:
         QByteArray odd = StandIn::FrameReply(QStringLiteral("<r><msg>é</msg></r>"));
         odd.insert(3, "\xc3\xa9"); // a byte past ASCII before the filler shifts the cut
         QTest::newRow("a byte past ASCII") << odd;
+        QByteArray inFiller = StandIn::FrameReply(QStringLiteral("<r><msg>x</msg></r>"));
+        inFiller.replace(BuildSettings::WireReplyCutOffset, 2, "\xc3\xa9"); // one character of the filler
+        QTest::newRow("a byte past ASCII in the filler") << inFiller;
+        QByteArray late = StandIn::FrameReply(QStringLiteral("<r><msg>%1</msg></r>").arg(QString(200, u'x')));
+        late.insert(150, "\xc3\xa9");
+        QTest::newRow("a byte past ASCII far after the filler") << late;
+        const QByteArray plain = StandIn::FrameReply(QStringLiteral("<r><msg>ab</msg></r>"));
+        for (const qsizetype cut : {1, 2, 3}) // padding of none, one or two, and a length that is off
+            QTest::newRow(qPrintable(QStringLiteral("cut by %1").arg(cut))) << plain.chopped(cut);
+        QByteArray padded = plain;
+        padded[padded.size() - 8] = '='; // padding inside
+        QTest::newRow("padding inside") << padded;
+        QTest::newRow("shorter than the filler") << plain.first(BuildSettings::WireReplyCutOffset + 2);
     }
     void unframingInBytesMatchesTheTextRoute()
     {
@@ -360,6 +374,22 @@ private slots:
         }
         QCOMPARE(bytesRefused, textRefused);
         QCOMPARE(viaBytes, viaText);
+        // As the body arrives: unframed a piece at a time, alike for any size of piece.
+        for (const qsizetype piece : {1, 3, 7, 64}) {
+            bool piecesRefused = false;
+            QByteArray viaPieces;
+            try {
+                Basic_Unframe unframe;
+                for (qsizetype at = 0; at < body.size(); at += piece)
+                    viaPieces += unframe.FunPiece(QByteArrayView(body).sliced(at, std::min(piece, body.size() - at)));
+                viaPieces += unframe.FunEnd();
+            } catch (const Basic_Error &) {
+                piecesRefused = true;
+                viaPieces.clear();
+            }
+            QCOMPARE(piecesRefused, textRefused);
+            QCOMPARE(viaPieces, viaText);
+        }
     }
 
     void pageReadAsStreamMatchesTheTree_data()
