@@ -6,6 +6,7 @@
 #include "Basic/Ass/Ass_B_NetRandom.h"
 #include "Basic/Basic_Error.h"
 #include "Basic/Basic_Loading.h"
+#include "Basic/Basic_Unframe.h"
 #include "Basic/Basic_Xml.h"
 #include "Platform/Codec.h"
 #include "Platform/Http.h"
@@ -40,13 +41,7 @@ QByteArray Basic_Net::FunUnframe(QByteArray body)
         }
     if (body.size() < offset + length)
         throw Basic_Error(QStringLiteral("reply too short"));
-    const auto turn = [](char c) {
-        const int u = static_cast<unsigned char>(c);
-        if (u < 33 || u > 126)
-            return c;
-        const int back = u - BuildSettings::WireRotation;
-        return static_cast<char>(back < 33 ? back + 94 : back);
-    };
+    const auto turn = &Basic_Unframe::FunTurnBack;
     // Turned back where the bytes are, the filler closed up behind them, and decoded there too:
     // a reply of many megabytes is never held twice.
     const qsizetype n = body.size();

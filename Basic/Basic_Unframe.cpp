@@ -11,15 +11,6 @@ constexpr qsizetype kLength = BuildSettings::WireReplyCutLength;
 // each), with room for the character after it.
 constexpr qsizetype kHead = 4 * (kOffset + kLength) + 4;
 
-char turn(char c)
-{
-    const int u = static_cast<unsigned char>(c);
-    if (u < 33 || u > 126)
-        return c;
-    const int back = u - BuildSettings::WireRotation;
-    return static_cast<char>(back < 33 ? back + 94 : back);
-}
-
 int sextet(char c)
 {
     if (c >= 'A' && c <= 'Z')
@@ -37,6 +28,15 @@ int sextet(char c)
 
 [[noreturn]] void undecodable() { throw Basic_Error(QStringLiteral("reply does not decode")); }
 } // namespace
+
+char Basic_Unframe::FunTurnBack(char c)
+{
+    const int u = static_cast<unsigned char>(c);
+    if (u < 33 || u > 126)
+        return c;
+    const int back = u - BuildSettings::WireRotation;
+    return static_cast<char>(back < 33 ? back + 94 : back);
+}
 
 void Basic_Unframe::FunDecode(char c, QByteArray &out)
 {
@@ -59,7 +59,7 @@ void Basic_Unframe::FunTake(QByteArrayView bytes, QByteArray &out)
         if (at >= kOffset && at < kOffset + kLength)
             continue; // the filler
         ++int_Chars;
-        const char c = turn(raw);
+        const char c = FunTurnBack(raw);
         if (int_Last < 2) {
             chr_Last[int_Last++] = c;
             continue;

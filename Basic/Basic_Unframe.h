@@ -12,6 +12,8 @@ class Basic_Unframe {
 public:
     QByteArray FunPiece(QByteArrayView piece);
     QByteArray FunEnd();
+    // One byte of the body turned back from the rotation (those past ASCII stay).
+    static char FunTurnBack(char c);
 
 private:
     void FunTake(QByteArrayView bytes, QByteArray &out);
