@@ -66,7 +66,7 @@ int Basic_Net::FunSuccessOf(const QDomElement &reply, bool *present)
 }
 
 Basic_Net::Ptr Basic_Net::FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
-                                  std::function<void()> onNeither, Reader reader)
+                                  std::function<void()> onNeither, const Reader &reader)
 {
     Ptr net(new Basic_Net());
     net->fun_Success = std::move(onSuccess);

@@ -35,7 +35,7 @@ public:
     };
     using Reader = std::function<std::unique_ptr<PieceReader>()>; // a new one for every send
     static Ptr FunSend(const QString &text, std::function<void()> onSuccess, std::function<void()> onFailure,
-                       std::function<void()> onNeither = {}, Reader reader = {});
+                       std::function<void()> onNeither = {}, const Reader &reader = {});
 
     QDomElement xml_Return;
 

@@ -188,8 +188,15 @@ private:
                 }
             }
             arr_Held = bytes.sliced(cut);
-            if (cut > 0)
-                r_.addData(QString::fromUtf8(QByteArrayView(bytes).first(cut)));
+            // Once the reader reads UTF-8 text, valid bytes go to it as they are.
+            const QByteArrayView ready = QByteArrayView(bytes).first(cut);
+            if (boo_Locked && ready.isValidUtf8()) {
+                bytes.truncate(cut);
+                r_.addData(bytes);
+            } else if (cut > 0) {
+                r_.addData(QString::fromUtf8(ready));
+                boo_Locked = true;
+            }
         }
         FunTokens(last);
     }
@@ -277,8 +284,9 @@ private:
     mutable QSet<QString> set_Texts;
     Basic_Unframe unframe_;
     Mode mode_ = Mode::Head;
-    QByteArray arr_Held;   // the head until it is read, a cut character, or the whole XML
-    bool boo_Text = false; // more than white space has come
+    QByteArray arr_Held;     // the head until it is read, a cut character, or the whole XML
+    bool boo_Text = false;   // more than white space has come
+    bool boo_Locked = false; // the reader has been given text, and reads UTF-8 from then on
     bool boo_Done = false;
     QXmlStreamReader r_;
     QDomDocument doc_;

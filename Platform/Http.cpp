@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -40,6 +41,9 @@ QNetworkRequest request(const QUrl &url)
 }
 
 constexpr qint64 kReadBuffer = qint64(256) * 1024;
+// A body taken in pieces is given this much at a time, one turn of the event loop each, so
+// that whoever reads the pieces never holds the app thread for long.
+constexpr qint64 kPiece = qint64(64) * 1024;
 
 // A reply's body as it arrives: drained from the reply at every readyRead into one buffer,
 // so the bytes are held once, never as the reply's buffer and a copy of it besides.
@@ -50,7 +54,14 @@ struct Incoming {
     qint64 maxBytes = 0;
     bool tooLarge = false;
     bool sized = false; // the announced length has been looked at
+    // Pieces: a turn that gives the next is asked for; the reply has ended while pieces were
+    // still to give; it was aborted then. finish ends the request (once).
+    bool boo_Turn = false;
+    bool boo_Ended = false;
+    bool boo_Aborted = false;
+    std::function<void()> finish;
 };
+QHash<QNetworkReply *, std::shared_ptr<Incoming>> g_incoming;
 
 // Judges the announced length once the headers are in; false when it is past the bound (the
 // reply is aborted then).
@@ -89,8 +100,9 @@ bool take(QNetworkReply *reply, Incoming &in)
         return false;
     }
     if (in.pieces) {
-        QByteArray piece(static_cast<qsizetype>(available), Qt::Uninitialized);
-        const qint64 got = std::max<qint64>(reply->read(piece.data(), available), 0);
+        const qint64 n = std::min(available, kPiece);
+        QByteArray piece(static_cast<qsizetype>(n), Qt::Uninitialized);
+        const qint64 got = std::max<qint64>(reply->read(piece.data(), n), 0);
         in.taken += got;
         piece.truncate(static_cast<qsizetype>(got));
         if (!piece.isEmpty())
@@ -103,6 +115,28 @@ bool take(QNetworkReply *reply, Incoming &in)
     in.body.resize(held + static_cast<qsizetype>(std::max<qint64>(got, 0)));
     in.taken = in.body.size();
     return true;
+}
+
+void endOnce(Incoming &in)
+{
+    if (auto finish = std::exchange(in.finish, {}))
+        finish();
+}
+
+// Gives the next piece; while more has arrived, another turn gives the next one, and once the
+// reply has ended and every piece is given the request ends.
+void givePiece(QNetworkReply *reply, const std::shared_ptr<Incoming> &in)
+{
+    in->boo_Turn = false;
+    if (!in->finish)
+        return;
+    if (!in->boo_Aborted && take(reply, *in) && reply->bytesAvailable() > 0) {
+        in->boo_Turn = true;
+        QTimer::singleShot(0, reply, [reply, in] { givePiece(reply, in); });
+        return;
+    }
+    if (in->boo_Ended || in->boo_Aborted)
+        endOnce(*in);
 }
 
 void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done, HttpPieces pieces = {})
@@ -131,26 +165,44 @@ void watch(QNetworkReply *reply, qint64 maxBytes, HttpTaker done, HttpPieces pie
         if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isNull())
             sized(reply, *in);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, in] { take(reply, *in); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, in] {
+        if (!in->pieces)
+            take(reply, *in);
+        else if (!in->boo_Turn)
+            givePiece(reply, in);
+    });
     // The transfer time-out counts only idle time: the deadline bounds the whole request.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply] { reply->abort(); });
     deadline->start(g_deadlineMs);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, in, done = std::move(done)]() {
+    g_incoming.insert(reply, in);
+    in->finish = [reply, inp = in.get(), done = std::move(done)]() {
+        Incoming &in = *inp;
+        const std::shared_ptr<Incoming> keep = g_incoming.take(reply);
         --g_inFlight;
         g_replies.remove(reply);
         HttpReply r;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool whole = reply->error() == QNetworkReply::NoError && take(reply, *in);
-        r.tooLarge = in->tooLarge;
+        const bool whole = !in.boo_Aborted && reply->error() == QNetworkReply::NoError && take(reply, in);
+        r.tooLarge = in.tooLarge;
         r.ok = whole && !r.tooLarge && r.status >= 200 && r.status < 300;
         if (r.ok)
-            r.body = std::exchange(in->body, QByteArray());
-        in->body = QByteArray();
+            r.body = std::exchange(in.body, QByteArray());
+        in.body = QByteArray();
         reply->deleteLater();
         if (done)
             done(std::move(r));
+    };
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, in] {
+        // Pieces still to give are given first, each in its turn.
+        if (in->pieces && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0) {
+            in->boo_Ended = true;
+            if (!in->boo_Turn)
+                givePiece(reply, in);
+            return;
+        }
+        endOnce(*in);
     });
 }
 } // namespace
@@ -177,8 +229,15 @@ int HttpClient::inFlight() { return g_inFlight; }
 void HttpClient::abortAll()
 {
     const auto replies = g_replies;
-    for (QNetworkReply *r : replies)
+    for (QNetworkReply *r : replies) {
+        // One that has ended with pieces still to give ends now, as an aborted one.
+        if (const std::shared_ptr<Incoming> in = g_incoming.value(r); in && in->boo_Ended) {
+            in->boo_Aborted = true;
+            endOnce(*in);
+            continue;
+        }
         r->abort();
+    }
 }
 
 namespace {
@@ -192,6 +251,9 @@ void dropManager()
     for (QNetworkReply *r : std::as_const(g_replies))
         QObject::disconnect(r, nullptr, nullptr, nullptr);
     g_replies.clear();
+    for (const std::shared_ptr<Incoming> &in : std::as_const(g_incoming))
+        in->finish = {};
+    g_incoming.clear();
     g_inFlight = 0;
     delete std::exchange(g_manager, nullptr);
 }
